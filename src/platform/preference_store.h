@@ -1,0 +1,39 @@
+#pragma once
+// The per-user key-value store that every bit of progress lives in.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class ValueKind { Int, Float, String };
+
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+
+  virtual bool has_key(const std::string& key) const = 0;
+  // An absent key, or a key of another kind, answers the fallback.
+  virtual int get_int(const std::string& key, int fallback = 0) const = 0;
+  virtual float get_float(const std::string& key, float fallback = 0.0f) const = 0;
+  virtual std::string get_string(const std::string& key, const std::string& fallback = "") const = 0;
+  virtual void set_int(const std::string& key, int value) = 0;
+  virtual void set_float(const std::string& key, float value) = 0;
+  virtual void set_string(const std::string& key, const std::string& value) = 0;
+  // Makes every value set so far durable.
+  virtual void flush() = 0;
+
+  struct Entry {
+    std::string key;
+    ValueKind kind;
+  };
+  // Every stored key, sorted by key.
+  virtual std::vector<Entry> entries() const = 0;
+};
+
+// The store the game talks to; the frontend installs one at start. Starts as a memory store.
+PreferenceStore& prefs();
+// Installs `store` and returns the previous one.
+std::unique_ptr<PreferenceStore> install_prefs(std::unique_ptr<PreferenceStore> store);
+
+}  // namespace platform
