@@ -1,0 +1,77 @@
+#pragma once
+// The base of every behaviour: hooks the world calls, and the helpers a behaviour uses to reach its
+// object, its neighbours, time and the scheduler.
+#include <string>
+#include <vector>
+
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+namespace platform {
+
+class Collider;
+class Transform;
+struct TypeInfo;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  // Hooks, all optional. See the frame order in world.h.
+  virtual void awake() {}
+  virtual void on_enable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixed_update() {}
+  virtual void on_trigger_enter(Collider&) {}
+  virtual void on_trigger_stay(Collider&) {}
+  virtual void on_trigger_exit(Collider&) {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+
+  // A disabled component gets no update or fixed_update calls.
+  bool enabled = true;
+
+  GameObject& object() const;
+  World& world() const;
+  Transform& transform() const;
+  const TypeInfo* type() const { return type_; }
+  // The registered type name ("starter"), or "?" for an unregistered type.
+  const char* type_name() const;
+  bool is_active_and_enabled() const;
+
+  // Finding other components (see GameObject for the search rules).
+  template <class T> T* get() const;
+  template <class T> T* in_children(bool include_inactive = false) const;
+  template <class T> std::vector<T*> all_in_children(bool include_inactive = false) const;
+  template <class T> T* in_parents() const;
+
+  // Runs `operation` of this component after `delay` game seconds, even if the object is inactive by then.
+  template <class C> void invoke(void (C::*operation)(), float delay);
+  // The same by the operation's registered name; false if the type has no such operation.
+  bool invoke(const std::string& operation, float delay);
+
+  // Starts a timed routine; its first part runs before this returns.
+  void start_routine(Routine routine);
+  void stop_all_routines();
+
+ private:
+  friend class World;
+  friend SlotId detail::id_of(const Component&);
+  friend World* detail::world_of(const Component&);
+
+
+  World* world_ = nullptr;
+  SlotId object_id_{};
+  SlotId id_{};
+  const TypeInfo* type_ = nullptr;
+  uint64_t creation_order_ = 0;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool start_queued_ = false;
+};
+
+}  // namespace platform

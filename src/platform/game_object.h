@@ -1,0 +1,125 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a place in the hierarchy, a transform and components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/transform.h"
+
+namespace platform {
+
+struct TypeInfo;
+
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  std::string tag;
+  int layer = 0;  // 0 to 31
+
+  World& world() const { return *world_; }
+  SlotId id() const { return id_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void set_active(bool active);
+
+  GameObject* parent() const;
+  int child_count() const { return static_cast<int>(children_.size()); }
+  GameObject* child(int index) const;
+  // Index among the parent's children (or among the scene roots).
+  int sibling_index() const;
+  void set_sibling_index(int index);
+  void set_parent(GameObject* new_parent, bool keep_world_position = true);
+  bool is_descendant_of(const GameObject& ancestor) const;
+
+  // "/Root/Child/Grandchild", the path that scene references use.
+  std::string path() const;
+  bool is_template() const { return is_template_; }
+  bool marked_for_destroy() const { return marked_for_destroy_; }
+
+  template <class T> T& add_component();
+  Component& add_component(const TypeInfo& type);
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // The first component of type T on this object.
+  template <class T> T* get() const;
+  // This object first, then its descendants depth-first in child order; active objects only unless asked.
+  template <class T> T* in_children(bool include_inactive = false) const;
+  template <class T> std::vector<T*> all_in_children(bool include_inactive = false) const;
+  // This object, then each ancestor.
+  template <class T> T* in_parents() const;
+
+ private:
+  friend class World;
+  explicit GameObject(World& world) : world_(&world) { transform_.object_ = this; }
+
+  template <class T> void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
+
+  World* world_;
+  SlotId id_{};
+  SlotId parent_{};
+  std::vector<SlotId> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform transform_;
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = false;
+  bool is_template_ = false;
+  bool marked_for_destroy_ = false;
+  bool kept_across_scenes_ = false;
+};
+
+template <class T>
+T* GameObject::get() const {
+  for (const auto& c : components_) {
+    if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+  }
+  return nullptr;
+}
+
+template <class T>
+void GameObject::collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const {
+  if (!include_inactive && !active_in_hierarchy_) return;
+  for (const auto& c : components_) {
+    if (auto* typed = dynamic_cast<T*>(c.get())) {
+      out.push_back(typed);
+      if (first_only) return;
+    }
+  }
+  for (int i = 0; i < child_count(); ++i) {
+    if (GameObject* c = child(i)) {
+      c->collect_in_children(out, include_inactive, first_only);
+      if (first_only && !out.empty()) return;
+    }
+  }
+}
+
+template <class T>
+T* GameObject::in_children(bool include_inactive) const {
+  std::vector<T*> found;
+  collect_in_children(found, include_inactive, true);
+  return found.empty() ? nullptr : found.front();
+}
+
+template <class T>
+std::vector<T*> GameObject::all_in_children(bool include_inactive) const {
+  std::vector<T*> found;
+  collect_in_children(found, include_inactive, false);
+  return found;
+}
+
+template <class T>
+T* GameObject::in_parents() const {
+  for (const GameObject* o = this; o; o = o->parent()) {
+    if (T* found = o->get<T>()) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#pragma once
+// Every component type describes its fields and operations once; the description serves the scene
+// loader, template copies, UI bindings, the sim's call/set/expect/dump, and tests.
+//
+//   void starter::describe(platform::Describe<starter>& d) {
+//     d.field("basehp", &starter::basehp).op("fight", &starter::fight).op("addcoin", &starter::addcoin);
+//   }
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/field_traits.h"
+
+namespace platform {
+
+class Component;
+
+struct FieldInfo {
+  std::string name;
+  std::string kind;  // "int", "float", "list<ref>", ... for dumps and messages
+  std::function<Json(const Component&)> read;
+  std::function<void(Component&, const Json&, RefReader&)> write;
+  std::function<void(const Component& from, Component& to, const RefRemap&)> copy;
+};
+
+// Member function pointers compared by their bytes: enough to find the name of a non-virtual operation.
+using OperationKey = std::array<unsigned char, 2 * sizeof(void*)>;
+
+struct OpInfo {
+  std::string name;
+  bool takes_int = false;
+  std::function<void(Component&, int)> call;
+  OperationKey key{};
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::vector<OpInfo> ops;
+
+  const FieldInfo* field(const std::string& field_name) const;
+  const OpInfo* op(const std::string& op_name) const;
+  const OpInfo* op_by_key(const OperationKey& key) const;
+};
+
+template <class M>
+OperationKey operation_key(M member) {
+  static_assert(sizeof(M) <= sizeof(OperationKey));
+  OperationKey key{};
+  std::memcpy(key.data(), &member, sizeof(M));
+  return key;
+}
+
+template <class T>
+class Describe {
+ public:
+  explicit Describe(TypeInfo& info) : info_(info) {}
+
+  // `Owner` is T or one of its bases, so a type can describe the fields it inherits.
+  template <class M, class Owner>
+  Describe& field(const char* name, M Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    using Traits = FieldTraits<M>;
+    info_.fields.push_back(FieldInfo{
+        name, Traits::kind(),
+        [member](const Component& c) { return Traits::to_json(static_cast<const T&>(c).*member); },
+        [member](Component& c, const Json& j, RefReader& refs) {
+          Traits::from_json(static_cast<T&>(c).*member, j, refs);
+        },
+        [member](const Component& from, Component& to, const RefRemap& remap) {
+          Traits::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, remap);
+        }});
+    return *this;
+  }
+
+  template <class Owner>
+  Describe& op(const char* name, void (Owner::*fn)()) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    info_.ops.push_back(OpInfo{name, false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); },
+                               operation_key(fn)});
+    return *this;
+  }
+
+  template <class Owner>
+  Describe& op(const char* name, void (Owner::*fn)(int)) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    info_.ops.push_back(OpInfo{name, true, [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); },
+                               operation_key(fn)});
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+// Every component type by its given name. One registry per process; registering twice is harmless.
+class TypeRegistry {
+ public:
+  static TypeRegistry& global();
+
+  template <class T>
+  const TypeInfo& add(const std::string& name) {
+    if (const TypeInfo* existing = find(name)) return *existing;
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    info->type = typeid(T);
+    info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    Describe<T> d(*info);
+    d.field("enabled", &T::enabled);
+    T::describe(d);
+    return insert(std::move(info));
+  }
+
+  const TypeInfo* find(const std::string& name) const;
+  const TypeInfo* find(std::type_index type) const;
+  const std::vector<std::unique_ptr<TypeInfo>>& all() const { return types_; }
+
+ private:
+  const TypeInfo& insert(std::unique_ptr<TypeInfo> info);
+  std::vector<std::unique_ptr<TypeInfo>> types_;
+};
+
+}  // namespace platform

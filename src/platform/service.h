@@ -1,0 +1,23 @@
+#pragma once
+// A subsystem of the world (physics, input, drawing...) that takes part in the frame without the
+// world knowing it by name.
+namespace platform {
+
+class GameObject;
+class World;
+
+class Service {
+ public:
+  virtual ~Service() = default;
+  virtual void frame_begin() {}
+  // After fixed_update of every component, once per physics step.
+  virtual void physics_step(float /*step_seconds*/) {}
+  // After the physics steps, before update: pointer events are dispatched here.
+  virtual void before_update() {}
+  virtual void after_update() {}
+  virtual void end_of_frame() {}
+  // An object (and each of its descendants) is about to be freed.
+  virtual void object_destroyed(GameObject&) {}
+};
+
+}  // namespace platform

@@ -1,0 +1,516 @@
+#include "platform/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace platform {
+
+namespace detail {
+
+GameObject* resolve_object(const World* world, SlotId id) { return world ? world->find(id) : nullptr; }
+Component* resolve_component(const World* world, SlotId id) { return world ? world->find_component(id) : nullptr; }
+SlotId id_of(const GameObject& object) { return object.id(); }
+SlotId id_of(const Component& component) { return component.id_; }
+World* world_of(const GameObject& object) { return &object.world(); }
+World* world_of(const Component& component) { return component.world_; }
+
+}  // namespace detail
+
+World::World(uint64_t seed) : random_(seed), scheduler_(*this) {}
+
+World::~World() {
+  // Routines and calls hold closures over components: drop them before the objects go.
+  scheduler_.clear();
+  for (SlotId id : std::vector<SlotId>(roots_)) {
+    if (GameObject* o = find(id)) free_tree(*o);
+  }
+  for (SlotId id : std::vector<SlotId>(templates_)) {
+    if (GameObject* o = find(id)) free_tree(*o);
+  }
+}
+
+// --- slots
+
+GameObject* World::find(SlotId id) const {
+  if (id.index >= objects_.size()) return nullptr;
+  const ObjectSlot& slot = objects_[id.index];
+  return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+Component* World::find_component(SlotId id) const {
+  if (id.index >= components_.size()) return nullptr;
+  const ComponentSlot& slot = components_[id.index];
+  return slot.generation == id.generation ? slot.component : nullptr;
+}
+
+GameObject& World::new_object(const std::string& name, GameObject* parent, bool is_template) {
+  uint32_t index;
+  if (!free_objects_.empty()) {
+    index = free_objects_.back();
+    free_objects_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(objects_.size());
+    objects_.emplace_back();
+  }
+  ObjectSlot& slot = objects_[index];
+  slot.object.reset(new GameObject(*this));
+  GameObject& object = *slot.object;
+  object.id_ = {index, slot.generation};
+  object.name = name;
+  object.is_template_ = is_template || (parent && parent->is_template_);
+  ++live_objects_;
+  if (parent) {
+    object.parent_ = parent->id_;
+    parent->children_.push_back(object.id_);
+  } else {
+    (object.is_template_ ? templates_ : roots_).push_back(object.id_);
+  }
+  if (batch_depth_ > 0) {
+    if (!parent || !parent->is_template_) batch_roots_.push_back(object.id_);
+  } else {
+    refresh_activity(object, false);
+  }
+  return object;
+}
+
+SlotId World::new_component_slot(Component& component) {
+  uint32_t index;
+  if (!free_components_.empty()) {
+    index = free_components_.back();
+    free_components_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(components_.size());
+    components_.emplace_back();
+  }
+  components_[index].component = &component;
+  return {index, components_[index].generation};
+}
+
+GameObject& World::create(const std::string& name, GameObject* parent) { return new_object(name, parent, false); }
+
+GameObject& World::create_template(const std::string& name) { return new_object(name, nullptr, true); }
+
+void World::attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type) {
+  Component& c = *component;
+  c.world_ = this;
+  c.object_id_ = object.id_;
+  c.type_ = type;
+  c.id_ = new_component_slot(c);
+  c.creation_order_ = next_creation_order_++;
+  object.components_.push_back(std::move(component));
+  if (object.is_template_) return;
+  live_components_.push_back(c.id_);
+  if (batch_depth_ == 0 && object.active_in_hierarchy_) {
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.awake();
+    }
+    if (object.active_in_hierarchy_) {
+      c.on_enable();
+      queue_start(c);
+    }
+  }
+}
+
+// --- activity
+
+void World::set_active(GameObject& object, bool active) {
+  if (object.active_self_ == active) return;
+  object.active_self_ = active;
+  if (batch_depth_ > 0 || object.is_template_) {
+    refresh_activity(object, false);
+    return;
+  }
+  refresh_activity(object, true);
+}
+
+// Recomputes active_in_hierarchy for `object` and its subtree, running hooks on every change.
+void World::refresh_activity(GameObject& object, bool run_hooks) {
+  GameObject* parent = object.parent();
+  bool parent_active = parent ? parent->active_in_hierarchy_ : true;
+  bool now_active = object.active_self_ && parent_active;
+  bool was_active = object.active_in_hierarchy_;
+  object.active_in_hierarchy_ = now_active;
+  bool hooks = run_hooks && !object.is_template_ && now_active != was_active;
+  if (hooks && !now_active) deactivate_components(object);
+  if (hooks && now_active) activate_components(object);
+  for (size_t i = 0; i < object.children_.size(); ++i) {
+    if (GameObject* child = find(object.children_[i])) refresh_activity(*child, run_hooks);
+  }
+}
+
+void World::activate_components(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.awake();
+    }
+    // A hook above may have deactivated the object again.
+    if (!object.active_in_hierarchy_) return;
+    c.on_enable();
+    queue_start(c);
+  }
+}
+
+void World::deactivate_components(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    scheduler_.stop_all(c.id_);
+    if (c.awoken_) c.on_disable();
+  }
+}
+
+void World::queue_start(Component& c) {
+  if (c.started_ || c.start_queued_) return;
+  c.start_queued_ = true;
+  pending_starts_.push_back(c.id_);
+}
+
+void World::begin_batch() { ++batch_depth_; }
+
+void World::end_batch() {
+  if (batch_depth_ == 0 || --batch_depth_ > 0) return;
+  activate_batch_roots();
+}
+
+void World::activate_batch_roots() {
+  std::vector<SlotId> roots;
+  roots.swap(batch_roots_);
+  // Only the topmost new objects: their subtrees are walked from them.
+  for (SlotId id : roots) {
+    GameObject* o = find(id);
+    if (!o) continue;
+    GameObject* p = o->parent();
+    bool parent_is_new = p && std::find(roots.begin(), roots.end(), p->id_) != roots.end();
+    if (parent_is_new) continue;
+    o->active_in_hierarchy_ = false;
+    refresh_activity(*o, true);
+  }
+}
+
+// --- hierarchy
+
+std::vector<SlotId>& World::siblings_of(GameObject& object) {
+  if (GameObject* p = object.parent()) return p->children_;
+  return object.is_template_ ? templates_ : roots_;
+}
+
+void World::set_parent(GameObject& object, GameObject* parent, bool keep_world_position) {
+  if (parent == object.parent()) return;
+  if (parent && (parent == &object || parent->is_descendant_of(object))) return;  // would make a cycle
+  Vec3 world_position = object.transform_.position();
+  Quat world_rotation = object.transform_.rotation();
+  Vec3 world_scale = object.transform_.lossy_scale();
+
+  auto& old_siblings = siblings_of(object);
+  old_siblings.erase(std::remove(old_siblings.begin(), old_siblings.end(), object.id_), old_siblings.end());
+  object.parent_ = parent ? parent->id_ : SlotId{};
+  siblings_of(object).push_back(object.id_);
+
+  if (keep_world_position) {
+    object.transform_.set_position(world_position);
+    object.transform_.set_rotation(world_rotation);
+    Vec3 parent_scale = parent ? parent->transform_.lossy_scale() : Vec3::one();
+    auto divide = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
+    object.transform_.local_scale = {divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
+                                     divide(world_scale.z, parent_scale.z)};
+  }
+  refresh_activity(object, batch_depth_ == 0);
+}
+
+GameObject* World::find_path(const std::string& path) const {
+  size_t pos = 0;
+  if (!path.empty() && path[0] == '/') pos = 1;
+  const std::vector<SlotId>* level = &roots_;
+  GameObject* current = nullptr;
+  while (pos <= path.size()) {
+    size_t slash = path.find('/', pos);
+    std::string name = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+    GameObject* next = nullptr;
+    for (SlotId id : *level) {
+      GameObject* o = find(id);
+      if (o && o->name == name) {
+        next = o;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+    level = &current->children_;
+    if (slash == std::string::npos) break;
+    pos = slash + 1;
+  }
+  return current;
+}
+
+std::vector<GameObject*> World::roots() const {
+  std::vector<GameObject*> out;
+  for (SlotId id : roots_) {
+    if (GameObject* o = find(id)) out.push_back(o);
+  }
+  return out;
+}
+
+std::vector<Component*> World::all_components_in_hierarchy_order() const {
+  std::vector<Component*> out;
+  std::vector<const GameObject*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
+    if (GameObject* o = find(*it)) stack.push_back(o);
+  }
+  while (!stack.empty()) {
+    const GameObject* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->components_) out.push_back(c.get());
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) {
+      if (GameObject* child = find(*it)) stack.push_back(child);
+    }
+  }
+  return out;
+}
+
+// --- copies
+
+namespace {
+
+// Maps every object and component of the original tree to its copy.
+class CopyRemap : public RefRemap {
+ public:
+  std::unordered_map<uint64_t, SlotId> objects, components;
+  static uint64_t key(SlotId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
+  SlotId object(SlotId id) const override {
+    auto it = objects.find(key(id));
+    return it == objects.end() ? id : it->second;
+  }
+  SlotId component(SlotId id) const override {
+    auto it = components.find(key(id));
+    return it == components.end() ? id : it->second;
+  }
+};
+
+}  // namespace
+
+GameObject* World::instantiate(const Template& original, Vec3 position, Quat rotation, GameObject* parent) {
+  GameObject* source = original.get();
+  return source ? instantiate(*source, position, rotation, parent) : nullptr;
+}
+
+GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+  CopyRemap remap;
+  std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+
+  begin_batch();
+  // Copy the shape of the tree first, so that every handle can be remapped.
+  std::function<GameObject*(const GameObject&, GameObject*)> copy_tree = [&](const GameObject& from, GameObject* to_parent) {
+    GameObject& copy = new_object(from.name, to_parent, false);
+    copy.tag = from.tag;
+    copy.layer = from.layer;
+    copy.active_self_ = from.active_self_;
+    copy.transform_.local_position = from.transform_.local_position;
+    copy.transform_.local_rotation = from.transform_.local_rotation;
+    copy.transform_.local_scale = from.transform_.local_scale;
+    remap.objects[CopyRemap::key(from.id_)] = copy.id_;
+    pairs.emplace_back(&from, &copy);
+    for (const auto& c : from.components_) {
+      const TypeInfo* type = c->type_;
+      if (!type) continue;  // an unregistered type cannot be copied
+      std::unique_ptr<Component> made = type->create();
+      Component& fresh = *made;
+      attach(copy, std::move(made), type);
+      remap.components[CopyRemap::key(c->id_)] = fresh.id_;
+    }
+    for (SlotId child_id : from.children_) {
+      if (const GameObject* child = find(child_id)) copy_tree(*child, &copy);
+    }
+    return &copy;
+  };
+  GameObject* root = copy_tree(original, parent);
+
+  for (auto& [from, to] : pairs) {
+    size_t copied = 0;
+    for (size_t i = 0; i < from->components_.size(); ++i) {
+      const Component& src = *from->components_[i];
+      if (!src.type_) continue;
+      Component& dst = *to->components_[copied++];
+      for (const FieldInfo& field : src.type_->fields) field.copy(src, dst, remap);
+    }
+  }
+  root->transform_.set_position(position);
+  root->transform_.set_rotation(rotation);
+  end_batch();
+  return root;
+}
+
+// --- destruction
+
+void World::destroy(GameObject& object) {
+  if (object.marked_for_destroy_) return;
+  object.marked_for_destroy_ = true;
+  marked_.push_back(object.id_);
+}
+
+void World::keep_across_scenes(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  root->kept_across_scenes_ = true;
+}
+
+void World::destroy_marked() {
+  while (!marked_.empty()) {
+    std::vector<SlotId> batch;
+    batch.swap(marked_);
+    for (SlotId id : batch) {
+      if (GameObject* o = find(id)) destroy_now(*o);
+    }
+  }
+}
+
+void World::destroy_now(GameObject& object) {
+  if (!object.is_template_) deactivate_tree(object);
+  auto& siblings = siblings_of(object);
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), object.id_), siblings.end());
+  free_tree(object);
+}
+
+void World::deactivate_tree(GameObject& object) {
+  if (!object.active_in_hierarchy_) return;
+  object.active_in_hierarchy_ = false;
+  deactivate_components(object);
+  for (SlotId child_id : object.children_) {
+    if (GameObject* child = find(child_id)) deactivate_tree(*child);
+  }
+}
+
+void World::free_tree(GameObject& object) {
+  for (SlotId child_id : std::vector<SlotId>(object.children_)) {
+    if (GameObject* child = find(child_id)) free_tree(*child);
+  }
+  for (auto& c : object.components_) {
+    scheduler_.stop_all(c->id_);
+    if (c->awoken_) c->on_destroy();
+  }
+  for_each_service([&](Service& s) { s.object_destroyed(object); });
+  for (auto& c : object.components_) {
+    ComponentSlot& slot = components_[c->id_.index];
+    slot.component = nullptr;
+    ++slot.generation;
+    free_components_.push_back(c->id_.index);
+  }
+  live_needs_compaction_ = true;
+  ObjectSlot& slot = objects_[object.id_.index];
+  uint32_t index = object.id_.index;
+  std::unique_ptr<GameObject> doomed = std::move(slot.object);
+  ++slot.generation;
+  free_objects_.push_back(index);
+  --live_objects_;
+}
+
+void World::compact_live_components() {
+  if (!live_needs_compaction_) return;
+  live_needs_compaction_ = false;
+  auto gone = [&](SlotId id) { return find_component(id) == nullptr; };
+  live_components_.erase(std::remove_if(live_components_.begin(), live_components_.end(), gone),
+                         live_components_.end());
+  pending_starts_.erase(std::remove_if(pending_starts_.begin(), pending_starts_.end(), gone), pending_starts_.end());
+}
+
+void World::unload_scene() {
+  for (SlotId id : std::vector<SlotId>(roots_)) {
+    GameObject* o = find(id);
+    if (o && !o->kept_across_scenes_) destroy_now(*o);
+  }
+  for (SlotId id : std::vector<SlotId>(templates_)) {
+    if (GameObject* o = find(id)) destroy_now(*o);
+  }
+  compact_live_components();
+}
+
+void World::load_scene_now(int build_index) {
+  unload_scene();
+  scene_index_ = build_index;
+  if (scene_loader_) scene_loader_(*this, build_index);
+}
+
+// --- time
+
+void World::set_time_scale(float scale) {
+  if (!std::isfinite(scale) || scale < 0) return;
+  time_scale_ = scale;
+}
+
+template <class Fn>
+void World::for_each_service(Fn fn) {
+  // Index loop: a hook may create another service.
+  for (size_t i = 0; i < services_.size(); ++i) fn(*services_[i].second);
+}
+
+void World::run_pending_starts() {
+  std::vector<SlotId> starts;
+  starts.swap(pending_starts_);
+  for (SlotId id : starts) {
+    Component* c = find_component(id);
+    if (!c) continue;
+    c->start_queued_ = false;
+    if (c->started_) continue;
+    // Deactivated since: start waits until the object is active again.
+    if (!c->object().active_in_hierarchy()) continue;
+    c->started_ = true;
+    c->start();
+  }
+}
+
+void World::run_physics_steps() {
+  if (time_scale_ <= 0) return;
+  // Steps are fixed; as many run as the game time allows.
+  while (physics_time_ + kPhysicsStep <= time_ + 1e-9) {
+    physics_time_ += kPhysicsStep;
+    for (size_t i = 0; i < live_components_.size(); ++i) {
+      Component* c = find_component(live_components_[i]);
+      if (c && c->started_ && c->enabled && c->object().active_in_hierarchy()) c->fixed_update();
+    }
+    for_each_service([](Service& s) { s.physics_step(kPhysicsStep); });
+  }
+}
+
+void World::run_updates() {
+  size_t count = live_components_.size();
+  for (size_t i = 0; i < count && i < live_components_.size(); ++i) {
+    Component* c = find_component(live_components_[i]);
+    if (c && c->started_ && c->enabled && c->object().active_in_hierarchy()) c->update();
+  }
+}
+
+void World::step(float frame_seconds) {
+  if (!std::isfinite(frame_seconds) || frame_seconds < 0) frame_seconds = 0;
+  ++frame_;
+  unscaled_delta_time_ = frame_seconds;
+  delta_time_ = frame_seconds * time_scale_;
+  time_ += delta_time_;
+
+  for_each_service([](Service& s) { s.frame_begin(); });
+  run_pending_starts();
+  run_physics_steps();
+  for_each_service([](Service& s) { s.before_update(); });
+  run_updates();
+  for_each_service([](Service& s) { s.after_update(); });
+  if (time_scale_ > 0) scheduler_.run_due_calls();
+  scheduler_.resume_due_routines();
+  for_each_service([](Service& s) { s.end_of_frame(); });
+  destroy_marked();
+  compact_live_components();
+  if (requested_scene_ >= 0) {
+    int index = requested_scene_;
+    requested_scene_ = -1;
+    load_scene_now(index);
+  }
+}
+
+void World::advance(float seconds, float frame_seconds) {
+  if (!(frame_seconds > 0)) frame_seconds = kDefaultFrame;
+  // Whole frames; the count is rounded so that 0.5 s at 1/60 is exactly 30 frames.
+  long frames = std::lround(seconds / frame_seconds);
+  for (long i = 0; i < frames; ++i) step(frame_seconds);
+}
+
+}  // namespace platform

@@ -1,0 +1,219 @@
+#pragma once
+// The world: every scene object, the frame loop, game time, the scheduler, the random source and the
+// services (physics, input, drawing) that take part in a frame.
+//
+// One frame, in this order:
+//   1. pending start calls, in creation order;
+//   2. physics steps of 0.02 s, as many as the game time allows: fixed_update of every active
+//      component, then the services' physics work (trigger events);
+//   3. services' before_update (pointer events), then update of every active, enabled component,
+//      in creation order, then services' after_update;
+//   4. delayed calls that are due (none while the time scale is 0);
+//   5. timed routines whose wait is over;
+//   6. end of frame: destroy what was marked, then load a requested scene.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/field_traits.h"
+#include "platform/game_object.h"
+#include "platform/random.h"
+#include "platform/reflection.h"
+#include "platform/scheduler.h"
+#include "platform/service.h"
+
+namespace platform {
+
+class World {
+ public:
+  static constexpr float kPhysicsStep = 0.02f;
+  static constexpr float kDefaultFrame = 1.0f / 60.0f;
+
+  explicit World(uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects
+  GameObject& create(const std::string& name, GameObject* parent = nullptr);
+  // Deep-copies `original` under `parent` at a world position and rotation. awake and on_enable of the
+  // copy run before this returns; start waits for the next frame.
+  GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent);
+  GameObject* instantiate(const Template& original, Vec3 position, Quat rotation, GameObject* parent);
+  // Marks `object`; it and its subtree disappear at the end of the frame.
+  void destroy(GameObject& object);
+  void keep_across_scenes(GameObject& object);
+
+  GameObject* find(SlotId id) const;
+  Component* find_component(SlotId id) const;
+  // "/Root/Child/Grandchild"; the first match where names repeat.
+  GameObject* find_path(const std::string& path) const;
+  std::vector<GameObject*> roots() const;
+  // Every component of type T in the scene (inactive objects too, never templates), in hierarchy order.
+  template <class T> std::vector<T*> all_of_type() const;
+  std::vector<Component*> all_components_in_hierarchy_order() const;
+  size_t object_count() const { return live_objects_; }
+
+  // Templates: object trees kept outside the scene, never active, copied by instantiate.
+  GameObject& create_template(const std::string& name);
+  // Objects created between begin and end of a batch get their hooks only at the end, so a loader can
+  // set every field and reference first.
+  void begin_batch();
+  void end_batch();
+
+  // --- time
+  // Advances one frame of `frame_seconds` real time (scaled by the time scale).
+  void step(float frame_seconds = kDefaultFrame);
+  void advance(float seconds, float frame_seconds = kDefaultFrame);
+  double time() const { return time_; }
+  float delta_time() const { return delta_time_; }
+  float unscaled_delta_time() const { return unscaled_delta_time_; }
+  uint64_t frame() const { return frame_; }
+  float time_scale() const { return time_scale_; }
+  // Negative or non-finite values are refused.
+  void set_time_scale(float scale);
+
+  Random& random() { return random_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // --- services
+  template <class S> S& service();
+  template <class S> S* find_service() const;
+
+  // --- scenes
+  using SceneLoader = std::function<void(World&, int build_index)>;
+  void set_scene_loader(SceneLoader loader) { scene_loader_ = std::move(loader); }
+  // Loads the scene at the end of this frame.
+  void request_scene(int build_index) { requested_scene_ = build_index; }
+  // Unloads everything not kept across scenes and loads `build_index` now.
+  void load_scene_now(int build_index);
+  int scene_index() const { return scene_index_; }
+  void set_scene_index(int index) { scene_index_ = index; }
+  // Destroys every object not kept across scenes, and every template, at once.
+  void unload_scene();
+
+  // --- used by GameObject and Component
+  void attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type);
+  void set_active(GameObject& object, bool active);
+  void set_parent(GameObject& object, GameObject* parent, bool keep_world_position);
+  std::vector<SlotId>& siblings_of(GameObject& object);
+
+ private:
+  struct ObjectSlot {
+    std::unique_ptr<GameObject> object;
+    uint32_t generation = 1;
+  };
+  struct ComponentSlot {
+    Component* component = nullptr;
+    uint32_t generation = 1;
+  };
+
+  GameObject& new_object(const std::string& name, GameObject* parent, bool is_template);
+  SlotId new_component_slot(Component& component);
+  void refresh_activity(GameObject& object, bool run_hooks);
+  void activate_components(GameObject& object);
+  void deactivate_components(GameObject& object);
+  void queue_start(Component& component);
+  void run_pending_starts();
+  void run_physics_steps();
+  void run_updates();
+  void destroy_marked();
+  void destroy_now(GameObject& object);
+  void deactivate_tree(GameObject& object);
+  void free_tree(GameObject& object);
+  void compact_live_components();
+  void activate_batch_roots();
+  template <class Fn> void for_each_service(Fn fn);
+
+  std::vector<ObjectSlot> objects_;
+  std::vector<uint32_t> free_objects_;
+  std::vector<ComponentSlot> components_;
+  std::vector<uint32_t> free_components_;
+  std::vector<SlotId> roots_;
+  std::vector<SlotId> templates_;
+  size_t live_objects_ = 0;
+
+  std::vector<SlotId> live_components_;  // creation order; destroyed ones are removed at the end of a frame
+  bool live_needs_compaction_ = false;
+  std::vector<SlotId> pending_starts_;
+  std::vector<SlotId> marked_;
+  int batch_depth_ = 0;
+  std::vector<SlotId> batch_roots_;
+  uint64_t next_creation_order_ = 0;
+
+  double time_ = 0;
+  double physics_time_ = 0;
+  float delta_time_ = 0;
+  float unscaled_delta_time_ = 0;
+  float time_scale_ = 1;
+  uint64_t frame_ = 0;
+
+  Random random_;
+  Scheduler scheduler_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+
+  SceneLoader scene_loader_;
+  int requested_scene_ = -1;
+  int scene_index_ = -1;
+
+  friend class Scheduler;
+};
+
+template <class S>
+S& World::service() {
+  if (S* existing = find_service<S>()) return *existing;
+  auto created = std::make_unique<S>(*this);
+  S& ref = *created;
+  services_.emplace_back(typeid(S), std::move(created));
+  return ref;
+}
+
+template <class S>
+S* World::find_service() const {
+  for (const auto& [type, service] : services_) {
+    if (type == typeid(S)) return static_cast<S*>(service.get());
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::all_of_type() const {
+  std::vector<T*> out;
+  for (Component* c : all_components_in_hierarchy_order()) {
+    if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+  }
+  return out;
+}
+
+// --- GameObject and Component templates that need the world
+
+template <class T>
+T& GameObject::add_component() {
+  auto component = std::make_unique<T>();
+  T& ref = *component;
+  world_->attach(*this, std::move(component), TypeRegistry::global().find(typeid(T)));
+  return ref;
+}
+
+template <class T> T* Component::get() const { return object().get<T>(); }
+template <class T> T* Component::in_children(bool include_inactive) const {
+  return object().in_children<T>(include_inactive);
+}
+template <class T> std::vector<T*> Component::all_in_children(bool include_inactive) const {
+  return object().all_in_children<T>(include_inactive);
+}
+template <class T> T* Component::in_parents() const { return object().in_parents<T>(); }
+
+template <class C>
+void Component::invoke(void (C::*operation)(), float delay) {
+  static_assert(std::is_base_of_v<Component, C>);
+  const OpInfo* op = type_ ? type_->op_by_key(operation_key(operation)) : nullptr;
+  std::string name = op ? op->name : std::string("?");
+  world_->scheduler().invoke(id_, std::move(name),
+                             [operation](Component& c) { (static_cast<C&>(c).*operation)(); }, delay);
+}
+
+}  // namespace platform
