@@ -1,0 +1,29 @@
+#pragma once
+// A component that shows something adds its primitives to the frame's draw list through this.
+#include "platform/draw_list.h"
+#include "platform/math.h"
+
+namespace platform {
+
+class Camera;
+class World;
+
+struct DrawContext {
+  DrawList& list;
+  World& world;
+  // The main camera as drawn (with the shake offset); null when the scene has none.
+  const Camera* camera = nullptr;
+  Vec3 camera_offset{};  // shake offset applied to the drawn camera only
+  // World point to screen pixels through the drawn camera; the origin without a camera.
+  Vec2 to_screen(Vec3 world_point) const;
+  // How many pixels one world unit covers on screen.
+  float pixels_per_unit() const;
+};
+
+class Drawable {
+ public:
+  virtual ~Drawable() = default;
+  virtual void draw(DrawContext& context) const = 0;
+};
+
+}  // namespace platform

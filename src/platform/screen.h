@@ -1,0 +1,21 @@
+#pragma once
+// The size of the screen in pixels, and the frontend's requests (frame rate, screen awake).
+// Frontends set the size; headless runs keep the portrait default.
+#include "platform/service.h"
+
+namespace platform {
+
+class World;
+
+class Screen : public Service {
+ public:
+  explicit Screen(World&) {}
+  float width = 720;
+  float height = 1280;
+
+  // Requests to the frontend; headless they are only recorded.
+  int target_frame_rate = -1;  // -1: the platform default
+  bool keep_awake = false;
+};
+
+}  // namespace platform
