@@ -1,0 +1,31 @@
+#pragma once
+// The keys that their owners read and write directly, without LevelLoader (Part 1.1).
+#include <string>
+#include <string_view>
+
+namespace progress {
+
+// Upgrade level of deck item n: "upg1" followed by the decimal digits of n ("upg11", "upg112").
+inline std::string upgrade_level_key(int n) { return "upg1" + std::to_string(n); }
+// Gem price of the next upgrade of deck item n: "priceupg" followed by n.
+inline std::string upgrade_price_key(int n) { return "priceupg" + std::to_string(n); }
+// Level of skill upgrade n (1 to 3): "skill" followed by n.
+inline std::string skill_key(int n) { return "skill" + std::to_string(n); }
+// Key price of the next level of skill upgrade n (1 to 3): "skillprice" followed by n.
+inline std::string skill_price_key(int n) { return "skillprice" + std::to_string(n); }
+
+// Sign of the last trophy change, for the leaderboard's scroll animation.
+inline constexpr std::string_view trophy_change_key = "trophyChange";
+
+// What the owners seed an absent key with (Parts 5.2, 5.3).
+inline constexpr int upgrade_level_seed = 1;
+inline constexpr int upgrade_price_seed = 50;
+inline constexpr int skill_seed = 0;
+// Skill upgrade n starts at a price of n + 1 keys.
+inline constexpr int skill_price_seed(int n) { return n + 1; }
+
+// How many of each family the game knows: six deck items, three skill upgrades.
+inline constexpr int upgradeable_item_count = 6;
+inline constexpr int skill_count = 3;
+
+}  // namespace progress
