@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/world.h"
+
+using namespace platform;
+
+namespace {
+
+struct Marker : Component {
+  int id = 0;
+  ObjectRef target;
+  Ref<Marker> buddy;
+  std::vector<ObjectRef> targets;
+  static void describe(Describe<Marker>& d) {
+    d.field("id", &Marker::id).field("target", &Marker::target).field("buddy", &Marker::buddy).field("targets", &Marker::targets);
+  }
+};
+
+struct Other : Component {
+  static void describe(Describe<Other>&) {}
+};
+
+class Hierarchy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TypeRegistry::global().add<Marker>("Marker");
+    TypeRegistry::global().add<Other>("Other");
+  }
+  Marker& mark(GameObject& o, int id) {
+    Marker& m = o.add_component<Marker>();
+    m.id = id;
+    return m;
+  }
+  World world;
+};
+
+TEST_F(Hierarchy, InChildrenLooksAtSelfFirstThenDepthFirstActiveOnly) {
+  GameObject& root = world.create("root");
+  GameObject& a = world.create("a", &root);
+  GameObject& a1 = world.create("a1", &a);
+  GameObject& b = world.create("b", &root);
+  mark(a1, 11);
+  mark(b, 2);
+  EXPECT_EQ(root.in_children<Marker>()->id, 11);
+  mark(root, 0);
+  EXPECT_EQ(root.in_children<Marker>()->id, 0);
+
+  a.set_active(false);
+  std::vector<int> ids;
+  for (Marker* m : root.all_in_children<Marker>()) ids.push_back(m->id);
+  EXPECT_EQ(ids, (std::vector<int>{0, 2}));
+  ids.clear();
+  for (Marker* m : root.all_in_children<Marker>(true)) ids.push_back(m->id);
+  EXPECT_EQ(ids, (std::vector<int>{0, 11, 2}));
+  EXPECT_EQ(root.in_children<Other>(), nullptr);
+}
+
+TEST_F(Hierarchy, InParentsLooksAtSelfThenAncestors) {
+  GameObject& root = world.create("root");
+  GameObject& mid = world.create("mid", &root);
+  GameObject& leaf = world.create("leaf", &mid);
+  mark(root, 1);
+  EXPECT_EQ(leaf.in_parents<Marker>()->id, 1);
+  mark(leaf, 3);
+  EXPECT_EQ(leaf.in_parents<Marker>()->id, 3);
+}
+
+TEST_F(Hierarchy, SetParentKeepsWorldPositionUnlessAsked) {
+  GameObject& parent = world.create("parent");
+  parent.transform().local_position = {10, 0, 0};
+  parent.transform().local_scale = {2, 2, 2};
+  GameObject& child = world.create("child");
+  child.transform().local_position = {1, 2, 3};
+  child.set_parent(&parent);
+  Vec3 p = child.transform().position();
+  EXPECT_NEAR(p.x, 1, 1e-5);
+  EXPECT_NEAR(p.y, 2, 1e-5);
+  EXPECT_NEAR(p.z, 3, 1e-5);
+  EXPECT_NEAR(child.transform().local_position.x, -4.5f, 1e-5);
+  GameObject& other = world.create("other");
+  other.transform().local_position = {1, 0, 0};
+  other.set_parent(&parent, false);
+  EXPECT_NEAR(other.transform().position().x, 12, 1e-5);
+}
+
+TEST_F(Hierarchy, SetParentRefusesCycles) {
+  GameObject& a = world.create("a");
+  GameObject& b = world.create("b", &a);
+  a.set_parent(&b);
+  EXPECT_EQ(a.parent(), nullptr);
+  EXPECT_EQ(b.parent(), &a);
+}
+
+TEST_F(Hierarchy, SiblingIndex) {
+  GameObject& root = world.create("root");
+  GameObject& a = world.create("a", &root);
+  GameObject& b = world.create("b", &root);
+  GameObject& c = world.create("c", &root);
+  EXPECT_EQ(c.sibling_index(), 2);
+  c.set_sibling_index(0);
+  EXPECT_EQ(root.child(0), &c);
+  EXPECT_EQ(root.child(1), &a);
+  EXPECT_EQ(b.sibling_index(), 2);
+  EXPECT_EQ(root.child(7), nullptr);
+}
+
+TEST_F(Hierarchy, FindPath) {
+  GameObject& root = world.create("Battle");
+  GameObject& wave = world.create("WaveGen", &root);
+  EXPECT_EQ(world.find_path("/Battle/WaveGen"), &wave);
+  EXPECT_EQ(world.find_path("/Battle"), &root);
+  EXPECT_EQ(wave.path(), "/Battle/WaveGen");
+  EXPECT_EQ(world.find_path("/Battle/Nope"), nullptr);
+  EXPECT_EQ(world.find_path(""), nullptr);
+}
+
+TEST_F(Hierarchy, TemplateCopyRemapsInnerHandlesAndKeepsOuterOnes) {
+  GameObject& outside = world.create("outside");
+  GameObject& original = world.create_template("group");
+  GameObject& left = world.create("left", &original);
+  GameObject& right = world.create("right", &original);
+  Marker& lm = mark(left, 1);
+  Marker& rm = mark(right, 2);
+  lm.target = ObjectRef(right);
+  lm.buddy = Ref<Marker>(rm);
+  lm.targets = {ObjectRef(outside), ObjectRef(original)};
+
+  GameObject* copy = world.instantiate(original, {}, Quat::identity(), nullptr);
+  ASSERT_NE(copy, nullptr);
+  GameObject* copy_left = copy->child(0);
+  GameObject* copy_right = copy->child(1);
+  Marker* copied = copy_left->get<Marker>();
+  EXPECT_EQ(copied->id, 1);
+  EXPECT_EQ(copied->target.get(), copy_right);
+  EXPECT_EQ(copied->buddy.get(), copy_right->get<Marker>());
+  EXPECT_EQ(copied->targets[0].get(), &outside);
+  EXPECT_EQ(copied->targets[1].get(), copy);
+  EXPECT_FALSE(copy->is_template());
+  EXPECT_TRUE(copy->active_in_hierarchy());
+}
+
+TEST_F(Hierarchy, AllOfTypeIsInHierarchyOrderIncludingInactive) {
+  GameObject& b = world.create("b");
+  GameObject& a = world.create("a");
+  GameObject& a1 = world.create("a1", &b);
+  mark(a, 3);
+  mark(b, 1);
+  mark(a1, 2).object().set_active(false);
+  std::vector<int> ids;
+  for (Marker* m : world.all_of_type<Marker>()) ids.push_back(m->id);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/world.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes every hook it gets into the journal, prefixed by its object's name.
+struct Recorder : Component {
+  int value = 0;
+  static void describe(Describe<Recorder>& d) { d.field("value", &Recorder::value); }
+  void awake() override { note("awake"); }
+  void on_enable() override { note("on_enable"); }
+  void start() override { note("start(value=" + std::to_string(value) + ")"); }
+  void update() override { note("update"); }
+  void on_disable() override { note("on_disable"); }
+  void on_destroy() override { note("on_destroy"); }
+  void note(const std::string& text) { journal.push_back(object().name + "." + text); }
+};
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journal.clear();
+    TypeRegistry::global().add<Recorder>("Recorder");
+  }
+  World world{7};
+};
+
+TEST_F(Lifecycle, HooksRunInFrameOrder) {
+  GameObject& a = world.create("a");
+  a.add_component<Recorder>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.on_enable"}));
+  world.step();
+  world.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.on_enable", "a.start(value=0)", "a.update", "a.update"}));
+}
+
+TEST_F(Lifecycle, InstantiateAwakensAtOnceAndStartsNextFrameSoTheCreatorCanSetFields) {
+  GameObject& original = world.create_template("piece");
+  original.add_component<Recorder>();
+  GameObject* copy = world.instantiate(original, {1, 0, 2}, Quat::identity(), nullptr);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(journal, (std::vector<std::string>{"piece.awake", "piece.on_enable"}));
+  copy->get<Recorder>()->value = 42;
+  world.step();
+  EXPECT_EQ(journal.at(2), "piece.start(value=42)");
+  EXPECT_EQ(copy->transform().position(), (Vec3{1, 0, 2}));
+}
+
+TEST_F(Lifecycle, ParentsAwakenBeforeChildren) {
+  GameObject& root = world.create_template("root");
+  root.add_component<Recorder>();
+  GameObject& child = world.create("child", &root);
+  child.add_component<Recorder>();
+  world.instantiate(root, {}, Quat::identity(), nullptr);
+  EXPECT_EQ(journal, (std::vector<std::string>{"root.awake", "root.on_enable", "child.awake", "child.on_enable"}));
+}
+
+TEST_F(Lifecycle, DeactivationDisablesAndReactivationEnablesWithoutASecondAwake) {
+  GameObject& parent = world.create("p");
+  GameObject& child = world.create("c", &parent);
+  child.add_component<Recorder>();
+  world.step();
+  journal.clear();
+  parent.set_active(false);
+  EXPECT_FALSE(child.active_in_hierarchy());
+  EXPECT_TRUE(child.active_self());
+  world.step();
+  parent.set_active(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.on_disable", "c.on_enable"}));
+}
+
+TEST_F(Lifecycle, AnObjectCreatedInactiveAwakensOnFirstActivation) {
+  GameObject& a = world.create("a");
+  a.set_active(false);
+  a.add_component<Recorder>();
+  world.step();
+  EXPECT_TRUE(journal.empty());
+  a.set_active(true);
+  world.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.on_enable", "a.start(value=0)", "a.update"}));
+}
+
+TEST_F(Lifecycle, DestroyedChildCountsUntilTheEndOfTheFrame) {
+  GameObject& parent = world.create("p");
+  GameObject& child = world.create("c", &parent);
+  child.add_component<Recorder>();
+  ObjectRef handle(child);
+  world.destroy(child);
+  EXPECT_EQ(parent.child_count(), 1);
+  EXPECT_TRUE(handle);
+  world.step();
+  EXPECT_EQ(parent.child_count(), 0);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(journal.back(), "c.on_destroy");
+}
+
+TEST_F(Lifecycle, DisabledComponentGetsNoUpdate) {
+  GameObject& a = world.create("a");
+  a.add_component<Recorder>().enabled = false;
+  world.step();
+  world.step();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.update"), 0);
+}
+
+TEST_F(Lifecycle, HandlesToFreedSlotsStayEmptyWhenTheSlotIsReused) {
+  GameObject& a = world.create("a");
+  ObjectRef old(a);
+  world.destroy(a);
+  world.step();
+  GameObject& b = world.create("b");
+  EXPECT_FALSE(old);
+  EXPECT_EQ(b.id().index, old.id().index);
+}
+
+TEST_F(Lifecycle, KeptObjectsSurviveASceneUnload) {
+  GameObject& kept = world.create("music");
+  world.create("level");
+  world.keep_across_scenes(kept);
+  world.unload_scene();
+  ASSERT_EQ(world.roots().size(), 1u);
+  EXPECT_EQ(world.roots()[0]->name, "music");
+}
+
+}  // namespace
