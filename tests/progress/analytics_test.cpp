@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 
 #include "platform/analytics.h"
@@ -13,6 +12,17 @@ namespace {
 using nlohmann::json;
 using test_support::read_lines;
 using test_support::TempDir;
+
+// "2026-12-29T22:55:01Z"; by hand, since std::regex trips GCC 12's warnings under the sanitizers.
+bool looks_like_utc_time(const std::string& text) {
+  const std::string pattern = "dddd-dd-ddTdd:dd:ddZ";
+  if (text.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bool ok = pattern[i] == 'd' ? (text[i] >= '0' && text[i] <= '9') : text[i] == pattern[i];
+    if (!ok) return false;
+  }
+  return true;
+}
 
 TEST(MemoryAnalytics, KeepsEventsInOrder) {
   platform::MemoryAnalytics sink;
@@ -55,12 +65,11 @@ TEST(OutboxAnalytics, WritesOneValidJsonObjectPerLineAtOnce) {
   // Read while the sink is still open: every line is on disk as soon as the call returns.
   auto lines = read_lines(file);
   ASSERT_EQ(lines.size(), 3u);
-  const std::regex utc_time(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}Z)");
   std::vector<json> events;
   for (const auto& line : lines) {
     ASSERT_TRUE(json::accept(line)) << line;
     events.push_back(json::parse(line));
-    EXPECT_TRUE(std::regex_match(events.back().at("time").get<std::string>(), utc_time)) << line;
+    EXPECT_TRUE(looks_like_utc_time(events.back().at("time").get<std::string>())) << line;
   }
   EXPECT_EQ(events[0].at("name"), "game_started");
   EXPECT_EQ(events[0].at("level"), "7");

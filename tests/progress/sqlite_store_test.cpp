@@ -467,6 +467,30 @@ TEST(SqliteStoreDamage, MovingAsideNeverReplacesAnExistingFile) {
   EXPECT_EQ(read_file(dir / "prefs.db.damaged-20261229-225501-3-wal"), "someone else's");
 }
 
+TEST(SqliteStoreDamage, FileLockedByAnotherProgramIsLeftAlone) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.db";
+  make_populated_store(file);
+  const std::string original = read_file(file);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+
+  std::string message;
+  auto store = open_sqlite_store(file, &message);  // waits out the busy timeout first
+  EXPECT_EQ(store, nullptr);
+  EXPECT_NE(message.find("in use"), std::string::npos) << message;
+  EXPECT_TRUE(aside_files(dir.path()).empty());
+
+  sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(read_file(file), original);
+  store = open_sqlite_store(file, &message);
+  ASSERT_NE(store, nullptr) << message;
+  EXPECT_EQ(store->entries().size(), 300u);
+}
+
 TEST(SqliteStoreDamage, UnopenableFolderAnswersNullWithAMessage) {
   TempDir dir;
   write_file(dir / "blocker", "a file where a folder should be");
