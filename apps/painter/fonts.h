@@ -1,0 +1,55 @@
+#pragma once
+// The game's two typefaces (DejaVu Sans, regular and bold), opened at each pixel size asked for.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "painter/sdl_handles.h"
+
+namespace hb {
+
+// Keeps SDL_ttf initialised while any holder lives.
+class TtfSession {
+ public:
+  TtfSession();
+  ~TtfSession();
+  TtfSession(const TtfSession&) = delete;
+  TtfSession& operator=(const TtfSession&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+struct FontFiles {
+  std::filesystem::path regular;
+  std::filesystem::path bold;  // falls back to the regular face when absent
+};
+
+// The fonts bundled under `asset_dir`/fonts first, then the system's DejaVu folder.
+std::vector<std::filesystem::path> default_font_folders(const std::filesystem::path& asset_dir);
+
+// Finds the faces in the first folder that has them. Without a regular face `*message` says what was
+// looked for and where, and the answer's `regular` is empty.
+FontFiles find_fonts(const std::vector<std::filesystem::path>& folders, std::string* message);
+
+class Fonts {
+ public:
+  explicit Fonts(FontFiles files);
+  bool available() const { return !files_.regular.empty() && session_.ok(); }
+  // Null when there is no font, or the file will not open at that size.
+  TTF_Font* get(int pixel_size, bool bold);
+  // What went wrong opening a face, or empty.
+  const std::string& problem() const { return problem_; }
+
+ private:
+  static constexpr size_t kMaxOpenSizes = 48;
+  TtfSession session_;
+  FontFiles files_;
+  std::map<std::pair<int, bool>, FontPtr> open_;
+  std::string problem_;
+};
+
+}  // namespace hb

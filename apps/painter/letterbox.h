@@ -1,0 +1,38 @@
+#pragma once
+// Fits the game's screen (origin bottom left, y up) into a window of another shape, centred, with bars
+// where the shapes differ, and converts points both ways.
+#include "platform/math.h"
+
+namespace hb {
+
+struct PixelRect {
+  int x = 0, y = 0;  // top-left, window pixels
+  int width = 0, height = 0;
+};
+
+class Letterbox {
+ public:
+  Letterbox() = default;
+  // `screen_*`: the size the draw list is laid out in; `window_*`: the pixels it is painted into.
+  Letterbox(float screen_width, float screen_height, int window_width, int window_height);
+
+  // Screen point (y up) to window pixels (y down).
+  platform::Vec2 to_window(platform::Vec2 screen) const;
+  platform::Vec2 to_screen(platform::Vec2 window) const;
+  float scale() const { return scale_; }
+  // Where the screen lands in the window.
+  PixelRect viewport() const;
+  bool contains(platform::Vec2 window) const;
+
+ private:
+  float screen_height_ = 0;
+  float scale_ = 1;
+  float left_ = 0, top_ = 0;
+  float width_ = 0, height_ = 0;
+};
+
+// The largest size of the shape `aspect_width` x `aspect_height` that fits in the window, in whole pixels.
+void fit_aspect(float aspect_width, float aspect_height, int window_width, int window_height, int& width,
+                int& height);
+
+}  // namespace hb

@@ -1,0 +1,60 @@
+#include "painter/offscreen.h"
+
+#include <SDL_image.h>
+
+#include "painter/painter.h"
+
+namespace hb {
+
+namespace {
+constexpr int kMaxSide = 16384;
+
+void set_error(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+}  // namespace
+
+SurfacePtr paint_to_surface(const platform::DrawList& list, int width, int height, Fonts& fonts,
+                            std::string* error) {
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+    set_error(error, "image size " + std::to_string(width) + " x " + std::to_string(height) +
+                         " is outside 1 to " + std::to_string(kMaxSide));
+    return nullptr;
+  }
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) {
+    set_error(error, std::string("cannot make an image in memory: ") + SDL_GetError());
+    return nullptr;
+  }
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  if (!renderer) {
+    set_error(error, std::string("cannot start the software renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  Painter painter(*renderer, fonts);
+  painter.paint(list);
+  SDL_RenderPresent(renderer.get());
+  return surface;
+}
+
+bool save_png(SDL_Surface& surface, const std::string& png_path, std::string* error) {
+  if (IMG_SavePNG(&surface, png_path.c_str()) != 0) {
+    set_error(error, "cannot write " + png_path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+SDL_Color pixel_at(SDL_Surface& surface, int x, int y) {
+  if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return {0, 0, 0, 0};
+  SDL_LockSurface(&surface);
+  const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+  Uint32 value = 0;
+  SDL_memcpy(&value, row + x * surface.format->BytesPerPixel, surface.format->BytesPerPixel);
+  SDL_Color color{};
+  SDL_GetRGBA(value, surface.format, &color.r, &color.g, &color.b, &color.a);
+  SDL_UnlockSurface(&surface);
+  return color;
+}
+
+}  // namespace hb

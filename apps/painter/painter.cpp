@@ -1,0 +1,164 @@
+#include "painter/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "painter/shapes.h"
+
+namespace hb {
+
+using platform::DrawCommand;
+using platform::Vec2;
+using Kind = platform::DrawCommand::Kind;
+
+namespace {
+// Headings read better in bold; the draw list carries no weight of its own.
+constexpr float kBoldFromSize = 18;
+
+bool same(const PixelRect& a, const PixelRect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  int left = std::max(a.x, b.x);
+  int top = std::max(a.y, b.y);
+  int right = std::min(a.x + a.width, b.x + b.width);
+  int bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+}  // namespace
+
+platform::Color bar_color(platform::Color background) {
+  constexpr float kDim = 0.55f;
+  return {background.r * kDim, background.g * kDim, background.b * kDim, 1};
+}
+
+Painter::Painter(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), text_(renderer, fonts) {}
+
+void Painter::paint(const platform::DrawList& list) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  box_ = Letterbox(list.width, list.height, width, height);
+  clear(list);
+  for (const DrawCommand& command : list.commands()) paint_command(command);
+  flush();
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+void Painter::clear(const platform::DrawList& list) {
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_Color bars = to_sdl(bar_color(list.background));
+  SDL_SetRenderDrawColor(&renderer_, bars.r, bars.g, bars.b, 255);
+  SDL_RenderClear(&renderer_);
+  SDL_Color fill = to_sdl(list.background);
+  SDL_SetRenderDrawColor(&renderer_, fill.r, fill.g, fill.b, 255);
+  PixelRect screen = box_.viewport();
+  SDL_Rect rect{screen.x, screen.y, screen.width, screen.height};
+  SDL_RenderFillRect(&renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  clip_ = screen;
+  SDL_RenderSetClipRect(&renderer_, &rect);
+}
+
+void Painter::use_clip(const platform::ScreenRect& clip) {
+  PixelRect wanted = box_.viewport();
+  if (clip.width > 0) {
+    Vec2 top_left = box_.to_window({clip.x, clip.y + clip.height});
+    Vec2 bottom_right = box_.to_window({clip.x + clip.width, clip.y});
+    PixelRect own{static_cast<int>(std::floor(top_left.x)), static_cast<int>(std::floor(top_left.y)),
+                  static_cast<int>(std::ceil(bottom_right.x - std::floor(top_left.x))),
+                  static_cast<int>(std::ceil(bottom_right.y - std::floor(top_left.y)))};
+    wanted = intersect(wanted, own);
+  }
+  if (same(wanted, clip_)) return;
+  flush();
+  clip_ = wanted;
+  SDL_Rect rect{wanted.x, wanted.y, wanted.width, wanted.height};
+  SDL_RenderSetClipRect(&renderer_, &rect);
+}
+
+void Painter::flush() {
+  if (mesh_.empty()) return;
+  const auto& vertices = mesh_.vertices();
+  const auto& indices = mesh_.indices();
+  SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+  mesh_.clear();
+}
+
+const std::vector<Vec2>& Painter::to_window(const std::vector<Vec2>& points) {
+  path_.clear();
+  for (Vec2 p : points) path_.push_back(box_.to_window(p));
+  return path_;
+}
+
+void Painter::rect_path(const DrawCommand& command) {
+  const platform::ScreenRect& r = command.rect;
+  Vec2 top_left = box_.to_window({r.x, r.y + r.height});
+  float scale = box_.scale();
+  rounded_rect_path(top_left.x, top_left.y, r.width * scale, r.height * scale, command.corner_radius * scale,
+                    path_);
+}
+
+void Painter::paint_command(const DrawCommand& command) {
+  if (command.clip.width > 0 && !(command.clip.height > 0)) return;
+  use_clip(command.clip);
+  if (clip_.width <= 0 || clip_.height <= 0) return;
+  SDL_Color color = to_sdl(command.color);
+  float scale = box_.scale();
+  float thickness = command.thickness * scale;
+  switch (command.kind) {
+    case Kind::Polygon:
+      mesh_.fill(to_window(command.points), color);
+      break;
+    case Kind::PolygonOutline:
+      mesh_.stroke(to_window(command.points), thickness, color);
+      break;
+    case Kind::Circle:
+      circle_path(box_.to_window(command.center), command.radius * scale, path_);
+      mesh_.fill(path_, color);
+      break;
+    case Kind::CircleOutline:
+      circle_path(box_.to_window(command.center), command.radius * scale, path_);
+      mesh_.stroke(path_, thickness, color);
+      break;
+    case Kind::Line:
+      if (command.points.size() >= 2) {
+        mesh_.line(box_.to_window(command.points[0]), box_.to_window(command.points[1]), thickness, color);
+      }
+      break;
+    case Kind::RoundedRect:
+      rect_path(command);
+      mesh_.fill(path_, color);
+      break;
+    case Kind::RoundedRectOutline:
+      rect_path(command);
+      mesh_.stroke(path_, thickness, color);
+      break;
+    case Kind::Text:
+      paint_text(command);
+      break;
+  }
+}
+
+void Painter::paint_text(const DrawCommand& command) {
+  SDL_Color color = to_sdl(command.color);
+  float pixels = command.text_size * box_.scale();
+  if (color.a == 0 || !(pixels >= 1) || pixels > 2048) return;
+  bool bold = command.text_size >= kBoldFromSize;
+  TextImage image = text_.get(command.text, static_cast<int>(std::lround(pixels)), bold, color);
+  if (!image.texture) return;
+  flush();
+  Vec2 anchor = box_.to_window(command.center);
+  float left = anchor.x;
+  if (command.align == platform::TextAlign::Center) left -= image.width / 2.0f;
+  if (command.align == platform::TextAlign::Right) left -= image.width;
+  // Whole pixels keep the glyphs as sharp as they were rendered.
+  SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(anchor.y)) - image.ascent,
+                  image.width, image.height};
+  SDL_SetTextureAlphaMod(image.texture, color.a);
+  SDL_RenderCopy(&renderer_, image.texture, nullptr, &target);
+}
+
+}  // namespace hb
