@@ -51,7 +51,12 @@ void GetInt(benchmark::State& state) {
   TempStoreFile temp;
   auto store = open_store(state.range(0) != 0, temp, state);
   if (!store) return;
-  for (int i = 0; i < 100; ++i) store->set_int("k" + std::to_string(i), i);
+  // Appended rather than "k" + to_string(i): GCC 12 warns falsely (-Wrestrict) on that at -O3.
+  for (int i = 0; i < 100; ++i) {
+    std::string key = "k";
+    key += std::to_string(i);
+    store->set_int(key, i);
+  }
   store->set_int("gem", 50);
   for (auto _ : state) benchmark::DoNotOptimize(store->get_int("gem"));
   state.SetItemsProcessed(state.iterations());

@@ -86,6 +86,13 @@ int rename_no_replace(const fs::path& from, const fs::path& to) {
   return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+// Text followed by a decimal number, by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a string
+// literal plus std::to_string(n).
+std::string with_number(std::string text, long long n) {
+  text += std::to_string(n);
+  return text;
+}
+
 std::string utc_stamp(std::chrono::system_clock::time_point when) {
   std::time_t seconds = std::chrono::system_clock::to_time_t(when);
   std::tm utc{};
@@ -247,12 +254,11 @@ class SqliteStoreOpener {
       return Verdict::Ready;
     }
     if (application_id != kApplicationId) {
-      why_ = "is a database of another program (application id " + std::to_string(application_id) + ")";
+      why_ = with_number("is a database of another program (application id ", application_id) + ")";
       return Verdict::Unusable;
     }
     if (version != kSchemaVersion) {
-      why_ = "has schema version " + std::to_string(version) + " where this build knows " +
-             std::to_string(kSchemaVersion);
+      why_ = with_number(with_number("has schema version ", version) + " where this build knows ", kSchemaVersion);
       return Verdict::Unusable;
     }
     sqlite3_stmt* statement = nullptr;
@@ -285,9 +291,9 @@ class SqliteStoreOpener {
   }
 
   Verdict create_schema() {
-    std::string script = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id = " +
-                         std::to_string(kApplicationId) + "; PRAGMA user_version = " +
-                         std::to_string(kSchemaVersion) + "; COMMIT;";
+    std::string script =
+        with_number(std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id = ", kApplicationId);
+    script = with_number(script + "; PRAGMA user_version = ", kSchemaVersion) + "; COMMIT;";
     int rc = exec(db_, script.c_str());
     if (rc != SQLITE_OK) {
       Verdict verdict = fail(rc, "cannot be set up");
@@ -446,7 +452,9 @@ std::optional<fs::path> move_store_aside(const fs::path& file, std::chrono::syst
   if (!error) error = &ignored;
   const std::string stamp = utc_stamp(when);
   for (int counter = 0; counter < 10000; ++counter) {
-    fs::path aside = with_suffix(file, ".damaged-" + stamp + (counter ? "-" + std::to_string(counter) : ""));
+    std::string suffix = ".damaged-" + stamp;
+    if (counter) suffix = with_number(suffix + "-", counter);
+    fs::path aside = with_suffix(file, suffix);
     bool taken = name_taken(aside);
     for (const char* suffix : kCompanionSuffixes) taken = taken || name_taken(with_suffix(aside, suffix));
     if (taken) continue;

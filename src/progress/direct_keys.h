@@ -5,14 +5,22 @@
 
 namespace progress {
 
+// Prefix followed by the decimal digits of n. Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict,
+// an error here) on "literal" + std::to_string(n).
+inline std::string numbered_key(std::string_view prefix, int n) {
+  std::string key(prefix);
+  key += std::to_string(n);
+  return key;
+}
+
 // Upgrade level of deck item n: "upg1" followed by the decimal digits of n ("upg11", "upg112").
-inline std::string upgrade_level_key(int n) { return "upg1" + std::to_string(n); }
+inline std::string upgrade_level_key(int n) { return numbered_key("upg1", n); }
 // Gem price of the next upgrade of deck item n: "priceupg" followed by n.
-inline std::string upgrade_price_key(int n) { return "priceupg" + std::to_string(n); }
+inline std::string upgrade_price_key(int n) { return numbered_key("priceupg", n); }
 // Level of skill upgrade n (1 to 3): "skill" followed by n.
-inline std::string skill_key(int n) { return "skill" + std::to_string(n); }
+inline std::string skill_key(int n) { return numbered_key("skill", n); }
 // Key price of the next level of skill upgrade n (1 to 3): "skillprice" followed by n.
-inline std::string skill_price_key(int n) { return "skillprice" + std::to_string(n); }
+inline std::string skill_price_key(int n) { return numbered_key("skillprice", n); }
 
 // Sign of the last trophy change, for the leaderboard's scroll animation.
 inline constexpr std::string_view trophy_change_key = "trophyChange";

@@ -8,6 +8,7 @@
 #include "platform/memory_preference_store.h"
 #include "progress/direct_keys.h"
 #include "progress/level_loader.h"
+#include "progress/test_support.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ TEST(KnownKeys, DirectKeysCarryTheirSeeds) {
                                     {"skillprice2", 3, KnownKey::Access::DirectSeeded},
                                     {"skillprice3", 4, KnownKey::Access::DirectSeeded}};
   for (int n = 1; n <= 6; ++n) {
-    expected.push_back({"upg1" + std::to_string(n), 1, KnownKey::Access::DirectSeeded});
-    expected.push_back({"priceupg" + std::to_string(n), 50, KnownKey::Access::DirectSeeded});
+    expected.push_back({test_support::numbered("upg1", n), 1, KnownKey::Access::DirectSeeded});
+    expected.push_back({test_support::numbered("priceupg", n), 50, KnownKey::Access::DirectSeeded});
   }
   for (const Expected& row : expected) {
     const KnownKey* key = find_key(row.name);

@@ -75,7 +75,7 @@ void set_distinct(LevelLoader& loader, const Member& member, int salt) {
         using T = std::remove_reference_t<decltype(loader.*pointer)>;
         if constexpr (std::is_same_v<T, int>) loader.*pointer = 1000 + salt;
         if constexpr (std::is_same_v<T, float>) loader.*pointer = 12.25f + static_cast<float>(salt);
-        if constexpr (std::is_same_v<T, std::string>) loader.*pointer = "name-" + std::to_string(salt);
+        if constexpr (std::is_same_v<T, std::string>) loader.*pointer = test_support::numbered("name-", salt);
       },
       member);
 }

@@ -57,7 +57,7 @@ void report(const std::string& line) {
   } else if (mode == "stream") {
     for (int i = 1; i <= 1000000; ++i) {
       // "counter" last, so that every "k" up to it was set before it.
-      store->set_int("k" + std::to_string(i), i);
+      store->set_int(test_support::numbered("k", i), i);
       store->set_int("counter", i);
       report(std::to_string(i));
     }
@@ -184,7 +184,7 @@ void make_populated_store(const fs::path& file) {
   std::string message;
   auto store = open_sqlite_store(file, &message);
   ASSERT_NE(store, nullptr) << message;
-  for (int i = 0; i < 300; ++i) store->set_string("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+  for (int i = 0; i < 300; ++i) store->set_string(test_support::numbered("key", i), std::string(200, 'a' + i % 26));
 }
 
 // ---- Restarts ----
@@ -230,7 +230,7 @@ TEST(SqliteStoreRestart, EverySetReportedBeforeTheKillIsThere) {
   EXPECT_EQ(message, "");
   int counter = store->get_int("counter");
   EXPECT_GE(counter, last_reported);
-  for (int i = 1; i <= counter; ++i) ASSERT_EQ(store->get_int("k" + std::to_string(i), -1), i) << i;
+  for (int i = 1; i <= counter; ++i) ASSERT_EQ(store->get_int(test_support::numbered("k", i), -1), i) << i;
 }
 
 TEST(SqliteStoreRestart, OrderlyCloseLeavesOneFileThatReopensClean) {
@@ -268,7 +268,7 @@ TEST(SqliteStore, FlushFoldsTheLogIntoTheMainFile) {
   const fs::path file = dir / "prefs.db";
   auto store = open_sqlite_store(file, nullptr);
   ASSERT_NE(store, nullptr);
-  for (int i = 0; i < 50; ++i) store->set_int("k" + std::to_string(i), i);
+  for (int i = 0; i < 50; ++i) store->set_int(test_support::numbered("k", i), i);
   EXPECT_GT(size_or_zero(with_suffix(file, "-wal")), 0u);
   store->flush();
   EXPECT_EQ(size_or_zero(with_suffix(file, "-wal")), 0u);
@@ -443,7 +443,7 @@ TEST(SqliteStoreDamage, MovingAsideNeverReplacesAnExistingFile) {
                     std::chrono::minutes{55} + std::chrono::seconds{1};
   std::vector<fs::path> moved;
   for (int round = 0; round < 3; ++round) {
-    write_file(file, "damaged " + std::to_string(round));
+    write_file(file, test_support::numbered("damaged ", round));
     if (round == 1) write_file(with_suffix(file, "-shm"), "shm 1");
     std::string error;
     auto aside = platform::move_store_aside(file, when, &error);
@@ -453,7 +453,7 @@ TEST(SqliteStoreDamage, MovingAsideNeverReplacesAnExistingFile) {
   EXPECT_EQ(moved[0], dir / "prefs.db.damaged-20261229-225501");
   EXPECT_EQ(moved[1], dir / "prefs.db.damaged-20261229-225501-1");
   EXPECT_EQ(moved[2], dir / "prefs.db.damaged-20261229-225501-2");
-  for (int round = 0; round < 3; ++round) EXPECT_EQ(read_file(moved[round]), "damaged " + std::to_string(round));
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(read_file(moved[round]), test_support::numbered("damaged ", round));
   EXPECT_EQ(read_file(with_suffix(moved[1], "-shm")), "shm 1");
   EXPECT_FALSE(fs::exists(file));
   EXPECT_FALSE(fs::exists(with_suffix(file, "-shm")));

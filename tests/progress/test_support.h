@@ -53,6 +53,12 @@ class ScopedPrefs {
   std::unique_ptr<platform::PreferenceStore> previous_;
 };
 
+// Prefix followed by the decimal digits of n; GCC 12 at -O3 warns falsely on a literal plus std::to_string(n).
+inline std::string numbered(std::string prefix, long long n) {
+  prefix += std::to_string(n);
+  return prefix;
+}
+
 inline std::string read_file(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
