@@ -214,11 +214,6 @@ class SqliteStoreOpener {
         new SqlitePreferenceStore(std::exchange(db_, nullptr), file_, std::move(statements_)));
   }
 
-  void close() {
-    statements_.reset();
-    if (db_) sqlite3_close_v2(std::exchange(db_, nullptr));
-  }
-
   const std::string& why() const { return why_; }
 
  private:
