@@ -73,6 +73,7 @@ class GameObject {
   bool is_template_ = false;
   bool marked_for_destroy_ = false;
   bool kept_across_scenes_ = false;
+  bool pending_activation_ = false;  // created in a batch that has not ended
 };
 
 template <class T>

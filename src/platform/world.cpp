@@ -66,8 +66,9 @@ GameObject& World::new_object(const std::string& name, GameObject* parent, bool 
   } else {
     (object.is_template_ ? templates_ : roots_).push_back(object.id_);
   }
-  if (batch_depth_ > 0) {
-    if (!parent || !parent->is_template_) batch_roots_.push_back(object.id_);
+  if (batch_depth_ > 0 && !object.is_template_) {
+    object.pending_activation_ = true;
+    if (!parent || !parent->pending_activation_) batch_roots_.push_back(object.id_);
   } else {
     refresh_activity(object, false);
   }
@@ -101,7 +102,7 @@ void World::attach(GameObject& object, std::unique_ptr<Component> component, con
   object.components_.push_back(std::move(component));
   if (object.is_template_) return;
   live_components_.push_back(c.id_);
-  if (batch_depth_ == 0 && object.active_in_hierarchy_) {
+  if (!object.pending_activation_ && object.active_in_hierarchy_) {
     if (!c.awoken_) {
       c.awoken_ = true;
       c.awake();
@@ -118,15 +119,13 @@ void World::attach(GameObject& object, std::unique_ptr<Component> component, con
 void World::set_active(GameObject& object, bool active) {
   if (object.active_self_ == active) return;
   object.active_self_ = active;
-  if (batch_depth_ > 0 || object.is_template_) {
-    refresh_activity(object, false);
-    return;
-  }
-  refresh_activity(object, true);
+  refresh_activity(object, !object.is_template_);
 }
 
 // Recomputes active_in_hierarchy for `object` and its subtree, running hooks on every change.
 void World::refresh_activity(GameObject& object, bool run_hooks) {
+  // New objects of a batch stay inactive until the batch ends.
+  if (object.pending_activation_) return;
   GameObject* parent = object.parent();
   bool parent_active = parent ? parent->active_in_hierarchy_ : true;
   bool now_active = object.active_self_ && parent_active;
@@ -170,6 +169,20 @@ void World::queue_start(Component& c) {
 
 void World::begin_batch() { ++batch_depth_; }
 
+void World::abort_batch() {
+  batch_depth_ = 0;
+  std::vector<SlotId> roots;
+  roots.swap(batch_roots_);
+  for (SlotId id : roots) {
+    GameObject* o = find(id);
+    if (!o) continue;
+    auto& siblings = siblings_of(*o);
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), o->id_), siblings.end());
+    free_tree(*o);
+  }
+  compact_live_components();
+}
+
 void World::end_batch() {
   if (batch_depth_ == 0 || --batch_depth_ > 0) return;
   activate_batch_roots();
@@ -178,15 +191,19 @@ void World::end_batch() {
 void World::activate_batch_roots() {
   std::vector<SlotId> roots;
   roots.swap(batch_roots_);
-  // Only the topmost new objects: their subtrees are walked from them.
   for (SlotId id : roots) {
     GameObject* o = find(id);
     if (!o) continue;
-    GameObject* p = o->parent();
-    bool parent_is_new = p && std::find(roots.begin(), roots.end(), p->id_) != roots.end();
-    if (parent_is_new) continue;
-    o->active_in_hierarchy_ = false;
+    clear_pending(*o);
     refresh_activity(*o, true);
+  }
+}
+
+void World::clear_pending(GameObject& object) {
+  if (!object.pending_activation_) return;
+  object.pending_activation_ = false;
+  for (SlotId child_id : object.children_) {
+    if (GameObject* child = find(child_id)) clear_pending(*child);
   }
 }
 
@@ -217,7 +234,8 @@ void World::set_parent(GameObject& object, GameObject* parent, bool keep_world_p
     object.transform_.local_scale = {divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
                                      divide(world_scale.z, parent_scale.z)};
   }
-  refresh_activity(object, batch_depth_ == 0);
+  if (object.pending_activation_ && (!parent || !parent->pending_activation_)) batch_roots_.push_back(object.id_);
+  refresh_activity(object, true);
 }
 
 GameObject* World::find_path(const std::string& path) const {

@@ -63,6 +63,8 @@ class World {
   // set every field and reference first.
   void begin_batch();
   void end_batch();
+  // Ends a failed batch: its new objects are freed without any hook.
+  void abort_batch();
 
   // --- time
   // Advances one frame of `frame_seconds` real time (scaled by the time scale).
@@ -126,6 +128,7 @@ class World {
   void free_tree(GameObject& object);
   void compact_live_components();
   void activate_batch_roots();
+  void clear_pending(GameObject& object);
   template <class Fn> void for_each_service(Fn fn);
 
   std::vector<ObjectSlot> objects_;

@@ -1,0 +1,46 @@
+#include "dump.h"
+
+#include "member_path.h"
+#include "pref_values.h"
+#include "platform/preference_store.h"
+#include "platform/world.h"
+
+namespace sim {
+
+using nlohmann::json;
+
+json dump_components(platform::World& world, const std::string& text, std::string* error) {
+  auto query = parse_component_query(text, error);
+  if (!query) return nullptr;
+  json list = json::array();
+  for (platform::Component* c : find_components(world, *query)) {
+    json entry = json::object();
+    entry["path"] = c->object().path();
+    entry["#type"] = c->type_name();
+    if (c->type()) {
+      for (const platform::FieldInfo& f : c->type()->fields) entry[f.name] = f.read(*c);
+    }
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+std::optional<json> build_dump(platform::World& world, const std::vector<std::string>& dumps, std::string* error) {
+  json out = json::object();
+  for (const std::string& d : dumps) {
+    if (d == "prefs") {
+      out["prefs"] = dump_prefs(platform::prefs());
+      continue;
+    }
+    std::string why;
+    json list = dump_components(world, d, &why);
+    if (list.is_null()) {
+      *error = "--dump " + d + ": " + why;
+      return std::nullopt;
+    }
+    out[d] = std::move(list);
+  }
+  return out;
+}
+
+}  // namespace sim

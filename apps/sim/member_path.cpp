@@ -1,0 +1,106 @@
+#include "member_path.h"
+
+#include <cctype>
+
+#include "platform/world.h"
+
+namespace sim {
+
+namespace {
+
+bool parse_index(const std::string& digits, int* out) {
+  if (digits.empty() || digits.size() > 6) return false;
+  for (char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  *out = std::stoi(digits);
+  return true;
+}
+
+}  // namespace
+
+std::optional<ComponentQuery> parse_component_query(const std::string& text, std::string* error) {
+  ComponentQuery q;
+  size_t hash = text.find('#');
+  q.object_path = text.substr(0, hash);
+  if (!q.object_path.empty() && q.object_path[0] != '/') {
+    *error = "an object path starts with \"/\": \"" + text + "\"";
+    return std::nullopt;
+  }
+  if (hash == std::string::npos) {
+    if (q.object_path.empty()) {
+      *error = "empty path";
+      return std::nullopt;
+    }
+    return q;
+  }
+  std::string type = text.substr(hash + 1);
+  size_t at = type.find('@');
+  if (at != std::string::npos) {
+    if (!parse_index(type.substr(at + 1), &q.index)) {
+      *error = "\"@\" must be followed by a whole number in \"" + text + "\"";
+      return std::nullopt;
+    }
+    type = type.substr(0, at);
+  }
+  if (type.empty()) {
+    *error = "no component type after \"#\" in \"" + text + "\"";
+    return std::nullopt;
+  }
+  q.type = type;
+  return q;
+}
+
+std::optional<MemberPath> parse_member_path(const std::string& text, std::string* error) {
+  MemberPath p;
+  if (text.rfind("prefs.", 0) == 0) {
+    p.is_pref = true;
+    p.pref_key = text.substr(6);
+    if (p.pref_key.empty()) {
+      *error = "no key after \"prefs.\"";
+      return std::nullopt;
+    }
+    return p;
+  }
+  size_t hash = text.find('#');
+  size_t dot = hash == std::string::npos ? std::string::npos : text.find('.', hash);
+  if (hash == std::string::npos || dot == std::string::npos || dot + 1 >= text.size()) {
+    *error = "expected \"/Object#type.member\", \"#type.member\" or \"prefs.key\", got \"" + text + "\"";
+    return std::nullopt;
+  }
+  auto query = parse_component_query(text.substr(0, dot), error);
+  if (!query) return std::nullopt;
+  p.query = *query;
+  p.member = text.substr(dot + 1);
+  return p;
+}
+
+std::vector<platform::Component*> find_components(platform::World& world, const ComponentQuery& query) {
+  std::vector<platform::Component*> candidates;
+  if (query.object_path.empty()) {
+    candidates = world.all_components_in_hierarchy_order();
+  } else if (platform::GameObject* object = world.find_path(query.object_path)) {
+    for (const auto& c : object->components()) candidates.push_back(c.get());
+  }
+  std::vector<platform::Component*> out;
+  for (platform::Component* c : candidates) {
+    if (query.type.empty() || query.type == c->type_name()) out.push_back(c);
+  }
+  return out;
+}
+
+platform::Component* find_component(platform::World& world, const ComponentQuery& query, std::string* error) {
+  if (!query.object_path.empty() && !world.find_path(query.object_path)) {
+    *error = "no object " + query.object_path;
+    return nullptr;
+  }
+  auto found = find_components(world, query);
+  if (static_cast<size_t>(query.index) >= found.size()) {
+    *error = "no component " + (query.object_path.empty() ? "" : query.object_path) + "#" + query.type +
+             (query.index ? "@" + std::to_string(query.index) : "") + " (" + std::to_string(found.size()) + " found)";
+    return nullptr;
+  }
+  return found[static_cast<size_t>(query.index)];
+}
+
+}  // namespace sim

@@ -1,0 +1,39 @@
+#pragma once
+// Where a script action points:
+//   "prefs.gem"                       a preference key
+//   "/Battle#starter.basehp"          a member of the first starter on /Battle
+//   "#tile.filled", "#tile@3.filled"  a member of the first (or k-th) tile in the scene
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Component;
+class World;
+}  // namespace platform
+
+namespace sim {
+
+struct ComponentQuery {
+  std::string object_path;  // empty: the whole scene
+  std::string type;         // empty: every component on the object (dumps only)
+  int index = 0;            // the k-th match
+};
+
+struct MemberPath {
+  bool is_pref = false;
+  std::string pref_key;
+  ComponentQuery query;
+  std::string member;
+};
+
+std::optional<MemberPath> parse_member_path(const std::string& text, std::string* error);
+// "/Battle", "#tile", "/Battle#starter": the components a dump lists.
+std::optional<ComponentQuery> parse_component_query(const std::string& text, std::string* error);
+
+// The components a query names, in hierarchy order.
+std::vector<platform::Component*> find_components(platform::World& world, const ComponentQuery& query);
+// The one component a member path names, or null with `*error` saying what was not found.
+platform::Component* find_component(platform::World& world, const ComponentQuery& query, std::string* error);
+
+}  // namespace sim

@@ -1,0 +1,183 @@
+#include "script.h"
+
+#include <cmath>
+
+#include "member_path.h"
+#include "pref_assignment.h"
+
+namespace sim {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr double kLongestAdvance = 24 * 3600.0;
+
+struct Reader {
+  std::string* error;
+  bool fail(const std::string& where, const std::string& what) {
+    *error = where + ": " + what;
+    return false;
+  }
+  bool member_path(const std::string& where, const std::string& text) {
+    std::string why;
+    return parse_member_path(text, &why) ? true : fail(where, why);
+  }
+  bool object_path(const std::string& where, const json& j) {
+    if (!j.is_string() || j.get<std::string>().empty() || j.get<std::string>()[0] != '/')
+      return fail(where, "expected an object path \"/Root/Child\", got " + j.dump(-1, ' ', false, json::error_handler_t::replace));
+    return true;
+  }
+  bool point(const std::string& where, const json& j) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number() ||
+        !std::isfinite(j[0].get<double>()) || !std::isfinite(j[1].get<double>()))
+      return fail(where, "expected a screen point [x, y]");
+    return true;
+  }
+  bool check(Action& a, const std::string& where);
+};
+
+bool Reader::check(Action& a, const std::string& where) {
+  const json& b = a.body;
+  switch (a.kind) {
+    case Action::Kind::Advance:
+      if (!b.is_number() || !std::isfinite(b.get<double>()) || b.get<double>() < 0 || b.get<double>() > kLongestAdvance)
+        return fail(where, "\"advance\" takes seconds from 0 to 86400");
+      return true;
+    case Action::Kind::Call:
+      if (!b.is_string()) return fail(where, "\"call\" takes \"/Object#type.operation\"");
+      return member_path(where, b.get<std::string>());
+    case Action::Kind::Set:
+    case Action::Kind::Expect:
+      if (!b.is_object() || b.empty()) return fail(where, "expected an object of \"path\": value");
+      for (auto it = b.begin(); it != b.end(); ++it) {
+        if (!member_path(where, it.key())) return false;
+      }
+      return true;
+    case Action::Kind::Press: return object_path(where, b);
+    case Action::Kind::Drag:
+      if (!b.is_object() || !b.contains("from") || !b.contains("to") || b.size() != 2)
+        return fail(where, "\"drag\" takes {\"from\": PATH, \"to\": PATH}");
+      return object_path(where + " from", b["from"]) && object_path(where + " to", b["to"]);
+    case Action::Kind::Pointer:
+      if (!b.is_object() || b.size() != 1) return fail(where, "\"pointer\" takes {\"down\"|\"move\"|\"up\": [x, y]}");
+      if (!b.contains("down") && !b.contains("move") && !b.contains("up"))
+        return fail(where, "\"pointer\" takes \"down\", \"move\" or \"up\"");
+      return point(where, b.begin().value());
+  }
+  return true;
+}
+
+struct Named {
+  const char* name;
+  Action::Kind kind;
+};
+constexpr Named kActions[] = {{"advance", Action::Kind::Advance}, {"call", Action::Kind::Call},
+                              {"set", Action::Kind::Set},         {"expect", Action::Kind::Expect},
+                              {"press", Action::Kind::Press},     {"drag", Action::Kind::Drag},
+                              {"pointer", Action::Kind::Pointer}};
+
+bool read_options(const json& j, ScriptOptions& out, std::string* error) {
+  Reader r{error};
+  if (!j.is_object()) return r.fail("options", "must be an object");
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const json& v = it.value();
+    if (it.key() == "scene" && v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() < 100) {
+      out.scene = v.get<int>();
+    } else if (it.key() == "seed" && v.is_number_integer()) {
+      out.seed = v.get<long long>();
+    } else if (it.key() == "run" && v.is_number() && v.get<double>() >= 0 && v.get<double>() <= kLongestAdvance) {
+      out.run_seconds = v.get<double>();
+    } else if (it.key() == "set" && v.is_array()) {
+      for (const json& s : v) {
+        std::string why;
+        if (!s.is_string() || !parse_pref_assignment(s.get<std::string>(), &why))
+          return r.fail("options set", s.is_string() ? why : "each entry is a \"KEY=VALUE\" string");
+        out.set.push_back(s.get<std::string>());
+      }
+    } else {
+      return r.fail("options", "unknown or bad option \"" + it.key() + "\"");
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* action_name(Action::Kind kind) {
+  for (const Named& n : kActions) {
+    if (n.kind == kind) return n.name;
+  }
+  return "?";
+}
+
+std::optional<Script> read_script(const std::string& text, std::string* error) {
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    *error = "the script is not valid JSON";
+    return std::nullopt;
+  }
+  Script script;
+  const json* list = &j;
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (it.key() != "options" && it.key() != "actions") {
+        *error = "unknown key \"" + it.key() + "\" (a script object has \"options\" and \"actions\")";
+        return std::nullopt;
+      }
+    }
+    if (j.contains("options") && !read_options(j["options"], script.options, error)) return std::nullopt;
+    if (!j.contains("actions")) {
+      *error = "the script object has no \"actions\"";
+      return std::nullopt;
+    }
+    list = &j["actions"];
+  }
+  if (!list->is_array()) {
+    *error = "a script is a list of actions";
+    return std::nullopt;
+  }
+  Reader r{error};
+  for (size_t i = 0; i < list->size(); ++i) {
+    const json& entry = (*list)[i];
+    std::string where = "action " + std::to_string(i + 1);
+    if (!entry.is_object() || entry.empty()) {
+      r.fail(where, "an action is an object such as {\"advance\": 0.5}");
+      return std::nullopt;
+    }
+    Action a{Action::Kind::Advance, nullptr, 0, i + 1};
+    bool named = false;
+    for (const Named& n : kActions) {
+      if (entry.contains(n.name)) {
+        a.kind = n.kind;
+        a.body = entry[n.name];
+        named = true;
+        break;
+      }
+    }
+    if (!named) {
+      r.fail(where, "unknown action " + entry.begin().key());
+      return std::nullopt;
+    }
+    size_t allowed = a.kind == Action::Kind::Call ? 2 : 1;
+    if (a.kind == Action::Kind::Call && entry.contains("arg")) {
+      const json& arg = entry["arg"];
+      if (!arg.is_number_integer() || arg.get<long long>() < INT32_MIN || arg.get<long long>() > INT32_MAX) {
+        r.fail(where, "\"arg\" must be a whole number");
+        return std::nullopt;
+      }
+      a.arg = arg.get<int>();
+    } else {
+      allowed = 1;
+    }
+    if (entry.size() != allowed) {
+      r.fail(where, "one action per entry, with \"arg\" only for \"call\"");
+      return std::nullopt;
+    }
+    if (!r.check(a, where + " (" + action_name(a.kind) + ")")) return std::nullopt;
+    script.actions.push_back(std::move(a));
+  }
+  return script;
+}
+
+}  // namespace sim

@@ -1,0 +1,42 @@
+#pragma once
+// A sim script: a JSON list of actions run in order, or {"options": {...}, "actions": [...]} where the
+// options ("scene", "seed", "set": ["level=3"], "run") are defaults that the command line overrides.
+//   {"advance": 0.5}
+//   {"call": "/Battle#starter.fight"}          {"call": "/Menu#deckupg.upgrade1", "arg": 1}
+//   {"set": {"/Battle/WaveGen#wavegen.coinstart": 40, "prefs.gem": 10}}
+//   {"expect": {"/Battle#starter.basehp": 75.0, "prefs.gem": 50}}
+//   {"press": "/Canvas/Fight"}   {"drag": {"from": PATH, "to": PATH}}   {"pointer": {"down": [x, y]}}
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sim {
+
+struct Action {
+  enum class Kind { Advance, Call, Set, Expect, Press, Drag, Pointer };
+  Kind kind;
+  nlohmann::json body;  // the action's value, checked by read_script
+  int arg = 0;          // call only
+  size_t number = 0;    // 1-based, for messages
+};
+
+struct ScriptOptions {
+  std::optional<int> scene;
+  std::optional<long long> seed;
+  std::optional<double> run_seconds;
+  std::vector<std::string> set;
+};
+
+struct Script {
+  ScriptOptions options;
+  std::vector<Action> actions;
+};
+
+// Reads and checks a script; nullopt with `*error` naming the action and what is wrong.
+std::optional<Script> read_script(const std::string& text, std::string* error);
+
+const char* action_name(Action::Kind kind);
+
+}  // namespace sim

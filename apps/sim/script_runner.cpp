@@ -1,0 +1,197 @@
+#include "script_runner.h"
+
+#include <cmath>
+
+#include "member_path.h"
+#include "pointer_driver.h"
+#include "pref_values.h"
+#include "platform/object_path.h"
+#include "platform/preference_store.h"
+#include "platform/world.h"
+
+namespace sim {
+
+using nlohmann::json;
+using platform::Component;
+using platform::World;
+
+namespace {
+
+std::string text_of(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+RunResult bad(const Action& a, const std::string& what) {
+  return {RunResult::Status::BadData,
+          "action " + std::to_string(a.number) + " (" + action_name(a.kind) + "): " + what};
+}
+
+// References in a "set" resolve at once, from the component's object.
+class ImmediateRefs : public platform::RefReader {
+ public:
+  ImmediateRefs(World& world, platform::GameObject& from) : world_(world), from_(from) {}
+  void read_ref(Request request) override {
+    auto ref = platform::parse_reference(request.text);
+    if (!ref) throw platform::DataError("\"" + request.text + "\" is not a reference");
+    platform::GameObject* target = platform::follow_path(world_, ref->path, &from_);
+    if (!target) throw platform::DataError("dangling reference \"" + request.text + "\"");
+    if (!request.wants_component) {
+      request.assign(&world_, target->id());
+      return;
+    }
+    for (const auto& c : target->components()) {
+      if ((ref->component_type.empty() || ref->component_type == c->type_name()) && request.accepts(*c)) {
+        request.assign(&world_, platform::detail::id_of(*c));
+        return;
+      }
+    }
+    throw platform::DataError("\"" + request.text + "\": no component of the wanted type there");
+  }
+  platform::Template read_template(const std::string& text) override {
+    throw platform::DataError("templates cannot be set from a script: " + text);
+  }
+
+ private:
+  World& world_;
+  platform::GameObject& from_;
+};
+
+struct Target {
+  Component* component = nullptr;
+  const platform::FieldInfo* field = nullptr;
+  const platform::OpInfo* op = nullptr;
+};
+
+Target find_member(World& world, const MemberPath& path, std::string* error) {
+  Target t;
+  t.component = find_component(world, path.query, error);
+  if (!t.component) return t;
+  if (t.component->type()) {
+    t.field = t.component->type()->field(path.member);
+    t.op = t.component->type()->op(path.member);
+  }
+  if (!t.field && !t.op) *error = std::string(t.component->type_name()) + " has no member \"" + path.member + "\"";
+  return t;
+}
+
+RunResult run_call(World& world, const Action& a) {
+  std::string error;
+  auto path = parse_member_path(a.body.get<std::string>(), &error);
+  if (!path || path->is_pref) return bad(a, path ? "preferences have no operations" : error);
+  Target t = find_member(world, *path, &error);
+  if (!t.component || (!t.op && t.field)) return bad(a, t.component ? path->member + " is a field, not an operation" : error);
+  if (!t.op) return bad(a, error);
+  t.op->call(*t.component, a.arg);
+  return {};
+}
+
+RunResult run_set(World& world, const Action& a) {
+  for (auto it = a.body.begin(); it != a.body.end(); ++it) {
+    std::string error;
+    auto path = parse_member_path(it.key(), &error);
+    if (!path) return bad(a, error);
+    if (path->is_pref) {
+      if (!write_pref(platform::prefs(), path->pref_key, it.value(), &error)) return bad(a, it.key() + ": " + error);
+      continue;
+    }
+    Target t = find_member(world, *path, &error);
+    if (!t.field) return bad(a, t.component && t.op ? path->member + " is an operation, not a field" : error);
+    try {
+      ImmediateRefs refs(world, t.component->object());
+      t.field->write(*t.component, it.value(), refs);
+    } catch (const platform::DataError& e) {
+      return bad(a, it.key() + ": " + e.what());
+    }
+  }
+  return {};
+}
+
+RunResult run_expect(World& world, const Action& a) {
+  std::string differences;
+  for (auto it = a.body.begin(); it != a.body.end(); ++it) {
+    std::string error;
+    auto path = parse_member_path(it.key(), &error);
+    if (!path) return bad(a, error);
+    json actual;
+    if (path->is_pref) {
+      actual = read_pref(platform::prefs(), path->pref_key);
+    } else {
+      Target t = find_member(world, *path, &error);
+      if (!t.field) return bad(a, t.component && t.op ? path->member + " is an operation, not a field" : error);
+      actual = t.field->read(*t.component);
+    }
+    if (!json_matches(actual, it.value()))
+      differences += "\n  " + it.key() + ": expected " + text_of(it.value()) + ", got " + text_of(actual);
+  }
+  if (differences.empty()) return {};
+  return {RunResult::Status::ExpectationFailed,
+          "action " + std::to_string(a.number) + " (expect) failed:" + differences};
+}
+
+platform::GameObject* object_at(World& world, const json& path) { return world.find_path(path.get<std::string>()); }
+
+RunResult run_pointer_action(World& world, const Action& a) {
+  std::string error;
+  switch (a.kind) {
+    case Action::Kind::Press: {
+      platform::GameObject* o = object_at(world, a.body);
+      if (!o) return bad(a, "no object " + a.body.get<std::string>());
+      if (!press_object(world, *o, &error)) return bad(a, error);
+      return {};
+    }
+    case Action::Kind::Drag: {
+      platform::GameObject* from = object_at(world, a.body["from"]);
+      platform::GameObject* to = object_at(world, a.body["to"]);
+      if (!from || !to) return bad(a, "no object " + (from ? a.body["to"] : a.body["from"]).get<std::string>());
+      if (!drag_object(world, *from, *to, &error)) return bad(a, error);
+      return {};
+    }
+    default: {
+      const std::string what = a.body.begin().key();
+      const json& p = a.body.begin().value();
+      if (!pointer_event(world, what, p[0].get<float>(), p[1].get<float>(), &error)) return bad(a, error);
+      return {};
+    }
+  }
+}
+
+}  // namespace
+
+bool json_matches(const json& actual, const json& expected) {
+  if (expected.is_number() && actual.is_number()) {
+    double e = expected.get<double>(), v = actual.get<double>();
+    return std::fabs(e - v) <= 1e-4 * std::max(1.0, std::fabs(e));
+  }
+  if (expected.is_array() && actual.is_array()) {
+    if (expected.size() != actual.size()) return false;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      if (!json_matches(actual[i], expected[i])) return false;
+    }
+    return true;
+  }
+  if (expected.is_object() && actual.is_object()) {
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+      if (!actual.contains(it.key()) || !json_matches(actual[it.key()], it.value())) return false;
+    }
+    return true;
+  }
+  return actual == expected;
+}
+
+RunResult run_action(World& world, const Action& a) {
+  switch (a.kind) {
+    case Action::Kind::Advance: world.advance(a.body.get<float>()); return {};
+    case Action::Kind::Call: return run_call(world, a);
+    case Action::Kind::Set: return run_set(world, a);
+    case Action::Kind::Expect: return run_expect(world, a);
+    default: return run_pointer_action(world, a);
+  }
+}
+
+RunResult run_actions(World& world, const Script& script) {
+  for (const Action& a : script.actions) {
+    RunResult r = run_action(world, a);
+    if (r.status != RunResult::Status::Done) return r;
+  }
+  return {};
+}
+
+}  // namespace sim

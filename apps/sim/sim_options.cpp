@@ -1,0 +1,108 @@
+#include "sim_options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "pref_assignment.h"
+
+namespace sim {
+
+const char* const kSimUsage =
+    "usage: hexbastion-sim [--data-dir DIR] [--seed N] [--set KEY=VALUE ...] [--scene N]\n"
+    "                      [--script FILE] [--run SECONDS] [--dump prefs|PATH ...] [--screenshot FILE.png]\n"
+    "Runs Hex Bastion without a window. Exit codes: 0 done, 1 an expectation failed, 2 bad arguments or data.\n";
+
+namespace {
+
+bool parse_whole(const std::string& text, long long lo, long long hi, long long* out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+  *out = v;
+  return true;
+}
+
+}  // namespace
+
+std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, std::string* error) {
+  SimOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= argc) {
+        *error = arg + " needs " + what;
+        return std::nullopt;
+      }
+      return std::string(argv[++i]);
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--data-dir") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        *error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
+      o.data_dir = *v;
+    } else if (arg == "--seed") {
+      auto v = value("a whole number");
+      long long seed = 0;
+      if (!v || !parse_whole(*v, 0, INT64_MAX, &seed)) {
+        if (v) *error = "--seed takes a whole number from 0, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.seed = seed;
+    } else if (arg == "--set") {
+      auto v = value("KEY=VALUE");
+      if (!v) return std::nullopt;
+      std::string why;
+      if (!parse_pref_assignment(*v, &why)) {
+        *error = "--set " + *v + ": " + why;
+        return std::nullopt;
+      }
+      o.set.push_back(*v);
+    } else if (arg == "--scene") {
+      auto v = value("a build index");
+      long long scene = 0;
+      if (!v || !parse_whole(*v, 0, 99, &scene)) {
+        if (v) *error = "--scene takes a build index (0 menu, 1 battle, 2 timed match), got \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.scene = static_cast<int>(scene);
+    } else if (arg == "--script") {
+      auto v = value("a file");
+      if (!v) return std::nullopt;
+      o.script_file = *v;
+    } else if (arg == "--run") {
+      auto v = value("seconds");
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      double s = std::strtod(v->c_str(), &end);
+      if (v->empty() || *end != '\0' || !std::isfinite(s) || s < 0 || s > 86400) {
+        *error = "--run takes seconds from 0 to 86400, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+      o.run_seconds = s;
+    } else if (arg == "--dump") {
+      auto v = value("prefs or a PATH");
+      if (!v) return std::nullopt;
+      o.dumps.push_back(*v);
+    } else if (arg == "--screenshot") {
+      auto v = value("a .png file");
+      if (!v) return std::nullopt;
+      o.screenshot = *v;
+    } else {
+      *error = "unknown argument \"" + arg + "\"";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace sim

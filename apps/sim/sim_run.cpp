@@ -1,0 +1,119 @@
+#include "sim_run.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "dump.h"
+#include "pref_assignment.h"
+#include "script_runner.h"
+#include "game/game.h"
+#include "platform/memory_preference_store.h"
+#include "platform/sqlite_preference_store.h"
+#include "platform/world.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kExpectationFailed = 1;
+constexpr int kBadInput = 2;
+
+std::optional<Script> load_script(const std::string& file, std::ostream& err) {
+  if (file.empty()) return Script{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    err << "hexbastion-sim: cannot read the script " << file << "\n";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto script = read_script(text.str(), &error);
+  if (!script) err << "hexbastion-sim: " << file << ": " << error << "\n";
+  return script;
+}
+
+bool open_store(const SimOptions& o, std::ostream& err) {
+  if (o.data_dir.empty()) {
+    platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>());
+    return true;
+  }
+  std::string message;
+  auto store = platform::open_sqlite_store(std::filesystem::path(o.data_dir) / "prefs.db", &message);
+  if (!message.empty()) err << "hexbastion-sim: " << message << "\n";
+  if (!store) return false;
+  platform::install_prefs(std::move(store));
+  return true;
+}
+
+void apply_sets(const std::vector<std::string>& sets) {
+  for (const std::string& s : sets) {
+    std::string error;
+    auto a = parse_pref_assignment(s, &error);
+    if (!a) continue;  // checked when the options were read
+    platform::PreferenceStore& store = platform::prefs();
+    if (auto* i = std::get_if<int>(&a->value)) store.set_int(a->key, *i);
+    if (auto* f = std::get_if<float>(&a->value)) store.set_float(a->key, *f);
+    if (auto* t = std::get_if<std::string>(&a->value)) store.set_string(a->key, *t);
+  }
+}
+
+int finish(platform::World& world, const SimOptions& o, std::ostream& out, std::ostream& err) {
+  if (o.dumps.empty()) return kDone;
+  std::string error;
+  auto report = build_dump(world, o.dumps, &error);
+  if (!report) {
+    err << "hexbastion-sim: " << error << "\n";
+    return kBadInput;
+  }
+  out << report->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  return kDone;
+}
+
+int run_world(const SimOptions& o, const Script& script, std::ostream& out, std::ostream& err) {
+  ScriptOptions defaults = script.options;
+  long long seed = o.seed.value_or(defaults.seed.value_or(1));
+  platform::World world(static_cast<uint64_t>(seed));
+  game::boot(world, o.scene.value_or(defaults.scene.value_or(-1)));
+  RunResult result = run_actions(world, script);
+  if (result.status == RunResult::Status::ExpectationFailed) {
+    err << "hexbastion-sim: " << result.message << "\n";
+    return kExpectationFailed;
+  }
+  if (result.status == RunResult::Status::BadData) {
+    err << "hexbastion-sim: " << result.message << "\n";
+    return kBadInput;
+  }
+  double run = o.run_seconds.value_or(defaults.run_seconds.value_or(0));
+  if (run > 0) world.advance(static_cast<float>(run));
+  platform::prefs().flush();
+  return finish(world, o, out, err);
+}
+
+}  // namespace
+
+int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
+  if (o.help) {
+    out << kSimUsage;
+    return kDone;
+  }
+  if (o.version) {
+    out << "hexbastion-sim 0.1.0\n";
+    return kDone;
+  }
+  auto script = load_script(o.script_file, err);
+  if (!script) return kBadInput;
+  if (!open_store(o, err)) return kBadInput;
+  apply_sets(script->options.set);
+  apply_sets(o.set);
+  try {
+    return run_world(o, *script, out, err);
+  } catch (const platform::DataError& e) {
+    err << "hexbastion-sim: " << e.what() << "\n";
+    return kBadInput;
+  }
+}
+
+}  // namespace sim

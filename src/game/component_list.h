@@ -1,0 +1,11 @@
+#pragma once
+namespace platform {
+class TypeRegistry;
+}
+
+namespace game {
+// Every component type of the game, once, under its given name.
+void register_game_components(platform::TypeRegistry& registry);
+// Checks that scene files must pass beyond what the loader itself tests (board links, ...).
+void install_scene_checks();
+}  // namespace game

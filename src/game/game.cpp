@@ -1,0 +1,53 @@
+#include "game/game.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/component_list.h"
+#include "platform/engine_types.h"
+#include "platform/reflection.h"
+#include "platform/scene_loader.h"
+#include "platform/world.h"
+
+namespace game {
+
+void register_types() {
+  platform::TypeRegistry& registry = platform::TypeRegistry::global();
+  platform::register_engine_types(registry);
+  register_game_components(registry);
+}
+
+std::string scene_file(int build_index) {
+  switch (build_index) {
+    case kMenuScene: return "scenes/menu.json";
+    case kBattleScene: return "scenes/battle.json";
+    case kTimedMatchScene: return "scenes/match.json";
+    default: return "";
+  }
+}
+
+// The menu opens the game once it exists; until then the battle does.
+int first_scene() {
+  std::error_code ec;
+  bool has_menu = std::filesystem::exists(std::filesystem::path(asset_dir()) / scene_file(kMenuScene), ec);
+  return has_menu ? kMenuScene : kBattleScene;
+}
+
+std::string asset_dir() {
+  if (const char* env = std::getenv("HB_ASSETS"); env && *env) return env;
+  return HB_ASSET_DIR;
+}
+
+void boot(platform::World& world, int build_index) {
+  register_types();
+  install_scene_checks();
+  world.set_scene_loader([](platform::World& w, int index) {
+    std::string file = scene_file(index);
+    if (file.empty()) throw platform::DataError("there is no scene with build index " + std::to_string(index));
+    platform::SceneLoader loader(w, platform::AssetReader(asset_dir()));
+    loader.load_scene(file);
+  });
+  world.load_scene_now(build_index < 0 ? first_scene() : build_index);
+}
+
+}  // namespace game

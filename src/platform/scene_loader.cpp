@@ -1,0 +1,336 @@
+#include "platform/scene_loader.h"
+
+#include <set>
+
+#include "platform/object_path.h"
+#include "platform/world.h"
+
+namespace platform {
+
+namespace {
+
+// A DataError that already says where it happened; outer readers pass it on unchanged.
+struct LocatedError : DataError {
+  using DataError::DataError;
+};
+
+std::vector<SceneCheck>& checks() {
+  static std::vector<SceneCheck> all;
+  return all;
+}
+
+const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation",
+                                           "scale", "components", "children", "template", "set"};
+
+Json parse_json(const std::string& text, const std::string& file) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    throw LocatedError(file + ": not valid JSON: " + e.what());
+  }
+}
+
+}  // namespace
+
+// One file's worth of loading: builds its objects, collects its references, resolves them at the end.
+class LoadPass : public RefReader {
+ public:
+  LoadPass(SceneLoader& loader, std::string file) : loader_(loader), world_(loader.world_), file_(std::move(file)) {}
+
+  GameObject* build_object(const Json& j, GameObject* parent, bool as_template);
+  void resolve();
+  void set_root_scope(GameObject* root) { root_scope_ = root; }
+
+  void read_ref(Request request) override;
+  Template read_template(const std::string& text) override { return loader_.load_template(text); }
+
+  [[noreturn]] void fail(const std::string& where, const std::string& what) const {
+    throw LocatedError(file_ + ": " + where + ": " + what);
+  }
+
+ private:
+  struct Pending {
+    Request request;
+    ObjectRef from;
+    std::string where;
+    uint64_t write;
+    Component* owner;
+    std::string field;
+  };
+
+  std::string path_of(const GameObject* parent, const std::string& name) const {
+    return (parent ? parent->path() : std::string()) + "/" + name;
+  }
+  void read_transform(const Json& j, GameObject& object, const std::string& where);
+  void add_components(const Json& list, GameObject& object, const std::string& where);
+  void add_children(const Json& list, GameObject& object, const std::string& where, bool as_template);
+  void apply_overrides(const Json& set, GameObject& instance, const std::string& where);
+  void write_field(Component& component, const std::string& field, const Json& value, const std::string& where);
+
+  SceneLoader& loader_;
+  World& world_;
+  std::string file_;
+  GameObject* root_scope_ = nullptr;
+  std::vector<Pending> pending_;
+  // The newest write of each field; references read by an overwritten write are dropped.
+  std::map<std::pair<Component*, std::string>, uint64_t> latest_write_;
+  uint64_t write_counter_ = 0;
+  Pending* current_ = nullptr;
+};
+
+GameObject* LoadPass::build_object(const Json& j, GameObject* parent, bool as_template) {
+  std::string parent_path = parent ? parent->path() : "";
+  if (!j.is_object()) fail(parent_path + "/?", "an object must be a JSON object, got " + detail::describe_json(j));
+  if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+    fail(parent_path + "/?", "object without a \"name\"");
+  const std::string name = j["name"].get<std::string>();
+  const std::string where = parent_path + "/" + name;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!kObjectKeys.count(it.key())) fail(where, "unknown key \"" + it.key() + "\"");
+  }
+
+  GameObject* object = nullptr;
+  if (j.contains("template")) {
+    if (!j["template"].is_string()) fail(where, "\"template\" must be a string");
+    Template t;
+    try {
+      t = loader_.load_template(j["template"].get<std::string>());
+    } catch (const LocatedError&) {
+      throw;
+    } catch (const DataError& e) {
+      fail(where, e.what());
+    }
+    object = world_.instantiate(*t.get(), {}, Quat::identity(), parent);
+    object->transform().local_position = t.get()->transform().local_position;
+    object->transform().local_rotation = t.get()->transform().local_rotation;
+  } else {
+    object = as_template && !parent ? &world_.create_template(name) : &world_.create(name, parent);
+  }
+  object->name = name;
+  if (j.contains("tag")) {
+    if (!j["tag"].is_string()) fail(where, "\"tag\" must be a string");
+    object->tag = j["tag"].get<std::string>();
+  }
+  if (j.contains("layer")) {
+    const Json& layer = j["layer"];
+    if (!layer.is_number_integer() || layer.get<long long>() < 0 || layer.get<long long>() > 31)
+      fail(where, "\"layer\" must be a whole number from 0 to 31, got " + detail::describe_json(layer));
+    object->layer = layer.get<int>();
+  }
+  if (j.contains("active")) {
+    if (!j["active"].is_boolean()) fail(where, "\"active\" must be true or false");
+    object->set_active(j["active"].get<bool>());
+  }
+  read_transform(j, *object, where);
+  if (j.contains("components")) add_components(j["components"], *object, where);
+  if (j.contains("children")) add_children(j["children"], *object, where, as_template);
+  if (j.contains("set")) apply_overrides(j["set"], *object, where);
+  return object;
+}
+
+void LoadPass::read_transform(const Json& j, GameObject& object, const std::string& where) {
+  struct Null : RefReader {
+    void read_ref(Request) override {}
+    Template read_template(const std::string&) override { return {}; }
+  } no_refs;
+  Transform& t = object.transform();
+  try {
+    if (j.contains("position")) FieldTraits<Vec3>::from_json(t.local_position, j["position"], no_refs);
+    if (j.contains("rotation")) FieldTraits<Quat>::from_json(t.local_rotation, j["rotation"], no_refs);
+    if (j.contains("scale")) FieldTraits<Vec3>::from_json(t.local_scale, j["scale"], no_refs);
+  } catch (const DataError& e) {
+    fail(where, e.what());
+  }
+}
+
+void LoadPass::add_components(const Json& list, GameObject& object, const std::string& where) {
+  if (!list.is_array()) fail(where, "\"components\" must be a list");
+  for (const Json& entry : list) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+      fail(where, "a component needs a \"type\", got " + detail::describe_json(entry));
+    const std::string type_name = entry["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::global().find(type_name);
+    if (!type) fail(where, "unknown component type \"" + type_name + "\"");
+    Component& component = object.add_component(*type);
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+      if (it.key() == "type") continue;
+      write_field(component, it.key(), it.value(), where);
+    }
+  }
+}
+
+void LoadPass::add_children(const Json& list, GameObject& object, const std::string& where, bool as_template) {
+  if (!list.is_array()) fail(where, "\"children\" must be a list");
+  std::set<std::string> names;
+  for (int i = 0; i < object.child_count(); ++i) names.insert(object.child(i)->name);
+  for (const Json& child : list) {
+    if (child.is_object() && child.contains("name") && child["name"].is_string()) {
+      const std::string child_name = child["name"].get<std::string>();
+      if (!names.insert(child_name).second) fail(where + "/" + child_name, "duplicate name among siblings");
+    }
+    build_object(child, &object, as_template);
+  }
+}
+
+// "#tile.blocked" on the instance itself, "Marker#Shape.color" on a descendant.
+void LoadPass::apply_overrides(const Json& set, GameObject& instance, const std::string& where) {
+  if (!set.is_object()) fail(where, "\"set\" must be an object of \"path#type.field\": value");
+  for (auto it = set.begin(); it != set.end(); ++it) {
+    const std::string& key = it.key();
+    size_t hash = key.find('#');
+    size_t dot = key.find('.', hash == std::string::npos ? 0 : hash);
+    if (hash == std::string::npos || dot == std::string::npos)
+      fail(where, "override \"" + key + "\" must read \"path#type.field\"");
+    std::string path = key.substr(0, hash);
+    std::string type_name = key.substr(hash + 1, dot - hash - 1);
+    std::string field = key.substr(dot + 1);
+    GameObject* target = path.empty() ? &instance : follow_path(world_, path, &instance);
+    if (!target) fail(where, "override \"" + key + "\": no object \"" + path + "\" in the instance");
+    Component* component = component_named(*target, type_name);
+    if (!component) fail(target->path(), "override \"" + key + "\": no component \"" + type_name + "\"");
+    write_field(*component, field, it.value(), target->path());
+  }
+}
+
+void LoadPass::write_field(Component& component, const std::string& field_name, const Json& value,
+                           const std::string& where) {
+  const std::string located = where + " #" + component.type_name() + "." + field_name;
+  const FieldInfo* field = component.type() ? component.type()->field(field_name) : nullptr;
+  if (!field) fail(where, "unknown field \"" + field_name + "\" of " + component.type_name());
+  uint64_t write = ++write_counter_;
+  latest_write_[{&component, field_name}] = write;
+  Pending context{{}, ObjectRef(component.object()), located, write, &component, field_name};
+  current_ = &context;
+  try {
+    field->write(component, value, *this);
+  } catch (const LocatedError&) {
+    current_ = nullptr;
+    throw;
+  } catch (const DataError& e) {
+    current_ = nullptr;
+    fail(located.substr(0), e.what());
+  }
+  current_ = nullptr;
+}
+
+void LoadPass::read_ref(Request request) {
+  if (!current_) throw DataError("a reference outside a field");
+  Pending p = *current_;
+  p.request = std::move(request);
+  pending_.push_back(std::move(p));
+}
+
+void LoadPass::resolve() {
+  for (Pending& p : pending_) {
+    if (latest_write_[{p.owner, p.field}] != p.write) continue;
+    const std::string& text = p.request.text;
+    std::optional<ObjectReference> ref = parse_reference(text);
+    if (!ref) fail(p.where, "\"" + text + "\" is not a reference (\"@/Path\", \"@./Child\", \"@../Sibling#type\")");
+    GameObject* target = follow_path(world_, ref->path, p.from.get(), root_scope_);
+    if (!target) fail(p.where, "dangling reference \"" + text + "\"");
+    if (!p.request.wants_component) {
+      if (!ref->component_type.empty()) fail(p.where, "\"" + text + "\" names a component where an object is wanted");
+      p.request.assign(&world_, target->id());
+      continue;
+    }
+    Component* found = nullptr;
+    for (const auto& c : target->components()) {
+      bool named_ok = ref->component_type.empty() || ref->component_type == c->type_name();
+      if (named_ok && p.request.accepts(*c)) {
+        found = c.get();
+        break;
+      }
+    }
+    if (!found) fail(p.where, "\"" + text + "\": no component of the wanted type there");
+    p.request.assign(&world_, detail::id_of(*found));
+  }
+  pending_.clear();
+}
+
+// --- SceneLoader
+
+std::vector<GameObject*> SceneLoader::load_scene(const std::string& file) {
+  std::string text;
+  try {
+    text = assets_.read(file);
+  } catch (const DataError& e) {
+    throw LocatedError(file + ": " + e.what());
+  }
+  return load_scene_text(text, file);
+}
+
+std::vector<GameObject*> SceneLoader::load_scene_text(const std::string& text, const std::string& file) {
+  Json j = parse_json(text, file);
+  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+    throw LocatedError(file + ": a scene must be {\"objects\": [...]}");
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() != "objects") throw LocatedError(file + ": unknown key \"" + it.key() + "\"");
+  }
+  world_.begin_batch();
+  std::vector<ObjectRef> roots;
+  try {
+    LoadPass pass(*this, file);
+    std::set<std::string> names;
+    for (const Json& object : j["objects"]) {
+      if (object.is_object() && object.contains("name") && object["name"].is_string() &&
+          !names.insert(object["name"].get<std::string>()).second)
+        pass.fail("/" + object["name"].get<std::string>(), "duplicate name among the scene's roots");
+      roots.emplace_back(pass.build_object(object, nullptr, false));
+    }
+    pass.resolve();
+    std::vector<GameObject*> loaded;
+    for (const ObjectRef& r : roots) loaded.push_back(r.get());
+    for (const SceneCheck& check : checks()) {
+      try {
+        check(world_, loaded);
+      } catch (const LocatedError&) {
+        throw;
+      } catch (const DataError& e) {
+        throw LocatedError(file + ": " + e.what());
+      }
+    }
+  } catch (...) {
+    world_.abort_batch();
+    throw;
+  }
+  world_.end_batch();
+  std::vector<GameObject*> loaded;
+  for (const ObjectRef& r : roots) {
+    if (GameObject* o = r.get()) loaded.push_back(o);
+  }
+  return loaded;
+}
+
+Template SceneLoader::load_template(const std::string& reference) {
+  std::string file = !reference.empty() && reference[0] == '$' ? reference.substr(1) : reference;
+  if (auto it = templates_.find(file); it != templates_.end() && it->second) return it->second;
+  for (const std::string& loading : loading_templates_) {
+    if (loading == file) throw LocatedError(file + ": template includes itself");
+  }
+  Json j = parse_json(assets_.read(file), file);
+  loading_templates_.push_back(file);
+  struct Pop {
+    std::vector<std::string>& stack;
+    ~Pop() { stack.pop_back(); }
+  } pop{loading_templates_};
+
+  if (j.is_object() && j.contains("template"))
+    throw LocatedError(file + ": a template file's root cannot itself be a template instance");
+  LoadPass pass(*this, file);
+  GameObject* root = pass.build_object(j, nullptr, true);
+  pass.set_root_scope(root);
+  try {
+    pass.resolve();
+  } catch (...) {
+    world_.destroy(*root);
+    throw;
+  }
+  Template t{ObjectRef(root), "$" + file};
+  templates_[file] = t;
+  return t;
+}
+
+void SceneLoader::add_check(SceneCheck check) { checks().push_back(std::move(check)); }
+void SceneLoader::clear_checks() { checks().clear(); }
+
+}  // namespace platform

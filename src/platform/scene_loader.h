@@ -1,0 +1,53 @@
+#pragma once
+// Reads scene and template files (JSON) into the world.
+//
+// A scene file is {"objects": [object, ...]}. An object is
+//   {"name": "Battle", "tag": "", "layer": 0, "active": true, "position": [x, y, z],
+//    "rotation": [ex, ey, ez] (Euler degrees), "scale": [x, y, z],
+//    "components": [{"type": "starter", "basehp": 75, "wavegen": "@./WaveGen#wavegen"}, ...],
+//    "children": [object, ...]}
+// or an instance of a template file, with overrides:
+//   {"name": "Cell3", "template": "$templates/cell.json", "position": [...],
+//    "set": {"#tile.blocked": true, "Marker#Shape.color": "#FF0000"}}
+// A template file holds one object. Every error names the file, the object path and the field, and
+// stops the load: nothing of a failed scene stays in the world.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/asset_reader.h"
+#include "platform/field_traits.h"
+
+namespace platform {
+
+class GameObject;
+class World;
+
+// A check run over a freshly loaded scene (for example that board links are mutual); it throws
+// DataError with a message naming what is wrong.
+using SceneCheck = std::function<void(World&, const std::vector<GameObject*>& roots)>;
+
+class SceneLoader {
+ public:
+  SceneLoader(World& world, AssetReader assets) : world_(world), assets_(std::move(assets)) {}
+
+  // Loads "scenes/battle.json" into the world and returns its root objects.
+  std::vector<GameObject*> load_scene(const std::string& file);
+  // The same from text; `file` names it in messages.
+  std::vector<GameObject*> load_scene_text(const std::string& text, const std::string& file);
+  // "$templates/enemy.json" (or "templates/enemy.json"), loaded once per scene.
+  Template load_template(const std::string& reference);
+
+  static void add_check(SceneCheck check);
+  static void clear_checks();
+
+ private:
+  friend class LoadPass;
+  World& world_;
+  AssetReader assets_;
+  std::map<std::string, Template> templates_;
+  std::vector<std::string> loading_templates_;
+};
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+// The sim as a tool sees it: a process with arguments, output and an exit code.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct SimRun {
+  int code;
+  std::string out;
+};
+
+// Runs the sim with `args` (shell words), standard error folded into the output.
+SimRun sim(const std::string& args) {
+  std::string command = std::string(HB_SIM_PATH) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  SimRun r{-1, ""};
+  if (!pipe) return r;
+  std::array<char, 4096> buffer{};
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
+  int status = pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class SimProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("hb_sim_" + std::to_string(getpid()) + "_" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string file(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return (dir / name).string();
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(SimProcess, DumpOfAnEmptyStoreShowsEveryKeyWithItsDefault) {
+  SimRun r = sim("--dump prefs");
+  ASSERT_EQ(r.code, 0) << r.out;
+  for (const char* expected : {"\"gem\": 50", "\"hp\": 75.0", "\"tut\": 50", "\"playername\": \"LoneRanger\"",
+                               "\"otherplname\": \"NPC\"", "\"deck4\": 3", "\"skillprice3\": 4", "\"upg16\": 1",
+                               "\"trophyChange\": 0"}) {
+    EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+  }
+}
+
+TEST_F(SimProcess, ValuesSetWithADataDirAreReadBackByASecondRun) {
+  std::string data = "--data-dir " + dir.string();
+  ASSERT_EQ(sim(data + " --set level=3 --set hp=80.5 --set 'playername=\"Ann Lee\"'").code, 0);
+  SimRun r = sim(data + " --dump prefs");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("\"level\": 3"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"hp\": 80.5"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"playername\": \"Ann Lee\""), std::string::npos) << r.out;
+}
+
+TEST_F(SimProcess, AFailedExpectationExitsOneAndShowsTheDifference) {
+  std::string script = file("s.json", R"([{"set": {"prefs.gem": 40}}, {"expect": {"prefs.gem": 50, "prefs.hp": 75.0}}])");
+  SimRun r = sim("--script " + script);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("prefs.gem: expected 50, got 40"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("prefs.hp"), std::string::npos) << r.out;
+}
+
+TEST_F(SimProcess, ScriptOptionsAreDefaultsTheCommandLineOverrides) {
+  std::string script = file("s.json", R"({"options": {"set": ["level=4"]}, "actions": [{"expect": {"prefs.level": 4}}]})");
+  EXPECT_EQ(sim("--script " + script).code, 0);
+  EXPECT_EQ(sim("--script " + script + " --set level=5").code, 1);
+}
+
+struct BadRun {
+  std::string args;
+  std::string message;
+};
+
+TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
+  std::string bad_json = file("bad.json", "[{\"advance\": ");
+  std::string unknown_action = file("unknown.json", R"([{"jump": 1}])");
+  std::string missing_object = file("missing.json", R"([{"call": "/Nowhere#starter.fight"}])");
+  std::string wrong_kind = file("kind.json", R"([{"set": {"prefs.level": "three"}}])");
+  const BadRun cases[] = {
+      {"--frobnicate", "unknown argument \"--frobnicate\""},
+      {"--seed", "--seed needs a whole number"},
+      {"--seed -4", "--seed takes a whole number"},
+      {"--scene abc", "--scene takes a build index"},
+      {"--scene 7", "there is no scene with build index 7"},
+      {"--run forever", "--run takes seconds"},
+      {"--set level", "expected KEY=VALUE"},
+      {"--set level=3x", "neither a number nor a \"quoted string\""},
+      {"--set level=99999999999", "out of the range of a 32-bit int"},
+      {"--set 'playername=\"Ann'", "must be closed by a double quote"},
+      {"--script /no/such/file.json", "cannot read the script"},
+      {"--script " + bad_json, "not valid JSON"},
+      {"--script " + unknown_action, "action 1: unknown action jump"},
+      {"--script " + missing_object, "action 1 (call): no object /Nowhere"},
+      {"--script " + wrong_kind, "prefs.level: expected a whole number"},
+      {"--dump 'Battle#x'", "an object path starts with \"/\""},
+  };
+  for (const BadRun& c : cases) {
+    SCOPED_TRACE(c.args);
+    SimRun r = sim(c.args);
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(SimProcess, ADamagedStoreIsMovedAsideAndTheRunStartsFromDefaults) {
+  file("prefs.db", std::string(4096, 'x'));
+  SimRun r = sim("--data-dir " + dir.string() + " --dump prefs");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("\"gem\": 50"), std::string::npos);
+  bool kept_aside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().rfind("prefs.db.damaged-", 0) == 0) {
+      kept_aside = std::filesystem::file_size(entry.path()) == 4096;
+    }
+  }
+  EXPECT_TRUE(kept_aside) << r.out;
+}
+
+}  // namespace

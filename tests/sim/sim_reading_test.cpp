@@ -1,0 +1,101 @@
+// Reading what the sim is given: --set values, script files and member paths.
+#include <gtest/gtest.h>
+
+#include "member_path.h"
+#include "pref_assignment.h"
+#include "script.h"
+#include "script_runner.h"
+
+namespace {
+
+TEST(PrefAssignments, KindsFollowTheWrittenValue) {
+  std::string error;
+  auto i = sim::parse_pref_assignment("level=3", &error);
+  ASSERT_TRUE(i);
+  EXPECT_EQ(std::get<int>(i->value), 3);
+  auto f = sim::parse_pref_assignment("hp=80.5", &error);
+  ASSERT_TRUE(f);
+  EXPECT_FLOAT_EQ(std::get<float>(f->value), 80.5f);
+  auto s = sim::parse_pref_assignment("playername=\"A \\\"B\\\" = C\"", &error);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(std::get<std::string>(s->value), "A \"B\" = C");
+  auto empty = sim::parse_pref_assignment("playername=\"\"", &error);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(std::get<std::string>(empty->value), "");
+}
+
+TEST(PrefAssignments, RefusedValues) {
+  for (const char* text : {"", "=3", "level", "level=", "hp=nan", "hp=inf", "hp=1e39", "level=0x10z",
+                           "name=\"open", "name=\"a\"b\"", "level=2147483648"}) {
+    std::string error;
+    EXPECT_FALSE(sim::parse_pref_assignment(text, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
+}
+
+TEST(MemberPaths, Forms) {
+  std::string error;
+  auto p = sim::parse_member_path("/Battle/WaveGen#wavegen.coinstart", &error);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->query.object_path, "/Battle/WaveGen");
+  EXPECT_EQ(p->query.type, "wavegen");
+  EXPECT_EQ(p->member, "coinstart");
+  auto k = sim::parse_member_path("#tile@3.filled", &error);
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->query.index, 3);
+  EXPECT_TRUE(k->query.object_path.empty());
+  auto pref = sim::parse_member_path("prefs.gem", &error);
+  ASSERT_TRUE(pref && pref->is_pref);
+  for (const char* bad : {"", "prefs.", "/Battle", "/Battle#starter", "#.x", "#tile@x.filled", "Battle#starter.fight"}) {
+    EXPECT_FALSE(sim::parse_member_path(bad, &error)) << bad;
+  }
+}
+
+TEST(Scripts, ActionsAreCheckedBeforeAnythingRuns) {
+  struct Case {
+    const char* text;
+    const char* message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {R"([{"advance": 0.5}, {"call": "#starter.fight"}, {"call": "/M#deckupg.upgrade1", "arg": 1}])", ""},
+      {R"([{"press": "/Canvas/Fight"}, {"drag": {"from": "/A", "to": "/B"}}, {"pointer": {"down": [1, 2]}}])", ""},
+      {R"({"options": {"scene": 1, "seed": 4, "set": ["level=2"]}, "actions": []})", ""},
+      {R"({"advance": 1})", "unknown key \"advance\""},
+      {R"("advance")", "a script is a list of actions"},
+      {R"([{"advance": -1}])", "action 1 (advance): \"advance\" takes seconds"},
+      {R"([{"advance": 1, "call": "#a.b"}])", "one action per entry"},
+      {R"([{"call": "#starter.fight", "arg": 1.5}])", "\"arg\" must be a whole number"},
+      {R"([{"set": {}}])", "expected an object of \"path\": value"},
+      {R"([{"expect": {"Battle.hp": 1}}])", "action 1 (expect): expected \"/Object#type.member\""},
+      {R"([{"drag": {"from": "/A"}}])", "\"drag\" takes"},
+      {R"([{"pointer": {"hover": [1, 2]}}])", "\"pointer\" takes \"down\""},
+      {R"([{"pointer": {"down": [1]}}])", "expected a screen point"},
+      {R"([3])", "action 1: an action is an object"},
+      {R"({"options": {"scene": "one"}, "actions": []})", "unknown or bad option \"scene\""},
+      {R"({"actions": [], "extra": 1})", "unknown key \"extra\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    auto script = sim::read_script(c.text, &error);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(script) << error;
+    } else {
+      EXPECT_FALSE(script);
+      EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+  }
+}
+
+TEST(Expectations, NumbersWithinToleranceListsAndObjectsByMember) {
+  using nlohmann::json;
+  EXPECT_TRUE(sim::json_matches(json(73.95f), json(73.95)));
+  EXPECT_FALSE(sim::json_matches(json(73.9), json(73.95)));
+  EXPECT_TRUE(sim::json_matches(json(3), json(3.0)));
+  EXPECT_TRUE(sim::json_matches(json::array({1, 2}), json::array({1, 2})));
+  EXPECT_FALSE(sim::json_matches(json::array({1, 2}), json::array({1})));
+  EXPECT_TRUE(sim::json_matches(json{{"a", 1}, {"b", 2}}, json{{"a", 1}}));
+  EXPECT_FALSE(sim::json_matches(json("1"), json(1)));
+}
+
+}  // namespace
