@@ -1,5 +1,5 @@
 #pragma once
-// The keys that their owners read and write directly, without LevelLoader (Part 1.1).
+// The keys that their owners read and write directly, without LevelLoader.
 #include <string>
 #include <string_view>
 

@@ -23,7 +23,7 @@ struct KnownKey {
   Access access;
 };
 
-// In the order of Part 1.1's key table: the LevelLoader keys in field order, then "trophyChange", the skill
+// In the order of the game's key table: the LevelLoader keys in field order, then "trophyChange", the skill
 // keys 1 to 3, and the "upg1"N and "priceupg"N families for the six deck items.
 std::span<const KnownKey> known_keys();
 

@@ -1,5 +1,5 @@
 #pragma once
-// The progress store handle (Part 1.1): one per component, mirroring the persisted keys in fields.
+// The progress store handle: one per component, mirroring the persisted keys in fields.
 //
 // Each field is current only right after its own load; writers load, change and save in one step. Loads
 // leave a field untouched when its key is absent (or holds another kind of value); saves write

@@ -19,7 +19,7 @@ using test_support::ScopedPrefs;
 using Member = std::variant<int LevelLoader::*, float LevelLoader::*, std::string LevelLoader::*>;
 using Operation = void (LevelLoader::*)();
 
-// Part 1.1's interface table, written out again here so that a slip in either copy shows.
+// The table of load and save operations, written out again here so that a slip in either copy shows.
 struct Pair {
   const char* key;
   Operation load;
