@@ -1,0 +1,95 @@
+#pragma once
+// A board piece: the core piece (`propel`) or a piece the player buys, drags, places and merges. It
+// carries one weapon variant, a price, up to six connectors (branches) and the two walks of the power
+// network that run over those connectors.
+#include <array>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/pointer_handler.h"
+#include "platform/reflection.h"
+#include "platform/routine.h"
+#include "progress/level_loader.h"
+
+namespace platform {
+class ParticleEffect;
+class Text;
+}  // namespace platform
+
+class mover;
+class shootitem;
+class tile;
+class wavegen;
+
+class itemui : public platform::Component, public platform::PointerDownHandler {
+ public:
+  static constexpr float kSetupDelay = 0.2f;
+  static constexpr float kPriceDelay = 0.2f;
+  static constexpr float kRailStep = 0.1f;
+  static constexpr float kAttackStep = 1.0f;
+  static constexpr float kPopInSpeed = 15.0f;  // scale units per second
+  static constexpr int kTutorialOver = 3;       // "tut" from which single offers get a random branch
+
+  LevelLoader levelLoader;
+  platform::Vec3 fullscale = platform::Vec3::one();
+  platform::Ref<::mover> mover;
+  platform::Ref<::wavegen> wavegen;
+  platform::Ref<itemui> mainpropel;
+  platform::Ref<::tile> tile;
+  bool propel = false;
+  bool done = false;
+  bool done1 = false;
+  std::array<platform::ObjectRef, 6> branches;
+  platform::Ref<platform::ParticleEffect> placed;
+  platform::Ref<platform::ParticleEffect> joinp;
+  std::vector<platform::ObjectRef> items;
+  std::vector<int> itemsprice;
+  int totalprice = 0;
+  platform::Ref<platform::Text> pricetext;
+  int pricenum = 0;
+  bool no = false;
+  std::vector<platform::ObjectRef> levels;
+
+  static void describe(platform::Describe<itemui>& d);
+
+  void start() override;
+  void on_pointer_down() override;
+
+  // Set-up and prices (itemui_setup.cpp).
+  void checkall();
+  void setprice();
+  void setprice1();
+  void checkprice();
+  platform::Routine scaleup();
+  void oncard();
+
+  // The power network (itemui_network.cpp).
+  void donefalse();
+  void checkrun();
+  void checkrundelay();
+  void railoff();
+  void checkattack();
+  void checkattackdelay();
+  void checkbranch();
+  void join(itemui& target);
+
+  // The first weapon among the piece's active children; null if it has none.
+  shootitem* weapon() const;
+  // The object that carries the price label and hides while the piece is dragged; null if none.
+  platform::GameObject* pricetag() const;
+  bool has_branch(int direction) const;
+  // The piece linked to this one's cell in a direction: filled, and not the core piece.
+  itemui* neighbour(int direction) const;
+  // Whether an attack step is already waiting; the walk keeps at most one per piece.
+  bool attack_pending() const { return attack_pending_; }
+
+ private:
+  void choose_variant();
+  void claim_cell();
+  void play_branch(int direction, const char* state);
+  std::vector<itemui*> pieces_beside_core() const;
+
+  bool hooked_ = false;  // the pointer-down hook exists once set-up has run
+  bool attack_pending_ = false;
+};

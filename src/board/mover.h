@@ -1,0 +1,51 @@
+#pragma once
+// The drag-and-drop controller: picks up a piece or a whole group when the pointer goes down on it,
+// carries it under the pointer, hints at merges, and on release places, merges or returns it.
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/reflection.h"
+#include "progress/level_loader.h"
+
+namespace platform {
+struct PointerEvent;
+}
+
+class itemui;
+class starter;
+class tile;
+
+class mover : public platform::Component {
+ public:
+  static constexpr float kCarryLift = 0.7f;  // along the carried object's up direction
+  static constexpr float kProbeLift = 1.0f;  // group probes start this far above each member
+
+  LevelLoader levelLoader;
+  platform::ObjectRef wavepos;
+  bool hascard = false;
+  platform::Vec3 spos{};
+  float offsetY = 20;
+  platform::ObjectRef carriedRect;
+  bool holdermove = false;
+  bool d1 = false;
+  bool d2 = false;
+  bool d3 = false;
+  bool dj1 = false;
+  bool dj2 = false;
+  bool dj3 = false;
+  bool joined = false;
+  platform::Ref<itemui> tmpitem;
+  platform::Ref<tile> tmpt1;
+  platform::Ref<tile> tmpt2;
+  platform::Ref<tile> tmpt3;
+  platform::Ref<::starter> starter;
+
+  static void describe(platform::Describe<mover>& d);
+
+  void start() override;
+  void update() override;
+
+  void oncard(platform::GameObject& rect);
+  platform::Vec3 GetMouseWorldPosition() const;
+  // Scene bindings may name it; carrying is driven from update.
+  void UpdatePosition(const platform::PointerEvent&) {}
+};
