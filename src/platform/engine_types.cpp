@@ -1,11 +1,33 @@
 #include "platform/engine_types.h"
 
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/rect_transform.h"
 #include "platform/reflection.h"
+#include "platform/shape.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
+#include "platform/ui_input_field.h"
+#include "platform/ui_mask.h"
+#include "platform/ui_scroll_view.h"
+#include "platform/ui_slider.h"
+#include "platform/ui_text.h"
 
 namespace platform {
 
 void register_engine_types(TypeRegistry& registry) {
   (void)registry;
+  registry.add<Camera>("Camera");
+  registry.add<Canvas>("Canvas");
+  registry.add<RectTransform>("RectTransform");
+  registry.add<Text>("Text");
+  registry.add<Image>("Image");
+  registry.add<Slider>("Slider");
+  registry.add<Button>("Button");
+  registry.add<InputField>("InputField");
+  registry.add<ScrollView>("ScrollView");
+  registry.add<Mask>("Mask");
+  registry.add<Shape>("Shape");
 }
 
 }  // namespace platform

@@ -210,7 +210,12 @@ struct FieldTraits<Ref<T>> {
     request.text = j.get<std::string>();
     request.wants_component = kComponent;
     if constexpr (kComponent) {
-      request.accepts = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+      // A handle to any component accepts every one (and the cast to itself would be a null test on a reference).
+      if constexpr (std::is_same_v<T, Component>) {
+        request.accepts = [](const Component&) { return true; };
+      } else {
+        request.accepts = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+      }
     }
     request.assign = [&out](World* world, SlotId id) { out = Ref<T>(world, id); };
     refs.read_ref(std::move(request));

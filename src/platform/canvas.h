@@ -1,0 +1,35 @@
+#pragma once
+// The root of a UI tree. Its reference size (720 x 1280 by default) is scaled to fit the screen, and
+// its children are laid out in canvas units; canvases are drawn over the world by sort order.
+// The canvas maps its own local space to the screen, whatever its transform says, so it can sit
+// under the camera or anywhere else.
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/reflection.h"
+
+namespace platform {
+
+class Canvas : public Component {
+ public:
+  float reference_width = 720;
+  float reference_height = 1280;
+  int sort_order = 0;
+
+  static void describe(Describe<Canvas>& d);
+
+  // Screen pixels per canvas unit.
+  float scale_factor() const;
+  // The canvas' size in canvas units: the reference size, widened or heightened to the screen's shape.
+  Vec2 size() const;
+  // A canvas under another canvas only sorts its subtree; the topmost one is fitted to the screen.
+  bool is_root() const;
+  const Canvas& root() const;
+
+  Vec2 world_to_screen(Vec3 world_point) const;
+  Vec3 screen_to_world(Vec2 screen_point) const;
+
+ private:
+  Vec2 screen_size() const;
+};
+
+}  // namespace platform

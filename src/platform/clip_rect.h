@@ -1,0 +1,18 @@
+#pragma once
+// Clip rectangles of the draw list: a zero width means "no clipping".
+#include <optional>
+#include <vector>
+
+#include "platform/draw_list.h"
+
+namespace platform {
+
+inline bool clips(const ScreenRect& r) { return r.width != 0; }
+
+// The overlap of two clips (either may be "none"); nothing when they do not overlap at all.
+std::optional<ScreenRect> intersect_clips(const ScreenRect& a, const ScreenRect& b);
+// Up to four rectangles covering `outer` outside `hole`.
+std::vector<ScreenRect> outside_of(const ScreenRect& outer, const ScreenRect& hole);
+bool rect_contains(const ScreenRect& r, Vec2 p);
+
+}  // namespace platform

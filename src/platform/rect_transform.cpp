@@ -1,0 +1,155 @@
+#include "platform/rect_transform.h"
+
+#include <algorithm>
+
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/world.h"
+
+namespace platform {
+
+void RectTransform::describe(Describe<RectTransform>& d) {
+  d.field("anchor_min", &RectTransform::anchor_min)
+      .field("anchor_max", &RectTransform::anchor_max)
+      .field("pivot", &RectTransform::pivot)
+      .field("anchored_position", &RectTransform::anchored_position)
+      .field("size_delta", &RectTransform::size_delta);
+}
+
+namespace {
+Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 mix(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+
+const Canvas* root_canvas_on(const GameObject& object) {
+  const Canvas* c = object.get<Canvas>();
+  return c && c->is_root() ? c : nullptr;
+}
+}  // namespace
+
+const RectTransform* RectTransform::parent_rect() const {
+  GameObject* above = object().parent();
+  return above ? above->get<RectTransform>() : nullptr;
+}
+
+Vec2 RectTransform::parent_size() const {
+  GameObject* above = object().parent();
+  if (!above) return {};
+  if (const Canvas* c = root_canvas_on(*above)) return c->size();
+  const RectTransform* p = above->get<RectTransform>();
+  return p ? p->size() : Vec2{};
+}
+
+Vec2 RectTransform::anchor_reference() const {
+  GameObject* above = object().parent();
+  if (!above) return {};
+  const RectTransform* p = above->get<RectTransform>();
+  Vec2 parent_pivot = p ? p->pivot : Vec2{0.5f, 0.5f};
+  if (root_canvas_on(*above)) parent_pivot = {0.5f, 0.5f};
+  if (!p && !root_canvas_on(*above)) return {};
+  Vec2 size = parent_size();
+  Vec2 parent_min = times(parent_pivot, size) * -1.0f;
+  return parent_min + times(mix(anchor_min, anchor_max, pivot), size);
+}
+
+Vec2 RectTransform::size() const {
+  if (const Canvas* c = root_canvas_on(object())) return c->size();
+  return times(anchor_max - anchor_min, parent_size()) + size_delta;
+}
+
+LocalRect RectTransform::rect() const {
+  Vec2 s = size();
+  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+void RectTransform::fill_canvas(const Canvas& canvas) {
+  anchor_min = anchor_max = pivot = {0.5f, 0.5f};
+  anchored_position = {};
+  size_delta = canvas.size();
+}
+
+void RectTransform::sync() {
+  if (const Canvas* c = root_canvas_on(object())) {
+    // The canvas decides where it is on screen; its transform stays as the scene has it.
+    fill_canvas(*c);
+    return;
+  }
+  GameObject* above = object().parent();
+  if (RectTransform* p = above ? above->get<RectTransform>() : nullptr) p->sync();
+  Vec2 reference = anchor_reference();
+  Vec3& local = transform().local_position;
+  bool transform_moved = synced_ && !(local == written_local_);
+  bool anchored_changed = synced_ && !(anchored_position == synced_anchored_);
+  if (transform_moved && !anchored_changed) anchored_position = {local.x - reference.x, local.y - reference.y};
+  local.x = reference.x + anchored_position.x;
+  local.y = reference.y + anchored_position.y;
+  written_local_ = local;
+  synced_anchored_ = anchored_position;
+  synced_ = true;
+}
+
+void RectTransform::set_anchored_position(Vec2 position) {
+  anchored_position = position;
+  sync();
+}
+
+void RectTransform::set_size(Vec2 wanted) {
+  size_delta = wanted - times(anchor_max - anchor_min, parent_size());
+}
+
+Canvas* RectTransform::canvas() const { return object().in_parents<Canvas>(); }
+
+Vec2 RectTransform::to_screen(Vec3 world_point) const {
+  if (const Canvas* c = canvas()) return c->world_to_screen(world_point);
+  const Camera* camera = Camera::main(world());
+  if (!camera) return {};
+  Vec3 p = camera->world_to_screen(world_point);
+  return {p.x, p.y};
+}
+
+// Queries first catch up with an anchored position set directly, which changes nothing the rectangle
+// does not already imply.
+ScreenRect RectTransform::screen_rect() const {
+  const_cast<RectTransform*>(this)->sync();
+  LocalRect r = rect();
+  const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}};
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 corner : corners) {
+    Vec2 p = to_screen(transform().local_to_world({corner.x, corner.y, 0}));
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Vec2 RectTransform::screen_center() const {
+  ScreenRect r = screen_rect();
+  return {r.x + 0.5f * r.width, r.y + 0.5f * r.height};
+}
+
+float RectTransform::screen_scale() const {
+  Vec2 origin = to_screen(transform().local_to_world({0, 0, 0}));
+  Vec2 up = to_screen(transform().local_to_world({0, 1, 0}));
+  return (up - origin).length();
+}
+
+bool RectTransform::contains(Vec2 p) const {
+  ScreenRect r = screen_rect();
+  return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+Vec2 RectTransform::screen_to_local(Vec2 screen_point) const {
+  const_cast<RectTransform*>(this)->sync();
+  Vec3 world_point;
+  if (const Canvas* c = canvas()) {
+    world_point = c->screen_to_world(screen_point);
+  } else if (const Camera* camera = Camera::main(world())) {
+    float depth = camera->world_to_screen(transform().position()).z;
+    world_point = camera->screen_to_world(screen_point, depth);
+  } else {
+    return {};
+  }
+  Vec3 local = transform().world_to_local(world_point);
+  return {local.x, local.y};
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// A UI rectangle placed in its parent's rectangle by anchors, a pivot, an anchored position and a
+// size. The pivot is the object's transform origin, and the rectangle lies in the transform's local
+// x-y plane. Rectangle and transform are kept in step both ways: setting the anchored position moves
+// the transform, and moving the transform (an animation, a flight to a point) moves the anchored
+// position; when both change between two syncs, the anchored position wins.
+// Under a canvas the rectangle reaches the screen through the canvas; elsewhere (a rectangle in the
+// world) through the main camera.
+#include "platform/component.h"
+#include "platform/draw_list.h"
+#include "platform/math.h"
+#include "platform/reflection.h"
+
+namespace platform {
+
+class Canvas;
+
+struct LocalRect {
+  float x = 0, y = 0;  // bottom-left corner relative to the pivot, in local units
+  float width = 0, height = 0;
+};
+
+class RectTransform : public Component {
+ public:
+  Vec2 anchor_min{0.5f, 0.5f};
+  Vec2 anchor_max{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  // The pivot's offset from the anchors' reference point, in the parent's local units.
+  Vec2 anchored_position{};
+  // What the rectangle adds to the span of its anchors; with both anchors together, its size.
+  Vec2 size_delta{100, 100};
+
+  static void describe(Describe<RectTransform>& d);
+
+  void set_anchored_position(Vec2 position);
+  // Sets size_delta so that the rectangle measures `size`.
+  void set_size(Vec2 size);
+  Vec2 size() const;
+  LocalRect rect() const;
+
+  // Brings the transform and the anchored position into step, parents first.
+  void sync();
+
+  // Nearest canvas above (or on) this object, null for a rectangle in the world.
+  Canvas* canvas() const;
+  // On screen, honouring the transform's scale (rotation is ignored).
+  ScreenRect screen_rect() const;
+  Vec2 screen_center() const;
+  // Screen pixels per local unit, vertically: what a font size or an outline width becomes.
+  float screen_scale() const;
+  bool contains(Vec2 screen_point) const;
+  // A screen point in this rectangle's local space: pivot at the origin, local units.
+  Vec2 screen_to_local(Vec2 screen_point) const;
+
+ private:
+  const RectTransform* parent_rect() const;
+  // Parent's rectangle size, and the anchors' reference point relative to the parent's pivot.
+  Vec2 parent_size() const;
+  Vec2 anchor_reference() const;
+  void fill_canvas(const Canvas& canvas);
+  Vec2 to_screen(Vec3 world_point) const;
+
+  bool synced_ = false;
+  Vec2 synced_anchored_{};
+  Vec3 written_local_{};
+};
+
+}  // namespace platform

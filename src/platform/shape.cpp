@@ -1,0 +1,113 @@
+#include "platform/shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui_shapes.h"
+#include "platform/world.h"
+
+namespace platform {
+
+void Shape::describe(Describe<Shape>& d) {
+  d.field("kind", &Shape::kind)
+      .field("radius", &Shape::radius)
+      .field("size", &Shape::size)
+      .field("corner_radius", &Shape::corner_radius)
+      .field("points", &Shape::points)
+      .field("fill", &Shape::fill)
+      .field("outline", &Shape::outline)
+      .field("outline_width", &Shape::outline_width)
+      .field("glyph", &Shape::glyph)
+      .field("glyph_color", &Shape::glyph_color)
+      .field("glyph_size", &Shape::glyph_size)
+      .field("layer", &Shape::layer)
+      .field("order", &Shape::order)
+      .field("tint", &Shape::tint)
+      .field("alpha", &Shape::alpha);
+}
+
+namespace {
+
+constexpr int kCornerSegments = 6;
+
+std::vector<Vec2> rounded_box(Vec2 half, float corner) {
+  corner = std::clamp(corner, 0.0f, std::min(half.x, half.y));
+  const Vec2 centers[4] = {{half.x - corner, half.y - corner}, {-half.x + corner, half.y - corner},
+                           {-half.x + corner, -half.y + corner}, {half.x - corner, -half.y + corner}};
+  std::vector<Vec2> points;
+  for (int k = 0; k < 4; ++k) {
+    for (int i = 0; i <= kCornerSegments; ++i) {
+      float a = (static_cast<float>(k) + static_cast<float>(i) / kCornerSegments) * 0.5f * kPi;
+      points.push_back({centers[k].x + corner * std::cos(a), centers[k].y + corner * std::sin(a)});
+    }
+  }
+  return points;
+}
+
+// The object's turn about y, read from where its right axis points: pitching it (a billboard) keeps
+// the right axis level, so the shape stays flat on the ground.
+float yaw_of(const Transform& t) {
+  Vec3 right = t.right();
+  if (std::fabs(right.x) + std::fabs(right.z) < 1e-6f) return 0;
+  return std::atan2(-right.z, right.x);
+}
+
+}  // namespace
+
+Color Shape::shade(Color c) const {
+  Color tinted = multiply(c, tint);
+  tinted.a *= std::isfinite(alpha) ? clamp01(alpha) : 1.0f;
+  return tinted;
+}
+
+std::vector<Vec2> Shape::outline_points() const {
+  switch (kind) {
+    case Kind::Hex: return hex_points({0, 0}, radius);
+    case Kind::Box: return {{0.5f * size.x, 0.5f * size.y}, {-0.5f * size.x, 0.5f * size.y},
+                                   {-0.5f * size.x, -0.5f * size.y}, {0.5f * size.x, -0.5f * size.y}};
+    case Kind::RoundedBox: return rounded_box(size * 0.5f, corner_radius);
+    case Kind::Polygon:
+    case Kind::Line: return points;
+    case Kind::Circle: break;
+  }
+  return {};
+}
+
+void Shape::draw(DrawContext& context) const {
+  if (!context.camera) return;
+  const Transform& t = transform();
+  Vec3 origin = t.position();
+  Vec3 scale = t.lossy_scale();
+  float yaw = yaw_of(t);
+  float c = std::cos(yaw), s = std::sin(yaw);
+  auto to_screen = [&](Vec2 local) {
+    float x = local.x * scale.x, z = local.y * scale.z;
+    return context.to_screen(origin + Vec3{c * x + s * z, 0, -s * x + c * z});
+  };
+  float ppu = context.pixels_per_unit();
+  float flat_scale = std::max(std::fabs(scale.x), std::fabs(scale.z));
+  DrawList& list = context.list;
+  Vec2 center = context.to_screen(origin);
+  if (kind == Kind::Circle) {
+    float r = radius * flat_scale * ppu;
+    list.circle(center, r, shade(fill), layer, order);
+    if (outline_width > 0) list.circle_outline(center, r, shade(outline), outline_width * ppu, layer, order);
+  } else if (kind == Kind::Line) {
+    float width = std::max(outline_width, 0.0f) * ppu;
+    for (size_t i = 1; i < points.size(); ++i)
+      list.line(to_screen(points[i - 1]), to_screen(points[i]), shade(fill), width, layer, order);
+  } else {
+    std::vector<Vec2> screen_points;
+    for (Vec2 p : outline_points()) screen_points.push_back(to_screen(p));
+    if (screen_points.size() >= 3) {
+      list.polygon(screen_points, shade(fill), layer, order);
+      if (outline_width > 0) list.polygon_outline(screen_points, shade(outline), outline_width * ppu, layer, order);
+    }
+  }
+  if (!glyph.empty()) {
+    float pixels = glyph_size * flat_scale * ppu;
+    list.text(glyph, {center.x, center.y - 0.35f * pixels}, pixels, shade(glyph_color), TextAlign::Center, layer, order);
+  }
+}
+
+}  // namespace platform

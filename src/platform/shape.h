@@ -1,0 +1,53 @@
+#pragma once
+// A flat visual lying on its object's ground plane (local x-z), seen through the drawn camera: a
+// flat-top hexagon, a circle, a box, a rounded box, a polygon or a line, with an optional glyph at
+// its centre. It follows its object's world position, turn about y and scale; tint and alpha are
+// there for animation to drive.
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/drawable.h"
+#include "platform/field_enum.h"
+#include "platform/reflection.h"
+
+namespace platform {
+
+class Shape : public Component, public Drawable {
+ public:
+  enum class Kind { Hex, Circle, Box, RoundedBox, Polygon, Line };
+
+  Kind kind = Kind::Circle;
+  float radius = 0.5f;          // hex (circumradius) and circle
+  Vec2 size{1, 1};              // box and rounded box: x by z
+  float corner_radius = 0.15f;  // rounded box
+  // Polygon corners and line ends, in the object's local x-z plane: [x, z].
+  std::vector<Vec2> points;
+  Color fill = Color::white();
+  Color outline = Color::black();
+  float outline_width = 0;  // world units; 0 draws no outline. A line's width.
+  std::string glyph;
+  Color glyph_color = Color::black();
+  float glyph_size = 0.5f;  // world units
+  int layer = 0;
+  int order = 0;
+  Color tint = Color::white();
+  float alpha = 1;
+
+  static void describe(Describe<Shape>& d);
+
+  void draw(DrawContext& context) const override;
+
+ private:
+  std::vector<Vec2> outline_points() const;  // local x-z, before scale
+  Color shade(Color c) const;
+};
+
+template <>
+struct EnumNames<Shape::Kind> {
+  static constexpr std::pair<Shape::Kind, const char*> kNames[] = {
+      {Shape::Kind::Hex, "hex"},         {Shape::Kind::Circle, "circle"},          {Shape::Kind::Box, "box"},
+      {Shape::Kind::RoundedBox, "rounded_box"}, {Shape::Kind::Polygon, "polygon"}, {Shape::Kind::Line, "line"}};
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// A UI control's call into the game, set in scene data: {"target": "@/Battle#starter", "op": "fight",
+// "arg": 0}. The operation is found by its reflected name; one that takes an int gets `arg`.
+// "set_active" on any target shows (arg 1) or hides (arg 0) the target's object.
+#include <string>
+#include <vector>
+
+#include "platform/field_traits.h"
+#include "platform/ref.h"
+
+namespace platform {
+
+struct UiBinding {
+  Ref<Component> target;
+  std::string op;
+  int arg = 0;
+};
+
+// Calls each binding in order; a missing target or an unknown operation is skipped.
+void call_bindings(const std::vector<UiBinding>& bindings);
+bool call_binding(const UiBinding& binding);
+
+template <>
+struct FieldTraits<UiBinding> {
+  static const char* kind() { return "binding"; }
+  static Json to_json(const UiBinding& b) {
+    return Json{{"target", FieldTraits<Ref<Component>>::to_json(b.target)}, {"op", b.op}, {"arg", b.arg}};
+  }
+  static void from_json(UiBinding& out, const Json& j, RefReader& refs) {
+    if (!j.is_object()) throw DataError("expected {\"target\", \"op\", \"arg\"}, got " + detail::describe_json(j));
+    for (const auto& [key, value] : j.items()) {
+      if (key != "target" && key != "op" && key != "arg") throw DataError("unknown binding member \"" + key + "\"");
+    }
+    if (!j.contains("target") || !j.contains("op")) throw DataError("a binding needs \"target\" and \"op\"");
+    FieldTraits<Ref<Component>>::from_json(out.target, j["target"], refs);
+    FieldTraits<std::string>::from_json(out.op, j["op"], refs);
+    if (j.contains("arg")) FieldTraits<int>::from_json(out.arg, j["arg"], refs);
+  }
+  static void copy(const UiBinding& from, UiBinding& to, const RefRemap& remap) {
+    FieldTraits<Ref<Component>>::copy(from.target, to.target, remap);
+    to.op = from.op;
+    to.arg = from.arg;
+  }
+};
+
+}  // namespace platform

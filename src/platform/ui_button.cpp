@@ -1,0 +1,48 @@
+#include "platform/ui_button.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/ui_walk.h"
+#include "platform/world.h"
+
+namespace platform {
+
+void Button::describe(Describe<Button>& d) {
+  d.field("interactable", &Button::interactable)
+      .field("onclick", &Button::onclick)
+      .field("key", &Button::key)
+      .field("pressed_tint", &Button::pressed_tint)
+      .field("disabled_tint", &Button::disabled_tint);
+}
+
+bool Button::click() {
+  if (!clickable()) return false;
+  call_bindings(onclick);
+  return true;
+}
+
+Color Button::tint() const {
+  if (!interactable) return disabled_tint;
+  return pressed ? pressed_tint : Color::white();
+}
+
+namespace {
+bool same_key(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+}  // namespace
+
+bool click_button_for_key(World& world, const std::string& key) {
+  if (key.empty()) return false;
+  Button* topmost = nullptr;
+  for_each_ui_object(world, [&](GameObject& object, const UiRegion&) {
+    Button* button = object.get<Button>();
+    if (button && button->clickable() && same_key(button->key, key)) topmost = button;
+  });
+  return topmost && topmost->click();
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// A button: a press and a release over it call its bindings in order. The desktop frontend also
+// presses it from the keyboard by its key name ("Space", "R", "Escape").
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/reflection.h"
+#include "platform/ui_binding.h"
+
+namespace platform {
+
+class Button : public Component {
+ public:
+  bool interactable = true;
+  std::vector<UiBinding> onclick;
+  std::string key;
+  // Multiplied into the colour of the image on the same object.
+  Color pressed_tint{0.8f, 0.8f, 0.8f, 1};
+  Color disabled_tint{0.6f, 0.6f, 0.6f, 0.7f};
+
+  static void describe(Describe<Button>& d);
+
+  bool clickable() const { return interactable && is_active_and_enabled(); }
+  // Calls the bindings if the button is clickable; false if it is not.
+  bool click();
+  Color tint() const;
+
+  // Held down by the pointer; set by the event system.
+  bool pressed = false;
+};
+
+// The topmost clickable button with this key (case does not matter) is clicked; false if none.
+bool click_button_for_key(World& world, const std::string& key);
+
+}  // namespace platform

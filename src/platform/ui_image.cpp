@@ -1,0 +1,64 @@
+#include "platform/ui_image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/rect_transform.h"
+#include "platform/ui_button.h"
+#include "platform/ui_shapes.h"
+#include "platform/world.h"
+
+namespace platform {
+
+void Image::describe(Describe<Image>& d) {
+  d.field("color", &Image::color)
+      .field("shape", &Image::shape)
+      .field("corner_radius", &Image::corner_radius)
+      .field("glyph", &Image::glyph)
+      .field("outline_color", &Image::outline_color)
+      .field("outline_width", &Image::outline_width)
+      .field("fill_amount", &Image::fill_amount)
+      .field("fill_method", &Image::fill_method)
+      .field("fill_reverse", &Image::fill_reverse)
+      .field("material", &Image::material)
+      .field("blocks_pointer", &Image::blocks_pointer);
+}
+
+Color Image::drawn_color() const {
+  const Button* button = get<Button>();
+  return button ? multiply(color, button->tint()) : color;
+}
+
+namespace {
+
+ScreenRect fill_clip(const ScreenRect& r, float amount, FillMethod method, bool reverse) {
+  if (method == FillMethod::Horizontal) {
+    float w = r.width * amount;
+    return {reverse ? r.x + r.width - w : r.x, r.y, w, r.height};
+  }
+  float h = r.height * amount;
+  return {r.x, reverse ? r.y + r.height - h : r.y, r.width, h};
+}
+
+}  // namespace
+
+void Image::draw(DrawContext& context) const {
+  RectTransform* rect = get<RectTransform>();
+  float amount = std::isfinite(fill_amount) ? clamp01(fill_amount) : 1.0f;
+  if (!rect || amount <= 0) return;
+  ScreenRect r = rect->screen_rect();
+  float scale = rect->screen_scale();
+  Color c = drawn_color();
+  if (amount < 1 && fill_method == FillMethod::Radial) {
+    context.list.polygon(pie_points(r, amount, fill_reverse), c);
+    return;
+  }
+  UiShape look{shape, corner_radius * scale, glyph, c, outline_color, outline_width * scale};
+  ScreenRect clip = amount < 1 ? fill_clip(r, amount, fill_method, fill_reverse) : ScreenRect{};
+  for (DrawCommand& command : ui_shape_commands(r, look)) {
+    command.clip = clip;
+    context.list.add(std::move(command));
+  }
+}
+
+}  // namespace platform

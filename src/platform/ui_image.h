@@ -1,0 +1,57 @@
+#pragma once
+// A UI image: a coloured shape or a glyph filling its rectangle, optionally filled only in part
+// (a gauge), with a material whose stencil comparison the drawing honours.
+#include <string>
+
+#include "platform/component.h"
+#include "platform/drawable.h"
+#include "platform/field_enum.h"
+#include "platform/material.h"
+#include "platform/reflection.h"
+
+namespace platform {
+
+enum class ImageShape { Rect, Rounded, Circle, Hex };
+enum class FillMethod { Horizontal, Vertical, Radial };
+
+template <>
+struct EnumNames<ImageShape> {
+  static constexpr std::pair<ImageShape, const char*> kNames[] = {
+      {ImageShape::Rect, "rect"}, {ImageShape::Rounded, "rounded"}, {ImageShape::Circle, "circle"}, {ImageShape::Hex, "hex"}};
+};
+
+template <>
+struct EnumNames<FillMethod> {
+  static constexpr std::pair<FillMethod, const char*> kNames[] = {
+      {FillMethod::Horizontal, "horizontal"}, {FillMethod::Vertical, "vertical"}, {FillMethod::Radial, "radial"}};
+};
+
+class Image : public Component, public Drawable {
+ public:
+  Color color = Color::white();
+  ImageShape shape = ImageShape::Rect;
+  float corner_radius = 12;  // canvas units, for the rounded shape
+  // When set, the glyph (a character or a short word) is drawn instead of the shape.
+  std::string glyph;
+  Color outline_color = Color::black();
+  float outline_width = 0;  // canvas units; 0 draws no outline
+  // 0 to 1. Horizontal fills from the left, vertical from the bottom, radial clockwise from the top;
+  // fill_reverse starts from the other end.
+  float fill_amount = 1;
+  FillMethod fill_method = FillMethod::Horizontal;
+  bool fill_reverse = false;
+  Material material;
+  // An image that takes no pointer events lets presses through; set this on panels that must not.
+  bool blocks_pointer = false;
+
+  static void describe(Describe<Image>& d);
+
+  // The material the image draws with; a subclass may draw with another (a stencil cut-out).
+  virtual Material rendering_material() const { return material; }
+  void draw(DrawContext& context) const override;
+
+ private:
+  Color drawn_color() const;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+// Clips what the children of its object draw to its rectangle. The object's own image still draws,
+// unless show_graphic is off.
+#include "platform/component.h"
+#include "platform/reflection.h"
+
+namespace platform {
+
+class Mask : public Component {
+ public:
+  bool show_graphic = true;
+
+  static void describe(Describe<Mask>& d) { d.field("show_graphic", &Mask::show_graphic); }
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// The primitives that draw a UI shape filling a screen rectangle, shared by images and controls.
+#include <string>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/ui_image.h"
+
+namespace platform {
+
+struct UiShape {
+  ImageShape shape = ImageShape::Rect;
+  float corner_radius = 0;  // pixels
+  std::string glyph;
+  Color color = Color::white();
+  Color outline_color = Color::black();
+  float outline_width = 0;  // pixels
+};
+
+std::vector<DrawCommand> ui_shape_commands(const ScreenRect& rect, const UiShape& look);
+// A pie of the ellipse inside `rect`, clockwise from the top (counter-clockwise if reversed).
+std::vector<Vec2> pie_points(const ScreenRect& rect, float amount, bool reverse);
+// Flat-top hexagon with the given circumradius.
+std::vector<Vec2> hex_points(Vec2 center, float radius);
+
+inline Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/ui_slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/rect_transform.h"
+#include "platform/world.h"
+
+namespace platform {
+
+void Slider::describe(Describe<Slider>& d) {
+  d.field("value", &Slider::value)
+      .field("min_value", &Slider::min_value)
+      .field("max_value", &Slider::max_value)
+      .field("background", &Slider::background)
+      .field("fill_color", &Slider::fill_color)
+      .field("corner_radius", &Slider::corner_radius);
+}
+
+float Slider::normalized_value() const {
+  float span = max_value - min_value;
+  if (!std::isfinite(value) || !std::isfinite(span) || std::fabs(span) < 1e-9f) return 0;
+  return clamp01((value - min_value) / span);
+}
+
+void Slider::set_value(float v) {
+  if (!std::isfinite(v)) return;
+  value = std::clamp(v, std::min(min_value, max_value), std::max(min_value, max_value));
+}
+
+void Slider::draw(DrawContext& context) const {
+  RectTransform* rect = get<RectTransform>();
+  if (!rect) return;
+  ScreenRect r = rect->screen_rect();
+  float corner = std::clamp(corner_radius * rect->screen_scale(), 0.0f, 0.5f * std::min(r.width, r.height));
+  context.list.rounded_rect(r, corner, background);
+  float filled = normalized_value();
+  if (filled <= 0) return;
+  ScreenRect bar{r.x, r.y, r.width * filled, r.height};
+  context.list.rounded_rect(bar, std::min(corner, 0.5f * bar.width), fill_color);
+}
+
+}  // namespace platform

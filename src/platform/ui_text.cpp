@@ -1,0 +1,31 @@
+#include "platform/ui_text.h"
+
+#include "platform/rect_transform.h"
+#include "platform/world.h"
+
+namespace platform {
+
+void Text::describe(Describe<Text>& d) {
+  d.field("text", &Text::text).field("font_size", &Text::font_size).field("color", &Text::color).field("align", &Text::align);
+}
+
+Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align) {
+  // The baseline sits about a third of the line below the middle, which centres capitals.
+  float baseline = rect.y + 0.5f * rect.height - 0.35f * size;
+  switch (align) {
+    case TextAlign::Left: return {rect.x, baseline};
+    case TextAlign::Right: return {rect.x + rect.width, baseline};
+    case TextAlign::Center: break;
+  }
+  return {rect.x + 0.5f * rect.width, baseline};
+}
+
+void Text::draw(DrawContext& context) const {
+  RectTransform* rect = get<RectTransform>();
+  if (!rect || text.empty()) return;
+  ScreenRect r = rect->screen_rect();
+  float pixels = font_size * rect->screen_scale();
+  context.list.text(text, text_anchor(r, pixels, align), pixels, color, align);
+}
+
+}  // namespace platform

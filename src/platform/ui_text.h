@@ -1,0 +1,34 @@
+#pragma once
+// A text label, drawn in its rectangle: vertically centred, aligned left, centre or right.
+#include <string>
+
+#include "platform/component.h"
+#include "platform/drawable.h"
+#include "platform/field_enum.h"
+#include "platform/reflection.h"
+
+namespace platform {
+
+template <>
+struct EnumNames<TextAlign> {
+  static constexpr std::pair<TextAlign, const char*> kNames[] = {
+      {TextAlign::Left, "left"}, {TextAlign::Center, "center"}, {TextAlign::Right, "right"}};
+};
+
+class Text : public Component, public Drawable {
+ public:
+  std::string text;
+  float font_size = 32;  // canvas units
+  Color color = Color::black();
+  TextAlign align = TextAlign::Center;
+
+  static void describe(Describe<Text>& d);
+
+  void set_text(const std::string& value) { text = value; }
+  void draw(DrawContext& context) const override;
+};
+
+// Where a line of `size` pixels tall sits in `rect`: the baseline point for the alignment.
+Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align);
+
+}  // namespace platform
