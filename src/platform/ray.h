@@ -1,12 +1,13 @@
 #pragma once
-// A half-line in world space, as cast from the camera or a point.
+// A half-line in world space: the camera makes one from a screen point, probes make their own.
 #include "platform/math.h"
 
 namespace platform {
 
 struct Ray {
   Vec3 origin;
-  Vec3 direction;
+  Vec3 direction;  // need not be unit length; queries normalise it
+  Vec3 point_at(float distance) const { return origin + direction.normalized() * distance; }
 };
 
 }  // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/broad_phase.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void BroadPhase::set_cell_size(float size) {
+  if (!(size > 1e-4f) || !std::isfinite(size)) return;
+  cell_size_ = size;
+  inverse_cell_ = 1.0f / size;
+}
+
+uint32_t BroadPhase::add(const Aabb& box, uint32_t group) {
+  Proxy p;
+  p.box = box;
+  p.group = group % kGroups;
+  p.oversized = false;
+  proxies_.push_back(p);
+  return static_cast<uint32_t>(proxies_.size() - 1);
+}
+
+void BroadPhase::build() {
+  oversized_.clear();
+  any_filed_ = false;
+  size_t total = 0;
+  std::array<uint32_t, kGroups + 1> group_start{};
+  for (uint32_t i = 0; i < proxies_.size(); ++i) {
+    Proxy& p = proxies_[i];
+    const Aabb& b = p.box;
+    bool finite = std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) &&
+                  std::isfinite(b.max.x) && std::isfinite(b.max.y) && std::isfinite(b.max.z);
+    p.lo[0] = cell_of(b.min.x), p.lo[1] = cell_of(b.min.y), p.lo[2] = cell_of(b.min.z);
+    p.hi[0] = cell_of(b.max.x), p.hi[1] = cell_of(b.max.y), p.hi[2] = cell_of(b.max.z);
+    int64_t cells = int64_t(p.hi[0] - p.lo[0] + 1) * (p.hi[1] - p.lo[1] + 1) * (p.hi[2] - p.lo[2] + 1);
+    p.oversized = !finite || cells > kMaxCellsPerProxy || cells <= 0;
+    if (p.oversized) {
+      oversized_.push_back(i);
+      continue;
+    }
+    bounds_ = any_filed_ ? bounds_.merged(b) : b;
+    any_filed_ = true;
+    total += size_t(cells);
+    ++group_start[p.group + 1];
+  }
+  // Proxies in group order, so that the stable fill below leaves every bucket sorted by group.
+  for (int g = 0; g < kGroups; ++g) group_start[g + 1] += group_start[g];
+  by_group_.resize(group_start[kGroups]);
+  for (uint32_t i = 0; i < proxies_.size(); ++i) {
+    if (!proxies_[i].oversized) by_group_[group_start[proxies_[i].group]++] = i;
+  }
+
+  bucket_bits_ = 6;
+  while ((size_t{1} << bucket_bits_) < total * 2 && bucket_bits_ < 30) ++bucket_bits_;
+  size_t buckets = size_t{1} << bucket_bits_;
+  bucket_start_.assign(buckets + 1, 0);
+  scratch_.clear();
+  scratch_bucket_.clear();
+  scratch_.reserve(total);
+  scratch_bucket_.reserve(total);
+  for (uint32_t i : by_group_) {
+    const Proxy& p = proxies_[i];
+    for (int32_t x = p.lo[0]; x <= p.hi[0]; ++x)
+      for (int32_t y = p.lo[1]; y <= p.hi[1]; ++y)
+        for (int32_t z = p.lo[2]; z <= p.hi[2]; ++z) {
+          uint64_t key = pack(x, y, z);
+          uint32_t b = bucket_of(key);
+          scratch_.push_back({key, i, p.group});
+          scratch_bucket_.push_back(b);
+          ++bucket_start_[b + 1];
+        }
+  }
+  for (size_t b = 0; b < buckets; ++b) bucket_start_[b + 1] += bucket_start_[b];
+  entries_.resize(scratch_.size());
+  cursor_.assign(bucket_start_.begin(), bucket_start_.end() - 1);
+  for (size_t k = 0; k < scratch_.size(); ++k) entries_[cursor_[scratch_bucket_[k]]++] = scratch_[k];
+}
+
+}  // namespace platform

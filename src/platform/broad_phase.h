@@ -1,0 +1,263 @@
+#pragma once
+// A uniform grid over world space, kept as a spatial hash, rebuilt from scratch when asked. Each proxy
+// is a box with a group (0 to 63); pairs are reported only for groups that meet, and the entries of a
+// cell are kept in group order, so a crowd of proxies whose groups do not meet costs nothing to skip.
+// Building is linear in the number of (proxy, cell) entries: two counting sorts, no comparisons.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/physics_shapes.h"
+
+namespace platform {
+
+class BroadPhase {
+ public:
+  static constexpr int kGroups = 64;
+  using GroupMask = uint64_t;
+  using MeetTable = std::array<GroupMask, kGroups>;  // bit g of [f] set: groups f and g meet
+  static constexpr GroupMask kAllGroups = ~GroupMask{0};
+  // A proxy spanning more cells than this is kept aside and tested against everything.
+  static constexpr int64_t kMaxCellsPerProxy = 64;
+
+  explicit BroadPhase(float cell_size = 2.0f) { set_cell_size(cell_size); }
+  void set_cell_size(float size);
+  float cell_size() const { return cell_size_; }
+
+  void clear() { proxies_.clear(); }
+  // Proxies are numbered 0, 1, 2... in the order added since the last clear.
+  uint32_t add(const Aabb& box, uint32_t group);
+  // Files every proxy into its cells; call after adding and before pairs or queries.
+  void build();
+  size_t size() const { return proxies_.size(); }
+  const Aabb& box(uint32_t proxy) const { return proxies_[proxy].box; }
+  size_t oversized_count() const { return oversized_.size(); }
+
+  // fn(a, b) once for every pair whose boxes overlap and whose groups meet.
+  template <class Fn> void for_each_pair(const MeetTable& meets, Fn&& fn) const;
+  // fn(proxy) once for every proxy in `groups` whose box overlaps `box`.
+  template <class Fn> void query(const Aabb& box, GroupMask groups, Fn&& fn) const;
+  // visit(proxy) for the proxies in `groups` whose boxes the ray (unit direction) enters within
+  // max_distance, nearest cells first; visit returns the distance still worth searching, so the walk
+  // ends once every closer cell is done. Long rays over a sparse grid test every proxy instead.
+  template <class Fn> void raycast(Vec3 origin, Vec3 unit_direction, float max_distance, GroupMask groups, Fn&& visit);
+
+ private:
+  struct Proxy {
+    Aabb box;
+    int32_t lo[3], hi[3];
+    uint32_t group;
+    bool oversized;
+  };
+  struct Entry {
+    uint64_t key;
+    uint32_t proxy;
+    uint32_t group;
+  };
+  static constexpr int32_t kCellLimit = (1 << 20) - 1;
+
+  int32_t cell_of(float v) const {
+    float c = std::floor(v * inverse_cell_);
+    if (!(c > -kCellLimit)) return -kCellLimit;  // also NaN
+    if (c > kCellLimit) return kCellLimit;
+    return static_cast<int32_t>(c);
+  }
+  static uint64_t pack(int32_t x, int32_t y, int32_t z) {
+    constexpr int64_t off = int64_t{1} << 20;
+    return (uint64_t(x + off) << 42) | (uint64_t(y + off) << 21) | uint64_t(z + off);
+  }
+  uint32_t bucket_of(uint64_t key) const {
+    return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bucket_bits_));
+  }
+  template <class Fn> void for_each_entry_in_cell(int32_t x, int32_t y, int32_t z, GroupMask groups, Fn&& fn) const;
+
+  float cell_size_ = 2.0f;
+  float inverse_cell_ = 0.5f;
+  std::vector<Proxy> proxies_;
+  std::vector<Entry> entries_;          // by bucket, and within a bucket by group
+  std::vector<uint32_t> bucket_start_;  // one more than the bucket count
+  int bucket_bits_ = 6;
+  std::vector<uint32_t> oversized_;
+  Aabb bounds_{};       // of the filed proxies
+  bool any_filed_ = false;
+  // Scratch kept between builds so a build allocates nothing once warm.
+  std::vector<Entry> scratch_;
+  std::vector<uint32_t> scratch_bucket_;
+  std::vector<uint32_t> by_group_;
+  std::vector<uint32_t> cursor_;
+  std::vector<uint32_t> stamps_;
+  uint32_t stamp_ = 0;
+};
+
+template <class Fn>
+void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
+  const size_t buckets = bucket_start_.empty() ? 0 : bucket_start_.size() - 1;
+  struct Run {
+    uint32_t begin, end, group;
+  };
+  Run runs[kGroups];
+  for (size_t b = 0; b < buckets; ++b) {
+    uint32_t s = bucket_start_[b], e = bucket_start_[b + 1];
+    if (e - s < 2) continue;
+    int run_count = 0;
+    for (uint32_t i = s; i < e;) {
+      uint32_t g = entries_[i].group, j = i + 1;
+      while (j < e && entries_[j].group == g) ++j;
+      runs[run_count++] = {i, j, g};
+      i = j;
+    }
+    for (int ri = 0; ri < run_count; ++ri) {
+      for (int rj = ri; rj < run_count; ++rj) {
+        if (!((meets[runs[ri].group] >> runs[rj].group) & 1)) continue;
+        for (uint32_t i = runs[ri].begin; i < runs[ri].end; ++i) {
+          const Entry& ea = entries_[i];
+          const Proxy& pa = proxies_[ea.proxy];
+          for (uint32_t j = ri == rj ? i + 1 : runs[rj].begin; j < runs[rj].end; ++j) {
+            const Entry& eb = entries_[j];
+            if (ea.key != eb.key) continue;  // another cell in the same bucket
+            const Proxy& pb = proxies_[eb.proxy];
+            if (!pa.box.overlaps(pb.box)) continue;
+            // Report the pair only in the cell holding the low corner of the boxes' intersection.
+            uint64_t home = pack(std::max(pa.lo[0], pb.lo[0]), std::max(pa.lo[1], pb.lo[1]),
+                                 std::max(pa.lo[2], pb.lo[2]));
+            if (home == ea.key) fn(ea.proxy, eb.proxy);
+          }
+        }
+      }
+    }
+  }
+  for (size_t k = 0; k < oversized_.size(); ++k) {
+    uint32_t a = oversized_[k];
+    const Proxy& pa = proxies_[a];
+    for (uint32_t b = 0; b < proxies_.size(); ++b) {
+      const Proxy& pb = proxies_[b];
+      if (b == a || (pb.oversized && b < a)) continue;  // two oversized proxies meet once
+      if (!((meets[pa.group] >> pb.group) & 1)) continue;
+      if (pa.box.overlaps(pb.box)) fn(a, b);
+    }
+  }
+}
+
+template <class Fn>
+void BroadPhase::for_each_entry_in_cell(int32_t x, int32_t y, int32_t z, GroupMask groups, Fn&& fn) const {
+  uint64_t key = pack(x, y, z);
+  uint32_t b = bucket_of(key);
+  for (uint32_t i = bucket_start_[b]; i < bucket_start_[b + 1]; ++i) {
+    const Entry& e = entries_[i];
+    if (e.key == key && ((groups >> e.group) & 1)) fn(e.proxy);
+  }
+}
+
+template <class Fn>
+void BroadPhase::query(const Aabb& box, GroupMask groups, Fn&& fn) const {
+  if (proxies_.empty()) return;
+  int32_t lo[3] = {cell_of(box.min.x), cell_of(box.min.y), cell_of(box.min.z)};
+  int32_t hi[3] = {cell_of(box.max.x), cell_of(box.max.y), cell_of(box.max.z)};
+  int64_t cells = int64_t(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1);
+  if (!any_filed_ || cells > int64_t(proxies_.size()) || cells > (int64_t{1} << 24)) {
+    // Cheaper to look at every proxy than at every cell.
+    for (uint32_t p = 0; p < proxies_.size(); ++p) {
+      const Proxy& px = proxies_[p];
+      if (((groups >> px.group) & 1) && px.box.overlaps(box)) fn(p);
+    }
+    return;
+  }
+  for (int32_t x = lo[0]; x <= hi[0]; ++x)
+    for (int32_t y = lo[1]; y <= hi[1]; ++y)
+      for (int32_t z = lo[2]; z <= hi[2]; ++z)
+        for_each_entry_in_cell(x, y, z, groups, [&](uint32_t p) {
+          const Proxy& px = proxies_[p];
+          if (!px.box.overlaps(box)) return;
+          // Report each proxy once: in the first cell of the query that it occupies.
+          if (std::max(lo[0], px.lo[0]) == x && std::max(lo[1], px.lo[1]) == y && std::max(lo[2], px.lo[2]) == z)
+            fn(p);
+        });
+  for (uint32_t p : oversized_) {
+    const Proxy& px = proxies_[p];
+    if (((groups >> px.group) & 1) && px.box.overlaps(box)) fn(p);
+  }
+}
+
+template <class Fn>
+void BroadPhase::raycast(Vec3 origin, Vec3 dir, float max_distance, GroupMask groups, Fn&& visit) {
+  if (proxies_.empty()) return;
+  float limit = max_distance;
+  for (uint32_t p : oversized_) {
+    const Proxy& px = proxies_[p];
+    float entry;
+    if (((groups >> px.group) & 1) && ray_hits_aabb(px.box, origin, dir, limit, entry)) limit = visit(p);
+  }
+  if (!any_filed_) return;
+  // Clip to the grid's bounds, so an endless ray walks only the cells that hold something.
+  float t0 = 0, t1 = limit;
+  {
+    const float bo[3] = {origin.x, origin.y, origin.z}, bd[3] = {dir.x, dir.y, dir.z};
+    const float bl[3] = {bounds_.min.x, bounds_.min.y, bounds_.min.z}, bh[3] = {bounds_.max.x, bounds_.max.y, bounds_.max.z};
+    for (int i = 0; i < 3; ++i) {
+      if (std::fabs(bd[i]) < 1e-12f) {
+        if (bo[i] < bl[i] || bo[i] > bh[i]) return;
+        continue;
+      }
+      float a = (bl[i] - bo[i]) / bd[i], b = (bh[i] - bo[i]) / bd[i];
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, b);
+    }
+    if (t0 > t1) return;
+  }
+  Vec3 start = origin + dir * t0, end = origin + dir * t1;
+  int64_t walk = int64_t(std::abs(cell_of(end.x) - cell_of(start.x))) + std::abs(cell_of(end.y) - cell_of(start.y)) +
+                 std::abs(cell_of(end.z) - cell_of(start.z)) + 1;
+  if (walk > int64_t(proxies_.size())) {
+    for (uint32_t p = 0; p < proxies_.size(); ++p) {
+      const Proxy& px = proxies_[p];
+      float entry;
+      if (px.oversized || !((groups >> px.group) & 1)) continue;
+      if (ray_hits_aabb(px.box, origin, dir, limit, entry)) limit = visit(p);
+    }
+    return;
+  }
+  if (stamps_.size() < proxies_.size()) stamps_.assign(proxies_.size(), 0);
+  if (++stamp_ == 0) {
+    std::fill(stamps_.begin(), stamps_.end(), 0);
+    stamp_ = 1;
+  }
+  int32_t cell[3] = {cell_of(start.x), cell_of(start.y), cell_of(start.z)};
+  int32_t last[3] = {cell_of(end.x), cell_of(end.y), cell_of(end.z)};
+  int step[3];
+  float next[3], delta[3];
+  const float d[3] = {dir.x, dir.y, dir.z};
+  const float o[3] = {origin.x, origin.y, origin.z};
+  for (int i = 0; i < 3; ++i) {
+    if (d[i] > 1e-12f) {
+      step[i] = 1;
+      delta[i] = cell_size_ / d[i];
+      next[i] = ((float(cell[i]) + 1) * cell_size_ - o[i]) / d[i];
+    } else if (d[i] < -1e-12f) {
+      step[i] = -1;
+      delta[i] = -cell_size_ / d[i];
+      next[i] = (float(cell[i]) * cell_size_ - o[i]) / d[i];
+    } else {
+      step[i] = 0;
+      delta[i] = next[i] = std::numeric_limits<float>::infinity();
+    }
+  }
+  for (int64_t guard = 0; guard <= walk + 3; ++guard) {
+    for_each_entry_in_cell(cell[0], cell[1], cell[2], groups, [&](uint32_t p) {
+      if (stamps_[p] == stamp_) return;
+      stamps_[p] = stamp_;
+      float entry;
+      if (ray_hits_aabb(proxies_[p].box, origin, dir, limit, entry)) limit = visit(p);
+    });
+    int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
+    if (next[axis] > limit || next[axis] > t1) break;
+    if (cell[axis] == last[axis] && cell[0] == last[0] && cell[1] == last[1] && cell[2] == last[2]) break;
+    cell[axis] += step[axis];
+    next[axis] += delta[axis];
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics.h"
+#include "platform/world.h"
+
+namespace platform {
+
+bool Collider::is_live() const { return enabled && object().active_in_hierarchy(); }
+const std::string& Collider::tag() const { return object().tag; }
+int Collider::layer() const { return object().layer; }
+
+void Collider::awake() { world().service<Physics>().add(*this); }
+
+WorldShape SphereCollider::world_shape() const {
+  const Transform& t = transform();
+  Vec3 s = t.lossy_scale();
+  WorldShape shape;
+  shape.kind = ShapeKind::Sphere;
+  shape.center = t.local_to_world(center);
+  shape.radius = std::fabs(radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  return shape;
+}
+
+WorldShape BoxCollider::world_shape() const {
+  const Transform& t = transform();
+  Vec3 s = t.lossy_scale();
+  Quat r = t.rotation();
+  WorldShape shape;
+  shape.kind = ShapeKind::Box;
+  shape.center = t.local_to_world(center);
+  shape.axis[0] = r.rotate(Vec3::right());
+  shape.axis[1] = r.rotate(Vec3::up());
+  shape.axis[2] = r.rotate(Vec3::forward());
+  shape.half = {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
+  return shape;
+}
+
+void SphereCollider::describe(Describe<SphereCollider>& d) {
+  d.field("center", &SphereCollider::center).field("radius", &SphereCollider::radius).field("trigger", &SphereCollider::trigger);
+}
+
+void BoxCollider::describe(Describe<BoxCollider>& d) {
+  d.field("center", &BoxCollider::center).field("size", &BoxCollider::size).field("trigger", &BoxCollider::trigger);
+}
+
+}  // namespace platform

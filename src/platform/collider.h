@@ -1,0 +1,53 @@
+#pragma once
+// Colliders: a sphere or a box on a scene object, found by ray casts and overlaps and, where one of a
+// pair is a trigger, told when another collider enters, stays in and leaves it. A collider takes its
+// tag and layer from its object.
+#include <cstdint>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/physics_shapes.h"
+#include "platform/reflection.h"
+
+namespace platform {
+
+class Physics;
+
+class Collider : public Component {
+ public:
+  Vec3 center;  // in the object's local space
+  bool trigger = false;
+
+  // Enabled, on an active object: only such colliders are found and take part in trigger events.
+  bool is_live() const;
+  const std::string& tag() const;
+  int layer() const;
+  // Where the collider is now, in world space.
+  virtual WorldShape world_shape() const = 0;
+
+  void awake() override;
+
+ private:
+  friend class Physics;
+  uint32_t sequence_ = 0;        // registration order, 0 while unregistered
+  uint32_t registry_index_ = 0;  // place in the physics registry
+  bool was_live_ = false;        // at the last physics step
+  Vec3 previous_center_;         // world centre at the last physics step
+};
+
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  WorldShape world_shape() const override;
+  static void describe(Describe<SphereCollider>& d);
+};
+
+// A box in its object's local space: oriented by the object's world rotation, sized by its lossy scale.
+class BoxCollider : public Collider {
+ public:
+  Vec3 size = Vec3::one();
+  WorldShape world_shape() const override;
+  static void describe(Describe<BoxCollider>& d);
+};
+
+}  // namespace platform

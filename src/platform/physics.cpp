@@ -1,0 +1,330 @@
+#include "platform/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/path_agent.h"
+#include "platform/world.h"
+
+namespace platform {
+
+namespace {
+
+// Room in each filed box for motion after the filing: the next step's worth for a moving collider.
+constexpr float kFiledMargin = 0.05f;
+
+uint32_t layer_bit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+int matrix_layer(int layer) { return std::clamp(layer, 0, 31); }
+uint32_t group_of(int layer, bool trigger) { return uint32_t(matrix_layer(layer)) * 2 + (trigger ? 1 : 0); }
+
+}  // namespace
+
+Physics::Physics(World& world) : world_(world) { reset_layers(); }
+
+Collider* Physics::resolve(SlotId id) const { return static_cast<Collider*>(world_.find_component(id)); }
+
+void Physics::add(Collider& collider) {
+  if (collider.sequence_ != 0) return;
+  collider.sequence_ = next_sequence_++;
+  collider.registry_index_ = static_cast<uint32_t>(registry_.size());
+  collider.was_live_ = false;
+  SlotId id = detail::id_of(collider);
+  registry_.push_back(id);
+  unfiled_.push_back(id);
+}
+
+// --- layers
+
+void Physics::set_layers_meet(int a, int b, bool meet) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return;
+  if (meet) {
+    meets_[a] |= 1u << b;
+    meets_[b] |= 1u << a;
+  } else {
+    meets_[a] &= ~(1u << b);
+    meets_[b] &= ~(1u << a);
+  }
+}
+
+bool Physics::layers_meet(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+  return (meets_[a] >> b) & 1;
+}
+
+void Physics::reset_layers() { meets_.fill(kAllLayers); }
+
+BroadPhase::GroupMask Physics::groups_in(uint32_t layer_mask) const {
+  BroadPhase::GroupMask groups = 0;
+  for (int l = 0; l < 32; ++l) {
+    if ((layer_mask >> l) & 1) groups |= BroadPhase::GroupMask{3} << (2 * l);
+  }
+  return groups;
+}
+
+BroadPhase::MeetTable Physics::meet_table() const {
+  BroadPhase::MeetTable table{};
+  for (int g = 0; g < BroadPhase::kGroups; ++g) {
+    for (int h = 0; h < BroadPhase::kGroups; ++h) {
+      bool any_trigger = (g & 1) || (h & 1);
+      if (any_trigger && layers_meet(g / 2, h / 2)) table[g] |= BroadPhase::GroupMask{1} << h;
+    }
+  }
+  return table;
+}
+
+void Physics::set_cell_size(float size) {
+  broad_.set_cell_size(size);
+  filed_frame_ = ~uint64_t{0};
+}
+
+// --- filing
+
+void Physics::file(bool for_step) {
+  broad_.clear();
+  bodies_.clear();
+  unfiled_.clear();
+  for (SlotId id : registry_) {
+    Collider* c = resolve(id);
+    if (!c) continue;
+    if (!c->is_live()) {
+      if (for_step) c->was_live_ = false;
+      unfiled_.push_back(id);
+      continue;
+    }
+    WorldShape shape = c->world_shape();
+    Vec3 motion{};
+    if (for_step) {
+      // A collider that was not live last step appears where it is, without sweeping from afar.
+      if (c->was_live_) motion = shape.center - c->previous_center_;
+      c->previous_center_ = shape.center;
+      c->was_live_ = true;
+    }
+    Aabb box = shape.bounds();
+    Aabb swept = box.merged(box.moved(-motion)).expanded(motion.length() + kFiledMargin);
+    broad_.add(swept, group_of(c->layer(), c->trigger));
+    bodies_.push_back({id, detail::id_of(c->object()), c->sequence_, shape, motion});
+  }
+  broad_.build();
+  filed_frame_ = world_.frame();
+}
+
+void Physics::ensure_filed() {
+  if (filed_frame_ != world_.frame()) file(false);
+}
+
+void Physics::sync() { file(false); }
+
+template <class Fn>
+void Physics::for_each_unfiled(Fn&& fn) {
+  for (size_t i = 0; i < unfiled_.size(); ++i) {
+    if (Collider* c = resolve(unfiled_[i])) fn(c);
+  }
+}
+
+// --- queries
+
+std::optional<RaycastHit> Physics::raycast(const Ray& ray, float max_distance, uint32_t layer_mask) {
+  Vec3 dir = ray.direction.normalized();
+  if (dir.length_squared() == 0 || !(max_distance >= 0)) return std::nullopt;
+  ensure_filed();
+  std::optional<RaycastHit> best;
+  uint32_t best_sequence = 0;
+  auto test = [&](Collider* c) {
+    if (!c || !c->is_live() || !(layer_mask & layer_bit(c->layer()))) return;
+    float limit = best ? best->distance : max_distance;
+    float t;
+    Vec3 normal;
+    if (!raycast_shape(c->world_shape(), ray.origin, dir, limit, t, normal)) return;
+    if (best && (t > best->distance || (t == best->distance && c->sequence_ > best_sequence))) return;
+    best = RaycastHit{c, ray.origin + dir * t, normal, t};
+    best_sequence = c->sequence_;
+  };
+  broad_.raycast(ray.origin, dir, max_distance, groups_in(layer_mask), [&](uint32_t p) {
+    test(resolve(bodies_[p].collider));
+    return best ? best->distance : max_distance;
+  });
+  for_each_unfiled(test);
+  return best;
+}
+
+std::vector<RaycastHit> Physics::raycast_all(const Ray& ray, float max_distance, uint32_t layer_mask) {
+  std::vector<RaycastHit> hits;
+  Vec3 dir = ray.direction.normalized();
+  if (dir.length_squared() == 0 || !(max_distance >= 0)) return hits;
+  ensure_filed();
+  auto test = [&](Collider* c) {
+    if (!c || !c->is_live() || !(layer_mask & layer_bit(c->layer()))) return;
+    float t;
+    Vec3 normal;
+    if (raycast_shape(c->world_shape(), ray.origin, dir, max_distance, t, normal))
+      hits.push_back({c, ray.origin + dir * t, normal, t});
+  };
+  broad_.raycast(ray.origin, dir, max_distance, groups_in(layer_mask), [&](uint32_t p) {
+    test(resolve(bodies_[p].collider));
+    return max_distance;
+  });
+  for_each_unfiled(test);
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.collider->sequence_ < b.collider->sequence_;
+  });
+  return hits;
+}
+
+std::vector<Collider*> Physics::overlap_sphere(Vec3 center, float radius, uint32_t layer_mask) {
+  std::vector<Collider*> found;
+  radius = std::fabs(radius);
+  if (!std::isfinite(radius)) return found;
+  ensure_filed();
+  auto test = [&](Collider* c) {
+    if (!c || !c->is_live() || !(layer_mask & layer_bit(c->layer()))) return;
+    if (shape_touches_sphere(c->world_shape(), center, radius)) found.push_back(c);
+  };
+  Vec3 r{radius, radius, radius};
+  broad_.query({center - r, center + r}, groups_in(layer_mask), [&](uint32_t p) { test(resolve(bodies_[p].collider)); });
+  for_each_unfiled(test);
+  std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->sequence_ < b->sequence_; });
+  return found;
+}
+
+// --- trigger events
+
+void Physics::physics_step(float) {
+  file(true);
+  current_.clear();
+  broad_.for_each_pair(meet_table(), [&](uint32_t i, uint32_t j) {
+    const Body& a = bodies_[i];
+    const Body& b = bodies_[j];
+    if (a.object == b.object) return;
+    bool a_first = a.sequence < b.sequence;
+    const Body& lo = a_first ? a : b;
+    const Body& hi = a_first ? b : a;
+    uint64_t key = (uint64_t(lo.sequence) << 32) | hi.sequence;
+    Vec3 relative = a.motion - b.motion;
+    // Touching now; or, for a new contact only, touched at some moment of the step's motion, so that a
+    // fast collider cannot cross another unseen. A contact that merely moved apart ends now.
+    bool touching = swept_overlap(a.shape, b.shape, Vec3{});
+    if (!touching && relative.length_squared() > 0 && swept_overlap(a.shape, b.shape, relative))
+      touching = !was_touching(key);
+    if (touching) current_.push_back({key, lo.collider, hi.collider});
+  });
+  std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+
+  // Compare with the last step, in key order.
+  events_.clear();
+  size_t i = 0, j = 0;
+  while (i < pairs_.size() || j < current_.size()) {
+    if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j].key)) {
+      events_.push_back({EventKind::Exit, pairs_[i++]});
+    } else if (i == pairs_.size() || current_[j].key < pairs_[i].key) {
+      events_.push_back({EventKind::Enter, current_[j++]});
+    } else {
+      events_.push_back({EventKind::Stay, current_[j++]});
+      ++i;
+    }
+  }
+  pairs_.swap(current_);
+
+  // Callbacks may destroy, disable or create colliders, and even query: work on a copy.
+  std::vector<Event> events;
+  events.swap(events_);
+  for (const Event& e : events) {
+    Collider* a = resolve(e.pair.a);
+    Collider* b = resolve(e.pair.b);
+    if (!a || !b) continue;
+    if (e.kind != EventKind::Exit && (!a->is_live() || !b->is_live())) {
+      // Switched off by an earlier callback of this step: an unannounced enter needs no exit later.
+      if (e.kind == EventKind::Enter) drop_pair(e.pair.key);
+      continue;
+    }
+    tell(e.pair.a, e.pair.b, e.kind);
+    tell(e.pair.b, e.pair.a, e.kind);
+  }
+  events.clear();
+  if (events_.empty()) events_.swap(events);  // keep the capacity
+}
+
+bool Physics::was_touching(uint64_t key) const {
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, uint64_t k) { return p.key < k; });
+  return it != pairs_.end() && it->key == key;
+}
+
+void Physics::drop_pair(uint64_t key) {
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, uint64_t k) { return p.key < k; });
+  if (it != pairs_.end() && it->key == key) pairs_.erase(it);
+}
+
+void Physics::tell(SlotId receiver, SlotId other, EventKind kind) {
+  Collider* r = resolve(receiver);
+  if (!r) return;
+  std::vector<SlotId> components;
+  components.reserve(r->object().components().size());
+  for (const auto& c : r->object().components()) components.push_back(detail::id_of(*c));
+  for (SlotId id : components) {
+    Component* c = world_.find_component(id);
+    Collider* o = resolve(other);
+    if (!o) return;
+    if (!c) continue;
+    switch (kind) {
+      case EventKind::Enter: c->on_trigger_enter(*o); break;
+      case EventKind::Stay: c->on_trigger_stay(*o); break;
+      case EventKind::Exit: c->on_trigger_exit(*o); break;
+    }
+  }
+}
+
+void Physics::object_destroyed(GameObject& object) {
+  // Destroyed on request (the object or an ancestor was marked): partners hear. A scene unload or the
+  // world's end frees everything at once, and nobody is told.
+  bool announce = false;
+  for (const GameObject* o = &object; o && !announce; o = o->parent()) announce = o->marked_for_destroy();
+  std::vector<SlotId> dying;
+  for (const auto& c : object.components()) {
+    auto* collider = dynamic_cast<Collider*>(c.get());
+    if (collider && collider->sequence_ != 0) dying.push_back(detail::id_of(*collider));
+  }
+  for (SlotId id : dying) {
+    Collider* c = resolve(id);
+    if (!c || c->sequence_ == 0) continue;
+    uint32_t index = c->registry_index_;
+    registry_[index] = registry_.back();
+    registry_.pop_back();
+    if (index < registry_.size()) {
+      if (Collider* moved = resolve(registry_[index])) moved->registry_index_ = index;
+    }
+    c->sequence_ = 0;
+    std::vector<SlotId> partners;
+    auto touches = [&](const Pair& p) {
+      if (p.a == id) partners.push_back(p.b);
+      else if (p.b == id) partners.push_back(p.a);
+      else return false;
+      return true;
+    };
+    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), touches), pairs_.end());
+    if (announce) {
+      for (SlotId partner : partners) tell(partner, id, EventKind::Exit);
+    }
+  }
+}
+
+// --- scene data
+
+void PhysicsSettings::on_enable() {
+  Physics& physics = world().service<Physics>();
+  physics.reset_layers();
+  for (const auto& pair : ignored_layer_pairs) physics.set_layers_meet(pair[0], pair[1], false);
+}
+
+void PhysicsSettings::on_disable() { world().service<Physics>().reset_layers(); }
+
+void PhysicsSettings::describe(Describe<PhysicsSettings>& d) {
+  d.field("ignored_layer_pairs", &PhysicsSettings::ignored_layer_pairs);
+}
+
+void register_physics_types(TypeRegistry& registry) {
+  registry.add<SphereCollider>("SphereCollider");
+  registry.add<BoxCollider>("BoxCollider");
+  registry.add<PhysicsSettings>("PhysicsSettings");
+  registry.add<PathAgent>("PathAgent");
+}
+
+}  // namespace platform

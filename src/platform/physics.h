@@ -1,0 +1,123 @@
+#pragma once
+// Ray casts, sphere overlaps and trigger events over every registered collider, on a uniform-grid
+// broad phase rebuilt each physics step.
+//
+// Trigger events: for every pair of live colliders (enabled, on active objects) where at least one is
+// a trigger and whose layers meet, each physics step tells every component on both objects, each with
+// the other collider: on_trigger_enter the first step they touch, on_trigger_stay every later step,
+// on_trigger_exit the first step they no longer do, or one of them is disabled or inactive (seen at the
+// next step). A destroyed collider's partners get on_trigger_exit at once, while it can still be read;
+// the dying object's own components are not told (their on_destroy has run), and a scene unload or the
+// world's end tells nobody. Motion between two steps
+// is swept for new contacts, so a fast sphere cannot pass through a thin collider unseen: it enters in
+// the step it crosses and exits in the next. Events are collected first and
+// dispatched afterwards, in a fixed order; a callback may destroy, disable or create colliders.
+//
+// Queries see colliders as they are at the moment of the call (state, layer, shape), found through the
+// grid filed at the last physics step or the first query of the frame; a collider teleported further
+// than its last step's motion after that and queried in the same frame needs sync().
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/broad_phase.h"
+#include "platform/collider.h"
+#include "platform/ray.h"
+#include "platform/service.h"
+
+namespace platform {
+
+struct RaycastHit {
+  Collider* collider = nullptr;
+  Vec3 point;
+  Vec3 normal;
+  float distance = 0;
+};
+
+class Physics : public Service {
+ public:
+  static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+
+  explicit Physics(World& world);
+
+  // The nearest collider in `layer_mask` (bit n: layer n) that the ray enters within max_distance
+  // (infinity allowed), triggers included.
+  std::optional<RaycastHit> raycast(const Ray& ray, float max_distance, uint32_t layer_mask = kAllLayers);
+  // Every such collider, nearest first.
+  std::vector<RaycastHit> raycast_all(const Ray& ray, float max_distance, uint32_t layer_mask = kAllLayers);
+  // Every collider in `layer_mask` touching the sphere, in the order the colliders were registered.
+  std::vector<Collider*> overlap_sphere(Vec3 center, float radius, uint32_t layer_mask = kAllLayers);
+
+  // The layer collision matrix: pairs of layers that do not meet are never tested. All meet at first.
+  void set_layers_meet(int a, int b, bool meet);
+  bool layers_meet(int a, int b) const;
+  void reset_layers();
+
+  void set_cell_size(float size);
+  // Files every collider where it is now, for queries.
+  void sync();
+  size_t collider_count() const { return registry_.size(); }
+  // Pairs touching at the last step.
+  size_t touching_pair_count() const { return pairs_.size(); }
+
+  // Called by colliders and the world.
+  void add(Collider& collider);
+  void physics_step(float step_seconds) override;
+  void object_destroyed(GameObject& object) override;
+
+ private:
+  enum class EventKind : uint8_t { Enter, Stay, Exit };
+  struct Body {
+    SlotId collider;
+    SlotId object;
+    uint32_t sequence;
+    WorldShape shape;
+    Vec3 motion;  // since the last step
+  };
+  struct Pair {
+    uint64_t key;  // lower sequence << 32 | higher
+    SlotId a, b;   // a has the lower sequence
+  };
+  struct Event {
+    EventKind kind;
+    Pair pair;
+  };
+
+  Collider* resolve(SlotId id) const;
+  void file(bool for_step);
+  void ensure_filed();
+  BroadPhase::GroupMask groups_in(uint32_t layer_mask) const;
+  BroadPhase::MeetTable meet_table() const;
+  template <class Fn> void for_each_unfiled(Fn&& fn);
+  void tell(SlotId object_of, SlotId other, EventKind kind);
+  void drop_pair(uint64_t key);
+  bool was_touching(uint64_t key) const;
+
+  World& world_;
+  std::array<uint32_t, 32> meets_;
+  std::vector<SlotId> registry_;
+  uint32_t next_sequence_ = 1;
+  BroadPhase broad_;
+  std::vector<Body> bodies_;      // by proxy index
+  std::vector<SlotId> unfiled_;   // registered since the last filing, or not live then
+  uint64_t filed_frame_ = ~uint64_t{0};
+  std::vector<Pair> pairs_;       // touching at the last step, by key
+  std::vector<Pair> current_;
+  std::vector<Event> events_;
+};
+
+// Scene data for the layer collision matrix: the pairs of layers that do not meet, as [a, b]. While it
+// is enabled the matrix is exactly this; one per scene.
+class PhysicsSettings : public Component {
+ public:
+  std::vector<std::array<int, 2>> ignored_layer_pairs;
+  void on_enable() override;
+  void on_disable() override;
+  static void describe(Describe<PhysicsSettings>& d);
+};
+
+// Registers SphereCollider, BoxCollider, PhysicsSettings and PathAgent under those names.
+void register_physics_types(TypeRegistry& registry = TypeRegistry::global());
+
+}  // namespace platform
