@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "platform/physics.h"
 #include "platform/rect_transform.h"
 #include "platform/reflection.h"
 #include "platform/shape.h"
@@ -17,6 +18,7 @@ namespace platform {
 
 void register_engine_types(TypeRegistry& registry) {
   (void)registry;
+  register_physics_types(registry);
   registry.add<Camera>("Camera");
   registry.add<Canvas>("Canvas");
   registry.add<RectTransform>("RectTransform");
