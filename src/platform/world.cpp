@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace platform {
 
@@ -288,78 +287,6 @@ std::vector<Component*> World::all_components_in_hierarchy_order() const {
   return out;
 }
 
-// --- copies
-
-namespace {
-
-// Maps every object and component of the original tree to its copy.
-class CopyRemap : public RefRemap {
- public:
-  std::unordered_map<uint64_t, SlotId> objects, components;
-  static uint64_t key(SlotId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
-  SlotId object(SlotId id) const override {
-    auto it = objects.find(key(id));
-    return it == objects.end() ? id : it->second;
-  }
-  SlotId component(SlotId id) const override {
-    auto it = components.find(key(id));
-    return it == components.end() ? id : it->second;
-  }
-};
-
-}  // namespace
-
-GameObject* World::instantiate(const Template& original, Vec3 position, Quat rotation, GameObject* parent) {
-  GameObject* source = original.get();
-  return source ? instantiate(*source, position, rotation, parent) : nullptr;
-}
-
-GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
-  CopyRemap remap;
-  std::vector<std::pair<const GameObject*, GameObject*>> pairs;
-
-  begin_batch();
-  // Copy the shape of the tree first, so that every handle can be remapped.
-  std::function<GameObject*(const GameObject&, GameObject*)> copy_tree = [&](const GameObject& from, GameObject* to_parent) {
-    GameObject& copy = new_object(from.name, to_parent, false);
-    copy.tag = from.tag;
-    copy.layer = from.layer;
-    copy.active_self_ = from.active_self_;
-    copy.transform_.local_position = from.transform_.local_position;
-    copy.transform_.local_rotation = from.transform_.local_rotation;
-    copy.transform_.local_scale = from.transform_.local_scale;
-    remap.objects[CopyRemap::key(from.id_)] = copy.id_;
-    pairs.emplace_back(&from, &copy);
-    for (const auto& c : from.components_) {
-      const TypeInfo* type = c->type_;
-      if (!type) continue;  // an unregistered type cannot be copied
-      std::unique_ptr<Component> made = type->create();
-      Component& fresh = *made;
-      attach(copy, std::move(made), type);
-      remap.components[CopyRemap::key(c->id_)] = fresh.id_;
-    }
-    for (SlotId child_id : from.children_) {
-      if (const GameObject* child = find(child_id)) copy_tree(*child, &copy);
-    }
-    return &copy;
-  };
-  GameObject* root = copy_tree(original, parent);
-
-  for (auto& [from, to] : pairs) {
-    size_t copied = 0;
-    for (size_t i = 0; i < from->components_.size(); ++i) {
-      const Component& src = *from->components_[i];
-      if (!src.type_) continue;
-      Component& dst = *to->components_[copied++];
-      for (const FieldInfo& field : src.type_->fields) field.copy(src, dst, remap);
-    }
-  }
-  root->transform_.set_position(position);
-  root->transform_.set_rotation(rotation);
-  end_batch();
-  return root;
-}
-
 // --- destruction
 
 void World::destroy(GameObject& object) {
@@ -448,87 +375,6 @@ void World::load_scene_now(int build_index) {
   unload_scene();
   scene_index_ = build_index;
   if (scene_loader_) scene_loader_(*this, build_index);
-}
-
-// --- time
-
-void World::set_time_scale(float scale) {
-  if (!std::isfinite(scale) || scale < 0) return;
-  time_scale_ = scale;
-}
-
-template <class Fn>
-void World::for_each_service(Fn fn) {
-  // Index loop: a hook may create another service.
-  for (size_t i = 0; i < services_.size(); ++i) fn(*services_[i].second);
-}
-
-void World::run_pending_starts() {
-  std::vector<SlotId> starts;
-  starts.swap(pending_starts_);
-  for (SlotId id : starts) {
-    Component* c = find_component(id);
-    if (!c) continue;
-    c->start_queued_ = false;
-    if (c->started_) continue;
-    // Deactivated since: start waits until the object is active again.
-    if (!c->object().active_in_hierarchy()) continue;
-    c->started_ = true;
-    c->start();
-  }
-}
-
-void World::run_physics_steps() {
-  if (time_scale_ <= 0) return;
-  // Steps are fixed; as many run as the game time allows.
-  while (physics_time_ + kPhysicsStep <= time_ + 1e-9) {
-    physics_time_ += kPhysicsStep;
-    for (size_t i = 0; i < live_components_.size(); ++i) {
-      Component* c = find_component(live_components_[i]);
-      if (c && c->started_ && c->enabled && c->object().active_in_hierarchy()) c->fixed_update();
-    }
-    for_each_service([](Service& s) { s.physics_step(kPhysicsStep); });
-  }
-}
-
-void World::run_updates() {
-  size_t count = live_components_.size();
-  for (size_t i = 0; i < count && i < live_components_.size(); ++i) {
-    Component* c = find_component(live_components_[i]);
-    if (c && c->started_ && c->enabled && c->object().active_in_hierarchy()) c->update();
-  }
-}
-
-void World::step(float frame_seconds) {
-  if (!std::isfinite(frame_seconds) || frame_seconds < 0) frame_seconds = 0;
-  ++frame_;
-  unscaled_delta_time_ = frame_seconds;
-  delta_time_ = frame_seconds * time_scale_;
-  time_ += delta_time_;
-
-  for_each_service([](Service& s) { s.frame_begin(); });
-  run_pending_starts();
-  run_physics_steps();
-  for_each_service([](Service& s) { s.before_update(); });
-  run_updates();
-  for_each_service([](Service& s) { s.after_update(); });
-  if (time_scale_ > 0) scheduler_.run_due_calls();
-  scheduler_.resume_due_routines();
-  for_each_service([](Service& s) { s.end_of_frame(); });
-  destroy_marked();
-  compact_live_components();
-  if (requested_scene_ >= 0) {
-    int index = requested_scene_;
-    requested_scene_ = -1;
-    load_scene_now(index);
-  }
-}
-
-void World::advance(float seconds, float frame_seconds) {
-  if (!(frame_seconds > 0)) frame_seconds = kDefaultFrame;
-  // Whole frames; the count is rounded so that 0.5 s at 1/60 is exactly 30 frames.
-  long frames = std::lround(seconds / frame_seconds);
-  for (long i = 0; i < frames; ++i) step(frame_seconds);
 }
 
 }  // namespace platform

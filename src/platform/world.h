@@ -165,6 +165,12 @@ class World {
   friend class Scheduler;
 };
 
+template <class Fn>
+void World::for_each_service(Fn fn) {
+  // Index loop: a hook may create another service.
+  for (size_t i = 0; i < services_.size(); ++i) fn(*services_[i].second);
+}
+
 template <class S>
 S& World::service() {
   if (S* existing = find_service<S>()) return *existing;

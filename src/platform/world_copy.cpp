@@ -1,0 +1,79 @@
+// Deep copies of object trees: templates into the scene.
+#include "platform/world.h"
+
+#include <functional>
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+
+// Maps every object and component of the original tree to its copy.
+class CopyRemap : public RefRemap {
+ public:
+  std::unordered_map<uint64_t, SlotId> objects, components;
+  static uint64_t key(SlotId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
+  SlotId object(SlotId id) const override {
+    auto it = objects.find(key(id));
+    return it == objects.end() ? id : it->second;
+  }
+  SlotId component(SlotId id) const override {
+    auto it = components.find(key(id));
+    return it == components.end() ? id : it->second;
+  }
+};
+
+}  // namespace
+
+GameObject* World::instantiate(const Template& original, Vec3 position, Quat rotation, GameObject* parent) {
+  GameObject* source = original.get();
+  return source ? instantiate(*source, position, rotation, parent) : nullptr;
+}
+
+GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+  CopyRemap remap;
+  std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+
+  begin_batch();
+  // Copy the shape of the tree first, so that every handle can be remapped.
+  std::function<GameObject*(const GameObject&, GameObject*)> copy_tree = [&](const GameObject& from, GameObject* to_parent) {
+    GameObject& copy = new_object(from.name, to_parent, false);
+    copy.tag = from.tag;
+    copy.layer = from.layer;
+    copy.active_self_ = from.active_self_;
+    copy.transform_.local_position = from.transform_.local_position;
+    copy.transform_.local_rotation = from.transform_.local_rotation;
+    copy.transform_.local_scale = from.transform_.local_scale;
+    remap.objects[CopyRemap::key(from.id_)] = copy.id_;
+    pairs.emplace_back(&from, &copy);
+    for (const auto& c : from.components_) {
+      const TypeInfo* type = c->type_;
+      if (!type) continue;  // an unregistered type cannot be copied
+      std::unique_ptr<Component> made = type->create();
+      Component& fresh = *made;
+      attach(copy, std::move(made), type);
+      remap.components[CopyRemap::key(c->id_)] = fresh.id_;
+    }
+    for (SlotId child_id : from.children_) {
+      if (const GameObject* child = find(child_id)) copy_tree(*child, &copy);
+    }
+    return &copy;
+  };
+  GameObject* root = copy_tree(original, parent);
+
+  for (auto& [from, to] : pairs) {
+    size_t copied = 0;
+    for (size_t i = 0; i < from->components_.size(); ++i) {
+      const Component& src = *from->components_[i];
+      if (!src.type_) continue;
+      Component& dst = *to->components_[copied++];
+      for (const FieldInfo& field : src.type_->fields) field.copy(src, dst, remap);
+    }
+  }
+  root->transform_.set_position(position);
+  root->transform_.set_rotation(rotation);
+  end_batch();
+  return root;
+}
+
+}  // namespace platform
