@@ -1,0 +1,165 @@
+// The grid broad phase against a brute-force check: pairs, box queries and ray walks, with groups that
+// do not meet, proxies too large for the grid, and far-apart coordinates.
+#include "platform/broad_phase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using platform::Aabb;
+using platform::BroadPhase;
+using platform::Vec3;
+
+using PairSet = std::set<std::pair<uint32_t, uint32_t>>;
+
+PairSet grid_pairs(const BroadPhase& grid, const BroadPhase::MeetTable& meets) {
+  PairSet out;
+  size_t calls = 0;
+  grid.for_each_pair(meets, [&](uint32_t a, uint32_t b) {
+    ++calls;
+    out.insert({std::min(a, b), std::max(a, b)});
+  });
+  EXPECT_EQ(calls, out.size()) << "a pair was reported twice";
+  return out;
+}
+
+struct Scene {
+  std::vector<Aabb> boxes;
+  std::vector<uint32_t> groups;
+};
+
+Scene random_world(uint32_t seed, int count, float spread, float max_size, int big_every) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> pos(-spread, spread), size(0.05f, max_size);
+  Scene w;
+  for (int i = 0; i < count; ++i) {
+    Vec3 c{pos(rng), pos(rng) * 0.2f, pos(rng)};
+    float s = size(rng);
+    if (big_every && i % big_every == 0) s *= 20;  // far more cells than the grid files
+    Vec3 h{s, s * 0.5f, s};
+    w.boxes.push_back({c - h, c + h});
+    w.groups.push_back(uint32_t(i % 5));
+  }
+  return w;
+}
+
+TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
+  struct Case {
+    const char* name;
+    uint32_t seed;
+    int count;
+    float spread, max_size, cell;
+    int big_every;
+  };
+  const Case cases[] = {
+      {"sparse small", 1, 400, 50, 0.8f, 2, 0},
+      {"dense", 2, 600, 8, 1.5f, 2, 0},
+      {"with oversized", 3, 300, 30, 1, 2, 25},
+      {"tiny cells", 4, 200, 10, 1, 0.25f, 0},
+      {"huge cells", 5, 200, 10, 1, 50, 0},
+      {"far from the origin", 6, 200, 1e5f, 500, 2, 0},
+  };
+  // Groups 0..4: 0 meets everything, 1 meets 2, 3 meets only itself, 4 meets nothing but 0.
+  BroadPhase::MeetTable meets{};
+  auto meet = [&](int a, int b) {
+    meets[a] |= BroadPhase::GroupMask{1} << b;
+    meets[b] |= BroadPhase::GroupMask{1} << a;
+  };
+  for (int g = 0; g < 5; ++g) meet(0, g);
+  meet(1, 2);
+  meet(3, 3);
+
+  for (const Case& c : cases) {
+    Scene w = random_world(c.seed, c.count, c.spread, c.max_size, c.big_every);
+    BroadPhase grid(c.cell);
+    for (size_t i = 0; i < w.boxes.size(); ++i) grid.add(w.boxes[i], w.groups[i]);
+    grid.build();
+    if (c.big_every) {
+      EXPECT_GT(grid.oversized_count(), 0u) << c.name;
+    }
+
+    PairSet expected;
+    for (uint32_t a = 0; a < w.boxes.size(); ++a)
+      for (uint32_t b = a + 1; b < w.boxes.size(); ++b)
+        if (((meets[w.groups[a]] >> w.groups[b]) & 1) && w.boxes[a].overlaps(w.boxes[b])) expected.insert({a, b});
+    EXPECT_EQ(grid_pairs(grid, meets), expected) << c.name;
+
+    std::mt19937 rng(c.seed + 100);
+    std::uniform_real_distribution<float> pos(-c.spread, c.spread), unit(-1, 1);
+    for (int q = 0; q < 50; ++q) {
+      Vec3 center{pos(rng), 0, pos(rng)};
+      float r = std::abs(unit(rng)) * c.spread * (q % 7 == 0 ? 1.0f : 0.1f);
+      Aabb query{center - Vec3{r, r, r}, center + Vec3{r, r, r}};
+      BroadPhase::GroupMask groups = q % 2 ? BroadPhase::kAllGroups : 0b1010;
+      std::vector<uint32_t> want, got;
+      for (uint32_t p = 0; p < w.boxes.size(); ++p)
+        if (((groups >> w.groups[p]) & 1) && w.boxes[p].overlaps(query)) want.push_back(p);
+      grid.query(query, groups, [&](uint32_t p) { got.push_back(p); });
+      std::sort(got.begin(), got.end());
+      EXPECT_EQ(got, want) << c.name << " query " << q;
+
+      // A ray that visits everything (never shortening its search) meets every box it enters.
+      Vec3 o{pos(rng), pos(rng) * 0.2f, pos(rng)};
+      Vec3 d = Vec3{unit(rng), unit(rng) * 0.1f, unit(rng)}.normalized();
+      float max = q % 3 == 0 ? std::numeric_limits<float>::infinity() : c.spread;
+      std::vector<uint32_t> ray_want, ray_got;
+      for (uint32_t p = 0; p < w.boxes.size(); ++p) {
+        float entry;
+        if (((groups >> w.groups[p]) & 1) && platform::ray_hits_aabb(w.boxes[p], o, d, max, entry)) ray_want.push_back(p);
+      }
+      grid.raycast(o, d, max, groups, [&](uint32_t p) {
+        ray_got.push_back(p);
+        return max;
+      });
+      std::sort(ray_got.begin(), ray_got.end());
+      ray_got.erase(std::unique(ray_got.begin(), ray_got.end()), ray_got.end());
+      EXPECT_EQ(ray_got, ray_want) << c.name << " ray " << q;
+    }
+  }
+}
+
+TEST(BroadPhase, ACrowdThatDoesNotMeetItselfCostsOnlyItsContacts) {
+  // 2,000 proxies of group 1 piled on one spot with a single group 0 proxy: 1 does not meet 1.
+  BroadPhase grid(2);
+  BroadPhase::MeetTable meets{};
+  meets[0] = 0b11;
+  meets[1] = 0b01;
+  grid.add({{-1, -1, -1}, {1, 1, 1}}, 0);
+  for (int i = 0; i < 2000; ++i) grid.add({{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}, 1);
+  grid.build();
+  size_t pairs = 0;
+  grid.for_each_pair(meets, [&](uint32_t a, uint32_t b) {
+    EXPECT_TRUE(a == 0 || b == 0);
+    ++pairs;
+  });
+  EXPECT_EQ(pairs, 2000u);
+}
+
+TEST(BroadPhase, EmptyAndRebuilt) {
+  BroadPhase grid;
+  grid.build();
+  size_t seen = 0;
+  grid.for_each_pair(BroadPhase::MeetTable{}, [&](uint32_t, uint32_t) { ++seen; });
+  grid.query({{-1, -1, -1}, {1, 1, 1}}, BroadPhase::kAllGroups, [&](uint32_t) { ++seen; });
+  grid.raycast({0, 0, 0}, {1, 0, 0}, 10, BroadPhase::kAllGroups, [&](uint32_t) {
+    ++seen;
+    return 10.0f;
+  });
+  EXPECT_EQ(seen, 0u);
+  grid.add({{0, 0, 0}, {1, 1, 1}}, 0);
+  grid.build();
+  grid.clear();
+  grid.add({{5, 0, 0}, {6, 1, 1}}, 0);
+  grid.build();
+  grid.query({{-1, -1, -1}, {1, 1, 1}}, BroadPhase::kAllGroups, [&](uint32_t) { ++seen; });
+  EXPECT_EQ(seen, 0u);
+}
+
+}  // namespace
