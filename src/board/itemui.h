@@ -88,7 +88,8 @@ class itemui : public platform::Component, public platform::PointerDownHandler {
   void choose_variant();
   void claim_cell();
   void play_branch(int direction, const char* state);
-  std::vector<itemui*> pieces_beside_core() const;
+  // Every active piece under this piece's parent (for the core piece: the board and its offers).
+  std::vector<itemui*> board_pieces() const;
 
   bool hooked_ = false;  // the pointer-down hook exists once set-up has run
   bool attack_pending_ = false;

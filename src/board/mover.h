@@ -1,8 +1,11 @@
 #pragma once
 // The drag-and-drop controller: picks up a piece or a whole group when the pointer goes down on it,
 // carries it under the pointer, hints at merges, and on release places, merges or returns it.
+#include <optional>
+
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/physics.h"
 #include "platform/reflection.h"
 #include "progress/level_loader.h"
 
@@ -48,4 +51,29 @@ class mover : public platform::Component {
   platform::Vec3 GetMouseWorldPosition() const;
   // Scene bindings may name it; carrying is driven from update.
   void UpdatePosition(const platform::PointerEvent&) {}
+
+  // The battle's coins; 0 without a battle controller, so nothing can be bought then.
+  int coins() const;
+
+ private:
+  void carry();
+  void drop();
+  void show_merge_hint();
+  // Where the pointer ray, raised by offsetY, meets the board.
+  std::optional<platform::RaycastHit> board_hit() const;
+  bool weapons_match(const itemui& target) const;
+  void end_carry();
+
+  // Outcomes of a drop (mover_drop.cpp).
+  void place(tile& cell);
+  void merge(itemui& target);
+  void send_back();
+  void restart_rails(itemui& piece);
+  void warn_coins();
+
+  // Group placement (mover_group.cpp).
+  void place_group(platform::GameObject& main_hit);
+  void probe_members(platform::GameObject& holder);
+  bool every_member_found() const;
+  void land_members(platform::GameObject& holder, platform::GameObject& main_hit);
 };
