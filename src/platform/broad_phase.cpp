@@ -50,7 +50,8 @@ void BroadPhase::build() {
   }
 
   bucket_bits_ = 6;
-  while ((size_t{1} << bucket_bits_) < total * 2 && bucket_bits_ < 30) ++bucket_bits_;
+  // About one entry per bucket: entries of other cells that share a bucket are skipped by their key.
+  while ((size_t{1} << bucket_bits_) < total && bucket_bits_ < 30) ++bucket_bits_;
   size_t buckets = size_t{1} << bucket_bits_;
   bucket_start_.assign(buckets + 1, 0);
   scratch_.clear();

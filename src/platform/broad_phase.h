@@ -59,8 +59,10 @@ class BroadPhase {
   };
   static constexpr int32_t kCellLimit = (1 << 20) - 1;
 
+  // Cell k spans [(k - 0.5) * size, (k + 0.5) * size): the ground plane y = 0 lies mid-cell, so things
+  // standing on it fill one layer of cells, not two.
   int32_t cell_of(float v) const {
-    float c = std::floor(v * inverse_cell_);
+    float c = std::floor(v * inverse_cell_ + 0.5f);
     if (!(c > -kCellLimit)) return -kCellLimit;  // also NaN
     if (c > kCellLimit) return kCellLimit;
     return static_cast<int32_t>(c);
@@ -235,11 +237,11 @@ void BroadPhase::raycast(Vec3 origin, Vec3 dir, float max_distance, GroupMask gr
     if (d[i] > 1e-12f) {
       step[i] = 1;
       delta[i] = cell_size_ / d[i];
-      next[i] = ((float(cell[i]) + 1) * cell_size_ - o[i]) / d[i];
+      next[i] = ((float(cell[i]) + 0.5f) * cell_size_ - o[i]) / d[i];
     } else if (d[i] < -1e-12f) {
       step[i] = -1;
       delta[i] = -cell_size_ / d[i];
-      next[i] = (float(cell[i]) * cell_size_ - o[i]) / d[i];
+      next[i] = ((float(cell[i]) - 0.5f) * cell_size_ - o[i]) / d[i];
     } else {
       step[i] = 0;
       delta[i] = next[i] = std::numeric_limits<float>::infinity();

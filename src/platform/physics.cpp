@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-// Room in each filed box for motion after the filing: the next step's worth for a moving collider.
+// Room in each filed box for small moves after the filing.
 constexpr float kFiledMargin = 0.05f;
 
 uint32_t layer_bit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
@@ -99,8 +99,10 @@ void Physics::file(bool for_step) {
       c->previous_center_ = shape.center;
       c->was_live_ = true;
     }
+    // Filed over the step's path, and as far again ahead, so that queries made before the next step
+    // still find it after a frame's motion.
     Aabb box = shape.bounds();
-    Aabb swept = box.merged(box.moved(-motion)).expanded(motion.length() + kFiledMargin);
+    Aabb swept = box.merged(box.moved(-motion)).merged(box.moved(motion)).expanded(kFiledMargin);
     broad_.add(swept, group_of(c->layer(), c->trigger));
     bodies_.push_back({id, detail::id_of(c->object()), c->sequence_, shape, motion});
   }
