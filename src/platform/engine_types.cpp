@@ -1,11 +1,15 @@
 #include "platform/engine_types.h"
 
+#include "platform/animator.h"
 #include "platform/camera.h"
+#include "platform/camera_shake.h"
 #include "platform/canvas.h"
+#include "platform/particle_effect.h"
 #include "platform/physics.h"
 #include "platform/rect_transform.h"
 #include "platform/reflection.h"
 #include "platform/shape.h"
+#include "platform/skeleton_animation.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_input_field.h"
@@ -30,6 +34,10 @@ void register_engine_types(TypeRegistry& registry) {
   registry.add<ScrollView>("ScrollView");
   registry.add<Mask>("Mask");
   registry.add<Shape>("Shape");
+  registry.add<Animator>("Animator");
+  registry.add<ParticleEffect>("ParticleEffect");
+  registry.add<SkeletonAnimation>("SkeletonAnimation");
+  registry.add<CameraShake>("CameraShake");
 }
 
 }  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/clip_pose.h"
+
+#include <algorithm>
+
+#include "platform/tintable.h"
+#include "platform/world.h"
+
+namespace platform {
+
+namespace {
+
+GameObject* find_child(const GameObject& parent, const std::string& name) {
+  for (int i = 0; i < parent.child_count(); ++i) {
+    GameObject* c = parent.child(i);
+    if (c && c->name == name) return c;
+  }
+  return nullptr;
+}
+
+GameObject* find_descendant(GameObject& root, const std::string& path) {
+  GameObject* at = &root;
+  size_t start = 0;
+  while (at && start < path.size()) {
+    size_t slash = std::min(path.find('/', start), path.size());
+    at = find_child(*at, path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return at;
+}
+
+Vec3 as_vec3(const TrackValue& v) { return {v[0], v[1], v[2]}; }
+
+template <class Fn>
+void for_each_tintable(GameObject& object, Fn fn) {
+  for (const auto& c : object.components()) {
+    if (auto* tintable = dynamic_cast<Tintable*>(c.get())) fn(*tintable);
+  }
+}
+
+}  // namespace
+
+void ClipPose::bind(GameObject& root, const AnimationClip& clip) {
+  ++binding_;
+  targets_.clear();
+  for (const AnimationTrack& track : clip.tracks) {
+    targets_.emplace_back(track.target.empty() ? &root : find_descendant(root, track.target));
+  }
+  auto gone = [](const AppliedOffset& a) { return !a.object; };
+  offsets_.erase(std::remove_if(offsets_.begin(), offsets_.end(), gone), offsets_.end());
+}
+
+Vec3& ClipPose::applied_offset(GameObject& object) {
+  for (AppliedOffset& a : offsets_) {
+    if (a.object == &object) return a.offset;
+  }
+  offsets_.push_back({ObjectRef(object), Vec3{}});
+  return offsets_.back().offset;
+}
+
+void ClipPose::apply(const AnimationClip& clip, float time) {
+  const uint64_t binding = binding_;
+  for (size_t i = 0; i < clip.tracks.size() && i < targets_.size() && binding == binding_; ++i) {
+    GameObject* target = targets_[i].get();
+    if (!target) continue;
+    const AnimationTrack& track = clip.tracks[i];
+    TrackValue v = track.sample(time);
+    Transform& t = target->transform();
+    switch (track.property) {
+      case TrackProperty::Scale: t.local_scale = as_vec3(v); break;
+      case TrackProperty::Rotation: t.set_local_euler_angles(as_vec3(v)); break;
+      case TrackProperty::Offset: {
+        Vec3& applied = applied_offset(*target);
+        t.local_position += as_vec3(v) - applied;
+        applied = as_vec3(v);
+        break;
+      }
+      case TrackProperty::Color:
+        for_each_tintable(*target, [&](Tintable& x) { x.set_tint({v[0], v[1], v[2], v[3]}); });
+        break;
+      case TrackProperty::Alpha: for_each_tintable(*target, [&](Tintable& x) { x.set_alpha(v[0]); }); break;
+      case TrackProperty::Active: target->set_active(v[0] != 0); break;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// Writes a clip's values at a point in time onto an object and the descendants its tracks name.
+// Offsets are written as the change since the previous write, so code that moves the object while a
+// clip plays keeps its movement.
+#include <cstdint>
+#include <vector>
+
+#include "platform/animation_clip.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace platform {
+
+class ClipPose {
+ public:
+  // Finds the clip's targets under `root`, inactive ones included; a track whose target is missing is skipped.
+  void bind(GameObject& root, const AnimationClip& clip);
+  // `clip` must be the one last bound.
+  void apply(const AnimationClip& clip, float time);
+
+ private:
+  struct AppliedOffset {
+    ObjectRef object;
+    Vec3 offset;
+  };
+  Vec3& applied_offset(GameObject& object);
+
+  std::vector<ObjectRef> targets_;  // by track index
+  std::vector<AppliedOffset> offsets_;
+  // An active track can run hooks that start another clip here; the older write then stops.
+  uint64_t binding_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#include "platform/particle_effect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/world.h"
+
+namespace platform {
+
+void ParticleEffect::describe(Describe<ParticleEffect>& d) {
+  d.field("play_on_awake", &ParticleEffect::play_on_awake)
+      .field("duration", &ParticleEffect::duration)
+      .field("loop", &ParticleEffect::loop)
+      .field("burst", &ParticleEffect::burst)
+      .field("rate", &ParticleEffect::rate)
+      .field("max_particles", &ParticleEffect::max_particles)
+      .field("lifetime", &ParticleEffect::lifetime)
+      .field("speed_min", &ParticleEffect::speed_min)
+      .field("speed_max", &ParticleEffect::speed_max)
+      .field("direction", &ParticleEffect::direction)
+      .field("spread", &ParticleEffect::spread)
+      .field("gravity", &ParticleEffect::gravity)
+      .field("start_size", &ParticleEffect::start_size)
+      .field("end_size", &ParticleEffect::end_size)
+      .field("start_color", &ParticleEffect::start_color)
+      .field("end_color", &ParticleEffect::end_color)
+      .field("draw_layer", &ParticleEffect::draw_layer)
+      .field("draw_order", &ParticleEffect::draw_order);
+}
+
+// Seeded from where the world's random stream stands, without taking a draw from it: how many
+// particles fly never changes the game.
+void ParticleEffect::awake() {
+  Random peek = world().random();
+  SlotId id = detail::id_of(*this);
+  random_.reseed(peek.next_u64() ^ ((static_cast<uint64_t>(id.index) << 32) | id.generation));
+}
+
+void ParticleEffect::on_enable() {
+  if (play_on_awake) play();
+}
+
+void ParticleEffect::on_disable() {
+  stop();
+  clear();
+}
+
+void ParticleEffect::play() {
+  playing_ = true;
+  emitting_ = true;
+  elapsed_ = 0;
+  owed_ = 0;
+  emit(burst);
+}
+
+void ParticleEffect::stop() {
+  playing_ = false;
+  emitting_ = false;
+}
+
+void ParticleEffect::update() {
+  if (!emitting_ && particles_.empty()) return;
+  float seconds = world().delta_time();
+  if (seconds <= 0) return;
+  age_particles(seconds);
+  if (emitting_) emit_for(seconds);
+  if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleEffect::age_particles(float seconds) {
+  for (Particle& p : particles_) {
+    p.age += seconds;
+    p.velocity += gravity * seconds;
+    p.position += p.velocity * seconds;
+  }
+  auto dead = [&](const Particle& p) { return p.age >= lifetime; };
+  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), dead), particles_.end());
+}
+
+void ParticleEffect::emit_for(float seconds) {
+  float emitting = seconds;
+  elapsed_ += seconds;
+  if (!loop && elapsed_ >= duration) {
+    emitting = std::max(0.0f, seconds - (elapsed_ - duration));
+    emitting_ = false;
+  }
+  owed_ += static_cast<double>(std::max(rate, 0.0f)) * emitting;
+  double whole = std::floor(owed_);
+  owed_ -= whole;
+  emit(static_cast<int>(std::min(whole, static_cast<double>(kParticleLimit))));
+  if (loop && duration > 0 && elapsed_ >= duration) {
+    double cycles = std::floor(elapsed_ / duration);
+    elapsed_ = std::fmod(elapsed_, duration);
+    emit(static_cast<int>(std::min(cycles * std::max(burst, 0), static_cast<double>(kParticleLimit))));
+  }
+}
+
+void ParticleEffect::emit(int count) {
+  int cap = std::min(max_particles, kParticleLimit);
+  int room = std::max(0, cap - static_cast<int>(particles_.size()));
+  count = std::min(count, room);
+  if (count <= 0) return;
+  Vec3 origin = transform().position();
+  for (int i = 0; i < count; ++i) {
+    float speed = random_.range(speed_min, speed_max);
+    particles_.push_back({origin, random_direction() * speed, 0});
+  }
+}
+
+// Uniform over the cap of directions within `spread` of `direction`.
+Vec3 ParticleEffect::random_direction() {
+  Vec3 axis = direction.length_squared() > 1e-12f ? direction.normalized() : Vec3::up();
+  float cap = std::cos(std::clamp(spread, 0.0f, 180.0f) * kDegToRad);
+  float cos_theta = 1 - random_.value() * (1 - cap);
+  float sin_theta = std::sqrt(std::max(0.0f, 1 - cos_theta * cos_theta));
+  float phi = random_.range(0.0f, 2 * kPi);
+  Vec3 helper = std::fabs(axis.y) < 0.9f ? Vec3::up() : Vec3::right();
+  Vec3 u = cross(helper, axis).normalized();
+  Vec3 v = cross(axis, u);
+  return axis * cos_theta + (u * std::cos(phi) + v * std::sin(phi)) * sin_theta;
+}
+
+void ParticleEffect::draw(DrawContext& context) const {
+  if (particles_.empty() || !object().active_in_hierarchy()) return;
+  float pixels = context.pixels_per_unit();
+  for (const Particle& p : particles_) {
+    float t = lifetime > 0 ? clamp01(p.age / lifetime) : 1.0f;
+    Color color = lerp(start_color, end_color, t);
+    float radius = 0.5f * (start_size + (end_size - start_size) * t) * pixels;
+    if (color.a <= 0 || radius <= 0) continue;
+    context.list.circle(context.to_screen(p.position), radius, color, draw_layer, draw_order);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+// A particle effect: emits simple round particles from its object's world position, in a burst when it
+// starts and at a steady rate while it plays. Particles live in world space and fade from the start
+// colour and size to the end ones; they are drawn as circles.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/drawable.h"
+#include "platform/math.h"
+#include "platform/random.h"
+#include "platform/reflection.h"
+
+namespace platform {
+
+class ParticleEffect : public Component, public Drawable {
+ public:
+  // Plays each time its object becomes active.
+  bool play_on_awake = false;
+  // Emission time in seconds; a looping effect repeats it, bursting again at every repeat.
+  float duration = 1;
+  bool loop = false;
+  int burst = 10;      // particles at the start of each cycle
+  float rate = 0;      // particles per second while emitting
+  int max_particles = 200;  // at most kParticleLimit
+  float lifetime = 1;  // seconds
+  float speed_min = 1;
+  float speed_max = 2;
+  Vec3 direction = Vec3::up();
+  float spread = 30;  // degrees either side of the direction; 180 is every way
+  Vec3 gravity{};     // acceleration in world units per second squared
+  float start_size = 0.2f;  // diameter in world units
+  float end_size = 0.2f;
+  Color start_color = Color::white();
+  Color end_color{1, 1, 1, 0};
+  int draw_layer = 0;
+  int draw_order = 0;
+
+  static constexpr int kParticleLimit = 10000;
+
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    float age = 0;
+  };
+
+  static void describe(Describe<ParticleEffect>& d);
+
+  // Starts emitting from the beginning, bursting again; particles already out stay.
+  void play();
+  // Stops emitting at once; particles already out fade as usual.
+  void stop();
+  // Removes every particle.
+  void clear() { particles_.clear(); }
+  // From play until stop, or until a non-looping effect is over and its last particle has died.
+  bool is_playing() const { return playing_; }
+  const std::vector<Particle>& particles() const { return particles_; }
+
+  void awake() override;
+  void on_enable() override;
+  void on_disable() override;
+  void update() override;
+  void draw(DrawContext& context) const override;
+
+ private:
+  void age_particles(float seconds);
+  void emit_for(float seconds);
+  void emit(int count);
+  Vec3 random_direction();
+
+  std::vector<Particle> particles_;
+  Random random_;
+  bool playing_ = false;
+  bool emitting_ = false;
+  float elapsed_ = 0;  // in the current cycle
+  double owed_ = 0;    // fraction of a particle carried to the next frame
+};
+
+}  // namespace platform

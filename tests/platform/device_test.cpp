@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "platform/device.h"
+#include "platform/screen.h"
+#include "platform/world.h"
+
+using namespace platform;
+
+TEST(Device, RequestsAreRecordedOnTheScreen) {
+  World world;
+  request_frame_rate(world, 60);
+  keep_screen_awake(world, true);
+  EXPECT_EQ(world.service<Screen>().target_frame_rate, 60);
+  EXPECT_TRUE(world.service<Screen>().keep_awake);
+
+  request_frame_rate(world, 0);
+  keep_screen_awake(world, false);
+  EXPECT_EQ(world.service<Screen>().target_frame_rate, -1);
+  EXPECT_FALSE(world.service<Screen>().keep_awake);
+}

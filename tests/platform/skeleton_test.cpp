@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/clip_json.h"
+#include "platform/engine_types.h"
+#include "platform/skeleton_animation.h"
+#include "platform/world.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kNear = 1e-4f;
+
+ClipHandle clip(const char* json) { return std::make_shared<const AnimationClip>(read_clip(Json::parse(json))); }
+
+// A flying enemy's skeleton: a body part that bobs while idling.
+class SkeletonTest : public ::testing::Test {
+ protected:
+  World world{2};
+  GameObject& enemy = world.create("enemy");
+  GameObject& body = world.create("Body", &enemy);
+  SkeletonAnimation& skeleton = enemy.add_component<SkeletonAnimation>();
+
+  void SetUp() override {
+    skeleton.animations = {
+        clip(R"({"name": "FlyIdle", "length": 1, "tracks": [{"target": "Body", "property": "offset",
+                 "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.5, "value": [0, 0.2, 0]}, {"time": 1, "value": [0, 0, 0]}]}]})"),
+        clip(R"({"name": "Attack", "length": 0.5})"),
+    };
+  }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) world.step();
+  }
+};
+
+TEST_F(SkeletonTest, AnswersWhichAnimationsItHas) {
+  EXPECT_TRUE(skeleton.has_animation("FlyIdle"));
+  EXPECT_TRUE(skeleton.has_animation("Attack"));
+  EXPECT_FALSE(skeleton.has_animation("flyidle"));
+  EXPECT_FALSE(skeleton.has_animation(""));
+}
+
+TEST_F(SkeletonTest, APlayPosesThePartsAndHoldsTheLastPoseWhenNotLooping) {
+  ASSERT_TRUE(skeleton.set_animation(0, "FlyIdle", false));
+  EXPECT_EQ(skeleton.current_animation(), "FlyIdle");
+  frames(30);
+  EXPECT_NEAR(skeleton.animation_time(), 0.5f, kNear);
+  EXPECT_NEAR(body.transform().local_position.y, 0.2f, kNear);
+  EXPECT_FALSE(skeleton.is_complete());
+  frames(45);
+  EXPECT_TRUE(skeleton.is_complete());
+  EXPECT_NEAR(body.transform().local_position.y, 0.0f, kNear);
+}
+
+TEST_F(SkeletonTest, ALoopingPlayWrapsAndARepeatedPlayStartsOver) {
+  skeleton.play("FlyIdle", true);
+  frames(75);
+  EXPECT_TRUE(skeleton.is_looping());
+  EXPECT_FALSE(skeleton.is_complete());
+  EXPECT_NEAR(body.transform().local_position.y, 0.1f, kNear);
+  skeleton.play("FlyIdle", true);
+  EXPECT_EQ(skeleton.animation_time(), 0);
+}
+
+TEST_F(SkeletonTest, AnUnknownNameOrAnotherTrackLeavesTheCurrentAnimationGoing) {
+  skeleton.play("Attack", true);
+  frames(3);
+  EXPECT_FALSE(skeleton.play("Jump", false));
+  EXPECT_FALSE(skeleton.set_animation(1, "FlyIdle", false));
+  EXPECT_EQ(skeleton.current_animation(), "Attack");
+  EXPECT_NEAR(skeleton.animation_time(), 0.05f, kNear);
+}
+
+TEST_F(SkeletonTest, TheStartAnimationPlaysUnlessTheGameChoseOneFirst) {
+  register_engine_types(TypeRegistry::global());
+  GameObject& original = world.create_template("flyer");
+  world.create("Body", &original);
+  SkeletonAnimation& s = original.add_component<SkeletonAnimation>();
+  s.animations = skeleton.animations;
+  s.start_animation = "FlyIdle";
+
+  GameObject* idle = world.instantiate(original, {}, Quat::identity(), nullptr);
+  ASSERT_NE(idle, nullptr);
+  EXPECT_EQ(idle->get<SkeletonAnimation>()->current_animation(), "FlyIdle");
+  EXPECT_TRUE(idle->get<SkeletonAnimation>()->is_looping());
+
+  GameObject* attacker = world.instantiate(original, {}, Quat::identity(), nullptr);
+  attacker->get<SkeletonAnimation>()->play("Attack", false);
+  frames(1);
+  EXPECT_EQ(attacker->get<SkeletonAnimation>()->current_animation(), "Attack");
+}
+
+}  // namespace
