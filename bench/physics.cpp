@@ -58,7 +58,14 @@ struct Field {
     if (p.x < 0 || p.x > side) v.x = -v.x;
     if (p.z < 0 || p.z > side) v.z = -v.z;
   }
-  Aabb box_of(int i) const {
+  // The bounding box of collider i. `flat` gives every box the same height, so that a 2D tree sees
+  // exactly the overlaps that the 3D grid does.
+  Aabb box_of(int i, bool flat = false) const {
+    Aabb b = exact_box_of(i);
+    if (flat) b.min.y = -1, b.max.y = 1;
+    return b;
+  }
+  Aabb exact_box_of(int i) const {
     if (i < moving) {
       Vec3 r{radius[size_t(i)], radius[size_t(i)], radius[size_t(i)]};
       return {position[size_t(i)] - r, position[size_t(i)] + r};
@@ -184,24 +191,26 @@ void GridMovingProxies(benchmark::State& state) {
   meets[1] = 0b01;
   if (shots_meet) meets[0] |= 0b01;
   size_t pairs = 0;
-  for (auto _ : state) {
+  auto step = [&] {
     grid.clear();
     for (int i = 0; i < field.moving + field.still; ++i) {
       if (i < field.moving) field.advance(i);
-      grid.add(field.box_of(i), i < field.moving ? 0 : 1);
+      grid.add(field.box_of(i, true), i < field.moving ? 0 : 1);
     }
     grid.build();
     pairs = 0;
     grid.for_each_pair(meets, [&](uint32_t, uint32_t) { ++pairs; });
-  }
-  state.counters["pairs"] = double(pairs);
+  };
+  step();
+  state.counters["pairs_step1"] = double(pairs);  // equal to Box2D's: the same work
+  for (auto _ : state) step();
 }
 BENCHMARK(GridMovingProxies)->Args({2200, 0})->Args({2200, 1})->Args({10000, 0})->Unit(benchmark::kMicrosecond);
 
 void GridOverlapQueries(benchmark::State& state) {
   Field field(int(state.range(0)) * 9 / 10, int(state.range(0)) / 10);
   BroadPhase grid;
-  for (int i = 0; i < field.moving + field.still; ++i) grid.add(field.box_of(i), i < field.moving ? 0 : 1);
+  for (int i = 0; i < field.moving + field.still; ++i) grid.add(field.box_of(i, true), i < field.moving ? 0 : 1);
   grid.build();
   std::mt19937 rng(6);
   std::uniform_real_distribution<float> across(0, field.side);
@@ -230,7 +239,7 @@ void Box2DMovingProxies(benchmark::State& state) {
   std::vector<int32> ids;
   std::vector<b2AABB> exact;
   for (int i = 0; i < field.moving + field.still; ++i) {
-    exact.push_back(flat(field.box_of(i)));
+    exact.push_back(flat(field.box_of(i, true)));
     ids.push_back(tree.CreateProxy(exact.back(), reinterpret_cast<void*>(intptr_t(i))));
   }
   struct Counter {
@@ -247,12 +256,12 @@ void Box2DMovingProxies(benchmark::State& state) {
     }
   };
   size_t pairs = 0;
-  for (auto _ : state) {
+  auto step = [&] {
     for (int i = 0; i < field.moving; ++i) {
       Vec3 before = field.position[size_t(i)];
       field.advance(i);
       Vec3 d = field.position[size_t(i)] - before;
-      exact[size_t(i)] = flat(field.box_of(i));
+      exact[size_t(i)] = flat(field.box_of(i, true));
       tree.MoveProxy(ids[size_t(i)], exact[size_t(i)], b2Vec2(d.x, d.z));
     }
     Counter counter{&exact, 0, field.moving, shots_meet, 0, &tree};
@@ -261,8 +270,10 @@ void Box2DMovingProxies(benchmark::State& state) {
       tree.Query(&counter, exact[size_t(i)]);
     }
     pairs = counter.pairs;
-  }
-  state.counters["pairs"] = double(pairs);
+  };
+  step();
+  state.counters["pairs_step1"] = double(pairs);
+  for (auto _ : state) step();
 }
 BENCHMARK(Box2DMovingProxies)->Args({2200, 0})->Args({2200, 1})->Args({10000, 0})->Unit(benchmark::kMicrosecond);
 
@@ -271,7 +282,7 @@ void Box2DOverlapQueries(benchmark::State& state) {
   b2DynamicTree tree;
   std::vector<b2AABB> exact;
   for (int i = 0; i < field.moving + field.still; ++i) {
-    exact.push_back(flat(field.box_of(i)));
+    exact.push_back(flat(field.box_of(i, true)));
     tree.CreateProxy(exact.back(), reinterpret_cast<void*>(intptr_t(i)));
   }
   struct Counter {
