@@ -1,0 +1,18 @@
+#pragma once
+// The battle HUD under the main camera. For now it only counts the outcomes and warnings it is asked
+// to show; the panels, labels, speed and pause come later.
+#include "platform/component.h"
+#include "platform/reflection.h"
+
+class ingame : public platform::Component {
+ public:
+  int loseon_calls = 0;
+  int winon_calls = 0;
+  int warncoin_calls = 0;
+
+  static void describe(platform::Describe<ingame>& d);
+
+  void loseon();
+  void winon();
+  void warncoin();
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The root of one level's board: its cells are the children. It names the cell that the battle's core
+// piece stands on, since one set of core pieces serves every layout of the battle scene.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/reflection.h"
+
+class tile;
+
+class LevelLayout : public platform::Component {
+ public:
+  platform::Ref<tile> core;
+
+  static void describe(platform::Describe<LevelLayout>& d);
+
+  // Every cell of the layout, in hierarchy order.
+  std::vector<tile*> cells() const;
+};

@@ -1,0 +1,372 @@
+#include "battle/starter.h"
+
+#include <algorithm>
+
+#include "battle/ingame.h"
+#include "battle/level_layout.h"
+#include "battle/number_text.h"
+#include "battle/shuffle_list.h"
+#include "battle/tutactivate.h"
+#include "battle/wavegen.h"
+#include "board/itemui.h"
+#include "board/mover.h"
+#include "board/tile.h"
+#include "combat/shootitem.h"
+#include "combat/upgradecards.h"
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/camera_shake.h"
+#include "platform/ui_slider.h"
+#include "platform/ui_text.h"
+#include "platform/world.h"
+
+namespace {
+
+// "tut" values that the battle controller acts on.
+constexpr int kTutorialStarting = 0;
+constexpr int kTutorialFirstFight = 1;
+constexpr int kTutorialAwaitingMerge = 2;
+constexpr int kTutorialLastPlacement = 3;
+constexpr int kTutorialOver = 4;
+
+void show(const platform::ObjectRef& object, bool shown) {
+  if (platform::GameObject* o = object.get()) o->set_active(shown);
+}
+
+void play(const platform::Ref<platform::Animator>& animator, const char* state) {
+  if (platform::Animator* a = animator.get()) a->play(state);
+}
+
+// A full bar for a base without a usable maximum rather than a division by zero.
+float health_fraction(float health, float maximum) { return maximum > 0 ? health / maximum : 0.0f; }
+
+// The animation controller of the core piece's second child, which spins while the core is powered.
+platform::Animator* core_spinner(const itemui* core) {
+  platform::GameObject* spinner = core ? core->object().child(1) : nullptr;
+  return spinner ? spinner->get<platform::Animator>() : nullptr;
+}
+
+itemui* piece_of(const shootitem& weapon) {
+  if (itemui* piece = weapon.itemui.get()) return piece;
+  return weapon.in_parents<itemui>();
+}
+
+}  // namespace
+
+void starter::describe(platform::Describe<starter>& d) {
+  d.field("panelanim", &starter::panelanim)
+      .field("propelmain", &starter::propelmain)
+      .field("propels", &starter::propels)
+      .field("hex", &starter::hex)
+      .field("genparent", &starter::genparent)
+      .field("genpoints", &starter::genpoints)
+      .field("itemp", &starter::itemp)
+      .field("itemp2", &starter::itemp2)
+      .field("wavegen", &starter::wavegen)
+      .field("cointxt", &starter::cointxt)
+      .field("basehp", &starter::basehp)
+      .field("basefhp", &starter::basefhp)
+      .field("baseslider", &starter::baseslider)
+      .field("upgradecards", &starter::upgradecards)
+      .field("lockg", &starter::lockg)
+      .field("hand", &starter::hand)
+      .field("levels", &starter::levels)
+      .field("tiles", &starter::tiles)
+      .op("enstarter", &starter::enstarter)
+      .op("blockon", &starter::blockon)
+      .op("block", &starter::block)
+      .op("basehit", &starter::basehit)
+      .op("basehit1", &starter::basehit1)
+      .op("updhp", &starter::updhp)
+      .op("hpupdate", &starter::hpupdate)
+      .op("addcoin", &starter::addcoin)
+      .op("deccoin", &starter::deccoin)
+      .op("genrandom", &starter::genrandom)
+      .op("genrandomtut", &starter::genrandomtut)
+      .op("reroll", &starter::reroll)
+      .op("fight", &starter::fight)
+      .op("stopfight", &starter::stopfight)
+      .op("lockon", &starter::lockon);
+}
+
+// --- set-up
+
+void starter::start() {
+  levelLoader.LoadLevel();
+  const int level = levelLoader.level;
+  show_layout(level);
+  if (level == 0) {
+    levelLoader.tut = kTutorialStarting;
+    levelLoader.Savetut();
+  }
+  if (::wavegen* found = in_children<::wavegen>()) wavegen = found;
+  write_coins();
+  enstarter();
+  seat_core_piece();
+  levelLoader.Loadhp();
+  basehp = levelLoader.hp;
+  basefhp = levelLoader.hp;
+  set_health_bar(1.0f, battle::float_text(basehp));
+  upgradecards = get<::upgradecards>();
+  if (level >= kFirstBlockingLevel) {
+    if (tiles.empty()) collect_layout_cells();
+    ShuffleList(tiles, world().random());
+    invoke(&starter::blockon, kBlockDelay);
+  }
+}
+
+// A stored level past either end of `levels` shows the nearest layout; the stored value stays as it is.
+void starter::show_layout(int level) {
+  if (levels.empty()) return;
+  int last = static_cast<int>(levels.size()) - 1;
+  shown_layout_ = levels[std::clamp(level, 0, last)];
+  show(shown_layout_, true);
+}
+
+void starter::collect_layout_cells() {
+  platform::GameObject* layout = shown_layout_.get();
+  if (!layout) return;
+  for (tile* cell : layout->all_in_children<tile>(true)) tiles.emplace_back(cell);
+}
+
+// Candidate core pieces serve every layout, so the chosen one moves to the layout's core cell.
+void starter::seat_core_piece() {
+  platform::GameObject* layout = shown_layout_.get();
+  LevelLayout* plan = layout ? layout->get<LevelLayout>() : nullptr;
+  tile* cell = plan ? plan->core.get() : nullptr;
+  itemui* core = propelmain.get();
+  if (!cell || !core) return;
+  core->tile = cell;
+  platform::Vec3 spot = cell->transform().position();
+  spot.y = core->transform().position().y;
+  core->transform().set_position(spot);
+}
+
+void starter::enstarter() {
+  levelLoader.Loadtut();
+  if (levelLoader.tut != kTutorialStarting) {
+    choose_core_piece(world().random().range(0, static_cast<int>(propels.size())));
+    return;
+  }
+  show_hand("handchestopen");
+  levelLoader.tut += 1;
+  levelLoader.Savetut();
+  choose_core_piece(0);
+}
+
+void starter::choose_core_piece(int index) {
+  if (index < 0 || index >= static_cast<int>(propels.size())) return;
+  platform::GameObject* chosen = propels[index].get();
+  if (!chosen) return;
+  chosen->set_active(true);
+  propelmain = chosen->in_children<itemui>();
+}
+
+void starter::blockon() { block(world().random().range(1, 4)); }
+
+// A filled cell among the first `blocknum` is skipped, not replaced.
+void starter::block(int blocknum) {
+  int count = std::min(blocknum, static_cast<int>(tiles.size()));
+  for (int i = 0; i < count; ++i) {
+    tile* cell = tiles[i].get();
+    if (!cell || cell->filled) continue;
+    cell->blocked = true;
+    if (platform::GameObject* marker = cell->object().child(0)) marker->set_active(true);
+  }
+}
+
+// --- base health
+
+void starter::basehit() { hit_base(kWalkerHit); }
+void starter::basehit1() { hit_base(kProjectileHit); }
+
+// Hits after defeat are ignored: updhp has clamped the health at 0.
+void starter::hit_base(float damage) {
+  if (!(basehp > 0)) return;
+  if (platform::Camera* camera = platform::Camera::main(world())) {
+    if (auto* shake = camera->object().get<platform::CameraShake>()) shake->induce_stress(kHitShake);
+  }
+  basehp -= damage;
+  updhp();
+}
+
+void starter::updhp() {
+  set_health_bar(health_fraction(basehp, basefhp), battle::whole_text(basehp));
+  if (basehp > 0) return;
+  basehp = 0;
+  set_health_bar(0.0f, std::nullopt);
+  if (ingame* hud = find_hud()) hud->loseon();
+}
+
+void starter::hpupdate() { set_health_bar(health_fraction(basehp, basefhp), battle::float_text(basehp)); }
+
+void starter::set_health_bar(float fraction, std::optional<std::string> label) {
+  platform::Slider* bar = baseslider.get();
+  if (!bar) return;
+  bar->set_value(fraction);
+  if (!label) return;
+  if (auto* text = bar->in_children<platform::Text>()) text->set_text(*label);
+}
+
+ingame* starter::find_hud() const {
+  platform::Camera* camera = platform::Camera::main(world());
+  return camera ? camera->object().in_children<ingame>() : nullptr;
+}
+
+// --- coins
+
+void starter::addcoin(int coin) {
+  ::wavegen* generator = wavegen.get();
+  if (!generator) return;
+  generator->coinstart += coin;
+  write_coins();
+  pop_coins();
+}
+
+void starter::deccoin(int coin) {
+  ::wavegen* generator = wavegen.get();
+  if (!generator) return;
+  generator->coinstart -= coin;
+  write_coins();
+}
+
+void starter::write_coins() {
+  ::wavegen* generator = wavegen.get();
+  platform::Text* label = cointxt.get();
+  if (generator && label) label->set_text(std::to_string(generator->coinstart));
+}
+
+void starter::pop_coins() {
+  platform::Text* label = cointxt.get();
+  if (auto* animator = label ? label->get<platform::Animator>() : nullptr) animator->play("scale");
+}
+
+// --- fight
+
+void starter::fight() {
+  if (::wavegen* generator = wavegen.get()) generator->checkwave();
+  if (platform::Animator* panel = panelanim.get()) panel->set_bool("fight", true);
+  itemui* core = propelmain.get();
+  if (platform::Animator* spinner = core_spinner(core)) spinner->play("Propel");
+  if (core) core->done1 = false;
+  destroy_offers();
+  hide_hand();
+  levelLoader.Loadtut();
+  if (levelLoader.tut == kTutorialLastPlacement) {
+    levelLoader.tut = kTutorialOver;
+    levelLoader.Savetut();
+    if (tutactivate* tutorial = get<tutactivate>()) tutorial->step4deactive();
+  }
+  for (shootitem* weapon : board_weapons()) {
+    if (itemui* piece = piece_of(*weapon)) piece->no = true;
+    weapon->fightoff = false;
+  }
+  if (core) core->checkattack();
+}
+
+void starter::stopfight() {
+  if (platform::Animator* panel = panelanim.get()) panel->set_bool("fight", false);
+  if (platform::Animator* spinner = core_spinner(propelmain.get())) spinner->play("idle");
+  invoke(&starter::lockon, kLockDelay);
+  for (shootitem* weapon : board_weapons()) {
+    weapon->shootoff();
+    if (itemui* piece = piece_of(*weapon)) piece->no = false;
+  }
+  levelLoader.Loadtut();
+  if (levelLoader.tut == kTutorialFirstFight) {
+    levelLoader.tut = kTutorialAwaitingMerge;
+    levelLoader.Savetut();
+    show_hand("handchestopen");
+  }
+}
+
+void starter::lockon() { show(lockg, true); }
+
+std::vector<shootitem*> starter::board_weapons() const {
+  platform::GameObject* board = hex.get();
+  return board ? board->all_in_children<shootitem>() : std::vector<shootitem*>{};
+}
+
+void starter::show_hand(const char* state) {
+  platform::Animator* animator = hand.get();
+  if (!animator) return;
+  animator->object().set_active(true);
+  animator->play(state);
+}
+
+void starter::hide_hand() {
+  platform::Animator* animator = hand.get();
+  if (animator && animator->object().active_self()) animator->object().set_active(false);
+}
+
+// --- offers
+
+void starter::genrandom() {
+  levelLoader.Loadtut();
+  const int tut = levelLoader.tut;
+  if (tut == kTutorialFirstFight || tut == kTutorialAwaitingMerge) {
+    play(hand, "handtut1");
+    genrandomtut();
+    tutactivate* tutorial = get<tutactivate>();
+    if (!tutorial) return;
+    show(tutorial->reroll, false);
+    if (tut == kTutorialFirstFight) tutorial->step1deactive();
+    return;
+  }
+  platform::Random& random = world().random();
+  if (random.range(0, 3) == 2) {
+    create_offer(itemp, 0);
+    if (!itemp2.empty()) create_offer(itemp2[random.range(0, static_cast<int>(itemp2.size()))], kGroupPoint);
+    return;
+  }
+  for (int point = 0; point < 3; ++point) create_offer(itemp, point);
+}
+
+void starter::genrandomtut() {
+  struct FixedOffer {
+    int branch;
+    bool locked;
+  };
+  constexpr FixedOffer kOffers[] = {{0, false}, {5, true}, {4, true}};
+  for (int point = 0; point < 3; ++point) {
+    platform::GameObject* offer = create_offer(itemp, point);
+    itemui* piece = offer ? offer->get<itemui>() : nullptr;
+    if (!piece) continue;
+    show(piece->branches[kOffers[point].branch], true);
+    if (kOffers[point].locked) piece->no = true;
+  }
+}
+
+void starter::reroll() {
+  ::wavegen* generator = wavegen.get();
+  if (!generator || generator->coinstart < kRerollPrice) return;
+  generator->coinstart -= kRerollPrice;
+  destroy_offers();
+  genrandom();
+  write_coins();
+  pop_coins();
+}
+
+platform::GameObject* starter::create_offer(const platform::Template& original, int point) {
+  platform::GameObject* container = genparent.get();
+  platform::GameObject* spot = point < static_cast<int>(genpoints.size()) ? genpoints[point].get() : nullptr;
+  if (!original || !container || !spot) return nullptr;
+  platform::GameObject* offer =
+      world().instantiate(original, spot->transform().position(), platform::Quat::identity(), container);
+  offer->transform().local_rotation = platform::Quat::identity();
+  ::mover* controller = get<::mover>();
+  for (itemui* piece : offer->all_in_children<itemui>(true)) {
+    piece->wavegen = wavegen;
+    piece->mover = controller;
+    piece->mainpropel = propelmain;
+  }
+  return offer;
+}
+
+void starter::destroy_offers() {
+  platform::GameObject* container = genparent.get();
+  if (!container) return;
+  for (int i = 0; i < container->child_count(); ++i) {
+    if (platform::GameObject* offer = container->child(i)) world().destroy(*offer);
+  }
+}

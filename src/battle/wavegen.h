@@ -1,0 +1,21 @@
+#pragma once
+// The wave generator. For now it only holds the battle's coin balance and the weapon variants that
+// offers may show, and counts the waves it is asked to start; spawning the waves comes later.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/reflection.h"
+
+class wavegen : public platform::Component {
+ public:
+  int coinstart = 0;
+  std::vector<int> itemavail;
+  int totalwaves = 1;
+  int wavecounter = 0;
+  platform::ObjectRef wavepos;
+  int checkwave_calls = 0;
+
+  static void describe(platform::Describe<wavegen>& d);
+
+  void checkwave();
+};
