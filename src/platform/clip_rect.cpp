@@ -33,4 +33,27 @@ bool rect_contains(const ScreenRect& r, Vec2 p) {
   return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
+std::optional<ScreenRect> command_bounds(const DrawCommand& c) {
+  using Kind = DrawCommand::Kind;
+  switch (c.kind) {
+    case Kind::RoundedRect:
+    case Kind::RoundedRectOutline: return c.rect;
+    case Kind::Circle:
+    case Kind::CircleOutline: return ScreenRect{c.center.x - c.radius, c.center.y - c.radius, 2 * c.radius, 2 * c.radius};
+    case Kind::Polygon:
+    case Kind::PolygonOutline:
+    case Kind::Line: {
+      if (c.points.empty()) return std::nullopt;
+      Vec2 lo = c.points[0], hi = c.points[0];
+      for (Vec2 p : c.points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+      return ScreenRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    case Kind::Text: break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -14,5 +14,7 @@ std::optional<ScreenRect> intersect_clips(const ScreenRect& a, const ScreenRect&
 // Up to four rectangles covering `outer` outside `hole`.
 std::vector<ScreenRect> outside_of(const ScreenRect& outer, const ScreenRect& hole);
 bool rect_contains(const ScreenRect& r, Vec2 p);
+// Where a command paints, where that is known (not for text); for dropping what a clip hides.
+std::optional<ScreenRect> command_bounds(const DrawCommand& command);
 
 }  // namespace platform

@@ -33,6 +33,15 @@ bool draws_outside_mask(const Component& c) {
   return image && image->rendering_material().get_int(kStencilComparison, kStencilEqual) == kStencilNotEqual;
 }
 
+// Outlines reach half their thickness past their geometry.
+bool may_show(const DrawCommand& command, const ScreenRect& clip) {
+  std::optional<ScreenRect> bounds = command_bounds(command);
+  if (!bounds || !clips(clip)) return true;
+  float margin = 0.5f * command.thickness + 1;
+  ScreenRect reach{bounds->x - margin, bounds->y - margin, bounds->width + 2 * margin, bounds->height + 2 * margin};
+  return intersect_clips(reach, clip).has_value();
+}
+
 }  // namespace
 
 void Drawing::build(DrawList& list) {
@@ -77,7 +86,7 @@ void Drawing::draw_ui(GameObject& object, const UiRegion& region, DrawContext& c
     for (const DrawCommand& command : own.commands()) {
       for (const ScreenRect& area : areas) {
         std::optional<ScreenRect> clip = intersect_clips(command.clip, area);
-        if (!clip) continue;
+        if (!clip || !may_show(command, *clip)) continue;
         DrawCommand placed = command;
         placed.clip = *clip;
         placed.layer = region.layer;

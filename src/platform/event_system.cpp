@@ -1,7 +1,9 @@
 #include "platform/event_system.h"
 
 #include "platform/camera.h"
+#include "platform/collider.h"
 #include "platform/input.h"
+#include "platform/physics.h"
 #include "platform/pointer_handler.h"
 #include "platform/rect_transform.h"
 #include "platform/ui_button.h"
@@ -77,8 +79,15 @@ GameObject* EventSystem::ui_target_at(Vec2 at) {
 }
 
 GameObject* EventSystem::press_target_at(Vec2 at) {
-  // World objects take presses once physics queries are in.
-  return ui_target_at(at);
+  if (GameObject* ui = ui_target_at(at)) return ui;
+  Camera* camera = Camera::main(world_);
+  if (!camera) return nullptr;
+  for (const RaycastHit& hit : world_.service<Physics>().raycast_all(camera->screen_to_ray(at), camera->far_clip - camera->near_clip)) {
+    for (GameObject* o = &hit.collider->object(); o; o = o->parent()) {
+      if (has_pointer_handler(*o)) return o;
+    }
+  }
+  return nullptr;
 }
 
 InputField* EventSystem::focused_field() const { return focused_.get(); }

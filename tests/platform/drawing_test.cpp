@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "platform/clip_rect.h"
+#include "platform/drawing.h"
+#include "platform/shape.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
+#include "platform/ui_mask.h"
+#include "platform/ui_text.h"
+#include "ui_test_support.h"
+
+using namespace platform;
+using namespace ui_test;
+using Kind = DrawCommand::Kind;
+
+namespace {
+
+struct DrawScene : ::testing::Test {
+  World world;
+  Camera& camera = add_battle_camera(world);
+  DrawList list;
+
+  Shape& shape(const char* name, Shape::Kind kind, Vec3 at, int layer = 0) {
+    GameObject& o = world.create(name);
+    o.transform().local_position = at;
+    Shape& s = o.add_component<Shape>();
+    s.kind = kind;
+    s.layer = layer;
+    return s;
+  }
+  Image& image(GameObject& parent, const char* name, Vec2 at, Vec2 size) {
+    return add_rect(world, parent, name, at, size).object().add_component<Image>();
+  }
+  const std::vector<DrawCommand>& build() {
+    world.service<Drawing>().build(list);
+    return list.commands();
+  }
+};
+
+TEST_F(DrawScene, ASmallSceneInLayersThenCanvases) {
+  camera.set_background("#708CFF");
+  Canvas& canvas = add_canvas(world);
+  Image& panel = image(canvas.object(), "Panel", {0, 0}, {200, 100});
+  panel.shape = ImageShape::Rounded;
+  Text& label = add_rect(world, panel.object(), "Label", {0, 0}, {200, 100}).object().add_component<Text>();
+  label.set_text("Wave 1");
+  Shape& top = shape("Enemy", Shape::Kind::Circle, {0, 0, 10}, 2);
+  top.outline_width = 0.1f;
+  Shape& cell = shape("Cell", Shape::Kind::Hex, {0, 0, 0.5f}, 0);
+  cell.radius = 0.75f;
+  cell.glyph = "+";
+  shape("Hidden", Shape::Kind::Box, {}, 0).object().set_active(false);
+  shape("Disabled", Shape::Kind::Box, {}, 0).enabled = false;
+
+  const auto& commands = build();
+  EXPECT_EQ(list.background, (Color{0x70 / 255.0f, 0x8C / 255.0f, 1, 1}));
+  EXPECT_EQ(list.width, 720);
+  EXPECT_EQ(list.height, 1280);
+  std::vector<Kind> kinds;
+  for (const DrawCommand& c : commands) kinds.push_back(c.kind);
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Polygon, Kind::Text, Kind::Circle, Kind::CircleOutline, Kind::RoundedRect,
+                                       Kind::Text}));
+  // The cell: a flat-top hexagon 0.75 units (45 pixels) round the screen centre.
+  ASSERT_EQ(commands[0].points.size(), 6u);
+  expect_near(commands[0].points[0], {405, 640});
+  expect_near(commands[0].points[1], {382.5f, 640 + 45 * std::sqrt(3.0f) / 2});
+  // The enemy, 9.5 units up the screen.
+  expect_near(commands[2].center, {360, 640 + 9.5f * 60});
+  EXPECT_NEAR(commands[2].radius, 30, 1e-3);
+  EXPECT_NEAR(commands[3].thickness, 6, 1e-3);
+  expect_rect(commands[4].rect, {260, 590, 200, 100});
+  EXPECT_EQ(commands[5].text, "Wave 1");
+}
+
+TEST_F(DrawScene, ShapesFollowTurnScaleTintAndTheDrawnCamera) {
+  Shape& box = shape("Base", Shape::Kind::Box, {1, 0, 0.5f});
+  box.size = {2, 1};
+  box.transform().local_rotation = Quat::euler({0, 90, 0});
+  box.transform().local_scale = {2, 1, 1};
+  box.fill = {1, 0.5f, 0.5f, 1};
+  box.tint = {0.5f, 1, 1, 1};
+  box.alpha = 0.5f;
+  camera.draw_offset = {0, 0, 1};
+  const auto& commands = build();
+  ASSERT_EQ(commands.size(), 1u);
+  float lo_x = 1e9f, hi_x = -1e9f, lo_y = 1e9f, hi_y = -1e9f;
+  for (Vec2 p : commands[0].points) {
+    lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x);
+    lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+  }
+  // Scaled to 4 x 1 and turned a quarter: 1 unit wide and 4 tall on screen, shifted down one unit.
+  EXPECT_NEAR(hi_x - lo_x, 60, 1e-2);
+  EXPECT_NEAR(hi_y - lo_y, 240, 1e-2);
+  EXPECT_NEAR(0.5f * (lo_x + hi_x), 420, 1e-2);
+  EXPECT_NEAR(0.5f * (lo_y + hi_y), 580, 1e-2);
+  EXPECT_EQ(commands[0].color, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(DrawScene, CanvasesPaintOverTheWorldBySortOrder) {
+  Canvas& popup = add_canvas(world, "Popup", 3);
+  Canvas& hud = add_canvas(world, "Hud", 0);
+  image(popup.object(), "Dialog", {0, 0}, {10, 10}).color = Color::black();
+  image(hud.object(), "Bar", {0, 0}, {10, 10}).color = Color::white();
+  shape("Cell", Shape::Kind::Circle, {}, 5000);
+  const auto& commands = build();
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].kind, Kind::Circle);
+  EXPECT_EQ(commands[1].color, Color::white());
+  EXPECT_EQ(commands[2].color, Color::black());
+}
+
+TEST_F(DrawScene, AMaskClipsWhatItsChildrenDraw) {
+  Canvas& canvas = add_canvas(world);
+  Image& frame = image(canvas.object(), "Frame", {0, 0}, {200, 100});
+  frame.object().add_component<Mask>();
+  Image& inside = image(frame.object(), "Inside", {50, 0}, {200, 40});
+  image(frame.object(), "Outside", {0, 300}, {20, 20});
+  Image& grandchild = image(inside.object(), "Grandchild", {0, 0}, {400, 400});
+  grandchild.fill_amount = 0.5f;
+  const auto& commands = build();
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_FALSE(clips(commands[0].clip));          // the mask's own image is not clipped by itself
+  expect_rect(commands[1].clip, {260, 590, 200, 100});  // the mask's rectangle
+  expect_rect(commands[1].rect, {310, 620, 200, 40});
+  // The grandchild's fill (its left half, x from 210 to 410) within the mask.
+  expect_rect(commands[2].clip, {260, 590, 150, 100});
+  inside.object().get<RectTransform>()->anchored_position = {0, 500};  // moved out of the mask
+  EXPECT_EQ(build().size(), 1u);
+}
+
+TEST_F(DrawScene, ACutOutImageDrawsOnlyAroundItsMask) {
+  Canvas& canvas = add_canvas(world);
+  Image& hole = image(canvas.object(), "Hole", {0, 0}, {100, 100});
+  hole.object().add_component<Mask>().show_graphic = false;
+  Image& overlay = image(hole.object(), "Overlay", {0, 0}, {0, 0});
+  RectTransform* stretched = overlay.object().get<RectTransform>();
+  stretched->size_delta = {2000, 2000};
+  overlay.material.set_int("_StencilComp", kStencilNotEqual);
+  const auto& commands = build();
+  // Four strips around the 100 x 100 hole at the screen centre cover the screen.
+  ASSERT_EQ(commands.size(), 4u);
+  float area = 0;
+  for (const DrawCommand& c : commands) {
+    EXPECT_FALSE(rect_contains(c.clip, {360, 640}));
+    area += c.clip.width * c.clip.height;
+  }
+  EXPECT_NEAR(area, 720 * 1280 - 100 * 100, 1);
+}
+
+TEST_F(DrawScene, ImagesFillInPartAndDisabledButtonsGreyOut) {
+  Canvas& canvas = add_canvas(world);
+  Image& gauge = image(canvas.object(), "Gauge", {0, 0}, {200, 20});
+  struct Case {
+    FillMethod method;
+    bool reverse;
+    float amount;
+    size_t commands;
+    ScreenRect clip;
+  } cases[] = {
+      {FillMethod::Horizontal, false, 0.25f, 1, {260, 630, 50, 20}},
+      {FillMethod::Horizontal, true, 0.25f, 1, {410, 630, 50, 20}},
+      {FillMethod::Vertical, false, 0.5f, 1, {260, 630, 200, 10}},
+      {FillMethod::Horizontal, false, 0, 0, {}},
+      {FillMethod::Horizontal, false, 1, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    gauge.fill_method = c.method;
+    gauge.fill_reverse = c.reverse;
+    gauge.fill_amount = c.amount;
+    const auto& commands = build();
+    ASSERT_EQ(commands.size(), c.commands);
+    if (c.commands) expect_rect(commands[0].clip, c.clip);
+  }
+  gauge.fill_method = FillMethod::Radial;
+  gauge.fill_amount = 0.5f;
+  ASSERT_EQ(build().size(), 1u);
+  EXPECT_EQ(list.commands()[0].kind, Kind::Polygon);
+  Button& button = gauge.object().add_component<Button>();
+  button.interactable = false;
+  EXPECT_EQ(build()[0].color, button.disabled_tint);
+}
+
+}  // namespace

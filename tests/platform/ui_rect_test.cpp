@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui_scroll_view.h"
+#include "ui_test_support.h"
+
+using namespace platform;
+using namespace ui_test;
+
+namespace {
+
+TEST(RectTransform, AnchorsAndPivotsPlaceTheRectangle) {
+  struct Case {
+    const char* name;
+    Vec2 anchor_min, anchor_max, pivot, anchored, size;
+    ScreenRect wanted;
+  } cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {310, 615, 100, 50}},
+      {"bottom left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
+      {"top right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {610, 1220, 100, 50}},
+      {"pivot at the top", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 50}, {310, 1230, 100, 50}},
+      {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {10, 10, 700, 1260}},
+      {"stretched across the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 80}, {0, 30, 720, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    Canvas& canvas = add_canvas(world);
+    RectTransform& rect = add_rect(world, canvas.object(), "r", c.anchored, c.size);
+    rect.anchor_min = c.anchor_min;
+    rect.anchor_max = c.anchor_max;
+    rect.pivot = c.pivot;
+    expect_rect(rect.screen_rect(), c.wanted);
+  }
+}
+
+TEST(RectTransform, ChildrenLayOutInTheirParentsRectangle) {
+  World world;
+  Canvas& canvas = add_canvas(world);
+  RectTransform& panel = add_rect(world, canvas.object(), "panel", {100, 0}, {200, 400});
+  panel.pivot = {0, 0};
+  RectTransform& corner = add_rect(world, panel.object(), "corner", {5, 5}, {20, 20});
+  corner.anchor_min = corner.anchor_max = {1, 1};
+  corner.pivot = {1, 1};
+  // Panel: bottom left at the canvas centre moved 100 right.
+  expect_rect(panel.screen_rect(), {460, 640, 200, 400});
+  expect_rect(corner.screen_rect(), {645, 1025, 20, 20});
+  panel.transform().local_scale = {2, 2, 1};
+  expect_rect(corner.screen_rect(), {830, 1410, 40, 40});
+}
+
+TEST(Canvas, ScalesTheReferenceSizeToFitTheScreen) {
+  struct Case {
+    float width, height, scale;
+    Vec2 canvas_size;
+  } cases[] = {{720, 1280, 1, {720, 1280}},
+               {1440, 2560, 2, {720, 1280}},
+               {1080, 1280, 1, {1080, 1280}},
+               {720, 1920, 1, {720, 1920}},
+               {1920, 1080, 1080.0f / 1280, {1920 * 1280.0f / 1080, 1280}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    World world;
+    world.service<Screen>().width = c.width;
+    world.service<Screen>().height = c.height;
+    Canvas& canvas = add_canvas(world);
+    EXPECT_NEAR(canvas.scale_factor(), c.scale, 1e-5);
+    expect_near(canvas.size(), c.canvas_size, 1e-2f);
+    RectTransform& rect = add_rect(world, canvas.object(), "r", {0, 0}, {100, 100});
+    rect.anchor_min = rect.anchor_max = rect.pivot = {1, 1};
+    // Pinned to the top-right corner of the screen, whatever its size.
+    ScreenRect r = rect.screen_rect();
+    EXPECT_NEAR(r.x + r.width, c.width, 1e-2);
+    EXPECT_NEAR(r.y + r.height, c.height, 1e-2);
+    EXPECT_NEAR(r.width, 100 * c.scale, 1e-2);
+  }
+}
+
+TEST(RectTransform, ScreenPointsIntoLocalSpace) {
+  World world;
+  world.service<Screen>().width = 1440;
+  world.service<Screen>().height = 2560;  // canvas scale 2
+  Canvas& canvas = add_canvas(world);
+  RectTransform& rect = add_rect(world, canvas.object(), "r", {100, 200}, {100, 60});
+  rect.pivot = {0, 0};
+  struct Case {
+    Vec2 screen, local;
+    bool inside;
+  } cases[] = {
+      {{920, 1680}, {0, 0}, true},     // the pivot: (720 + 2 * 100, 1280 + 2 * 200)
+      {{1020, 1740}, {50, 30}, true},  // the middle
+      {{1120, 1800}, {100, 60}, true},
+      {{900, 1700}, {-10, 10}, false},
+      {{1000, 1810}, {40, 65}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen.x);
+    expect_near(rect.screen_to_local(c.screen), c.local);
+    EXPECT_EQ(rect.contains(c.screen), c.inside);
+  }
+  // The canvas itself: its centre is its origin, in canvas units.
+  RectTransform& whole = canvas.object().add_component<RectTransform>();
+  expect_near(whole.screen_to_local({0, 0}), {-360, -640});
+  expect_rect(whole.screen_rect(), {0, 0, 1440, 2560});
+}
+
+TEST(RectTransform, TransformAndAnchoredPositionMoveTogether) {
+  World world;
+  Canvas& canvas = add_canvas(world);
+  RectTransform& rect = add_rect(world, canvas.object(), "r", {10, 20}, {50, 50});
+  rect.anchor_min = rect.anchor_max = {0, 0};  // the reference point is the canvas' bottom left
+  rect.sync();
+  expect_near(rect.transform().local_position, {-350, -620, 0});
+  // Moving the object (a flight, an animation) moves its anchored position.
+  rect.transform().set_position(rect.transform().position() + Vec3{5, -5, 0});
+  rect.sync();
+  expect_near(rect.anchored_position, {15, 15});
+  // Setting the anchored position moves the object at once.
+  rect.set_anchored_position({0, 0});
+  expect_near(rect.transform().local_position, {-360, -640, 0});
+  expect_near(rect.screen_center(), {0, 0});
+  // A field written directly is taken up by the next query.
+  rect.anchored_position = {100, 100};
+  expect_near(rect.screen_center(), {100, 100});
+}
+
+TEST(RectTransform, SetSizeAccountsForStretchedAnchors) {
+  World world;
+  Canvas& canvas = add_canvas(world);
+  RectTransform& rect = add_rect(world, canvas.object(), "r", {0, 0}, {0, 0});
+  rect.anchor_min = {0, 0.5f};
+  rect.anchor_max = {1, 0.5f};
+  rect.set_size({700, 40});
+  expect_near(rect.size(), {700, 40});
+  expect_near(rect.size_delta, {-20, 40});
+}
+
+// A 100-unit viewport over 400 units of content, both centred on the canvas.
+struct ScrollScene : ::testing::Test {
+  World world;
+  Canvas& canvas = add_canvas(world);
+  RectTransform& viewport = add_rect(world, canvas.object(), "Viewport", {0, 0}, {200, 100});
+  RectTransform& content = add_rect(world, viewport.object(), "Content", {0, 0}, {200, 400});
+  ScrollView& view = viewport.object().add_component<ScrollView>();
+  void SetUp() override {
+    content.anchor_min = content.anchor_max = content.pivot = {0.5f, 1};
+    view.viewport = &viewport;
+    view.content = &content;
+  }
+  float content_top() { return content.screen_rect().y + content.screen_rect().height; }
+  float content_bottom() { return content.screen_rect().y; }
+};
+
+TEST_F(ScrollScene, NormalisedPositionRunsFromTopToBottom) {
+  const float viewport_top = 690, viewport_bottom = 590;
+  struct Case {
+    float set, read, top;
+  } cases[] = {{1, 1, viewport_top}, {0, 0, viewport_bottom + 400}, {0.5f, 0.5f, viewport_top + 150},
+               {2, 1, viewport_top}, {-1, 0, viewport_bottom + 400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    view.set_normalized_position(c.set);
+    EXPECT_NEAR(view.normalized_position, c.read, 1e-5);
+    EXPECT_NEAR(content_top(), c.top, 1e-3);
+  }
+  EXPECT_NEAR(view.viewport_height(), 100, 1e-5);
+  EXPECT_NEAR(view.content_height(), 400, 1e-5);
+}
+
+TEST_F(ScrollScene, ContentShorterThanTheViewportStaysAtTheTop) {
+  content.size_delta = {200, 60};
+  view.set_normalized_position(0);
+  EXPECT_NEAR(content_top(), 690, 1e-3);
+}
+
+}  // namespace
