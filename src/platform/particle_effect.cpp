@@ -30,7 +30,11 @@ void ParticleEffect::describe(Describe<ParticleEffect>& d) {
 
 // Seeded from where the world's random stream stands, without taking a draw from it: how many
 // particles fly never changes the game.
-void ParticleEffect::awake() {
+void ParticleEffect::awake() { seed_once(); }
+
+void ParticleEffect::seed_once() {
+  if (seeded_) return;
+  seeded_ = true;
   Random peek = world().random();
   SlotId id = detail::id_of(*this);
   random_.reseed(peek.next_u64() ^ ((static_cast<uint64_t>(id.index) << 32) | id.generation));
@@ -45,7 +49,10 @@ void ParticleEffect::on_disable() {
   clear();
 }
 
+// Like its updates, a play waits for the object to be active: nothing bursts out of a hidden object.
 void ParticleEffect::play() {
+  if (!object().active_in_hierarchy()) return;
+  seed_once();
   playing_ = true;
   emitting_ = true;
   elapsed_ = 0;

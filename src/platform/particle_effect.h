@@ -45,7 +45,8 @@ class ParticleEffect : public Component, public Drawable {
 
   static void describe(Describe<ParticleEffect>& d);
 
-  // Starts emitting from the beginning, bursting again; particles already out stay.
+  // Starts emitting from the beginning, bursting again; particles already out stay. Ignored while the
+  // object is inactive.
   void play();
   // Stops emitting at once; particles already out fade as usual.
   void stop();
@@ -66,9 +67,11 @@ class ParticleEffect : public Component, public Drawable {
   void emit_for(float seconds);
   void emit(int count);
   Vec3 random_direction();
+  void seed_once();
 
   std::vector<Particle> particles_;
   Random random_;
+  bool seeded_ = false;
   bool playing_ = false;
   bool emitting_ = false;
   float elapsed_ = 0;  // in the current cycle

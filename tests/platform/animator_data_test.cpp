@@ -5,6 +5,7 @@
 #include "platform/animator.h"
 #include "platform/clip_json.h"
 #include "platform/engine_types.h"
+#include "platform/scene_loader.h"
 #include "platform/world.h"
 
 using namespace platform;
@@ -96,6 +97,33 @@ TEST(AnimatorData, TheReflectedFieldRefusesBadStatesSoTheLoaderCanSayWhere) {
   field->write(animator, Json::parse(R"([{"name": "idle", "loop": true, "length": 1}])"), refs);
   EXPECT_TRUE(animator.play("idle"));
   EXPECT_THROW(field->write(animator, Json::parse(R"([{"name": "idle", "loop": true}])"), refs), DataError);
+}
+
+std::string load(World& world, const std::string& components) {
+  register_engine_types(TypeRegistry::global());
+  std::string scene = R"({"objects": [{"name": "Coin", "children": [{"name": "Glow"}], "components": [)" +
+                      components + "]}]}";
+  try {
+    SceneLoader(world, AssetReader("/nonexistent")).load_scene_text(scene, "scenes/menu.json");
+  } catch (const DataError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(AnimatorData, StatesLoadFromASceneFileAndBadOnesAreReportedWithTheirPlace) {
+  World world;
+  ASSERT_EQ(load(world, R"({"type": "Animator", "states": [{"name": "scale", "entry": true, "tracks": [
+      {"target": "Glow", "property": "active", "keys": [{"time": 0, "value": false}]}]}]})"), "");
+  GameObject* coin = world.find_path("/Coin");
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->get<Animator>()->current_state(), "scale");
+  EXPECT_FALSE(coin->child(0)->active_self());
+
+  World other;
+  std::string message = load(other, R"({"type": "Animator", "states": [{"name": "scale", "loop": true}]})");
+  for (const char* part : {"scenes/menu.json", "Coin", "states", "a looping clip needs a length above 0"})
+    EXPECT_NE(message.find(part), std::string::npos) << message;
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ TEST_F(ParticlesTest, DeactivationClearsAndPlayOnAwakePlaysOnActivation) {
   spot.set_active(false);
   EXPECT_FALSE(effect.is_playing());
   EXPECT_EQ(count(), 0u);
+  effect.play();  // a hidden effect stays quiet
+  EXPECT_FALSE(effect.is_playing());
+  EXPECT_EQ(count(), 0u);
   effect.play_on_awake = true;
   spot.set_active(true);
   EXPECT_TRUE(effect.is_playing());
