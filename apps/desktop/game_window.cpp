@@ -1,0 +1,134 @@
+#include "game_window.h"
+
+#include <cstdio>
+
+#include <SDL_image.h>
+
+#include "data_dir.h"
+#include "frame_pacer.h"
+#if __has_include("platform/drawing.h")
+#include "platform/drawing.h"
+#endif
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/ui_button.h"
+#include "platform/world.h"
+
+namespace desktop {
+
+namespace {
+constexpr float kScreenWidth = 720;
+constexpr float kScreenHeight = 1280;
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::open(platform::World& world, hb::Fonts& fonts, std::string* error) {
+  hb::WindowPtr window(SDL_CreateWindow("Hex Bastion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                                        kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) {
+    *error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window.get(), 180, 320);
+  hb::RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    *error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  return std::unique_ptr<GameWindow>(new GameWindow(world, fonts, std::move(window), std::move(renderer)));
+}
+
+GameWindow::GameWindow(platform::World& world, hb::Fonts& fonts, hb::WindowPtr window, hb::RendererPtr renderer)
+    : world_(world),
+      window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      painter_(*renderer_, fonts),
+      pointer_(world.service<platform::Input>()) {
+  update_geometry();
+}
+
+void GameWindow::update_geometry() {
+  SDL_GetWindowSize(window_.get(), &geometry_.window_width, &geometry_.window_height);
+  SDL_GetRendererOutputSize(renderer_.get(), &geometry_.drawable_width, &geometry_.drawable_height);
+  // The game lays itself out in the 9:16 part of the window, at the window's own pixel density.
+  int width = 0, height = 0;
+  hb::fit_aspect(kScreenWidth, kScreenHeight, geometry_.drawable_width, geometry_.drawable_height, width, height);
+  platform::Screen& screen = world_.service<platform::Screen>();
+  screen.width = static_cast<float>(width);
+  screen.height = static_cast<float>(height);
+  geometry_.letterbox = hb::Letterbox(screen.width, screen.height, geometry_.drawable_width, geometry_.drawable_height);
+}
+
+void GameWindow::honour_screen_requests() {
+  bool keep_awake = world_.service<platform::Screen>().keep_awake;
+  if (keep_awake == keeping_awake_) return;
+  keeping_awake_ = keep_awake;
+  keep_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+bool GameWindow::run(WindowSettings settings, ScriptFailure* failure) {
+  screenshot_folder_ = settings.data_dir.value_or(std::filesystem::current_path());
+  // SDL holds the screen saver off for any window; the game asks for it only during battles.
+  SDL_EnableScreenSaver();
+  FramePacer pacer;
+  float frame_seconds = platform::World::kDefaultFrame;
+  while (handle_events()) {
+    if (settings.script && !settings.script->before_frame(world_, frame_seconds, failure)) return false;
+    world_.step(frame_seconds);
+    honour_screen_requests();
+    paint();
+    if (settings.exit_after >= 0 && pacer.elapsed() >= settings.exit_after) break;
+    frame_seconds = pacer.wait_for_next_frame(world_.service<platform::Screen>().target_frame_rate);
+  }
+  return true;
+}
+
+bool GameWindow::handle_events() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) handle_key(event.key);
+    pointer_.handle(event, geometry_);
+  }
+  return true;
+}
+
+void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
+  if (key.keysym.sym == SDLK_F12) {
+    screenshot_wanted_ = true;
+    return;
+  }
+  // SDL's key names are the ones the scene gives its buttons: "Space", "R", "F", "Escape".
+  platform::click_button_for_key(world_, SDL_GetKeyName(key.keysym.sym));
+}
+
+void GameWindow::paint() {
+  list_.clear();
+#if __has_include("platform/drawing.h")
+  world_.service<platform::Drawing>().build(list_);
+#endif
+  painter_.paint(list_);
+  // Read back before presenting: the back buffer's contents are undefined after a present.
+  if (screenshot_wanted_) save_screenshot();
+  SDL_RenderPresent(renderer_.get());
+}
+
+void GameWindow::save_screenshot() {
+  screenshot_wanted_ = false;
+  int width = geometry_.drawable_width, height = geometry_.drawable_height;
+  hb::SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::filesystem::path file = screenshot_path(screenshot_folder_);
+  std::error_code ignored;
+  std::filesystem::create_directories(screenshot_folder_, ignored);
+  bool saved = shot &&
+               SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+               IMG_SavePNG(shot.get(), file.c_str()) == 0;
+  if (saved) {
+    std::printf("screenshot saved to %s\n", file.c_str());
+  } else {
+    std::fprintf(stderr, "hexbastion: cannot save a screenshot to %s: %s\n", file.c_str(), SDL_GetError());
+  }
+}
+
+}  // namespace desktop

@@ -1,0 +1,57 @@
+#pragma once
+// The desktop window: SDL events in, the world stepped at the real frame time, the draw list painted.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "painter/fonts.h"
+#include "painter/painter.h"
+#include "painter/sdl_handles.h"
+#include "pointer_bridge.h"
+#include "script_player.h"
+
+namespace platform {
+class World;
+}
+
+namespace desktop {
+
+struct WindowSettings {
+  std::optional<std::filesystem::path> data_dir;  // where F12 screenshots go; none: the current folder
+  double exit_after = -1;
+  std::optional<ScriptPlayer> script;
+};
+
+class GameWindow {
+ public:
+  static constexpr int kDefaultWidth = 450;
+  static constexpr int kDefaultHeight = 800;
+
+  // Null with `*error` set when no window can be opened (no display).
+  static std::unique_ptr<GameWindow> open(platform::World& world, hb::Fonts& fonts, std::string* error);
+
+  // Runs until the window is closed or the time is up; false with `*failure` when the script fails.
+  bool run(WindowSettings settings, ScriptFailure* failure);
+
+ private:
+  GameWindow(platform::World& world, hb::Fonts& fonts, hb::WindowPtr window, hb::RendererPtr renderer);
+  bool handle_events();
+  void handle_key(const SDL_KeyboardEvent& key);
+  void update_geometry();
+  void honour_screen_requests();
+  void paint();
+  void save_screenshot();
+
+  platform::World& world_;
+  hb::WindowPtr window_;
+  hb::RendererPtr renderer_;
+  hb::Painter painter_;
+  PointerBridge pointer_;
+  WindowGeometry geometry_;
+  platform::DrawList list_;
+  std::filesystem::path screenshot_folder_;
+  bool screenshot_wanted_ = false;
+  bool keeping_awake_ = false;
+};
+
+}  // namespace desktop

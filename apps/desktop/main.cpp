@@ -1,0 +1,103 @@
+// hexbastion: the game in a desktop window.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "data_dir.h"
+#include "game/game.h"
+#include "game_window.h"
+#include "headless_run.h"
+#include "options.h"
+#include "platform/preference_store.h"
+#include "platform/world.h"
+
+namespace {
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "hexbastion: %s\n", message.c_str());
+  return 2;
+}
+
+std::vector<std::filesystem::path> font_folders() { return hb::default_font_folders(game::asset_dir()); }
+
+// SDL falls back to an invisible video driver when it finds no display; a window there would play
+// unseen, so only a driver asked for by name (SDL_VIDEODRIVER) may be one of those.
+bool has_display() {
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  if (chosen && *chosen) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+int run_window(const desktop::Options& options, std::optional<desktop::ScriptPlayer> script) {
+  bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (!started || !has_display()) {
+    std::string reason = started ? "" : SDL_GetError();
+    SDL_Quit();
+    return fail("no display to open a window on" + (reason.empty() ? "" : " (" + reason + ")") +
+                ". Without a display, run the game with hexbastion-sim, or take a picture with "
+                "hexbastion --screenshot FILE.png");
+  }
+  std::string notice;
+  std::optional<std::filesystem::path> folder = desktop::data_dir(options.data_dir, &notice);
+  if (folder) desktop::open_progress(*folder, &notice);
+  if (!notice.empty()) std::fprintf(stderr, "hexbastion: %s\n", notice.c_str());
+
+  std::string font_notice;
+  hb::Fonts fonts(hb::find_fonts(font_folders(), &font_notice));
+  if (!font_notice.empty()) std::fprintf(stderr, "hexbastion: %s\n", font_notice.c_str());
+
+  int code = 0;
+  {
+    platform::World world(options.seed);
+    std::string error;
+    std::unique_ptr<desktop::GameWindow> window = desktop::GameWindow::open(world, fonts, &error);
+    if (!window) {
+      code = fail(error);
+    } else {
+      try {
+        game::boot(world, options.scene);
+        desktop::WindowSettings settings{folder, options.exit_after, std::move(script)};
+        desktop::ScriptFailure failure;
+        if (!window->run(std::move(settings), &failure)) {
+          fail(failure.message);
+          code = failure.exit_code;
+        }
+      } catch (const std::exception& problem) {
+        code = fail(problem.what());
+      }
+    }
+  }
+  platform::prefs().flush();
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  desktop::ParseResult parsed = desktop::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) return fail(parsed.error + " (try --help)");
+  const desktop::Options& options = *parsed.options;
+  if (options.help) {
+    std::fputs(desktop::usage_text().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("hexbastion %s\n", HB_VERSION);
+    return 0;
+  }
+  std::optional<desktop::ScriptPlayer> script;
+  if (!options.script.empty()) {
+    try {
+      script = desktop::ScriptPlayer::load(options.script);
+    } catch (const std::exception& problem) {
+      return fail(problem.what());
+    }
+  }
+  if (!options.screenshot.empty()) return desktop::run_headless(options, std::move(script));
+  return run_window(options, std::move(script));
+}

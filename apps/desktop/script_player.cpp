@@ -1,0 +1,153 @@
+#include "script_player.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/object_path.h"
+#include "platform/ui_button.h"
+#include "platform/world.h"
+#include "script.h"
+#include "script_runner.h"
+
+namespace desktop {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kDragSteps = 8;
+
+bool is_point(const json& value) {
+  return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+}
+
+platform::Vec2 to_point(const json& value) { return {value[0].get<float>(), value[1].get<float>()}; }
+
+// A problem with the script's shape, found before anything runs.
+std::string shape_problem(const json& action) {
+  if (!action.is_object() || action.size() != 1) return "an action is an object with one member";
+  const auto& [name, value] = *action.items().begin();
+  if (name == "advance") return value.is_number() && value.get<double>() >= 0 ? "" : "advance needs seconds";
+  if (name == "key") return value.is_string() ? "" : "key needs a key name such as \"Space\"";
+  if (name == "pointer") {
+    if (!value.is_object() || value.size() != 1) return "pointer needs one of down, move or up";
+    const auto& [kind, at] = *value.items().begin();
+    if (kind != "down" && kind != "move" && kind != "up") return "pointer needs one of down, move or up";
+    return is_point(at) ? "" : "pointer positions are [x, y] in screen pixels";
+  }
+  if (name == "drag") {
+    bool ok = value.is_object() && value.contains("from") && value.contains("to") && value["from"].is_string() &&
+              value["to"].is_string();
+    return ok ? "" : "drag needs {\"from\": PATH, \"to\": PATH}";
+  }
+  if (name == "call" || name == "set" || name == "expect" || name == "press") {
+    std::string problem;
+    if (!sim::read_script(nlohmann::json::array({action}).dump(), &problem)) return problem;
+    return "";
+  }
+  return "unknown action \"" + name + "\"";
+}
+
+bool screen_point_of(platform::World& world, const std::string& path, platform::Vec2& out, std::string* error) {
+  platform::GameObject* object = platform::follow_path(world, path, nullptr);
+  platform::Camera* camera = platform::Camera::main(world);
+  if (!object || !camera) {
+    *error = object ? "no camera to drag through" : "drag: nothing at " + path;
+    return false;
+  }
+  platform::Vec3 on_screen = camera->world_to_screen(object->transform().position());
+  out = {on_screen.x, on_screen.y};
+  return true;
+}
+
+}  // namespace
+
+ScriptPlayer ScriptPlayer::load(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read script " + file);
+  json script = json::parse(in, nullptr, false);
+  if (script.is_discarded()) throw std::runtime_error("script " + file + " is not valid JSON");
+  if (!script.is_array()) throw std::runtime_error("script " + file + " must be a list of actions");
+  ScriptPlayer player;
+  player.file_ = file;
+  for (size_t i = 0; i < script.size(); ++i) {
+    if (std::string problem = shape_problem(script[i]); !problem.empty()) {
+      throw std::runtime_error("script " + file + ", action " + std::to_string(i + 1) + ": " + problem);
+    }
+    player.actions_.push_back(script[i]);
+  }
+  return player;
+}
+
+bool ScriptPlayer::before_frame(platform::World& world, float frame_seconds, ScriptFailure* failure) {
+  while (true) {
+    if (waiting_ > 0) {
+      waiting_ -= frame_seconds;  // the coming frame is part of the wait
+      return true;
+    }
+    if (!pending_.empty()) {
+      apply(world.service<platform::Input>(), pending_.front());
+      pending_.pop_front();
+      return true;
+    }
+    if (next_ >= actions_.size()) return true;
+    if (!run(world, actions_[next_++], failure)) return false;
+  }
+}
+
+void ScriptPlayer::apply(platform::Input& input, const PointerStep& step) {
+  switch (step.kind) {
+    case PointerStep::Kind::Down: input.pointer_down(step.at); break;
+    case PointerStep::Kind::Move: input.pointer_move(step.at); break;
+    case PointerStep::Kind::Up: input.pointer_up(step.at); break;
+  }
+}
+
+bool ScriptPlayer::run(platform::World& world, const json& action, ScriptFailure* failure) {
+  const auto& [name, value] = *action.items().begin();
+  std::string where = "script " + file_ + ", action " + std::to_string(next_) + ": ";
+  if (name == "advance") {
+    waiting_ = value.get<double>();
+  } else if (name == "key") {
+    // A key with no button for it now does nothing, as on the keyboard.
+    platform::click_button_for_key(world, value.get<std::string>());
+  } else if (name == "pointer") {
+    const auto& [kind, at] = *value.items().begin();
+    PointerStep::Kind step = kind == "down" ? PointerStep::Kind::Down
+                             : kind == "up" ? PointerStep::Kind::Up
+                                            : PointerStep::Kind::Move;
+    pending_.push_back({step, to_point(at)});
+  } else if (name == "drag") {
+    std::string error;
+    if (!queue_drag(world, value, &error)) {
+      *failure = {2, where + error};
+      return false;
+    }
+  } else {
+    std::string error;
+    std::optional<sim::Script> one = sim::read_script(json::array({action}).dump(), &error);
+    sim::RunResult result = one ? sim::run_action(world, one->actions.front()) : sim::RunResult{};
+    if (result.status != sim::RunResult::Status::Done) {
+      int code = result.status == sim::RunResult::Status::ExpectationFailed ? 1 : 2;
+      *failure = {code, where + result.message};
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ScriptPlayer::queue_drag(platform::World& world, const json& drag, std::string* error) {
+  platform::Vec2 from, to;
+  if (!screen_point_of(world, drag["from"].get<std::string>(), from, error)) return false;
+  if (!screen_point_of(world, drag["to"].get<std::string>(), to, error)) return false;
+  pending_.push_back({PointerStep::Kind::Down, from});
+  for (int i = 1; i <= kDragSteps; ++i) {
+    pending_.push_back({PointerStep::Kind::Move, from + (to - from) * (static_cast<float>(i) / kDragSteps)});
+  }
+  pending_.push_back({PointerStep::Kind::Up, to});
+  return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,129 @@
+// Software-rendered frame time at 720 x 1280: a hand-built board as busy as a full build phase, the
+// real battle scene when it boots, and a cold start up to the first painted frame.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "game/game.h"
+#include "painter/offscreen.h"
+#include "painter/painter.h"
+#include "platform/drawing.h"
+#include "platform/world.h"
+
+namespace {
+
+using platform::Color;
+using platform::DrawList;
+using platform::Vec2;
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+constexpr float kCellRadius = 45;  // 0.75 world units at 60 pixels a unit
+
+const Color kWeaponColors[] = {{0.95f, 0.76f, 0.31f, 1}, {0.31f, 0.80f, 0.77f, 1}, {0.61f, 0.55f, 1.0f, 1},
+                               {1.0f, 0.55f, 0.26f, 1},  {0.88f, 0.32f, 0.39f, 1}, {0.48f, 0.83f, 0.54f, 1}};
+
+std::vector<Vec2> hexagon(Vec2 centre, float radius) {
+  std::vector<Vec2> points;
+  for (int i = 0; i < 6; ++i) {
+    float angle = platform::kPi / 3 * i;
+    points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+  }
+  return points;
+}
+
+// 30 cells with outlines, 30 pieces with a glyph and six connectors each, HUD text and buttons.
+DrawList busy_board() {
+  DrawList list;
+  list.background = {0.33f, 0.55f, 0.36f, 1};
+  int placed = 0;
+  for (int column = 0; column < 6; ++column) {
+    for (int row = 0; row < 5; ++row, ++placed) {
+      Vec2 centre{360 + (column - 2.5f) * kCellRadius * 1.5f,
+                  372 + (row - 2) * kCellRadius * 1.732f + (column % 2) * kCellRadius * 0.866f};
+      list.polygon(hexagon(centre, kCellRadius - 2), {0.85f, 0.80f, 0.66f, 1}, 0);
+      list.polygon_outline(hexagon(centre, kCellRadius - 2), {0.45f, 0.38f, 0.28f, 1}, 3, 0, 1);
+      for (int branch = 0; branch < 6; ++branch) {
+        float angle = platform::kPi / 6 + platform::kPi / 3 * branch;
+        Vec2 tip{centre.x + 38 * std::cos(angle), centre.y + 38 * std::sin(angle)};
+        list.line(centre, tip, {0.3f, 0.3f, 0.35f, 1}, 6, 1);
+      }
+      Color color = kWeaponColors[placed % 6];
+      list.circle(centre, 24, color, 2);
+      list.circle_outline(centre, 24, {0.15f, 0.15f, 0.2f, 1}, 2.5f, 2, 1);
+      list.text(std::to_string(placed % 4 + 1), {centre.x, centre.y - 8}, 24, Color::white(), platform::TextAlign::Center,
+                3);
+    }
+  }
+  for (int enemy = 0; enemy < 12; ++enemy) {
+    list.circle({100.0f + 45 * enemy, 1000.0f + 30 * (enemy % 3)}, 22, {0.55f, 0.2f, 0.25f, 1}, 2);
+  }
+  list.text("Wave 3/10", {360, 1220}, 40, Color::white(), platform::TextAlign::Center, 5);
+  list.text("128", {660, 1220}, 36, {1, 0.86f, 0.3f, 1}, platform::TextAlign::Right, 5);
+  list.rounded_rect({40, 40, 220, 90}, 24, {0.92f, 0.45f, 0.2f, 1}, 5);
+  list.text("FIGHT", {150, 72}, 36, Color::white(), platform::TextAlign::Center, 6);
+  list.rounded_rect({460, 40, 220, 90}, 24, {0.25f, 0.5f, 0.85f, 1}, 5);
+  list.text("Reroll 2", {570, 72}, 32, Color::white(), platform::TextAlign::Center, 6);
+  list.sort();
+  return list;
+}
+
+struct Canvas {
+  hb::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+  hb::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+};
+
+hb::Fonts& fonts() {
+  static hb::Fonts shared(hb::find_fonts(hb::default_font_folders(game::asset_dir()), nullptr));
+  return shared;
+}
+
+void paint_frames(benchmark::State& state, const DrawList& list) {
+  Canvas canvas;
+  hb::Painter painter(*canvas.renderer, fonts());
+  for (auto _ : state) {
+    painter.paint(list);
+    SDL_RenderPresent(canvas.renderer.get());
+    benchmark::ClobberMemory();
+  }
+  state.counters["commands"] = static_cast<double>(list.commands().size());
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_BusyBoardFrame(benchmark::State& state) { paint_frames(state, busy_board()); }
+BENCHMARK(BM_BusyBoardFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BattleSceneFrame(benchmark::State& state) {
+  platform::World world(1);
+  try {
+    game::boot(world, game::kBattleScene);
+  } catch (const std::exception& problem) {
+    state.SkipWithError(problem.what());
+    return;
+  }
+  world.advance(1.0f);
+  DrawList list;
+  world.service<platform::Drawing>().build(list);
+  paint_frames(state, list);
+}
+BENCHMARK(BM_BattleSceneFrame)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first painted frame: fonts, the first scene, its draw list, the paint.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    hb::Fonts cold_fonts(hb::find_fonts(hb::default_font_folders(game::asset_dir()), nullptr));
+    platform::World world(1);
+    game::boot(world);
+    world.step();
+    DrawList list;
+    world.service<platform::Drawing>().build(list);
+    Canvas canvas;
+    hb::Painter painter(*canvas.renderer, cold_fonts);
+    painter.paint(list);
+    SDL_RenderPresent(canvas.renderer.get());
+  }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
