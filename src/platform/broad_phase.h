@@ -156,14 +156,22 @@ void BroadPhase::for_each_entry_in_cell(int32_t x, int32_t y, int32_t z, GroupMa
 template <class Fn>
 void BroadPhase::query(const Aabb& box, GroupMask groups, Fn&& fn) const {
   if (proxies_.empty()) return;
-  int32_t lo[3] = {cell_of(box.min.x), cell_of(box.min.y), cell_of(box.min.z)};
-  int32_t hi[3] = {cell_of(box.max.x), cell_of(box.max.y), cell_of(box.max.z)};
+  for (uint32_t p : oversized_) {
+    const Proxy& px = proxies_[p];
+    if (((groups >> px.group) & 1) && px.box.overlaps(box)) fn(p);
+  }
+  if (!any_filed_ || !box.overlaps(bounds_)) return;
+  // Only the cells that can hold something: a tall query over a flat world stays flat.
+  Aabb clipped{{std::max(box.min.x, bounds_.min.x), std::max(box.min.y, bounds_.min.y), std::max(box.min.z, bounds_.min.z)},
+               {std::min(box.max.x, bounds_.max.x), std::min(box.max.y, bounds_.max.y), std::min(box.max.z, bounds_.max.z)}};
+  int32_t lo[3] = {cell_of(clipped.min.x), cell_of(clipped.min.y), cell_of(clipped.min.z)};
+  int32_t hi[3] = {cell_of(clipped.max.x), cell_of(clipped.max.y), cell_of(clipped.max.z)};
   int64_t cells = int64_t(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1);
-  if (!any_filed_ || cells > int64_t(proxies_.size()) || cells > (int64_t{1} << 24)) {
+  if (cells > int64_t(proxies_.size())) {
     // Cheaper to look at every proxy than at every cell.
     for (uint32_t p = 0; p < proxies_.size(); ++p) {
       const Proxy& px = proxies_[p];
-      if (((groups >> px.group) & 1) && px.box.overlaps(box)) fn(p);
+      if (!px.oversized && ((groups >> px.group) & 1) && px.box.overlaps(box)) fn(p);
     }
     return;
   }
@@ -177,10 +185,6 @@ void BroadPhase::query(const Aabb& box, GroupMask groups, Fn&& fn) const {
           if (std::max(lo[0], px.lo[0]) == x && std::max(lo[1], px.lo[1]) == y && std::max(lo[2], px.lo[2]) == z)
             fn(p);
         });
-  for (uint32_t p : oversized_) {
-    const Proxy& px = proxies_[p];
-    if (((groups >> px.group) & 1) && px.box.overlaps(box)) fn(p);
-  }
 }
 
 template <class Fn>
