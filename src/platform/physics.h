@@ -23,6 +23,7 @@
 
 #include "platform/broad_phase.h"
 #include "platform/collider.h"
+#include "platform/game_object.h"
 #include "platform/ray.h"
 #include "platform/service.h"
 
@@ -31,8 +32,10 @@ namespace platform {
 struct RaycastHit {
   Collider* collider = nullptr;
   Vec3 point;
-  Vec3 normal;
+  Vec3 normal;  // of the surface entered
   float distance = 0;
+  GameObject& object() const { return collider->object(); }
+  const std::string& tag() const { return collider->object().tag; }
 };
 
 class Physics : public Service {
@@ -44,6 +47,9 @@ class Physics : public Service {
   // The nearest collider in `layer_mask` (bit n: layer n) that the ray enters within max_distance
   // (infinity allowed), triggers included.
   std::optional<RaycastHit> raycast(const Ray& ray, float max_distance, uint32_t layer_mask = kAllLayers);
+  std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float max_distance, uint32_t layer_mask = kAllLayers) {
+    return raycast(Ray{origin, direction}, max_distance, layer_mask);
+  }
   // Every such collider, nearest first.
   std::vector<RaycastHit> raycast_all(const Ray& ray, float max_distance, uint32_t layer_mask = kAllLayers);
   // Every collider in `layer_mask` touching the sphere, in the order the colliders were registered.

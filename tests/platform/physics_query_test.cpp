@@ -72,6 +72,7 @@ TEST_F(PhysicsQuery, RaycastFindsTheNearestOfSeveralTriggersIncluded) {
   EXPECT_NEAR(hit->distance, 2.5f, 1e-5f);
   EXPECT_NEAR(hit->point.x, 2.5f, 1e-5f);
   EXPECT_NEAR(hit->normal.x, -1.0f, 1e-5f);
+  EXPECT_EQ(&hit->object(), &physics.raycast({0, 0, 0}, {1, 0, 0}, 10)->object());
 
   struct Case {
     Vec3 origin, direction;
