@@ -4,7 +4,6 @@
 #include "platform/canvas.h"
 #include "platform/clip_rect.h"
 #include "platform/drawable.h"
-#include "platform/event_system.h"
 #include "platform/screen.h"
 #include "platform/ui_image.h"
 #include "platform/ui_mask.h"
@@ -49,7 +48,6 @@ void Drawing::build(DrawList& list) {
   list.clear();
   list.width = screen.width;
   list.height = screen.height;
-  world_.service<EventSystem>().layout();
   const Camera* camera = Camera::main(world_);
   list.background = camera ? camera->background : Color::black();
   DrawContext context{list, world_, camera, camera ? camera->draw_offset : Vec3{}};

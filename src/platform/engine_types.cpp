@@ -17,6 +17,7 @@
 #include "platform/ui_scroll_view.h"
 #include "platform/ui_slider.h"
 #include "platform/ui_text.h"
+#include "platform/ui_vertical_layout.h"
 
 namespace platform {
 
@@ -34,6 +35,7 @@ void register_engine_types(TypeRegistry& registry) {
   registry.add<ScrollView>("ScrollView");
   registry.add<Mask>("Mask");
   registry.add<Shape>("Shape");
+  registry.add<VerticalLayout>("VerticalLayout");
   registry.add<Animator>("Animator");
   registry.add<ParticleEffect>("ParticleEffect");
   registry.add<SkeletonAnimation>("SkeletonAnimation");

@@ -10,6 +10,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_input_field.h"
 #include "platform/ui_scroll_view.h"
+#include "platform/ui_vertical_layout.h"
 #include "platform/ui_walk.h"
 #include "platform/world.h"
 
@@ -48,6 +49,9 @@ void tell_pointer_down(GameObject& object) {
 void EventSystem::layout() {
   for (RectTransform* rect : world_.all_of_type<RectTransform>()) {
     if (rect->object().active_in_hierarchy()) rect->sync();
+  }
+  for (VerticalLayout* stack : world_.all_of_type<VerticalLayout>()) {
+    if (stack->is_active_and_enabled()) stack->arrange();
   }
   for (ScrollView* view : world_.all_of_type<ScrollView>()) {
     if (view->is_active_and_enabled()) view->apply();

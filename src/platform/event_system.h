@@ -24,7 +24,9 @@ class EventSystem : public Service {
 
   explicit EventSystem(World& world) : world_(world) {}
 
+  void frame_begin() override { layout(); }
   void before_update() override;
+  void end_of_frame() override { layout(); }
 
   // The topmost UI object that takes pointer events at a screen point; null over empty screen.
   GameObject* ui_target_at(Vec2 screen_point);
@@ -38,7 +40,8 @@ class EventSystem : public Service {
   InputField* focused_field() const;
   void focus(InputField* field);
 
-  // Lays out every rectangle and scroll view; the drawing and the pointer both need it current.
+  // Lays out every rectangle and scroll view: at the start and end of each frame and before pointer
+  // events, so that what is drawn between frames and what the game reads agree.
   void layout();
 
  private:

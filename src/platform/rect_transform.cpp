@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "platform/event_system.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -14,6 +15,12 @@ void RectTransform::describe(Describe<RectTransform>& d) {
       .field("pivot", &RectTransform::pivot)
       .field("anchored_position", &RectTransform::anchored_position)
       .field("size_delta", &RectTransform::size_delta);
+}
+
+void RectTransform::awake() {
+  // The event system keeps every rectangle laid out between frames, drawn or headless alike.
+  world().service<EventSystem>();
+  sync();
 }
 
 namespace {

@@ -31,6 +31,7 @@ class RectTransform : public Component {
   Vec2 size_delta{100, 100};
 
   static void describe(Describe<RectTransform>& d);
+  void awake() override;
 
   void set_anchored_position(Vec2 position);
   // Sets size_delta so that the rectangle measures `size`.

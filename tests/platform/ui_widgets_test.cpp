@@ -6,6 +6,7 @@
 #include "platform/ui_input_field.h"
 #include "platform/ui_scroll_view.h"
 #include "platform/ui_slider.h"
+#include "platform/ui_vertical_layout.h"
 #include "ui_test_support.h"
 
 using namespace platform;
@@ -66,6 +67,30 @@ TEST_F(ScrollList, AShortWobbleIsStillAClick) {
   world.step();
   EXPECT_EQ(target->calls, 1);
   EXPECT_NEAR(view.normalized_position, 1, 1e-6);
+}
+
+TEST_F(WidgetScene, AVerticalLayoutStacksRowsInSiblingOrder) {
+  RectTransform& list = add_rect(world, canvas.object(), "List", {0, 0}, {300, 0});
+  VerticalLayout& stack = list.object().add_component<VerticalLayout>();
+  stack.spacing = 10;
+  stack.padding_top = 5;
+  stack.fit_height = true;
+  RectTransform* rows[3];
+  const char* names[3] = {"A", "B", "C"};
+  for (int i = 0; i < 3; ++i) rows[i] = &add_rect(world, list.object(), names[i], {0, 0}, {300, 50});
+  rows[2]->anchor_min = {0, 0};  // stretched rows keep their height
+  rows[2]->anchor_max = {1, 1};
+  rows[2]->size_delta = {0, 50};
+  world.step();
+  EXPECT_NEAR(list.size().y, 5 + 50 + 10 + 50 + 10 + 50, 1e-4);
+  float top = list.screen_rect().y + list.screen_rect().height;
+  EXPECT_NEAR(rows[0]->screen_rect().y, top - 55, 1e-3);
+  EXPECT_NEAR(rows[2]->screen_rect().y, top - 175, 1e-3);
+  EXPECT_NEAR(rows[2]->screen_rect().height, 50, 1e-3);
+  rows[2]->object().set_sibling_index(0);
+  world.step();
+  EXPECT_NEAR(rows[2]->screen_rect().y, top - 55, 1e-3);
+  EXPECT_NEAR(rows[1]->screen_rect().y, top - 175, 1e-3);
 }
 
 struct FieldScene : WidgetScene {
