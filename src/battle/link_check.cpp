@@ -1,0 +1,49 @@
+#include "battle/link_check.h"
+
+#include <array>
+#include <string>
+
+#include "board/direction.h"
+#include "board/tile.h"
+#include "platform/world.h"
+
+namespace battle {
+
+namespace {
+
+constexpr std::array<const char*, board::kDirectionCount> kFieldNames = {"TOP",      "BOTTOM",   "BOTLEFT",
+                                                                         "BOTRIGHT", "TOPRIGHT", "TOPLEFT"};
+
+std::string path_of(const tile* cell) { return cell ? cell->object().path() : std::string("none"); }
+
+void check_cell(const tile& cell) {
+  for (int direction = 0; direction < board::kDirectionCount; ++direction) {
+    const tile* next = cell.neighbour(direction);
+    if (!next) continue;
+    const int back = board::opposite(direction);
+    const tile* returned = next->neighbour(back);
+    if (returned == &cell) continue;
+    std::string message = "cells ";
+    message += path_of(&cell);
+    message += " and ";
+    message += path_of(next);
+    message += " are not linked both ways: the first has the second as its ";
+    message += kFieldNames[direction];
+    message += ", but the second's ";
+    message += kFieldNames[back];
+    message += " is ";
+    message += path_of(returned);
+    throw platform::DataError(message);
+  }
+}
+
+}  // namespace
+
+void check_mutual_links(platform::World&, const std::vector<platform::GameObject*>& roots) {
+  for (const platform::GameObject* root : roots) {
+    if (!root) continue;
+    for (const tile* cell : root->all_in_children<tile>(true)) check_cell(*cell);
+  }
+}
+
+}  // namespace battle
