@@ -8,6 +8,7 @@
 #include "pref_assignment.h"
 #include "script_runner.h"
 #include "game/game.h"
+#include "painter/screenshot.h"
 #include "platform/memory_preference_store.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/world.h"
@@ -89,6 +90,13 @@ int run_world(const SimOptions& o, const Script& script, std::ostream& out, std:
   double run = o.run_seconds.value_or(defaults.run_seconds.value_or(0));
   if (run > 0) world.advance(static_cast<float>(run));
   platform::prefs().flush();
+  if (!o.screenshot.empty()) {
+    std::string error;
+    if (!hb::save_screenshot(world, o.screenshot, 720, 1280, &error)) {
+      err << "hexbastion-sim: " << error << "\n";
+      return kBadInput;
+    }
+  }
   return finish(world, o, out, err);
 }
 

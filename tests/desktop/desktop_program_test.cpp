@@ -161,6 +161,13 @@ TEST_F(DesktopProgram, ScreenshotOfTheBattle) {
   check_screenshot(png, game::kBattleScene);
 }
 
+TEST_F(DesktopProgram, TheSimTakesTheSamePictures) {
+  fs::path png = folder_ / "sim.png";
+  std::string command = std::string(HB_SIM_PATH) + " --run 0.5 --screenshot " + png.string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  check_screenshot(png, game::first_scene());
+}
+
 TEST_F(DesktopProgram, AnUnwritableScreenshotIsReported) {
   Outcome outcome = run("--screenshot /nonexistent/folder/shot.png");
   EXPECT_EQ(outcome.exit_code, 2);
