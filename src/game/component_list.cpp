@@ -1,11 +1,36 @@
 #include "game/component_list.h"
 
+#include "battle/chest.h"
+#include "battle/ingame.h"
+#include "battle/level_layout.h"
+#include "battle/link_check.h"
+#include "battle/starter.h"
+#include "battle/tutactivate.h"
+#include "battle/wavegen.h"
+#include "board/itemobj.h"
+#include "board/itemui.h"
+#include "board/mover.h"
+#include "board/tile.h"
+#include "combat/shootitem.h"
+#include "combat/upgradecards.h"
 #include "platform/reflection.h"
 #include "platform/scene_loader.h"
 
 namespace game {
 
 void register_game_components(platform::TypeRegistry& registry) {
+  registry.add<tile>("tile");
+  registry.add<itemobj>("itemobj");
+  registry.add<itemui>("itemui");
+  registry.add<mover>("mover");
+  registry.add<starter>("starter");
+  registry.add<wavegen>("wavegen");
+  registry.add<ingame>("ingame");
+  registry.add<tutactivate>("tutactivate");
+  registry.add<LevelLayout>("LevelLayout");
+  registry.add<chest>("chest");
+  registry.add<shootitem>("shootitem");
+  registry.add<upgradecards>("upgradecards");
   (void)registry;
 }
 
@@ -13,6 +38,7 @@ void install_scene_checks() {
   static bool installed = false;
   if (installed) return;
   installed = true;
+  platform::SceneLoader::add_check(battle::check_mutual_links);
 }
 
 }  // namespace game

@@ -1,0 +1,57 @@
+#include "board/hex_layout.h"
+
+#include <array>
+#include <cmath>
+
+#include "board/direction.h"
+#include "board/tile.h"
+
+namespace board {
+
+namespace {
+
+constexpr std::array<HexCoord, kDirectionCount> kSteps = {{
+    {0, 1},    // TOP
+    {0, -1},   // BOTTOM
+    {-1, 0},   // BOTLEFT
+    {1, -1},   // BOTRIGHT
+    {1, 0},    // TOPRIGHT
+    {-1, 1},   // TOPLEFT
+}};
+
+platform::Ref<tile>& link(tile& cell, int direction) {
+  switch (direction) {
+    case kTop: return cell.TOP;
+    case kBottom: return cell.BOTTOM;
+    case kBotLeft: return cell.BOTLEFT;
+    case kBotRight: return cell.BOTRIGHT;
+    case kTopRight: return cell.TOPRIGHT;
+    default: return cell.TOPLEFT;
+  }
+}
+
+}  // namespace
+
+platform::Vec3 cell_offset(HexCoord cell) {
+  const float column = 1.5f * kCellRadius;
+  const float row = std::sqrt(3.0f) * kCellRadius;
+  return {column * static_cast<float>(cell.q), 0, row * (static_cast<float>(cell.r) + 0.5f * static_cast<float>(cell.q))};
+}
+
+HexCoord step(HexCoord cell, int direction) {
+  if (direction < 0 || direction >= kDirectionCount) return cell;
+  return {cell.q + kSteps[direction].q, cell.r + kSteps[direction].r};
+}
+
+void link_neighbours(const std::vector<std::pair<HexCoord, tile*>>& cells) {
+  for (const auto& [coord, cell] : cells) {
+    for (int direction = 0; direction < kDirectionCount; ++direction) {
+      HexCoord wanted = step(coord, direction);
+      for (const auto& [other_coord, other] : cells) {
+        if (other_coord == wanted) link(*cell, direction) = other;
+      }
+    }
+  }
+}
+
+}  // namespace board

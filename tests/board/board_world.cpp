@@ -1,0 +1,185 @@
+#include "board_world.h"
+
+#include "game/component_list.h"
+#include "platform/animator.h"
+#include "platform/collider.h"
+#include "platform/engine_types.h"
+#include "platform/memory_preference_store.h"
+#include "platform/particle_effect.h"
+#include "platform/physics.h"
+#include "platform/preference_store.h"
+#include "platform/ui_text.h"
+
+namespace board_test {
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+const Vec3 kBoardCentre{0, 0, -4};
+
+const platform::Json kRailStates = platform::Json::parse(R"([
+  {"name": "rail", "length": 0.2}, {"name": "rail1", "length": 0.2}, {"name": "rail2", "length": 0.2}])");
+
+GameObject& child(GameObject& parent, const std::string& name, bool active = true) {
+  GameObject& o = parent.world().create(name, &parent);
+  o.set_active(active);
+  return o;
+}
+
+}  // namespace
+
+BoardWorld::BoardWorld() {
+  platform::register_engine_types(platform::TypeRegistry::global());
+  game::register_game_components(platform::TypeRegistry::global());
+  platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>());
+  platform::prefs().set_int("level", 1);
+
+  GameObject& eye = world.create("Main Camera");
+  eye.tag = "MainCamera";
+  eye.transform().local_position = {0, 20, 0.5f};
+  camera = &eye.add_component<platform::Camera>();
+  camera->view_width = 12;
+  hud = &eye.add_component<ingame>();
+
+  battle_object = &world.create("Battle");
+  battle = &battle_object->add_component<starter>();
+  drag = &battle_object->add_component<mover>();
+  tutorial = &battle_object->add_component<tutactivate>();
+  waves = &child(*battle_object, "WaveGen").add_component<wavegen>();
+
+  board = &world.create("Board");
+  offers = &child(*board, "Offers");
+  cells_root = &world.create("Cells");
+  battle->hex = board;
+  battle->genparent = offers;
+}
+
+BoardWorld::~BoardWorld() { platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>()); }
+
+void BoardWorld::set_tut(int value) { platform::prefs().set_int("tut", value); }
+
+Vec3 BoardWorld::cell_position(HexCoord at) const { return kBoardCentre + board::cell_offset(at); }
+
+void BoardWorld::lay_board(const std::vector<HexCoord>& coords, const std::vector<int>& core_branches) {
+  for (HexCoord at : coords) {
+    GameObject& o = world.create("Cell" + std::to_string(cells_.size()), cells_root);
+    o.tag = "Tile";
+    o.transform().local_position = cell_position(at);
+    child(o, "Closed", false);
+    auto& box = o.add_component<platform::BoxCollider>();
+    box.size = {1.2f, 0.02f, 1.1f};
+    cells_.emplace_back(at, &o.add_component<tile>());
+  }
+  board::link_neighbours(cells_);
+
+  core = &make_piece(*board, "Core", cell_position(coords.front()), {});
+  core->propel = true;
+  core->tile = cells_.front().second;
+  for (int b : core_branches) core->branches[b]->set_active(true);
+  battle->propelmain = core;
+}
+
+tile& BoardWorld::cell(HexCoord at) {
+  for (auto& [coord, c] : cells_) {
+    if (coord == at) return *c;
+  }
+  ADD_FAILURE() << "no cell at " << at.q << ", " << at.r;
+  return *cells_.front().second;
+}
+
+itemui& BoardWorld::make_piece(GameObject& parent, const std::string& name, Vec3 at, const std::vector<int>& prices) {
+  GameObject& o = world.create(name, &parent);
+  o.tag = "mold";
+  o.transform().set_position(at);
+  auto& box = o.add_component<platform::BoxCollider>();
+  box.size = {1.0f, 0.2f, 1.0f};
+  box.center = {0, 0.1f, 0};
+  itemui& piece = o.add_component<itemui>();
+  piece.mover = drag;
+  piece.wavegen = waves;
+  piece.mainpropel = core ? core : &piece;
+  for (int i = 0; i < 6; ++i) {
+    GameObject& branch = child(o, "Branch" + std::to_string(i), false);
+    auto& animator = branch.add_component<platform::Animator>();
+    animator.states = platform::read_animator_states(kRailStates);
+    piece.branches[i] = &branch;
+  }
+  for (size_t k = 0; k < prices.size(); ++k) {
+    GameObject& variant = child(o, "Variant" + std::to_string(k), false);
+    variant.add_component<shootitem>().itemnum = static_cast<int>(k);
+    piece.items.emplace_back(&variant);
+    piece.itemsprice.push_back(prices[k]);
+  }
+  piece.placed = &child(o, "Placed").add_component<platform::ParticleEffect>();
+  auto& hint = child(o, "Join").add_component<platform::ParticleEffect>();
+  hint.loop = true;
+  piece.joinp = &hint;
+  GameObject& tag = child(o, "PriceTag");
+  piece.pricetext = &child(tag, "Price").add_component<platform::Text>();
+  for (int level = 1; level <= 4; ++level) piece.levels.emplace_back(&child(o, "Level" + std::to_string(level), level == 1));
+  return piece;
+}
+
+itemui& BoardWorld::place_piece(HexCoord at, PieceSpec spec) {
+  itemui& piece = make_piece(*board, "Piece" + std::to_string(pending_.size()), cell_position(at), {});
+  GameObject& gun = child(piece.object(), "Weapon");
+  auto& weapon = gun.add_component<shootitem>();
+  weapon.itemnum = spec.itemnum;
+  weapon.itemlevel = spec.itemlevel;
+  piece.tile = &cell(at);
+  pending_.push_back({&piece, std::move(spec)});
+  return piece;
+}
+
+// A random connector may come with set-up; the test's own connectors replace it afterwards.
+void BoardWorld::finish(const Pending& pending) {
+  itemui* piece = pending.piece.get();
+  if (!piece) return;
+  for (auto& branch : piece->branches) branch->set_active(false);
+  for (int b : pending.spec.branches) piece->branches[b]->set_active(true);
+  tile& c = *piece->tile;
+  c.filled = true;
+  c.itemui = piece;
+}
+
+itemui& BoardWorld::offer_piece(Vec3 at, std::vector<int> prices) {
+  return make_piece(*offers, "Offer" + std::to_string(offers->child_count()), at, prices);
+}
+
+GameObject& BoardWorld::offer_group(HexCoord over, const std::vector<std::vector<int>>& member_branches,
+                                    const std::vector<HexCoord>& offsets, std::vector<int> prices) {
+  GameObject& holder = world.create("Group" + std::to_string(offers->child_count()), offers);
+  holder.tag = "holder";
+  Vec3 origin = cell_position(over) + Vec3{0, 0, -6};
+  holder.transform().set_position(origin);
+  for (size_t k = 0; k < member_branches.size(); ++k) {
+    Vec3 at = origin + board::cell_offset(offsets[k]);
+    itemui& member = make_piece(holder, "Member" + std::to_string(k), at, {prices[k]});
+    for (int b : member_branches[k]) member.branches[b]->set_active(true);
+  }
+  return holder;
+}
+
+void BoardWorld::settle() {
+  run(0.45f);
+  for (const Pending& p : pending_) finish(p);
+  pending_.clear();
+}
+
+bool BoardWorld::has_branch(const itemui& piece, int direction) { return piece.has_branch(direction); }
+
+std::string BoardWorld::rail_state(const itemui& piece, int direction) {
+  GameObject* branch = piece.branches[direction].get();
+  auto* animator = branch ? branch->get<platform::Animator>() : nullptr;
+  return animator ? animator->current_state() : std::string("?");
+}
+
+shootitem& BoardWorld::weapon(const itemui& piece) {
+  shootitem* found = piece.weapon();
+  if (!found) throw std::runtime_error("piece without a weapon");
+  return *found;
+}
+
+}  // namespace board_test

@@ -1,0 +1,91 @@
+#pragma once
+// A small battle built in code: the battle camera, the battle controller's object with the
+// drag-and-drop controller, a board of hex cells with its core piece, and helpers that make pieces,
+// offers and groups the way the templates do.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/ingame.h"
+#include "battle/starter.h"
+#include "battle/tutactivate.h"
+#include "battle/wavegen.h"
+#include "board/hex_layout.h"
+#include "board/itemui.h"
+#include "board/mover.h"
+#include "board/tile.h"
+#include "combat/shootitem.h"
+#include "platform/camera.h"
+#include "platform/world.h"
+
+namespace board_test {
+
+using board::HexCoord;
+
+// What a test piece looks like: its connectors by branch index and its weapon.
+struct PieceSpec {
+  std::vector<int> branches;
+  int itemnum = 0;
+  int itemlevel = 1;
+};
+
+class BoardWorld : public ::testing::Test {
+ protected:
+  static constexpr int kVariants = 8;
+
+  BoardWorld();
+  ~BoardWorld() override;
+
+  // Cells at these coordinates, linked; the core piece stands on the first.
+  void lay_board(const std::vector<HexCoord>& coords, const std::vector<int>& core_branches);
+  tile& cell(HexCoord at);
+  platform::Vec3 cell_position(HexCoord at) const;
+
+  // A piece already on the board. Its set-up runs during settle(), after which it looks as asked.
+  itemui& place_piece(HexCoord at, PieceSpec spec);
+  // A single offer at a point in the offer container; its variant and price come from `prices`.
+  itemui& offer_piece(platform::Vec3 at, std::vector<int> prices);
+  // A group offer; member k stands at offsets[k] from the leader, with its own connectors.
+  platform::GameObject& offer_group(HexCoord over, const std::vector<std::vector<int>>& member_branches,
+                                    const std::vector<HexCoord>& offsets, std::vector<int> prices);
+
+  // Runs the set-up of everything created so far (0.2 s, then 0.2 s for group prices).
+  void settle();
+  void run(float seconds) { world.advance(seconds); }
+
+  void set_coins(int coins) { waves->coinstart = coins; }
+  void set_allowed(std::vector<int> allowed) { waves->itemavail = std::move(allowed); }
+  static void set_tut(int value);
+
+  static bool has_branch(const itemui& piece, int direction);
+  static std::string rail_state(const itemui& piece, int direction);
+  static shootitem& weapon(const itemui& piece);
+
+  platform::World world{11};
+  platform::Camera* camera = nullptr;
+  platform::GameObject* battle_object = nullptr;
+  starter* battle = nullptr;
+  mover* drag = nullptr;
+  wavegen* waves = nullptr;
+  tutactivate* tutorial = nullptr;
+  ingame* hud = nullptr;
+  platform::GameObject* board = nullptr;   // the board container
+  platform::GameObject* offers = nullptr;  // the offer container, a child of the board
+  platform::GameObject* cells_root = nullptr;
+  itemui* core = nullptr;
+
+ private:
+  struct Pending {
+    platform::Ref<itemui> piece;
+    PieceSpec spec;
+  };
+  itemui& make_piece(platform::GameObject& parent, const std::string& name, platform::Vec3 at,
+                     const std::vector<int>& prices);
+  void finish(const Pending& pending);
+
+  std::vector<std::pair<HexCoord, tile*>> cells_;
+  std::vector<Pending> pending_;
+};
+
+}  // namespace board_test

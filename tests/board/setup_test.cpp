@@ -1,0 +1,197 @@
+// Set-up of a board piece: the variant and price of an offer, group prices, the random connector,
+// the pop-in, the core piece's cell and the pointer-down lock.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "board/direction.h"
+#include "board/variant_choice.h"
+#include "board_world.h"
+#include "platform/pointer_actions.h"
+#include "platform/random.h"
+#include "platform/ui_text.h"
+
+namespace board_test {
+namespace {
+
+using platform::Vec3;
+
+const Vec3 kOfferPoint{0, 0, -9.2f};
+const std::vector<int> kPrices = {10, 11, 12, 13, 14, 15, 16, 17};
+
+int active_variant(const itemui& piece) {
+  int found = -1;
+  for (size_t k = 0; k < piece.items.size(); ++k) {
+    if (piece.items[k]->active_self()) {
+      EXPECT_EQ(found, -1) << "more than one variant active";
+      found = static_cast<int>(k);
+    }
+  }
+  return found;
+}
+
+TEST(VariantChoice, DrawsBetweenTheFirstAndLastAllowedVariant) {
+  struct Case {
+    const char* what;
+    std::vector<int> allowed;
+    int variants;
+    std::set<int> possible;
+  } cases[] = {
+      {"one value", {3}, 8, {3}},
+      {"the middle value is never consulted", {2, 7, 4}, 8, {2, 3, 4}},
+      {"an empty list offers the first variant", {}, 8, {0}},
+      {"bounds high to low", {4, 2}, 8, {2, 3, 4}},
+      {"bounds past the last variant", {5, 9}, 6, {5}},
+      {"bounds below the first variant", {-3, 1}, 6, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::Random random(5);
+    std::vector<int> stored = c.allowed;
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(*board::choose_variant(c.allowed, c.variants, random));
+    EXPECT_EQ(seen, c.possible);
+    EXPECT_EQ(c.allowed, stored);
+  }
+  platform::Random random(5);
+  EXPECT_FALSE(board::choose_variant({0}, 0, random).has_value());
+}
+
+class SetupTest : public BoardWorld {
+ protected:
+  void SetUp() override { lay_board({{0, 0}, {0, 1}}, {}); }
+};
+
+TEST_F(SetupTest, AnOfferShowsOneVariantWithItsPriceAndKeepsTheAllowedList) {
+  set_tut(0);
+  set_allowed({2, 7, 4});
+  std::vector<itemui*> offered;
+  for (int i = 0; i < 30; ++i) offered.push_back(&offer_piece(kOfferPoint, kPrices));
+  settle();
+  std::set<int> seen;
+  for (itemui* piece : offered) {
+    int variant = active_variant(*piece);
+    seen.insert(variant);
+    ASSERT_GE(variant, 0);
+    EXPECT_EQ(piece->pricenum, kPrices[variant]);
+    EXPECT_EQ(piece->pricetext->text, std::to_string(kPrices[variant]));
+  }
+  EXPECT_EQ(seen, (std::set<int>{2, 3, 4}));
+  EXPECT_EQ(waves->itemavail, (std::vector<int>{2, 7, 4}));
+}
+
+TEST_F(SetupTest, BadVariantDataNeverCrashesAndLeavesTheStoredValues) {
+  set_tut(0);
+  struct Case {
+    const char* what;
+    std::vector<int> allowed;
+    std::vector<int> prices;
+    int variant;
+    int price;
+  } cases[] = {
+      {"past the variants", {9}, {10, 11, 12}, 2, 12},
+      {"empty list", {}, {10, 11, 12}, 0, 10},
+      {"high to low", {1, 1}, {10, 11, 12}, 1, 11},
+      {"no variants at all", {0}, {}, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set_allowed(c.allowed);
+    itemui& piece = offer_piece(kOfferPoint, c.prices);
+    settle();
+    EXPECT_EQ(active_variant(piece), c.variant);
+    EXPECT_EQ(piece.pricenum, c.price);
+    EXPECT_EQ(waves->itemavail, c.allowed);
+  }
+}
+
+TEST_F(SetupTest, AGroupLeaderShowsTheWholePriceAndMembersKeepTheirOwn) {
+  set_allowed({0});
+  platform::GameObject& holder =
+      offer_group({0, 0}, {{}, {}, {}}, {{0, 0}, {0, 1}, {1, 0}}, {10, 20, 30});
+  settle();
+  itemui& leader = *holder.child(0)->get<itemui>();
+  EXPECT_EQ(leader.totalprice, 60);
+  EXPECT_EQ(leader.pricetext->text, "60");
+  EXPECT_EQ(holder.child(1)->get<itemui>()->totalprice, 20);
+  EXPECT_EQ(holder.child(2)->get<itemui>()->totalprice, 30);
+  EXPECT_EQ(holder.child(1)->get<itemui>()->pricetext->text, "");
+}
+
+TEST_F(SetupTest, ASingleOfferGetsARandomConnectorOnlyAfterTheTutorial) {
+  set_allowed({0});
+  struct Case {
+    int tut;
+    bool gains;
+  } cases[] = {{2, false}, {3, true}, {50, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tut);
+    set_tut(c.tut);
+    itemui& bare = offer_piece(kOfferPoint, {5});
+    itemui& with_one = offer_piece(kOfferPoint, {5});
+    with_one.branches[board::kTop]->set_active(true);
+    settle();
+    int bare_count = 0;
+    int other_count = 0;
+    for (int d = 0; d < 6; ++d) {
+      bare_count += has_branch(bare, d);
+      other_count += has_branch(with_one, d);
+    }
+    EXPECT_EQ(bare_count, c.gains ? 1 : 0);
+    EXPECT_GE(other_count, 1);
+    EXPECT_LE(other_count, c.gains ? 2 : 1);
+  }
+}
+
+TEST_F(SetupTest, TheOfferPopsInAtFifteenUnitsASecondWithoutOvershooting) {
+  set_allowed({0});
+  itemui& piece = offer_piece(kOfferPoint, {5});
+  piece.fullscale = {1, 1, 1};
+  piece.transform().local_scale = {0.1f, 0.1f, 0.1f};
+  run(0.2f);
+  float before = piece.transform().local_scale.x;
+  float grown_to = before;
+  for (int frame = 0; frame < 20; ++frame) {
+    world.step();
+    float now = piece.transform().local_scale.x;
+    EXPECT_LE(now, 1.0f);
+    // 15 units a second along the diagonal is 15 / sqrt(3) per axis.
+    EXPECT_LE(now - grown_to, 15.0f / std::sqrt(3.0f) / 60.0f + 1e-4f);
+    grown_to = now;
+  }
+  EXPECT_FLOAT_EQ(grown_to, 1.0f);
+  EXPECT_EQ(world.scheduler().running_routines(), 0u);
+}
+
+TEST_F(SetupTest, AnOfferAlreadyAtFullScaleEndsItsPopInAtOnce) {
+  set_allowed({0});
+  itemui& piece = offer_piece(kOfferPoint, {5});
+  piece.fullscale = piece.transform().local_scale;
+  run(0.25f);
+  EXPECT_EQ(world.scheduler().running_routines(), 0u);
+}
+
+TEST_F(SetupTest, TheCorePieceClaimsItsCellAndHasNoPrice) {
+  settle();
+  EXPECT_TRUE(core->tile->filled);
+  EXPECT_EQ(core->tile->itemui.get(), core);
+  EXPECT_EQ(core->pricetext->text, "");
+}
+
+TEST_F(SetupTest, PointerDownPicksUpOnlyAfterSetUpAndWhileUnlocked) {
+  set_allowed({0});
+  set_coins(50);
+  itemui& piece = offer_piece(kOfferPoint, {5});
+  piece.no = true;
+  settle();
+  platform::press(world, piece.object());
+  EXPECT_FALSE(drag->hascard);
+  EXPECT_EQ(drag->tmpitem.get(), nullptr);
+  piece.no = false;
+  platform::pointer_down(world, *platform::screen_point_of(world, piece.object()));
+  world.step();
+  EXPECT_TRUE(drag->hascard);
+}
+
+}  // namespace
+}  // namespace board_test
