@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/canvas.h"
+#include "platform/clip_rect.h"
 #include "platform/event_system.h"
 #include "platform/world.h"
 
@@ -33,34 +34,29 @@ const Canvas* root_canvas_on(const GameObject& object) {
 }
 }  // namespace
 
-const RectTransform* RectTransform::parent_rect() const {
+RectTransform* RectTransform::parent_rect() const {
   GameObject* above = object().parent();
   return above ? above->get<RectTransform>() : nullptr;
 }
 
-Vec2 RectTransform::parent_size() const {
+RectTransform::ParentFrame RectTransform::parent_frame() const {
   GameObject* above = object().parent();
   if (!above) return {};
-  if (const Canvas* c = root_canvas_on(*above)) return c->size();
-  const RectTransform* p = above->get<RectTransform>();
-  return p ? p->size() : Vec2{};
+  if (const Canvas* c = root_canvas_on(*above)) return {c->size(), {0.5f, 0.5f}, true};
+  if (const RectTransform* p = above->get<RectTransform>()) return {p->size(), p->pivot, true};
+  return {};
 }
 
 Vec2 RectTransform::anchor_reference() const {
-  GameObject* above = object().parent();
-  if (!above) return {};
-  const RectTransform* p = above->get<RectTransform>();
-  Vec2 parent_pivot = p ? p->pivot : Vec2{0.5f, 0.5f};
-  if (root_canvas_on(*above)) parent_pivot = {0.5f, 0.5f};
-  if (!p && !root_canvas_on(*above)) return {};
-  Vec2 size = parent_size();
-  Vec2 parent_min = times(parent_pivot, size) * -1.0f;
-  return parent_min + times(mix(anchor_min, anchor_max, pivot), size);
+  ParentFrame parent = parent_frame();
+  if (!parent.exists) return {};
+  Vec2 parent_min = times(parent.pivot, parent.size) * -1.0f;
+  return parent_min + times(mix(anchor_min, anchor_max, pivot), parent.size);
 }
 
 Vec2 RectTransform::size() const {
   if (const Canvas* c = root_canvas_on(object())) return c->size();
-  return times(anchor_max - anchor_min, parent_size()) + size_delta;
+  return times(anchor_max - anchor_min, parent_frame().size) + size_delta;
 }
 
 LocalRect RectTransform::rect() const {
@@ -80,8 +76,7 @@ void RectTransform::sync() {
     fill_canvas(*c);
     return;
   }
-  GameObject* above = object().parent();
-  if (RectTransform* p = above ? above->get<RectTransform>() : nullptr) p->sync();
+  if (RectTransform* p = parent_rect()) p->sync();
   Vec2 reference = anchor_reference();
   Vec3& local = transform().local_position;
   bool transform_moved = synced_ && !(local == written_local_);
@@ -100,7 +95,7 @@ void RectTransform::set_anchored_position(Vec2 position) {
 }
 
 void RectTransform::set_size(Vec2 wanted) {
-  size_delta = wanted - times(anchor_max - anchor_min, parent_size());
+  size_delta = wanted - times(anchor_max - anchor_min, parent_frame().size);
 }
 
 Canvas* RectTransform::canvas() const { return object().in_parents<Canvas>(); }
@@ -139,10 +134,7 @@ float RectTransform::screen_scale() const {
   return (up - origin).length();
 }
 
-bool RectTransform::contains(Vec2 p) const {
-  ScreenRect r = screen_rect();
-  return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
-}
+bool RectTransform::contains(Vec2 p) const { return rect_contains(screen_rect(), p); }
 
 Vec2 RectTransform::screen_to_local(Vec2 screen_point) const {
   const_cast<RectTransform*>(this)->sync();

@@ -54,9 +54,15 @@ class RectTransform : public Component {
   Vec2 screen_to_local(Vec2 screen_point) const;
 
  private:
-  const RectTransform* parent_rect() const;
-  // Parent's rectangle size, and the anchors' reference point relative to the parent's pivot.
-  Vec2 parent_size() const;
+  // What this rectangle is laid out in: a root canvas, the parent's rectangle, or nothing.
+  struct ParentFrame {
+    Vec2 size;
+    Vec2 pivot;
+    bool exists = false;
+  };
+  RectTransform* parent_rect() const;
+  ParentFrame parent_frame() const;
+  // The anchors' reference point, relative to the parent's pivot.
   Vec2 anchor_reference() const;
   void fill_canvas(const Canvas& canvas);
   Vec2 to_screen(Vec3 world_point) const;

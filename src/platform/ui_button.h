@@ -18,6 +18,8 @@ class Button : public Component {
   // Multiplied into the colour of the image on the same object.
   Color pressed_tint{0.8f, 0.8f, 0.8f, 1};
   Color disabled_tint{0.6f, 0.6f, 0.6f, 0.7f};
+  // Held down by the pointer right now; the event system sets it.
+  bool pressed = false;
 
   static void describe(Describe<Button>& d);
 
@@ -25,9 +27,6 @@ class Button : public Component {
   // Calls the bindings if the button is clickable; false if it is not.
   bool click();
   Color tint() const;
-
-  // Held down by the pointer; set by the event system.
-  bool pressed = false;
 };
 
 // The topmost clickable button with this key (case does not matter) is clicked; false if none.
