@@ -9,7 +9,6 @@
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
 #include "board/itemui.h"
-#include "board/mover.h"
 #include "board/tile.h"
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
@@ -33,11 +32,7 @@ void show(const platform::ObjectRef& object, bool shown) {
   if (platform::GameObject* o = object.get()) o->set_active(shown);
 }
 
-void play(const platform::Ref<platform::Animator>& animator, const char* state) {
-  if (platform::Animator* a = animator.get()) a->play(state);
-}
-
-// A full bar for a base without a usable maximum rather than a division by zero.
+// An empty bar for a base without a usable maximum, rather than a division by zero.
 float health_fraction(float health, float maximum) { return maximum > 0 ? health / maximum : 0.0f; }
 
 // The animation controller of the core piece's second child, which spins while the core is powered.
@@ -297,70 +292,6 @@ void starter::show_hand(const char* state) {
 void starter::hide_hand() {
   platform::Animator* animator = hand.get();
   if (animator && animator->object().active_self()) animator->object().set_active(false);
-}
-
-// --- offers
-
-void starter::genrandom() {
-  levelLoader.Loadtut();
-  const int tut = levelLoader.tut;
-  if (tut == kTutorialFirstFight || tut == kTutorialAwaitingMerge) {
-    play(hand, "handtut1");
-    genrandomtut();
-    tutactivate* tutorial = get<tutactivate>();
-    if (!tutorial) return;
-    show(tutorial->reroll, false);
-    if (tut == kTutorialFirstFight) tutorial->step1deactive();
-    return;
-  }
-  platform::Random& random = world().random();
-  if (random.range(0, 3) == 2) {
-    create_offer(itemp, 0);
-    if (!itemp2.empty()) create_offer(itemp2[random.range(0, static_cast<int>(itemp2.size()))], kGroupPoint);
-    return;
-  }
-  for (int point = 0; point < 3; ++point) create_offer(itemp, point);
-}
-
-void starter::genrandomtut() {
-  struct FixedOffer {
-    int branch;
-    bool locked;
-  };
-  constexpr FixedOffer kOffers[] = {{0, false}, {5, true}, {4, true}};
-  for (int point = 0; point < 3; ++point) {
-    platform::GameObject* offer = create_offer(itemp, point);
-    itemui* piece = offer ? offer->get<itemui>() : nullptr;
-    if (!piece) continue;
-    show(piece->branches[kOffers[point].branch], true);
-    if (kOffers[point].locked) piece->no = true;
-  }
-}
-
-void starter::reroll() {
-  ::wavegen* generator = wavegen.get();
-  if (!generator || generator->coinstart < kRerollPrice) return;
-  generator->coinstart -= kRerollPrice;
-  destroy_offers();
-  genrandom();
-  write_coins();
-  pop_coins();
-}
-
-platform::GameObject* starter::create_offer(const platform::Template& original, int point) {
-  platform::GameObject* container = genparent.get();
-  platform::GameObject* spot = point < static_cast<int>(genpoints.size()) ? genpoints[point].get() : nullptr;
-  if (!original || !container || !spot) return nullptr;
-  platform::GameObject* offer =
-      world().instantiate(original, spot->transform().position(), platform::Quat::identity(), container);
-  offer->transform().local_rotation = platform::Quat::identity();
-  ::mover* controller = get<::mover>();
-  for (itemui* piece : offer->all_in_children<itemui>(true)) {
-    piece->wavegen = wavegen;
-    piece->mover = controller;
-    piece->mainpropel = propelmain;
-  }
-  return offer;
 }
 
 void starter::destroy_offers() {

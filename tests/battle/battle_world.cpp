@@ -1,0 +1,195 @@
+#include "battle_world.h"
+
+#include "battle/level_layout.h"
+#include "combat/shootitem.h"
+#include "combat/upgradecards.h"
+#include "game/component_list.h"
+#include "platform/camera.h"
+#include "platform/engine_types.h"
+#include "platform/memory_preference_store.h"
+#include "platform/preference_store.h"
+
+namespace battle_test {
+
+using platform::GameObject;
+
+namespace {
+
+const platform::Json kHandStates = platform::Json::parse(R"([
+  {"name": "handchestopen", "length": 1}, {"name": "handtut1", "length": 1},
+  {"name": "handtut2", "length": 1}, {"name": "handfightbtn", "length": 1}])");
+const platform::Json kSpinnerStates = platform::Json::parse(R"([
+  {"name": "idle", "entry": true, "loop": true, "length": 1}, {"name": "Propel", "loop": true, "length": 1}])");
+const platform::Json kPopStates = platform::Json::parse(R"([{"name": "scale", "length": 0.3}])");
+const platform::Json kPanelStates = platform::Json::parse(R"([{"name": "build", "entry": true, "length": 1}])");
+
+GameObject& child(GameObject& parent, const std::string& name, bool active = true) {
+  GameObject& o = parent.world().create(name, &parent);
+  o.set_active(active);
+  return o;
+}
+
+platform::Animator& animator_with(GameObject& object, const platform::Json& states) {
+  auto& animator = object.add_component<platform::Animator>();
+  animator.states = platform::read_animator_states(states);
+  return animator;
+}
+
+}  // namespace
+
+BattleWorld::BattleWorld() {
+  platform::register_engine_types(platform::TypeRegistry::global());
+  game::register_game_components(platform::TypeRegistry::global());
+  platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>());
+  build_camera();
+  build_battle_object();
+  build_board();
+  build_hud();
+  build_templates();
+}
+
+BattleWorld::~BattleWorld() { platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>()); }
+
+void BattleWorld::build_camera() {
+  GameObject& eye = world.create("Main Camera");
+  eye.tag = "MainCamera";
+  eye.transform().local_position = {0, 20, 0.5f};
+  eye.add_component<platform::Camera>().view_width = 12;
+  shake = &eye.add_component<platform::CameraShake>();
+  hud = &child(eye, "Hud").add_component<ingame>();
+}
+
+void BattleWorld::build_battle_object() {
+  GameObject& o = world.create("Battle");
+  battle = &o.add_component<starter>();
+  drag = &o.add_component<mover>();
+  tutorial = &o.add_component<tutactivate>();
+  o.add_component<upgradecards>();
+  waves = &child(o, "WaveGen").add_component<wavegen>();
+  waves->coinstart = 20;
+  waves->itemavail = {0};
+}
+
+void BattleWorld::build_board() {
+  board = &world.create("Hex");
+  offers = &child(*board, "Offers");
+  battle->hex = board;
+  battle->genparent = offers;
+  for (int l = 0; l < kLayouts; ++l) {
+    GameObject& layout = child(*board, "Level" + std::to_string(l), false);
+    auto& plan = layout.add_component<LevelLayout>();
+    for (int c = 0; c < kCellsPerLayout; ++c) {
+      GameObject& cell = child(layout, "Cell" + std::to_string(c));
+      cell.transform().local_position = {1.125f * static_cast<float>(c) - 4, 0, -4};
+      child(cell, "Closed", false);
+      auto& t = cell.add_component<tile>();
+      if (c == 0) plan.core = &t;
+    }
+    layouts.push_back(&layout);
+    battle->levels.emplace_back(&layout);
+  }
+  for (int k = 0; k < kCorePieces; ++k) {
+    GameObject& core = child(*board, "Propel" + std::to_string(k), false);
+    core.transform().local_position = {0, 0.1f, 0};
+    auto& piece = core.add_component<itemui>();
+    piece.propel = true;
+    child(core, "Body");
+    animator_with(child(core, "Rotor"), kSpinnerStates);
+    propels.push_back(&core);
+    battle->propels.emplace_back(&core);
+  }
+  GameObject& spots = world.create("OfferPoints");
+  for (int p = 0; p < 4; ++p) {
+    GameObject& spot = child(spots, "Point" + std::to_string(p));
+    spot.transform().local_position = {p == 3 ? 1.5f : -3.0f + 3.0f * static_cast<float>(p), 0.1f, -9.2f};
+    points.push_back(&spot);
+    battle->genpoints.emplace_back(&spot);
+  }
+}
+
+void BattleWorld::build_hud() {
+  GameObject& ui = world.create("Canvas");
+  GameObject& coins = child(ui, "Coins");
+  coin_label = &coins.add_component<platform::Text>();
+  coin_pop = &animator_with(coins, kPopStates);
+  battle->cointxt = coin_label;
+  GameObject& health = child(ui, "BaseHealth");
+  bar = &health.add_component<platform::Slider>();
+  bar_label = &child(health, "Label").add_component<platform::Text>();
+  battle->baseslider = bar;
+  panel = &animator_with(child(ui, "BuildPanel"), kPanelStates);
+  battle->panelanim = panel;
+  reroll_button = &child(ui, "Reroll");
+  tutorial->reroll = reroll_button;
+  hand = &animator_with(world.create("Hand"), kHandStates);
+  hand->object().set_active(false);
+  battle->hand = hand;
+  chest = &world.create("Chest");
+  chest->set_active(false);
+  battle->lockg = chest;
+}
+
+GameObject& BattleWorld::make_piece(GameObject& parent, const std::string& name) {
+  GameObject& o = parent.world().create(name, &parent);
+  o.tag = "mold";
+  auto& piece = o.add_component<itemui>();
+  for (int i = 0; i < 6; ++i) piece.branches[i] = &child(o, "Branch" + std::to_string(i), false);
+  return o;
+}
+
+platform::Template BattleWorld::make_group(const std::string& name, int members) {
+  GameObject& holder = world.create_template(name);
+  holder.tag = "holder";
+  for (int m = 0; m < members; ++m) make_piece(holder, "Member" + std::to_string(m));
+  return {&holder, name};
+}
+
+void BattleWorld::build_templates() {
+  GameObject& single = world.create_template("Single");
+  single.tag = "mold";
+  auto& piece = single.add_component<itemui>();
+  for (int i = 0; i < 6; ++i) piece.branches[i] = &child(single, "Branch" + std::to_string(i), false);
+  battle->itemp = {&single, "Single"};
+  battle->itemp2 = {make_group("Pair", 2), make_group("Trio", 3)};
+}
+
+void BattleWorld::begin(int level, int tut) {
+  store("level", level);
+  if (tut != 50) store("tut", tut);
+  world.step();
+}
+
+int BattleWorld::stored(const char* key) { return platform::prefs().get_int(key, -1); }
+void BattleWorld::store(const char* key, int value) { platform::prefs().set_int(key, value); }
+
+std::vector<GameObject*> BattleWorld::live_offers() const {
+  std::vector<GameObject*> out;
+  for (int i = 0; i < offers->child_count(); ++i) {
+    GameObject* offer = offers->child(i);
+    if (offer && !offer->marked_for_destroy()) out.push_back(offer);
+  }
+  return out;
+}
+
+itemui& BattleWorld::place_weapon_piece(int cell) {
+  GameObject& o = make_piece(*board, "Placed" + std::to_string(board->child_count()));
+  child(o, "Weapon").add_component<shootitem>();
+  auto& piece = *o.get<itemui>();
+  tile* spot = cells_of(0)[cell];
+  piece.tile = spot;
+  spot->filled = true;
+  spot->itemui = &piece;
+  return piece;
+}
+
+std::vector<tile*> BattleWorld::cells_of(int layout) const { return layouts[layout]->all_in_children<tile>(true); }
+
+int BattleWorld::blocked_count() const {
+  int count = 0;
+  for (int l = 0; l < kLayouts; ++l) {
+    for (tile* cell : cells_of(l)) count += cell->blocked ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace battle_test

@@ -1,0 +1,92 @@
+// Base health: hits, the bar and its label, the clamp at 0 and the one report of defeat.
+#include "battle_world.h"
+
+namespace battle_test {
+namespace {
+
+class Health : public BattleWorld {
+ protected:
+  void SetUp() override { begin(1); }
+};
+
+struct HitCase {
+  const char* name;
+  float start;
+  int walker_hits;
+  int projectile_hits;
+  float health;
+  const char* label;
+  int defeats;
+};
+
+TEST_F(Health, HitsLowerTheBaseAndTheBar) {
+  const HitCase cases[] = {
+      {"one walker", 75, 1, 0, 74, "74", 0},
+      {"three projectiles", 75, 0, 3, 75 - 3 * 0.35f, "73", 0},
+      {"projectile past zero", 0.3f, 0, 1, 0, "0", 1},
+      {"hits after defeat", 0.3f, 2, 2, 0, "0", 1},
+      {"walker exactly to zero", 1, 1, 0, 0, "0", 1},
+  };
+  for (const HitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle->basehp = c.start;
+    battle->basefhp = kHealth;
+    hud->loseon_calls = 0;
+    for (int i = 0; i < c.walker_hits; ++i) battle->basehit();
+    for (int i = 0; i < c.projectile_hits; ++i) battle->basehit1();
+    EXPECT_FLOAT_EQ(battle->basehp, c.health);
+    EXPECT_FLOAT_EQ(bar->value, c.health / kHealth);
+    EXPECT_EQ(bar_label->text, c.label);
+    EXPECT_EQ(hud->loseon_calls, c.defeats);
+  }
+}
+
+TEST_F(Health, AHitShakesTheCameraAndAHitAfterDefeatDoesNot) {
+  battle->basehit1();
+  EXPECT_FLOAT_EQ(shake->stress, 0.2f);
+  shake->stress = 0;
+  battle->basehp = 0;
+  battle->basehit();
+  EXPECT_FLOAT_EQ(shake->stress, 0);
+}
+
+TEST_F(Health, HpupdateWritesTheHealthAsAFloatWithoutTheDefeatTest) {
+  battle->basehp = 75 - 3 * 0.35f;
+  battle->hpupdate();
+  EXPECT_EQ(bar_label->text, "73.95");
+  battle->basehp = 0;
+  battle->hpupdate();
+  EXPECT_EQ(bar_label->text, "0");
+  EXPECT_EQ(hud->loseon_calls, 0);
+}
+
+TEST_F(Health, HealingThroughUpdhpRefreshesTheBar) {
+  battle->basehp = 70;
+  battle->updhp();
+  EXPECT_FLOAT_EQ(bar->value, 70 / kHealth);
+  EXPECT_EQ(bar_label->text, "70");
+}
+
+// A stored maximum of 0 would divide by zero; the bar shows empty instead.
+TEST_F(Health, ABaseWithoutAMaximumShowsAnEmptyBar) {
+  battle->basefhp = 0;
+  battle->basehp = 5;
+  battle->updhp();
+  EXPECT_FLOAT_EQ(bar->value, 0);
+  EXPECT_EQ(bar_label->text, "5");
+}
+
+TEST_F(Health, CoinsAddWithAPopAndSubtractWithout) {
+  battle->addcoin(10);
+  EXPECT_EQ(waves->coinstart, 30);
+  EXPECT_EQ(coin_label->text, "30");
+  EXPECT_EQ(state_of(*coin_pop), "scale");
+  run(1);
+  battle->deccoin(25);
+  EXPECT_EQ(waves->coinstart, 5);
+  EXPECT_EQ(coin_label->text, "5");
+  EXPECT_GT(coin_pop->state_time(), 0.5f) << "deccoin restarted the pop";
+}
+
+}  // namespace
+}  // namespace battle_test

@@ -1,0 +1,86 @@
+// Fight and back to build: what each switch does, in order, to the offers, pieces, weapons, panel,
+// core piece, hand and tutorial counter.
+#include "battle_world.h"
+#include "combat/shootitem.h"
+
+namespace battle_test {
+namespace {
+
+class Phases : public BattleWorld {
+ protected:
+  void SetUp() override {
+    begin(1);
+    placed = &place_weapon_piece(3);
+    run(0.5f);
+  }
+  shootitem& gun() const { return *placed->weapon(); }
+  platform::Animator& spinner() const { return *battle->propelmain->object().child(1)->get<platform::Animator>(); }
+
+  itemui* placed = nullptr;
+};
+
+TEST_F(Phases, FightStartsTheWaveAndLocksAndPowersTheBoard) {
+  battle->genrandom();
+  ASSERT_FALSE(live_offers().empty());
+  hand->object().set_active(true);
+  gun().fightoff = true;
+  battle->propelmain->done1 = true;
+
+  battle->fight();
+
+  EXPECT_EQ(waves->checkwave_calls, 1);
+  EXPECT_TRUE(panel->get_bool("fight"));
+  EXPECT_EQ(state_of(spinner()), "Propel");
+  EXPECT_TRUE(live_offers().empty()) << "unbought offers are lost";
+  EXPECT_FALSE(hand->object().active_self());
+  EXPECT_TRUE(placed->no);
+  EXPECT_FALSE(gun().fightoff);
+  EXPECT_TRUE(battle->propelmain->done1) << "the attack walk starts from the core piece";
+  run(0.1f);
+  EXPECT_EQ(offers->child_count(), 0);
+}
+
+TEST_F(Phases, StopfightUnlocksTheBoardAndShowsTheChestHalfASecondLater) {
+  battle->fight();
+  battle->stopfight();
+  EXPECT_FALSE(panel->get_bool("fight"));
+  EXPECT_EQ(state_of(spinner()), "idle");
+  EXPECT_TRUE(gun().fightoff);
+  EXPECT_FALSE(gun().shooting);
+  EXPECT_FALSE(placed->no);
+  run(0.45f);
+  EXPECT_FALSE(chest->active_self());
+  run(0.1f);
+  EXPECT_TRUE(chest->active_self());
+}
+
+struct TutorialCase {
+  int before;
+  bool fight;
+  int after;
+  int step4_calls;
+  bool hand_shown;
+};
+
+TEST_F(Phases, TheTutorialCounterMovesOnlyAtItsSteps) {
+  const TutorialCase cases[] = {
+      {3, true, 4, 1, false},  {1, true, 1, 0, false},  {50, true, 50, 0, false},
+      {1, false, 2, 0, true},  {2, false, 2, 0, false}, {4, false, 4, 0, false},
+  };
+  for (const TutorialCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tut " << c.before << (c.fight ? " fight" : " stopfight"));
+    store("tut", c.before);
+    tutorial->step4_calls = 0;
+    hand->object().set_active(false);
+    c.fight ? battle->fight() : battle->stopfight();
+    EXPECT_EQ(stored("tut"), c.after);
+    EXPECT_EQ(tutorial->step4_calls, c.step4_calls);
+    EXPECT_EQ(hand->object().active_self(), c.hand_shown);
+    if (c.hand_shown) {
+      EXPECT_EQ(state_of(*hand), "handchestopen");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace battle_test

@@ -1,0 +1,108 @@
+// The battle scene file: every reachable level loads and shows one layout whose core cell carries the
+// core piece; layouts are refused when their links do not run both ways.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/level_layout.h"
+#include "battle/starter.h"
+#include "board/itemui.h"
+#include "board/tile.h"
+#include "game/component_list.h"
+#include "game/game.h"
+#include "platform/memory_preference_store.h"
+#include "platform/preference_store.h"
+#include "platform/scene_loader.h"
+#include "platform/world.h"
+
+namespace {
+
+class BattleScene : public ::testing::Test {
+ protected:
+  BattleScene() { platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>()); }
+  ~BattleScene() override { platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>()); }
+};
+
+class SceneByLevel : public BattleScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SceneByLevel, ShowsExactlyOneLayoutWithTheCorePieceOnItsCoreCell) {
+  const int level = GetParam();
+  platform::prefs().set_int("level", level);
+  platform::World world(3);
+  game::boot(world, game::kBattleScene);
+  world.advance(0.3f);
+
+  starter* battle = world.all_of_type<starter>().at(0);
+  ASSERT_EQ(battle->levels.size(), 17u);
+  int shown = 0;
+  for (const platform::ObjectRef& layout : battle->levels) shown += layout->active_self() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  ASSERT_TRUE(battle->levels[level]->active_self());
+
+  auto* layout = battle->levels[level]->get<LevelLayout>();
+  ASSERT_TRUE(layout);
+  const size_t cells = layout->cells().size();
+  EXPECT_GE(cells, 15u);
+  EXPECT_LE(cells, 30u);
+  for (tile* cell : layout->cells()) {
+    ASSERT_GT(cell->object().child_count(), 0) << cell->object().path() << " has no closed-cell marker";
+    EXPECT_EQ(cell->object().child(0)->active_self(), cell->blocked) << cell->object().path();
+  }
+  itemui* core = battle->propelmain.get();
+  ASSERT_TRUE(core);
+  EXPECT_EQ(core->tile.get(), layout->core.get());
+  EXPECT_TRUE(layout->core->filled) << "the core piece claims its cell";
+  if (level >= 2) {
+    EXPECT_EQ(battle->tiles.size(), cells);
+  } else {
+    EXPECT_TRUE(battle->tiles.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReachableLevel, SceneByLevel, ::testing::Range(0, 17));
+
+TEST_F(BattleScene, AStoredLevelPastTheLastShowsTheLastLayoutAndStaysStored) {
+  platform::prefs().set_int("level", 40);
+  platform::World world(3);
+  game::boot(world, game::kBattleScene);
+  world.step();
+  starter* battle = world.all_of_type<starter>().at(0);
+  EXPECT_TRUE(battle->levels.back()->active_self());
+  EXPECT_EQ(platform::prefs().get_int("level", 0), 40);
+}
+
+TEST_F(BattleScene, ALayoutWhoseLinksDoNotRunBothWaysIsRefusedNamingBothCells) {
+  game::register_types();
+  game::install_scene_checks();
+  platform::World world(1);
+  platform::SceneLoader loader(world, platform::AssetReader(game::asset_dir()));
+  const std::string scene = R"({"objects": [{"name": "Board", "children": [
+      {"name": "A", "components": [{"type": "tile", "TOP": "@../B#tile"}]},
+      {"name": "B", "components": [{"type": "tile", "BOTTOM": "@../C#tile"}]},
+      {"name": "C", "components": [{"type": "tile", "TOP": "@../B#tile"}]}]}]})";
+  try {
+    loader.load_scene_text(scene, "scenes/broken.json");
+    FAIL() << "the scene loaded";
+  } catch (const platform::DataError& error) {
+    std::string message = error.what();
+    EXPECT_NE(message.find("scenes/broken.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("/Board/A"), std::string::npos) << message;
+    EXPECT_NE(message.find("/Board/B"), std::string::npos) << message;
+    EXPECT_NE(message.find("TOP"), std::string::npos) << message;
+  }
+  EXPECT_EQ(world.object_count(), 0u) << "nothing of a refused scene stays";
+}
+
+TEST_F(BattleScene, MutualLinksLoad) {
+  game::register_types();
+  game::install_scene_checks();
+  platform::World world(1);
+  platform::SceneLoader loader(world, platform::AssetReader(game::asset_dir()));
+  const std::string scene = R"({"objects": [{"name": "Board", "children": [
+      {"name": "A", "components": [{"type": "tile", "TOPRIGHT": "@../B#tile"}]},
+      {"name": "B", "components": [{"type": "tile", "BOTLEFT": "@../A#tile"}]}]}]})";
+  EXPECT_NO_THROW(loader.load_scene_text(scene, "scenes/pair.json"));
+}
+
+}  // namespace
