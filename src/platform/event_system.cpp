@@ -47,15 +47,17 @@ void tell_pointer_down(GameObject& object) {
 }  // namespace
 
 void EventSystem::layout() {
-  for (RectTransform* rect : world_.all_of_type<RectTransform>()) {
-    if (rect->object().active_in_hierarchy()) rect->sync();
+  // Rectangles first, then what arranges them: lists, then the scroll views that move whole lists.
+  std::vector<VerticalLayout*> stacks;
+  std::vector<ScrollView*> views;
+  for (Component* c : world_.all_components_in_hierarchy_order()) {
+    if (!c->object().active_in_hierarchy()) continue;
+    if (auto* rect = dynamic_cast<RectTransform*>(c)) rect->sync();
+    if (auto* stack = dynamic_cast<VerticalLayout*>(c); stack && stack->enabled) stacks.push_back(stack);
+    if (auto* view = dynamic_cast<ScrollView*>(c); view && view->enabled) views.push_back(view);
   }
-  for (VerticalLayout* stack : world_.all_of_type<VerticalLayout>()) {
-    if (stack->is_active_and_enabled()) stack->arrange();
-  }
-  for (ScrollView* view : world_.all_of_type<ScrollView>()) {
-    if (view->is_active_and_enabled()) view->apply();
-  }
+  for (VerticalLayout* stack : stacks) stack->arrange();
+  for (ScrollView* view : views) view->apply();
 }
 
 void EventSystem::before_update() {

@@ -34,7 +34,7 @@ UiRegion enter_mask(const UiRegion& outer, const ScreenRect& mask_rect) {
 void walk(GameObject& object, const UiRegion& region, bool is_canvas_root, const Visit& visit) {
   if (!object.active_in_hierarchy()) return;
   // A canvas below another one is walked in its own turn.
-  if (!is_canvas_root && object.get<Canvas>() && object.get<Canvas>()->enabled) return;
+  if (const Canvas* own = object.get<Canvas>(); !is_canvas_root && own && own->enabled) return;
   visit(object, region);
   UiRegion below = region;
   const Mask* mask = object.get<Mask>();

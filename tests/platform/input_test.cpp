@@ -6,6 +6,7 @@
 #include "platform/pointer_actions.h"
 #include "platform/pointer_handler.h"
 #include "platform/ui_button.h"
+#include "platform/ui_image.h"
 #include "ui_test_support.h"
 
 using namespace platform;
@@ -140,6 +141,21 @@ TEST_F(PointerScene, AButtonOverAWorldObjectTakesThePress) {
   EXPECT_EQ(world_hook.presses, 0);
   button.object().set_active(false);
   tap(centre);
+  EXPECT_EQ(world_hook.presses, 1);
+}
+
+TEST_F(PointerScene, OnlyElementsThatTakePointerEventsCoverTheWorld) {
+  PressCounter& world_hook = box("piece", 0).add_component<PressCounter>();
+  RectTransform& rect = add_rect(world, canvas.object(), "Panel", {0, 0}, {400, 400});
+  Image& panel = rect.object().add_component<Image>();
+  tap(centre);
+  EXPECT_EQ(world_hook.presses, 1);  // a plain image lets the press through
+  panel.blocks_pointer = true;
+  tap(centre);
+  EXPECT_EQ(world_hook.presses, 1);
+  PressCounter& ui_hook = add_rect(world, rect.object(), "Icon", {0, 0}, {50, 50}).object().add_component<PressCounter>();
+  tap(centre);
+  EXPECT_EQ(ui_hook.presses, 1);
   EXPECT_EQ(world_hook.presses, 1);
 }
 
