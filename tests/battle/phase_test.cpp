@@ -40,6 +40,15 @@ TEST_F(Phases, FightStartsTheWaveAndLocksAndPowersTheBoard) {
   EXPECT_EQ(offers->child_count(), 0);
 }
 
+// The walk starts at the core piece at once, so a weapon there shows whether fightoff was cleared first.
+TEST_F(Phases, FightClearsTheWeaponsSwitchBeforeTheWalkStarts) {
+  itemui& core = *battle->propelmain;
+  auto& core_gun = world.create("CoreWeapon", &core.object()).add_component<shootitem>();
+  core_gun.fightoff = true;
+  battle->fight();
+  EXPECT_TRUE(core_gun.shooting);
+}
+
 TEST_F(Phases, StopfightUnlocksTheBoardAndShowsTheChestHalfASecondLater) {
   battle->fight();
   battle->stopfight();

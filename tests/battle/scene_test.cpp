@@ -7,6 +7,7 @@
 
 #include "battle/level_layout.h"
 #include "battle/starter.h"
+#include "battle/wavegen.h"
 #include "board/itemui.h"
 #include "board/tile.h"
 #include "game/component_list.h"
@@ -49,6 +50,9 @@ TEST_P(SceneByLevel, ShowsExactlyOneLayoutWithTheCorePieceOnItsCoreCell) {
     ASSERT_GT(cell->object().child_count(), 0) << cell->object().path() << " has no closed-cell marker";
     EXPECT_EQ(cell->object().child(0)->active_self(), cell->blocked) << cell->object().path();
   }
+  ASSERT_TRUE(battle->wavegen);
+  EXPECT_TRUE(battle->wavegen->object().is_descendant_of(*battle->levels[level]))
+      << "each level brings its own wave generator";
   itemui* core = battle->propelmain.get();
   ASSERT_TRUE(core);
   EXPECT_EQ(core->tile.get(), layout->core.get());
@@ -61,6 +65,17 @@ TEST_P(SceneByLevel, ShowsExactlyOneLayoutWithTheCorePieceOnItsCoreCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReachableLevel, SceneByLevel, ::testing::Range(0, 17));
+
+// The tutorial's merge needs the step 2 offer to equal the piece placed in step 1.
+TEST_F(BattleScene, TheTutorialLevelOffersASingleWeaponVariant) {
+  platform::prefs().set_int("level", 0);
+  platform::World world(3);
+  game::boot(world, game::kBattleScene);
+  world.step();
+  starter* battle = world.all_of_type<starter>().at(0);
+  ASSERT_TRUE(battle->wavegen);
+  EXPECT_EQ(battle->wavegen->itemavail, std::vector<int>{0});
+}
 
 TEST_F(BattleScene, AStoredLevelPastTheLastShowsTheLastLayoutAndStaysStored) {
   platform::prefs().set_int("level", 40);

@@ -2,8 +2,9 @@
 """Expands the compact board maps of maps.txt into the level layout templates of the battle scene.
 
 Each layout becomes assets/templates/levelNN.json: a root object with a LevelLayout naming the core
-cell, and one cell (an instance of cell.json) per map character, with its neighbour links written out
-from both sides. Run it after changing maps.txt and commit what it writes.
+cell, the level's own wave generator (starting coins, waves, offer variants), and one cell (an instance
+of cell.json) per map character, with its neighbour links written out from both sides. Run it after
+changing maps.txt and commit what it writes.
 """
 import json
 import math
@@ -37,6 +38,25 @@ class MapError(Exception):
     pass
 
 
+class Level:
+    def __init__(self, number, coins, waves, variants):
+        self.number, self.coins, self.waves, self.variants = number, coins, waves, variants
+        self.rows = []
+
+
+def read_heading(number, words):
+    """level N  coins C  waves W  variants A B"""
+    try:
+        if words[2] != "coins" or words[4] != "waves" or words[6] != "variants" or len(words) < 8:
+            raise ValueError
+        level = Level(int(words[1]), int(words[3]), int(words[5]), [int(v) for v in words[7:]])
+    except (ValueError, IndexError):
+        raise MapError(f"line {number}: expected 'level N  coins C  waves W  variants A B'")
+    if not 1 <= level.waves <= 10:
+        raise MapError(f"line {number}: a battle has 1 to 10 waves")
+    return level
+
+
 def read_maps(text):
     maps, current = {}, None
     for number, line in enumerate(text.splitlines(), 1):
@@ -44,17 +64,17 @@ def read_maps(text):
         if not stripped or stripped.startswith("#"):
             continue
         if stripped.startswith("level "):
-            level = int(stripped.split()[1])
-            if level in maps:
-                raise MapError(f"line {number}: level {level} appears twice")
-            current = maps.setdefault(level, [])
+            current = read_heading(number, stripped.split())
+            if current.number in maps:
+                raise MapError(f"line {number}: level {current.number} appears twice")
+            maps[current.number] = current
             continue
         if current is None:
             raise MapError(f"line {number}: a map line before any 'level N'")
         unknown = set(stripped) - CELL_CHARS - {"."}
         if unknown:
             raise MapError(f"line {number}: unknown characters {sorted(unknown)}")
-        current.append(stripped)
+        current.rows.append(stripped)
     return maps
 
 
@@ -121,7 +141,9 @@ def check(level, cells, links):
 
 
 def layout_json(level, cells, links):
-    children = []
+    waves = {"name": "WaveGen", "components": [{"type": "wavegen", "coinstart": level.coins,
+                                                 "itemavail": level.variants, "totalwaves": level.waves}]}
+    children = [waves]
     for name, _, x, z in cells:
         overrides = {f"#tile.{field}": f"@../{other}#tile" for field, other in links[name].items()}
         child = {"name": name, "template": "$templates/cell.json", "position": [x, CELL_Y, z]}
@@ -129,7 +151,7 @@ def layout_json(level, cells, links):
             child["set"] = overrides
         children.append(child)
     return {
-        "name": f"Level{level}",
+        "name": f"Level{level.number}",
         "components": [{"type": "LevelLayout", "core": "@./Core#tile"}],
         "children": children,
     }
@@ -152,10 +174,10 @@ def main():
         if sorted(maps) != expected:
             raise MapError(f"maps.txt must hold levels 0 to 16, has {sorted(maps)}")
         for level in expected:
-            cells = cells_of(level, maps[level])
+            cells = cells_of(level, maps[level].rows)
             links = links_of(cells)
             check(level, cells, links)
-            text = layout_text(layout_json(level, cells, links))
+            text = layout_text(layout_json(maps[level], cells, links))
             (out_dir / f"level{level:02d}.json").write_text(text)
             print(f"level {level:2d}: {len(cells)} cells")
     except MapError as error:
