@@ -182,3 +182,39 @@ TEST_F(DrawScene, ImagesFillInPartAndDisabledButtonsGreyOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves a rectangle through its anchored position each frame, as game code does.
+struct Mover : Component {
+  void update() override {
+    auto* rect = get<RectTransform>();
+    rect->anchored_position = rect->anchored_position + Vec2{3, 1};
+  }
+};
+
+std::vector<Vec3> run_frames(bool drawn) {
+  World world;
+  Canvas& canvas = add_canvas(world);
+  RectTransform& panel = add_rect(world, canvas.object(), "Panel", {0, 0}, {200, 200});
+  panel.object().add_component<Mover>();
+  RectTransform& icon = add_rect(world, panel.object(), "Icon", {10, 10}, {20, 20});
+  DrawList list;
+  std::vector<Vec3> seen;
+  for (int frame = 0; frame < 5; ++frame) {
+    world.step();
+    if (drawn) world.service<Drawing>().build(list);
+    seen.push_back(icon.transform().position());
+  }
+  return seen;
+}
+
+TEST(Drawing, DrawingAFrameChangesNothingTheGameReads) {
+  std::vector<Vec3> headless = run_frames(false);
+  std::vector<Vec3> drawn = run_frames(true);
+  ASSERT_EQ(headless.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(headless[i], drawn[i]) << "frame " << i;
+  expect_near(headless.back(), {25, 15, 0});
+}
+
+}  // namespace
