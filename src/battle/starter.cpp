@@ -118,6 +118,7 @@ void starter::show_layout(int level) {
   show(shown_layout_, true);
 }
 
+// One scene holds every layout, so unless the scene lists them the cells to close are the shown layout's.
 void starter::collect_layout_cells() {
   platform::GameObject* layout = shown_layout_.get();
   if (!layout) return;

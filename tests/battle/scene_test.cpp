@@ -57,6 +57,8 @@ TEST_P(SceneByLevel, ShowsExactlyOneLayoutWithTheCorePieceOnItsCoreCell) {
   ASSERT_TRUE(core);
   EXPECT_EQ(core->tile.get(), layout->core.get());
   EXPECT_TRUE(layout->core->filled) << "the core piece claims its cell";
+  world.advance(0.1f);
+  EXPECT_FALSE(layout->core->blocked) << "the core piece's cell is filled before cells close";
   if (level >= 2) {
     EXPECT_EQ(battle->tiles.size(), cells);
   } else {
