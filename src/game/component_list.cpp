@@ -15,6 +15,7 @@
 #include "combat/upgradecards.h"
 #include "platform/reflection.h"
 #include "platform/scene_loader.h"
+#include "platform/ui_binding.h"
 
 namespace game {
 
@@ -31,7 +32,6 @@ void register_game_components(platform::TypeRegistry& registry) {
   registry.add<chest>("chest");
   registry.add<shootitem>("shootitem");
   registry.add<upgradecards>("upgradecards");
-  (void)registry;
 }
 
 void install_scene_checks() {
@@ -39,6 +39,7 @@ void install_scene_checks() {
   if (installed) return;
   installed = true;
   platform::SceneLoader::add_check(battle::check_mutual_links);
+  platform::SceneLoader::add_check(platform::check_bindings);
 }
 
 }  // namespace game

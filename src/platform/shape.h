@@ -10,10 +10,11 @@
 #include "platform/drawable.h"
 #include "platform/field_enum.h"
 #include "platform/reflection.h"
+#include "platform/tintable.h"
 
 namespace platform {
 
-class Shape : public Component, public Drawable {
+class Shape : public Component, public Drawable, public Tintable {
  public:
   enum class Kind { Hex, Circle, Box, RoundedBox, Polygon, Line };
 
@@ -37,6 +38,9 @@ class Shape : public Component, public Drawable {
   static void describe(Describe<Shape>& d);
 
   void draw(DrawContext& context) const override;
+  // Animation clips drive the tint and alpha, never the authored colours.
+  void set_tint(Color color) override { tint = color; }
+  void set_alpha(float value) override { alpha = value; }
 
  private:
   std::vector<Vec2> outline_points() const;  // local x-z, before scale

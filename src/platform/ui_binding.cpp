@@ -1,5 +1,7 @@
 #include "platform/ui_binding.h"
 
+#include "platform/ui_button.h"
+#include "platform/ui_input_field.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -16,6 +18,38 @@ bool call_binding(const UiBinding& binding) {
     return true;
   }
   return false;
+}
+
+namespace {
+
+void check_list(const GameObject& object, const char* field, const std::vector<UiBinding>& bindings) {
+  for (size_t i = 0; i < bindings.size(); ++i) {
+    const UiBinding& b = bindings[i];
+    const Component* target = b.target.get();
+    if (!target || b.op == "set_active" || (target->type() && target->type()->op(b.op))) continue;
+    std::string where = object.path() + " " + field;
+    where += "[" + std::to_string(i) + "]";
+    throw DataError(where + ": " + target->type_name() + " has no operation \"" + b.op + "\"");
+  }
+}
+
+void check_tree(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (auto* button = dynamic_cast<const Button*>(c.get())) check_list(object, "#Button.onclick", button->onclick);
+    if (auto* field = dynamic_cast<const InputField*>(c.get()))
+      check_list(object, "#InputField.on_end_edit", field->on_end_edit);
+  }
+  for (int i = 0; i < object.child_count(); ++i) {
+    if (const GameObject* child = object.child(i)) check_tree(*child);
+  }
+}
+
+}  // namespace
+
+void check_bindings(World&, const std::vector<GameObject*>& roots) {
+  for (const GameObject* root : roots) {
+    if (root) check_tree(*root);
+  }
 }
 
 void call_bindings(const std::vector<UiBinding>& bindings) {

@@ -16,6 +16,12 @@ struct UiBinding {
   int arg = 0;
 };
 
+class GameObject;
+class World;
+
+// A scene check: every button and input field below `roots` binds operations its target has.
+void check_bindings(World& world, const std::vector<GameObject*>& roots);
+
 // Calls each binding in order; a missing target or an unknown operation is skipped.
 void call_bindings(const std::vector<UiBinding>& bindings);
 bool call_binding(const UiBinding& binding);

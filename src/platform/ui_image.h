@@ -8,6 +8,7 @@
 #include "platform/field_enum.h"
 #include "platform/material.h"
 #include "platform/reflection.h"
+#include "platform/tintable.h"
 
 namespace platform {
 
@@ -26,7 +27,7 @@ struct EnumNames<FillMethod> {
       {FillMethod::Horizontal, "horizontal"}, {FillMethod::Vertical, "vertical"}, {FillMethod::Radial, "radial"}};
 };
 
-class Image : public Component, public Drawable {
+class Image : public Component, public Drawable, public Tintable {
  public:
   Color color = Color::white();
   ImageShape shape = ImageShape::Rect;
@@ -49,6 +50,8 @@ class Image : public Component, public Drawable {
   // The material the image draws with; a subclass may draw with another (a stencil cut-out).
   virtual Material rendering_material() const { return material; }
   void draw(DrawContext& context) const override;
+  void set_tint(Color value) override { color = value; }
+  void set_alpha(float value) override { color.a = value; }
 
  private:
   Color drawn_color() const;

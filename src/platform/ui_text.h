@@ -6,6 +6,7 @@
 #include "platform/drawable.h"
 #include "platform/field_enum.h"
 #include "platform/reflection.h"
+#include "platform/tintable.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ struct EnumNames<TextAlign> {
       {TextAlign::Left, "left"}, {TextAlign::Center, "center"}, {TextAlign::Right, "right"}};
 };
 
-class Text : public Component, public Drawable {
+class Text : public Component, public Drawable, public Tintable {
  public:
   std::string text;
   float font_size = 32;  // canvas units
@@ -26,6 +27,8 @@ class Text : public Component, public Drawable {
 
   void set_text(const std::string& value) { text = value; }
   void draw(DrawContext& context) const override;
+  void set_tint(Color value) override { color = value; }
+  void set_alpha(float value) override { color.a = value; }
 };
 
 // Where a line of `size` pixels tall sits in `rect`: the baseline point for the alignment.

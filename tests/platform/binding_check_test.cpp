@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine_types.h"
+#include "platform/scene_loader.h"
+#include "platform/ui_binding.h"
+#include "platform/world.h"
+
+using namespace platform;
+
+namespace {
+
+struct Target : Component {
+  int fights = 0;
+  static void describe(Describe<Target>& d) { d.op("fight", &Target::fight); }
+  void fight() { ++fights; }
+};
+
+std::string load_error(const std::string& op) {
+  TypeRegistry::global().add<Target>("Target");
+  register_engine_types(TypeRegistry::global());
+  World world;
+  SceneLoader loader(world, AssetReader("."));
+  std::string text = R"({"objects": [{"name": "Battle", "components": [{"type": "Target"}]},
+    {"name": "Fight", "components": [{"type": "Button", "onclick": [{"target": "@/Battle#Target", "op": ")" +
+                     op + R"("}]}]}]})";
+  SceneLoader::add_check(check_bindings);
+  std::string error;
+  try {
+    loader.load_scene_text(text, "scenes/ui.json");
+  } catch (const DataError& e) {
+    error = e.what();
+  }
+  SceneLoader::clear_checks();
+  return error;
+}
+
+TEST(BindingCheck, AButtonBoundToAnUnknownOperationIsALoadingError) {
+  EXPECT_EQ(load_error("fight"), "");
+  EXPECT_EQ(load_error("set_active"), "");
+  EXPECT_EQ(load_error("figth"), "scenes/ui.json: /Fight #Button.onclick[0]: Target has no operation \"figth\"");
+}
+
+}  // namespace
