@@ -45,7 +45,8 @@ class Physics : public Service {
   explicit Physics(World& world);
 
   // The nearest collider in `layer_mask` (bit n: layer n) that the ray enters within max_distance
-  // (infinity allowed), triggers included.
+  // (infinity allowed), triggers included. A collider that contains the ray's origin is not hit, so
+  // a probe never finds what it starts in.
   std::optional<RaycastHit> raycast(const Ray& ray, float max_distance, uint32_t layer_mask = kAllLayers);
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float max_distance, uint32_t layer_mask = kAllLayers) {
     return raycast(Ray{origin, direction}, max_distance, layer_mask);
