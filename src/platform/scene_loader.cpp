@@ -25,7 +25,7 @@ const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "po
 Json parse_json(const std::string& text, const std::string& file) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a number too large to hold is out_of_range, not parse_error
     throw LocatedError(file + ": not valid JSON: " + e.what());
   }
 }
