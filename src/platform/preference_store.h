@@ -22,6 +22,11 @@ class PreferenceStore {
   virtual void set_string(const std::string& key, const std::string& value) = 0;
   // Makes every value set so far durable.
   virtual void flush() = 0;
+  // The sets between begin and commit reach the disk together: after a crash either all of them are
+  // there or none is (a credit that moves an amount from one key into another). Pairs nest; the
+  // outermost commit writes. A store that loses everything in a crash needs nothing more.
+  virtual void begin_transaction() {}
+  virtual void commit_transaction() {}
 
   struct Entry {
     std::string key;
@@ -29,6 +34,18 @@ class PreferenceStore {
   };
   // Every stored key, sorted by key.
   virtual std::vector<Entry> entries() const = 0;
+};
+
+// Holds a transaction of `store` for as long as it lives.
+class PrefsTransaction {
+ public:
+  explicit PrefsTransaction(PreferenceStore& store) : store_(store) { store_.begin_transaction(); }
+  ~PrefsTransaction() { store_.commit_transaction(); }
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+ private:
+  PreferenceStore& store_;
 };
 
 // The store the game talks to; the frontend installs one at start. Starts as a memory store.

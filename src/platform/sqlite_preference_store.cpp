@@ -417,6 +417,22 @@ void SqlitePreferenceStore::flush() {
   }
 }
 
+void SqlitePreferenceStore::begin_transaction() {
+  if (transaction_depth_++ > 0) return;
+  // IMMEDIATE takes the write lock now, so the commit cannot find the file taken by another writer.
+  transaction_open_ = exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+  if (!transaction_open_) last_error_ = "starting a transaction in " + file_.string() + ": " + sqlite3_errmsg(db_);
+}
+
+void SqlitePreferenceStore::commit_transaction() {
+  if (transaction_depth_ == 0 || --transaction_depth_ > 0 || !transaction_open_) return;
+  transaction_open_ = false;
+  if (exec(db_, "COMMIT") == SQLITE_OK) return;
+  last_error_ = "committing a transaction in " + file_.string() + ": " + sqlite3_errmsg(db_);
+  // A transaction left open would swallow every later set; none of its sets reached the file.
+  exec(db_, "ROLLBACK");
+}
+
 std::string SqlitePreferenceStore::journal_mode() const {
   sqlite3_stmt* statement = nullptr;
   std::string mode;

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop's preference store: one SQLite file, written through on every set.
 //
-// Every set is its own committed transaction in WAL mode with synchronous=FULL, so a value whose set has
-// returned survives a crash of the game or a power loss. Keys and values only ever travel as bound
+// Every set outside a transaction is its own committed transaction in WAL mode with synchronous=FULL, so
+// a value whose set has returned survives a crash of the game or a power loss; the sets of a transaction
+// survive together once its commit has returned. Keys and values only ever travel as bound
 // parameters.
 #include <chrono>
 #include <filesystem>
@@ -33,6 +34,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void set_string(const std::string& key, const std::string& value) override;
   // Values are durable once set; this folds the write-ahead log back into the main file.
   void flush() override;
+  void begin_transaction() override;
+  void commit_transaction() override;
   std::vector<Entry> entries() const override;
 
   const std::filesystem::path& file() const { return file_; }
@@ -55,6 +58,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::filesystem::path file_;
   std::unique_ptr<Statements> statements_;
   mutable std::string last_error_;
+  int transaction_depth_ = 0;
+  bool transaction_open_ = false;
 };
 
 // Opens the store in `file`, creating it and its folder as needed. A file that cannot be opened or is
