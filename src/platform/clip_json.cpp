@@ -155,7 +155,8 @@ namespace detail {
 void expect_keys(const Json& j, std::initializer_list<const char*> allowed, const std::string& what) {
   if (!j.is_object()) throw DataError(what + ": expected an object, got " + describe_json(j));
   for (const auto& [key, value] : j.items()) {
-    bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
+    // An init-capture, since clang 14 (the fuzz build) cannot capture a structured binding.
+    bool known = std::any_of(allowed.begin(), allowed.end(), [&key = key](const char* a) { return key == a; });
     if (!known) throw DataError(what + ": unknown key " + in_quotes(key));
   }
 }
