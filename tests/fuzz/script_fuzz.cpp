@@ -1,0 +1,76 @@
+// Bytes as a sim script. A script that reads is run as the sim runs it (its "set" options, the scene it
+// names, its actions, its "run"), with every wait cut short so that one input stays quick.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "fuzz/fuzz_support.h"
+#include "game/game.h"
+#include "platform/field_traits.h"
+#include "platform/preference_store.h"
+#include "platform/world.h"
+#include "pref_assignment.h"
+#include "pref_values.h"
+#include "script.h"
+#include "script_runner.h"
+
+namespace {
+
+constexpr double kLongestAdvance = 0.5;
+constexpr double kLongestScript = 4.0;
+
+// The reader allows a day per advance; a fuzzed script gets a few seconds in all.
+void cut_waits(sim::Script& script) {
+  double left = kLongestScript;
+  for (sim::Action& action : script.actions) {
+    if (action.kind != sim::Action::Kind::Advance) continue;
+    double seconds = std::min({action.body.get<double>(), kLongestAdvance, left});
+    left -= seconds;
+    action.body = seconds;
+  }
+  if (script.options.run_seconds) script.options.run_seconds = std::min(*script.options.run_seconds, left);
+}
+
+void apply_sets(const sim::ScriptOptions& options) {
+  platform::PreferenceStore& store = platform::prefs();
+  for (const std::string& text : options.set) {
+    std::string error;
+    auto assignment = sim::parse_pref_assignment(text, &error);
+    fuzz::require(assignment.has_value(), "read_script kept a --set it cannot parse: " + text);
+    if (auto* i = std::get_if<int>(&assignment->value)) store.set_int(assignment->key, *i);
+    if (auto* f = std::get_if<float>(&assignment->value)) store.set_float(assignment->key, *f);
+    if (auto* s = std::get_if<std::string>(&assignment->value)) store.set_string(assignment->key, *s);
+  }
+}
+
+void run(const sim::Script& script) {
+  platform::World world(static_cast<uint64_t>(script.options.seed.value_or(1)));
+  try {
+    game::boot(world, script.options.scene.value_or(-1));
+    sim::RunResult result = sim::run_actions(world, script);
+    if (result.status != sim::RunResult::Status::Done) return;
+    if (script.options.run_seconds) world.advance(static_cast<float>(*script.options.run_seconds));
+  } catch (const platform::DataError&) {
+    return;
+  }
+  (void)sim::dump_prefs(platform::prefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::prepare_game();
+  fuzz::install_empty_store();
+  std::string error;
+  auto script = sim::read_script(std::string(reinterpret_cast<const char*>(data), size), &error);
+  if (!script) {
+    fuzz::require(!error.empty(), "read_script refused a script without saying why");
+    return 0;
+  }
+  cut_waits(*script);
+  apply_sets(script->options);
+  run(*script);
+  return 0;
+}
