@@ -94,18 +94,15 @@ void Scheduler::resume(size_t index) {
   resuming_ = true;
   handle.resume();
   resuming_ = was_resuming;
-  // `routines_` may have grown while the routine ran: look it up again by handle.
-  for (Running& r : routines_) {
-    if (r.handle != handle) continue;
-    if (handle.done()) r.stopped = true;
-    if (handle.promise().error) {
-      r.stopped = true;
-      std::exception_ptr error = handle.promise().error;
-      handle.promise().error = nullptr;
-      sweep_stopped();
-      std::rethrow_exception(error);
-    }
-    break;
+  // Nothing is swept while a routine runs, so `index` still names it (routines started meanwhile
+  // were appended).
+  Running& r = routines_[index];
+  if (handle.done()) r.stopped = true;
+  if (std::exception_ptr error = handle.promise().error) {
+    r.stopped = true;
+    handle.promise().error = nullptr;
+    sweep_stopped();
+    std::rethrow_exception(error);
   }
 }
 
