@@ -28,12 +28,14 @@ platform::Vec2 to_point(const json& value) { return {value[0].get<float>(), valu
 // A problem with the script's shape, found before anything runs.
 std::string shape_problem(const json& action) {
   if (!action.is_object() || action.size() != 1) return "an action is an object with one member";
-  const auto& [name, value] = *action.items().begin();
+  const std::string& name = action.begin().key();
+  const json& value = action.begin().value();
   if (name == "advance") return value.is_number() && value.get<double>() >= 0 ? "" : "advance needs seconds";
   if (name == "key") return value.is_string() ? "" : "key needs a key name such as \"Space\"";
   if (name == "pointer") {
     if (!value.is_object() || value.size() != 1) return "pointer needs one of down, move or up";
-    const auto& [kind, at] = *value.items().begin();
+    const std::string& kind = value.begin().key();
+    const json& at = value.begin().value();
     if (kind != "down" && kind != "move" && kind != "up") return "pointer needs one of down, move or up";
     return is_point(at) ? "" : "pointer positions are [x, y] in screen pixels";
   }
@@ -106,7 +108,8 @@ void ScriptPlayer::apply(platform::Input& input, const PointerStep& step) {
 }
 
 bool ScriptPlayer::run(platform::World& world, const json& action, ScriptFailure* failure) {
-  const auto& [name, value] = *action.items().begin();
+  const std::string& name = action.begin().key();
+  const json& value = action.begin().value();
   std::string where = "script " + file_ + ", action " + std::to_string(next_) + ": ";
   if (name == "advance") {
     waiting_ = value.get<double>();
@@ -114,7 +117,8 @@ bool ScriptPlayer::run(platform::World& world, const json& action, ScriptFailure
     // A key with no button for it now does nothing, as on the keyboard.
     platform::click_button_for_key(world, value.get<std::string>());
   } else if (name == "pointer") {
-    const auto& [kind, at] = *value.items().begin();
+    const std::string& kind = value.begin().key();
+    const json& at = value.begin().value();
     PointerStep::Kind step = kind == "down" ? PointerStep::Kind::Down
                              : kind == "up" ? PointerStep::Kind::Up
                                             : PointerStep::Kind::Move;
