@@ -81,16 +81,14 @@ class itemui : public platform::Component, public platform::PointerDownHandler {
   bool has_branch(int direction) const;
   // The piece linked to this one's cell in a direction: filled, and not the core piece.
   itemui* neighbour(int direction) const;
-  // Whether an attack step is already waiting; the walk keeps at most one per piece.
-  bool attack_pending() const { return attack_pending_; }
 
  private:
   void choose_variant();
   void claim_cell();
   void play_branch(int direction, const char* state);
   // Every active piece under this piece's parent (for the core piece: the board and its offers).
-  std::vector<itemui*> board_pieces() const;
+  std::vector<itemui*> board_pieces();
 
   bool hooked_ = false;  // the pointer-down hook exists once set-up has run
-  bool attack_pending_ = false;
+  bool attack_pending_ = false;  // the attack walk keeps at most one step waiting per piece
 };

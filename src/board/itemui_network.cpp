@@ -15,9 +15,9 @@ constexpr const char* kUnlit = "rail2";
 
 }  // namespace
 
-std::vector<itemui*> itemui::board_pieces() const {
+std::vector<itemui*> itemui::board_pieces() {
   platform::GameObject* parent = object().parent();
-  if (!parent) return {const_cast<itemui*>(this)};
+  if (!parent) return {this};
   return parent->all_in_children<itemui>();
 }
 
@@ -86,7 +86,7 @@ void itemui::checkbranch() {
   for (int i : board::kScanOrder) {
     ::tile* next_cell = cell->neighbour(i);
     itemui* next = next_cell ? next_cell->occupant() : nullptr;
-    if (!next || next == this) continue;
+    if (!next) continue;
     if (has_branch(i) && next->has_branch(board::opposite(i))) branches[i]->set_active(false);
   }
 }

@@ -3,7 +3,10 @@
 
 #include "board/direction.h"
 #include "board_world.h"
+#include "platform/animator.h"
 #include "platform/collider.h"
+#include "platform/preference_store.h"
+#include "platform/ui_button.h"
 #include "platform/input.h"
 #include "platform/particle_effect.h"
 #include "platform/pointer_actions.h"
@@ -203,6 +206,51 @@ TEST_F(DragTest, MergingAnOfferChargesItsPrice) {
   world.step();
   EXPECT_EQ(waves->coinstart, 0);
   EXPECT_EQ(weapon(target).itemlevel, 2);
+}
+
+// The tutorial's moments: a placement at "tut" 1 or 3 opens the fight, a merge at 2 locks the
+// merged piece and moves the tutorial on.
+TEST_F(DragTest, PlacementsAndMergesDriveTheTutorialAtItsSteps) {
+  GameObject& hand_object = world.create("Hand");
+  auto& hand = hand_object.add_component<platform::Animator>();
+  hand.states = platform::read_animator_states(platform::Json::parse(
+      R"([{"name": "handfightbtn", "length": 1}, {"name": "handtut2", "length": 1}])"));
+  battle->hand = &hand;
+  GameObject& fight_object = world.create("Fight");
+  auto& fight = fight_object.add_component<platform::Button>();
+  tutorial->fightbtn = &fight;
+  struct Case {
+    int tut;
+    bool merge;
+    bool opens_fight;
+    bool locks_target;
+    int tut_after;
+  } cases[] = {{1, false, true, false, 1}, {3, false, true, false, 3}, {2, false, false, false, 2},
+               {2, true, false, true, 3},  {1, true, false, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tut " << c.tut << (c.merge ? " merge" : " place"));
+    set_tut(c.tut);
+    fight.interactable = false;
+    hand.play("handtut2");
+    int step2 = tutorial->step2_calls;
+    int step3 = tutorial->step3_calls;
+    itemui& carried = place_piece({1, 1}, {{}, 5});
+    itemui& target = place_piece({-1, 1}, {{}, 5});
+    settle();
+    GameObject& over = c.merge ? target.object() : cell(kFar).object();
+    ASSERT_TRUE(platform::drag(world, carried.object(), over));
+    EXPECT_EQ(fight.interactable, c.opens_fight);
+    EXPECT_EQ(tutorial->step2_calls, step2 + (c.opens_fight ? 1 : 0));
+    EXPECT_EQ(tutorial->step3_calls, step3 + (c.locks_target ? 1 : 0));
+    EXPECT_EQ(target.no, c.locks_target);
+    const char* pointing = c.opens_fight ? "handfightbtn" : "handtut2";
+    EXPECT_EQ(hand.current_state(), pointing);
+    EXPECT_EQ(platform::prefs().get_int("tut", -1), c.tut_after);
+    world.destroy(target.object());
+    if (!c.merge) world.destroy(carried.object());
+    cell({1, 1}).filled = cell({-1, 1}).filled = cell(kFar).filled = false;
+    world.step();
+  }
 }
 
 class GroupDragTest : public DragTest {};

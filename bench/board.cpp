@@ -1,0 +1,166 @@
+// The power network on the largest board, every cell taken: one placement's rail display walk and
+// one fight's attack walk, each from its start until it has reached every piece, frames included.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/wavegen.h"
+#include "board/direction.h"
+#include "board/hex_layout.h"
+#include "board/itemui.h"
+#include "board/tile.h"
+#include "combat/shootitem.h"
+#include "game/component_list.h"
+#include "platform/asset_reader.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/engine_types.h"
+#include "platform/scene_loader.h"
+#include "platform/world.h"
+
+namespace {
+
+using board::HexCoord;
+using platform::GameObject;
+
+constexpr int kColumns = 5;
+constexpr int kRows = 6;  // 30 cells
+
+// A board of 30 cells with the core piece at the bottom middle and a piece from the real template on
+// every other cell, each with connectors up and up-right, so the network is dense and full of loops.
+struct FullBoard {
+  FullBoard() {
+    platform::register_engine_types(platform::TypeRegistry::global());
+    game::register_game_components(platform::TypeRegistry::global());
+    GameObject& eye = world.create("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().local_position = {0, 20, 0.5f};
+    eye.add_component<platform::Camera>().view_width = 12;
+    waves = &world.create("WaveGen").add_component<wavegen>();
+    waves->itemavail = {0, 5};
+    GameObject& board_root = world.create("Hex");
+    GameObject& cells_root = world.create("Cells");
+
+    std::vector<std::pair<HexCoord, tile*>> cells;
+    for (int q = 0; q < kColumns; ++q) {
+      for (int r = 0; r < kRows; ++r) {
+        HexCoord at{q - kColumns / 2, r - q / 2};
+        GameObject& o = world.create("Cell" + std::to_string(cells.size()), &cells_root);
+        o.tag = "Tile";
+        o.transform().local_position = platform::Vec3{0, 0, -6} + board::cell_offset(at);
+        o.add_component<platform::BoxCollider>().size = {1.2f, 0.02f, 1.1f};
+        cells.emplace_back(at, &o.add_component<tile>());
+      }
+    }
+    board::link_neighbours(cells);
+
+    platform::SceneLoader loader(world, platform::AssetReader(HB_ASSET_DIR));
+    platform::Template piece = loader.load_template("$templates/piece.json");
+    tile* core_cell = cells[kRows * (kColumns / 2)].second;
+    for (auto& [at, cell] : cells) {
+      GameObject* made = world.instantiate(piece, cell->transform().position(), {}, &board_root);
+      itemui& p = *made->get<itemui>();
+      p.wavegen = waves;
+      p.tile = cell;
+      p.propel = cell == core_cell;
+      pieces.emplace_back(&p);
+      if (p.propel) core = &p;
+    }
+    for (itemui* p : pieces) p->mainpropel = core;
+    world.advance(0.5f);
+    for (itemui* p : pieces) {
+      for (auto& branch : p->branches) branch->set_active(false);
+      for (int b : {board::kTop, board::kTopRight}) p->branches[b]->set_active(true);
+      p->tile->filled = true;
+      p->tile->itemui = p;
+    }
+  }
+
+  bool all(bool itemui::*mark) const {
+    return std::all_of(pieces.begin(), pieces.end(), [&](itemui* p) { return p->*mark; });
+  }
+  bool all_firing() const {
+    return std::all_of(pieces.begin(), pieces.end(), [](itemui* p) {
+      shootitem* gun = p->weapon();
+      return p->propel || (gun && gun->shooting);
+    });
+  }
+
+  platform::World world{3};
+  wavegen* waves = nullptr;
+  itemui* core = nullptr;
+  std::vector<itemui*> pieces;
+};
+
+// The yardstick for the walks: a frame of the same board with nothing walking.
+void FrameOfTheFullBoard(benchmark::State& state) {
+  FullBoard board;
+  for (auto _ : state) board.world.step();
+  state.counters["objects"] = static_cast<double>(board.world.object_count());
+}
+BENCHMARK(FrameOfTheFullBoard)->Unit(benchmark::kMicrosecond);
+
+void RailWalkOfOnePlacement(benchmark::State& state) {
+  FullBoard board;
+  int frames = 0;
+  for (auto _ : state) {
+    board.core->done = false;
+    board.core->donefalse();
+    while (!board.all(&itemui::done)) {
+      board.world.step();
+      ++frames;
+    }
+  }
+  state.counters["pieces"] = static_cast<double>(board.pieces.size());
+  state.counters["frames_per_walk"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(RailWalkOfOnePlacement)->Unit(benchmark::kMicrosecond);
+
+void AttackWalkOfOneFight(benchmark::State& state) {
+  int frames = 0;
+  size_t most_pending = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto board = std::make_unique<FullBoard>();
+    state.ResumeTiming();
+    board->core->done1 = false;
+    board->core->checkattack();
+    while (!board->all_firing()) {
+      board->world.step();
+      ++frames;
+      most_pending = std::max(most_pending, board->world.scheduler().pending_calls());
+    }
+    state.PauseTiming();
+    board.reset();
+    state.ResumeTiming();
+  }
+  state.counters["frames_per_walk"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["most_pending_steps"] = static_cast<double>(most_pending);
+}
+BENCHMARK(AttackWalkOfOneFight)->Unit(benchmark::kMillisecond);
+
+// The attack walk keeps stepping after it has reached everything; a minute of it shows the bound.
+void AttackWalkAMinuteOn(benchmark::State& state) {
+  size_t most_pending = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto board = std::make_unique<FullBoard>();
+    state.ResumeTiming();
+    board->core->done1 = false;
+    board->core->checkattack();
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      board->world.step();
+      most_pending = std::max(most_pending, board->world.scheduler().pending_calls());
+    }
+    state.PauseTiming();
+    board.reset();
+    state.ResumeTiming();
+  }
+  state.counters["most_pending_steps"] = static_cast<double>(most_pending);
+}
+BENCHMARK(AttackWalkAMinuteOn)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
