@@ -122,14 +122,14 @@ itemui& BoardWorld::make_piece(GameObject& parent, const std::string& name, Vec3
   return piece;
 }
 
-itemui& BoardWorld::place_piece(HexCoord at, PieceSpec spec) {
+itemui& BoardWorld::place_piece(HexCoord at, PieceSetup setup) {
   itemui& piece = make_piece(*board, "Piece" + std::to_string(pending_.size()), cell_position(at), {});
   GameObject& gun = child(piece.object(), "Weapon");
   auto& weapon = gun.add_component<shootitem>();
-  weapon.itemnum = spec.itemnum;
-  weapon.itemlevel = spec.itemlevel;
+  weapon.itemnum = setup.itemnum;
+  weapon.itemlevel = setup.itemlevel;
   piece.tile = &cell(at);
-  pending_.push_back({&piece, std::move(spec)});
+  pending_.push_back({&piece, std::move(setup)});
   return piece;
 }
 
@@ -138,7 +138,7 @@ void BoardWorld::finish(const Pending& pending) {
   itemui* piece = pending.piece.get();
   if (!piece) return;
   for (auto& branch : piece->branches) branch->set_active(false);
-  for (int b : pending.spec.branches) piece->branches[b]->set_active(true);
+  for (int b : pending.setup.branches) piece->branches[b]->set_active(true);
   tile& c = *piece->tile;
   c.filled = true;
   c.itemui = piece;

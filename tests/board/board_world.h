@@ -24,7 +24,7 @@ namespace board_test {
 using board::HexCoord;
 
 // What a test piece looks like: its connectors by branch index and its weapon.
-struct PieceSpec {
+struct PieceSetup {
   std::vector<int> branches;
   int itemnum = 0;
   int itemlevel = 1;
@@ -43,7 +43,7 @@ class BoardWorld : public ::testing::Test {
   platform::Vec3 cell_position(HexCoord at) const;
 
   // A piece already on the board. Its set-up runs during settle(), after which it looks as asked.
-  itemui& place_piece(HexCoord at, PieceSpec spec);
+  itemui& place_piece(HexCoord at, PieceSetup setup);
   // A single offer at a point in the offer container; its variant and price come from `prices`.
   itemui& offer_piece(platform::Vec3 at, std::vector<int> prices);
   // A group offer; member k stands at offsets[k] from the leader, with its own connectors.
@@ -78,7 +78,7 @@ class BoardWorld : public ::testing::Test {
  private:
   struct Pending {
     platform::Ref<itemui> piece;
-    PieceSpec spec;
+    PieceSetup setup;
   };
   itemui& make_piece(platform::GameObject& parent, const std::string& name, platform::Vec3 at,
                      const std::vector<int>& prices);
