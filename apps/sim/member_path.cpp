@@ -78,7 +78,10 @@ std::optional<MemberPath> parse_member_path(const std::string& text, std::string
 std::vector<platform::Component*> find_components(platform::World& world, const ComponentQuery& query) {
   std::vector<platform::Component*> candidates;
   if (query.object_path.empty()) {
-    candidates = world.all_components_in_hierarchy_order();
+    // Scene-wide queries see what is in play: the hidden layouts of other levels would only get in the way.
+    for (platform::Component* c : world.all_components_in_hierarchy_order()) {
+      if (c->object().active_in_hierarchy()) candidates.push_back(c);
+    }
   } else if (platform::GameObject* object = world.find_path(query.object_path)) {
     for (const auto& c : object->components()) candidates.push_back(c.get());
   }

@@ -2,7 +2,7 @@
 // Where a script action points:
 //   "prefs.gem"                       a preference key
 //   "/Battle#starter.basehp"          a member of the first starter on /Battle
-//   "#tile.filled", "#tile@3.filled"  a member of the first (or k-th) tile in the scene
+//   "#tile.filled", "#tile@3.filled"  a member of the first (or k-th) tile on an active object
 #include <optional>
 #include <string>
 #include <vector>

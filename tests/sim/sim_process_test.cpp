@@ -81,6 +81,16 @@ TEST_F(SimProcess, ScriptOptionsAreDefaultsTheCommandLineOverrides) {
   EXPECT_EQ(sim("--script " + script + " --set level=5").code, 1);
 }
 
+TEST_F(SimProcess, ATypeDumpListsTheComponentsInPlayEachWithItsPath) {
+  SimRun r = sim("--scene 1 --run 0.1 --dump '#tile'");
+  ASSERT_EQ(r.code, 0) << r.out;
+  size_t cells = 0;
+  for (size_t at = r.out.find("\"path\""); at != std::string::npos; at = r.out.find("\"path\"", at + 1)) ++cells;
+  // The tutorial board: the other levels' layouts are hidden.
+  EXPECT_EQ(cells, 15u) << r.out;
+  EXPECT_NE(r.out.find("\"filled\""), std::string::npos);
+}
+
 struct BadRun {
   std::string args;
   std::string message;
