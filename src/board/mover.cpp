@@ -42,32 +42,36 @@ int mover::coins() const {
   return generator ? generator->coinstart : 0;
 }
 
-
 void mover::oncard(platform::GameObject& rect) {
   if (hascard) return;
   platform::GameObject* parent = rect.parent();
-  if (parent && parent->tag == board::kGroupTag) {
-    itemui* leader = board::leader_of(*parent);
-    if (!leader) return;
-    if (coins() < leader->totalprice) return warn_coins();
-    holdermove = true;
-    carriedRect = parent;
-    spos = parent->transform().position();
-    hascard = true;
-    board::set_colliders_below(*parent, false);
-    if (!leader->tile) board::show_pricetag(*leader, false);
-    return;
-  }
-  itemui* piece = rect.get<itemui>();
-  if (!piece) return;
-  bool bought = static_cast<bool>(piece->tile);
-  if (!bought && coins() < piece->pricenum) return warn_coins();
-  carriedRect = rect;
-  spos = rect.transform().position();
+  if (parent && parent->tag == board::kGroupTag) return pick_up_group(*parent);
+  if (itemui* piece = rect.get<itemui>()) pick_up_piece(*piece);
+}
+
+void mover::pick_up_group(platform::GameObject& holder) {
+  itemui* leader = board::leader_of(holder);
+  if (!leader) return;
+  if (coins() < leader->totalprice) return warn_coins();
+  holdermove = true;
+  carriedRect = holder;
+  spos = holder.transform().position();
+  hascard = true;
+  board::set_colliders_below(holder, false);
+  if (!leader->tile) board::show_pricetag(*leader, false);
+}
+
+// A piece on the board moves for free; an offer needs its price.
+void mover::pick_up_piece(itemui& piece) {
+  bool on_board = static_cast<bool>(piece.tile);
+  if (!on_board && coins() < piece.pricenum) return warn_coins();
+  platform::GameObject& carried = piece.object();
+  carriedRect = carried;
+  spos = carried.transform().position();
   tmpitem = piece;
   hascard = true;
-  board::set_own_colliders(rect, false);
-  if (!bought) board::show_pricetag(*piece, false);
+  board::set_own_colliders(carried, false);
+  if (!on_board) board::show_pricetag(piece, false);
 }
 
 platform::Vec3 mover::GetMouseWorldPosition() const {
@@ -100,16 +104,11 @@ std::optional<platform::RaycastHit> mover::board_hit() const {
   return world().service<platform::Physics>().raycast(ray, camera->far_clip - camera->near_clip);
 }
 
-namespace {
-
-shootitem* carried_weapon(platform::GameObject& carried) { return carried.in_children<shootitem>(); }
-
-}  // namespace
-
 bool mover::weapons_match(const itemui& target) const {
   if (!target.tile || !carriedRect) return false;
   shootitem* theirs = target.weapon();
-  shootitem* ours = carried_weapon(*carriedRect);
+  // A group's weapon is its leader's, the first one under the holder.
+  shootitem* ours = carriedRect->in_children<shootitem>();
   return theirs && ours && theirs->itemlevel == ours->itemlevel && theirs->itemnum == ours->itemnum;
 }
 
@@ -125,28 +124,29 @@ void mover::show_merge_hint() {
 
 void mover::drop() {
   std::optional<platform::RaycastHit> hit = board_hit();
-  std::string tag = hit ? hit->collider->tag() : std::string();
-  platform::GameObject& struck = hit ? hit->collider->object() : object();
+  const std::string tag = hit ? hit->collider->tag() : std::string();
   if (tag == board::kCellTag) {
-    tile* cell = struck.in_parents<tile>();
-    if (!cell || cell->blocked || cell->filled) {
-      send_back();
-    } else if (holdermove) {
-      place_group(cell->object());
-    } else {
-      place(*cell);
-    }
-  } else if (itemui* target = tag == board::kPieceTag ? struck.in_parents<itemui>() : nullptr;
-             target && weapons_match(*target)) {
-    if (holdermove) {
-      place_group(target->object());
-    } else {
-      merge(*target);
-    }
+    drop_on_cell(hit->collider->object());
+  } else if (tag == board::kPieceTag) {
+    drop_on_piece(hit->collider->object());
   } else {
     send_back();
   }
   end_carry();
+}
+
+void mover::drop_on_cell(platform::GameObject& struck) {
+  tile* cell = struck.in_parents<tile>();
+  if (!cell || cell->blocked || cell->filled) return send_back();
+  if (holdermove) return place_group(cell->object());
+  place(*cell);
+}
+
+void mover::drop_on_piece(platform::GameObject& struck) {
+  itemui* target = struck.in_parents<itemui>();
+  if (!target || !weapons_match(*target)) return send_back();
+  if (holdermove) return place_group(target->object());
+  merge(*target);
 }
 
 void mover::end_carry() {

@@ -56,8 +56,12 @@ class mover : public platform::Component {
   int coins() const;
 
  private:
+  void pick_up_group(platform::GameObject& holder);
+  void pick_up_piece(itemui& piece);
   void carry();
   void drop();
+  void drop_on_cell(platform::GameObject& struck);
+  void drop_on_piece(platform::GameObject& struck);
   void show_merge_hint();
   // Where the pointer ray, raised by offsetY, meets the board.
   std::optional<platform::RaycastHit> board_hit() const;
@@ -68,6 +72,8 @@ class mover : public platform::Component {
   void place(tile& cell);
   void merge(itemui& target);
   void send_back();
+  void tutorial_after_place();
+  void tutorial_after_merge(itemui& target);
   void restart_rails(itemui& piece);
   void warn_coins();
 

@@ -64,7 +64,10 @@ void mover::place(tile& cell) {
   cell.itemui = piece;
   piece->checkbranch();
   restart_rails(*piece);
+  tutorial_after_place();
+}
 
+void mover::tutorial_after_place() {
   levelLoader.Loadtut();
   if (levelLoader.tut != kTutorialPlaceStep && levelLoader.tut != kTutorialLastPlaceStep) return;
   if (tutactivate* tutorial = tutorial_of(starter.get())) {
@@ -85,7 +88,11 @@ void mover::merge(itemui& target) {
     battle->deccoin(piece->pricenum);
   }
   restart_rails(*piece);
+  tutorial_after_merge(target);
+}
 
+// The tutorial's merge locks the merged piece until the tutorial lets it go.
+void mover::tutorial_after_merge(itemui& target) {
   levelLoader.Loadtut();
   if (levelLoader.tut != kTutorialMergeStep) return;
   target.no = true;
