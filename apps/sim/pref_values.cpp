@@ -50,7 +50,8 @@ bool write_pref(platform::PreferenceStore& store, const std::string& key, const 
                      : value.is_number_integer() ? ValueKind::Int : ValueKind::Float;
   switch (kind) {
     case ValueKind::Int:
-      if (!value.is_number_integer() || value.get<long long>() < INT_MIN || value.get<long long>() > INT_MAX) {
+      // Compared as a double: a number past 2^63 arrives unsigned and would wrap as a long long.
+      if (!value.is_number_integer() || value.get<double>() < INT_MIN || value.get<double>() > INT_MAX) {
         *error = "expected a whole number, got " + value.dump(-1, ' ', false, json::error_handler_t::replace);
         return false;
       }

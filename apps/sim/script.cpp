@@ -162,7 +162,8 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
     size_t allowed = a.kind == Action::Kind::Call ? 2 : 1;
     if (a.kind == Action::Kind::Call && entry.contains("arg")) {
       const json& arg = entry["arg"];
-      if (!arg.is_number_integer() || arg.get<long long>() < INT32_MIN || arg.get<long long>() > INT32_MAX) {
+      // Compared as a double: a number past 2^63 arrives unsigned and would wrap as a long long.
+      if (!arg.is_number_integer() || arg.get<double>() < INT32_MIN || arg.get<double>() > INT32_MAX) {
         r.fail(where, "\"arg\" must be a whole number");
         return std::nullopt;
       }
