@@ -1,6 +1,7 @@
 # Runs one libFuzzer program: MODE=replay runs it once on every file in SEEDS; MODE=fuzz runs RUNS inputs
-# mutated from SEEDS ("|"-separated folders) into the working corpus WORK, which keeps what it learns.
-# A finding is written to WORK/findings/ and fails the test.
+# mutated from SEEDS ("|"-separated folders) into the working corpus WORK, which keeps what it learns
+# unless FRESH is set (a short run then costs the same every time). A finding is written to
+# WORK/findings/ and fails the test.
 string(REPLACE "|" ";" SEEDS "${SEEDS}")
 if(MODE STREQUAL "replay")
   set(files)
@@ -17,6 +18,10 @@ if(MODE STREQUAL "replay")
   endif()
   execute_process(COMMAND ${EXE} -runs=1 ${files} RESULT_VARIABLE result)
 else()
+  if(FRESH)
+    set(WORK ${WORK}-short)
+    file(REMOVE_RECURSE ${WORK}/corpus)
+  endif()
   file(MAKE_DIRECTORY ${WORK}/corpus ${WORK}/findings)
   set(existing)
   foreach(dir IN LISTS SEEDS)

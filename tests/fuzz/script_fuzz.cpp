@@ -45,12 +45,38 @@ void apply_sets(const sim::ScriptOptions& options) {
   }
 }
 
+// A whole number that a script sets a preference to must read back as itself.
+void check_set_ints(const sim::Action& action) {
+  if (action.kind != sim::Action::Kind::Set) return;
+  for (auto it = action.body.begin(); it != action.body.end(); ++it) {
+    if (!it.key().starts_with("prefs.") || !it.value().is_number_integer()) continue;
+    nlohmann::json stored = sim::read_pref(platform::prefs(), it.key().substr(6));
+    if (!stored.is_number_integer()) continue;
+    fuzz::require(stored.get<double>() == it.value().get<double>(),
+                  "prefs set to " + it.value().dump() + " read back as " + stored.dump());
+  }
+}
+
+// An "arg" that the reader took must be the number the script wrote.
+void check_args(const std::string& text, const sim::Script& script) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json& list = j.is_object() ? j["actions"] : j;
+  for (const sim::Action& action : script.actions) {
+    const nlohmann::json& entry = list[action.number - 1];
+    if (action.kind != sim::Action::Kind::Call || !entry.contains("arg")) continue;
+    fuzz::require(entry["arg"].get<double>() == action.arg, "arg " + entry["arg"].dump() + " read as " +
+                                                                std::to_string(action.arg));
+  }
+}
+
 void run(const sim::Script& script) {
   platform::World world(static_cast<uint64_t>(script.options.seed.value_or(1)));
   try {
     game::boot(world, script.options.scene.value_or(-1));
-    sim::RunResult result = sim::run_actions(world, script);
-    if (result.status != sim::RunResult::Status::Done) return;
+    for (const sim::Action& action : script.actions) {
+      if (sim::run_action(world, action).status != sim::RunResult::Status::Done) return;
+      check_set_ints(action);
+    }
     if (script.options.run_seconds) world.advance(static_cast<float>(*script.options.run_seconds));
   } catch (const platform::DataError&) {
     return;
@@ -69,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(!error.empty(), "read_script refused a script without saying why");
     return 0;
   }
+  check_args(std::string(reinterpret_cast<const char*>(data), size), *script);
   cut_waits(*script);
   apply_sets(script->options);
   run(*script);
