@@ -61,10 +61,12 @@ std::optional<PrefAssignment> parse_pref_assignment(const std::string& text, std
     out.value = *s;
     return out;
   }
+  // The number must be the whole text: a script's string may hold a NUL, where strtoll would stop.
+  const char* text_end = value.c_str() + value.size();
   errno = 0;
   char* end = nullptr;
   long long whole = std::strtoll(value.c_str(), &end, 10);
-  if (end && *end == '\0' && errno == 0) {
+  if (end == text_end && errno == 0) {
     if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) {
       *error = "value out of the range of a 32-bit int: " + text;
       return std::nullopt;
@@ -74,7 +76,7 @@ std::optional<PrefAssignment> parse_pref_assignment(const std::string& text, std
   }
   errno = 0;
   double real = std::strtod(value.c_str(), &end);
-  if (end && *end == '\0' && errno == 0 && std::isfinite(real) && std::fabs(real) <= 3.4e38) {
+  if (end == text_end && errno == 0 && std::isfinite(real) && std::fabs(real) <= 3.4e38) {
     out.value = static_cast<float>(real);
     return out;
   }
