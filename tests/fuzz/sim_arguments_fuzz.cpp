@@ -21,6 +21,8 @@ void check_assignment(const std::string& text) {
     return;
   }
   fuzz::require(assignment->key == text.substr(0, text.find('=')), "the key is not the text before '='");
+  bool number = !std::holds_alternative<std::string>(assignment->value);
+  fuzz::require(!number || text.find('\0') == std::string::npos, "a number with more text after a NUL");
   if (auto* f = std::get_if<float>(&assignment->value))
     fuzz::require(std::isfinite(*f), "a --set float that is not finite: " + text);
 }
