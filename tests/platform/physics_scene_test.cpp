@@ -52,6 +52,8 @@ TEST(PhysicsScene, CollidersSettingsAndAgentsComeFromSceneData) {
 }
 
 TEST(PhysicsScene, CopiesOfATemplateAreFoundButNeverTheTemplate) {
+  // Copies are made through the registry, so the test must not rely on another test registering.
+  register_physics_types();
   World world;
   GameObject& original = world.create_template("enemy");
   original.layer = 8;
