@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -57,10 +58,24 @@ void set_hostile_values(platform::PreferenceStore& store, fuzz::ByteReader& in) 
   }
 }
 
-fs::path scratch_folder() {
+void remove_scratch_folder();
+
+// One folder per process, in memory where there is a RAM disk: the store syncs on every commit.
+const fs::path& scratch_folder() {
+  static const fs::path folder = [] {
+    std::error_code ignored;
+    fs::path base = fs::is_directory("/dev/shm", ignored) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return base / ("hb_fuzz_store_" + std::to_string(::getpid()));
+  }();
+  // Registered after the path is made, so that it runs before the path is destroyed.
+  static const bool removed_at_exit = std::atexit(remove_scratch_folder) == 0;
+  (void)removed_at_exit;
+  return folder;
+}
+
+void remove_scratch_folder() {
   std::error_code ignored;
-  fs::path base = fs::is_directory("/dev/shm", ignored) ? fs::path("/dev/shm") : fs::temp_directory_path();
-  return base / ("hb_fuzz_store_" + std::to_string(::getpid()));
+  fs::remove_all(scratch_folder(), ignored);
 }
 
 std::string file_bytes(const fs::path& file) {
@@ -80,7 +95,7 @@ std::unique_ptr<platform::PreferenceStore> open_store(const fs::path& file) {
 // An empty store file as open_sqlite_store makes it, made once and copied for each input.
 void lay_empty_store(const fs::path& file) {
   static const std::string empty = [] {
-    const fs::path made = scratch_folder().concat("_empty") / "prefs.db";
+    const fs::path made = fs::path(scratch_folder()).concat("_empty") / "prefs.db";
     fs::remove_all(made.parent_path());
     open_store(made).reset();
     std::string bytes = file_bytes(made);
