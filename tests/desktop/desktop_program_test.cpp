@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <algorithm>
+#include <cstdlib>
+#include <set>
 #include <string>
 
 #include "game/game.h"
@@ -41,6 +43,16 @@ Outcome run(const std::string& arguments, const std::string& environment = "") {
   int status = pclose(pipe);
   outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return outcome;
+}
+
+bool scene_exists(int scene) {
+  return fs::exists(fs::path(game::asset_dir()) / game::scene_file(scene));
+}
+
+// The scene the window tests open: the first one, or the battle while the menu is still to come.
+int playable_scene() {
+  if (scene_exists(game::first_scene())) return game::first_scene();
+  return scene_exists(game::kBattleScene) ? game::kBattleScene : -1;
 }
 
 bool on_path(const std::string& program) {
@@ -102,31 +114,54 @@ TEST_F(DesktopProgram, WithoutADisplayItPointsToTheSim) {
   EXPECT_NE(outcome.output.find("hexbastion-sim"), std::string::npos) << outcome.output;
 }
 
-// The colour covering most of the picture.
-SDL_Color dominant_color(SDL_Surface& image, size_t* distinct) {
-  std::map<Uint32, int> counts;
+size_t distinct_colors(SDL_Surface& image) {
+  std::set<Uint32> seen;
   for (int y = 0; y < image.h; y += 4) {
     for (int x = 0; x < image.w; x += 4) {
       SDL_Color c = hb::pixel_at(image, x, y);
-      ++counts[(c.r << 16) | (c.g << 8) | c.b];
+      seen.insert((c.r << 16) | (c.g << 8) | c.b);
     }
   }
-  auto best = counts.begin();
-  for (auto it = counts.begin(); it != counts.end(); ++it) {
-    if (it->second > best->second) best = it;
+  return seen.size();
+}
+
+// Whether any command might paint near `p` (screen pixels, y up): generous boxes around each shape.
+bool maybe_covered(const platform::DrawList& list, platform::Vec2 p) {
+  constexpr float kMargin = 4;
+  for (const platform::DrawCommand& c : list.commands()) {
+    float left = 0, right = 0, bottom = 0, top = 0;
+    using Kind = platform::DrawCommand::Kind;
+    if (c.kind == Kind::Circle || c.kind == Kind::CircleOutline) {
+      left = c.center.x - c.radius - c.thickness, right = c.center.x + c.radius + c.thickness;
+      bottom = c.center.y - c.radius - c.thickness, top = c.center.y + c.radius + c.thickness;
+    } else if (c.kind == Kind::RoundedRect || c.kind == Kind::RoundedRectOutline) {
+      left = c.rect.x - c.thickness, right = c.rect.x + c.rect.width + c.thickness;
+      bottom = c.rect.y - c.thickness, top = c.rect.y + c.rect.height + c.thickness;
+    } else if (c.kind == Kind::Text) {
+      float half_width = c.text_size * static_cast<float>(c.text.size());
+      left = c.center.x - half_width, right = c.center.x + half_width;
+      bottom = c.center.y - c.text_size, top = c.center.y + 1.5f * c.text_size;
+    } else if (!c.points.empty()) {
+      left = right = c.points[0].x, bottom = top = c.points[0].y;
+      for (platform::Vec2 q : c.points) {
+        left = std::min(left, q.x - c.thickness), right = std::max(right, q.x + c.thickness);
+        bottom = std::min(bottom, q.y - c.thickness), top = std::max(top, q.y + c.thickness);
+      }
+    }
+    if (p.x >= left - kMargin && p.x <= right + kMargin && p.y >= bottom - kMargin && p.y <= top + kMargin) {
+      return true;
+    }
   }
-  *distinct = counts.size();
-  return {static_cast<Uint8>(best->first >> 16), static_cast<Uint8>(best->first >> 8),
-          static_cast<Uint8>(best->first), 255};
+  return false;
 }
 
 void check_screenshot(const fs::path& png, int scene) {
   hb::SurfacePtr image(IMG_Load(png.c_str()));
   ASSERT_TRUE(image) << IMG_GetError();
-  EXPECT_EQ(image->w, 720);
-  EXPECT_EQ(image->h, 1280);
+  ASSERT_EQ(image->w, 720);
+  ASSERT_EQ(image->h, 1280);
 
-  // The same frame built here gives the background the picture should mostly show.
+  // The same frame built here says where nothing is drawn, so the background must show.
   platform::World world(1);
   game::boot(world, scene);
   world.advance(0.5f);
@@ -134,17 +169,25 @@ void check_screenshot(const fs::path& png, int scene) {
   world.service<platform::Drawing>().build(list);
   SDL_Color background = hb::to_sdl(list.background);
 
-  size_t distinct = 0;
-  SDL_Color most = dominant_color(*image, &distinct);
-  EXPECT_NEAR(most.r, background.r, 1);
-  EXPECT_NEAR(most.g, background.g, 1);
-  EXPECT_NEAR(most.b, background.b, 1);
+  int bare = 0;
+  for (int y = 8; y < 1280; y += 16) {
+    for (int x = 8; x < 720; x += 16) {
+      if (maybe_covered(list, {static_cast<float>(x), 1280.0f - y})) continue;
+      ++bare;
+      SDL_Color c = hb::pixel_at(*image, x, y);
+      ASSERT_TRUE(std::abs(c.r - background.r) <= 1 && std::abs(c.g - background.g) <= 1 &&
+                  std::abs(c.b - background.b) <= 1)
+          << "pixel (" << x << ", " << y << ") is not the background";
+    }
+  }
+  EXPECT_GT(bare, 0) << "no bare background to check";
   if (!list.commands().empty()) {
-    EXPECT_GT(distinct, 2u) << "the picture is blank";
+    EXPECT_GT(distinct_colors(*image), 8u) << "the picture is blank";
   }
 }
 
 TEST_F(DesktopProgram, ScreenshotOfTheFirstScene) {
+  if (!scene_exists(game::first_scene())) GTEST_SKIP() << "no first scene yet";
   fs::path png = folder_ / "first.png";
   Outcome outcome = run("--screenshot " + png.string() + " --run 0.5");
   ASSERT_EQ(outcome.exit_code, 0) << outcome.output;
@@ -152,9 +195,7 @@ TEST_F(DesktopProgram, ScreenshotOfTheFirstScene) {
 }
 
 TEST_F(DesktopProgram, ScreenshotOfTheBattle) {
-  if (!fs::exists(fs::path(game::asset_dir()) / game::scene_file(game::kBattleScene))) {
-    GTEST_SKIP() << "no battle scene yet";
-  }
+  if (!scene_exists(game::kBattleScene)) GTEST_SKIP() << "no battle scene yet";
   fs::path png = folder_ / "battle.png";
   Outcome outcome = run("--scene 1 --screenshot " + png.string() + " --run 0.5");
   ASSERT_EQ(outcome.exit_code, 0) << outcome.output;
@@ -162,6 +203,7 @@ TEST_F(DesktopProgram, ScreenshotOfTheBattle) {
 }
 
 TEST_F(DesktopProgram, TheSimTakesTheSamePictures) {
+  if (!scene_exists(game::first_scene())) GTEST_SKIP() << "no first scene yet";
   fs::path png = folder_ / "sim.png";
   std::string command = std::string(HB_SIM_PATH) + " --run 0.5 --screenshot " + png.string();
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -169,7 +211,8 @@ TEST_F(DesktopProgram, TheSimTakesTheSamePictures) {
 }
 
 TEST_F(DesktopProgram, AnUnwritableScreenshotIsReported) {
-  Outcome outcome = run("--screenshot /nonexistent/folder/shot.png");
+  if (playable_scene() < 0) GTEST_SKIP() << "no scene to open yet";
+  Outcome outcome = run("--scene " + std::to_string(playable_scene()) + " --screenshot /nonexistent/folder/shot.png");
   EXPECT_EQ(outcome.exit_code, 2);
   EXPECT_NE(outcome.output.find("/nonexistent/folder/shot.png"), std::string::npos) << outcome.output;
 }
@@ -180,12 +223,16 @@ class DesktopWindow : public DesktopProgram {
     DesktopProgram::SetUp();
     if (IsSkipped()) return;
     if (!on_path("xvfb-run") || !on_path("xauth")) GTEST_SKIP() << "xvfb-run and xauth are needed";
+    if (playable_scene() < 0) GTEST_SKIP() << "no scene to open yet";
   }
   Outcome run_window(const std::string& script, double seconds) {
     std::string file = write("script.json", script);
-    return run("--exit-after " + std::to_string(seconds) + " --script " + file + " --data-dir " +
-                   (folder_ / "data").string(),
-               "xvfb-run -a -s '-screen 0 800x900x24'");
+    // SDL loads and unloads the system's D-Bus and GL libraries, whose leftovers LeakSanitizer cannot
+    // name, so leaks are checked on the headless runs (same game, same painter) and not here.
+    std::string environment = "SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0";
+    return run("--scene " + std::to_string(playable_scene()) + " --exit-after " + std::to_string(seconds) +
+                   " --script " + file + " --data-dir " + (folder_ / "data").string(),
+               environment + " xvfb-run -a -s '-screen 0 800x900x24'");
   }
 };
 
