@@ -217,6 +217,10 @@ TEST_F(DesktopProgram, AnUnwritableScreenshotIsReported) {
   EXPECT_NE(outcome.output.find("/nonexistent/folder/shot.png"), std::string::npos) << outcome.output;
 }
 
+// Where xvfb-run starts looking for a free display: apart for each test process, since two that start
+// together from the same number can both pick it.
+int first_display() { return 100 + static_cast<int>(getpid() % 4000); }
+
 class DesktopWindow : public DesktopProgram {
  protected:
   void SetUp() override {
@@ -232,7 +236,7 @@ class DesktopWindow : public DesktopProgram {
     std::string environment = "SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0";
     return run("--scene " + std::to_string(playable_scene()) + " --exit-after " + std::to_string(seconds) +
                    " --script " + file + " --data-dir " + (folder_ / "data").string(),
-               environment + " xvfb-run -a -s '-screen 0 800x900x24'");
+               environment + " xvfb-run -a -n " + std::to_string(first_display()) + " -s '-screen 0 800x900x24'");
   }
 };
 
