@@ -8,6 +8,7 @@
 #include "platform/object_path.h"
 #include "platform/ui_button.h"
 #include "platform/world.h"
+#include "member_path.h"
 #include "script.h"
 #include "script_runner.h"
 
@@ -52,8 +53,17 @@ std::string shape_problem(const json& action) {
   return "unknown action \"" + name + "\"";
 }
 
+// "/Board/Cell3", or as in the sim "#tile@3" (the object of the fourth cell).
+platform::GameObject* object_at(platform::World& world, const std::string& path) {
+  if (path.find('#') == std::string::npos) return platform::follow_path(world, path, nullptr);
+  std::string ignored;
+  std::optional<sim::ComponentQuery> query = sim::parse_component_query(path, &ignored);
+  platform::Component* component = query ? sim::find_component(world, *query, &ignored) : nullptr;
+  return component ? &component->object() : nullptr;
+}
+
 bool screen_point_of(platform::World& world, const std::string& path, platform::Vec2& out, std::string* error) {
-  platform::GameObject* object = platform::follow_path(world, path, nullptr);
+  platform::GameObject* object = object_at(world, path);
   platform::Camera* camera = platform::Camera::main(world);
   if (!object || !camera) {
     *error = object ? "no camera to drag through" : "drag: nothing at " + path;

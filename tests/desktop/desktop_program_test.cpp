@@ -49,10 +49,10 @@ bool scene_exists(int scene) {
   return fs::exists(fs::path(game::asset_dir()) / game::scene_file(scene));
 }
 
-// The scene the window tests open: the first one, or the battle while the menu is still to come.
+// The scene the window tests open: the battle, where there is a board to drag on, else the first one.
 int playable_scene() {
-  if (scene_exists(game::first_scene())) return game::first_scene();
-  return scene_exists(game::kBattleScene) ? game::kBattleScene : -1;
+  if (scene_exists(game::kBattleScene)) return game::kBattleScene;
+  return scene_exists(game::first_scene()) ? game::first_scene() : -1;
 }
 
 bool on_path(const std::string& program) {
@@ -241,10 +241,11 @@ class DesktopWindow : public DesktopProgram {
 };
 
 TEST_F(DesktopWindow, OpensPlaysAScriptAndKeepsProgress) {
+  std::string drag = playable_scene() == game::kBattleScene ? R"({"drag": {"from": "#itemui", "to": "#tile@3"}},)" : "";
   Outcome first = run_window(R"([
       {"advance": 0.2},
       {"pointer": {"down": [360, 300]}}, {"pointer": {"move": [380, 420]}}, {"pointer": {"up": [380, 420]}},
-      {"key": "Space"},
+      {"key": "Space"},)" + drag + R"(
       {"set": {"prefs.level": 3}},
       {"expect": {"prefs.level": 3}}
     ])",
