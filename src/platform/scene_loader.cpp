@@ -208,7 +208,7 @@ void LoadPass::write_field(Component& component, const std::string& field_name, 
     throw;
   } catch (const DataError& e) {
     current_ = nullptr;
-    fail(located.substr(0), e.what());
+    fail(located, e.what());
   }
   current_ = nullptr;
 }
