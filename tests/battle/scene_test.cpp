@@ -13,6 +13,7 @@
 #include "game/component_list.h"
 #include "game/game.h"
 #include "platform/memory_preference_store.h"
+#include "platform/pointer_actions.h"
 #include "platform/preference_store.h"
 #include "platform/scene_loader.h"
 #include "platform/world.h"
@@ -64,6 +65,38 @@ TEST_P(SceneByLevel, ShowsExactlyOneLayoutWithTheCorePieceOnItsCoreCell) {
   } else {
     EXPECT_TRUE(battle->tiles.empty());
   }
+}
+
+// A player's first move on every board: lay out the offers, drag a single piece onto a free cell.
+TEST_P(SceneByLevel, APieceCanBeBoughtByDragOntoTheBoard) {
+  platform::prefs().set_int("level", GetParam());
+  platform::World world(3);
+  game::boot(world, game::kBattleScene);
+  world.advance(1.0f);
+  starter* battle = world.all_of_type<starter>().at(0);
+  wavegen* waves = battle->wavegen.get();
+  ASSERT_NE(waves, nullptr);
+  waves->coinstart = 100;
+  battle->genrandom();
+  world.advance(0.6f);
+
+  platform::GameObject* offer = nullptr;
+  for (int i = 0; i < battle->genparent->child_count() && !offer; ++i) {
+    platform::GameObject* child = battle->genparent->child(i);
+    if (child->get<itemui>()) offer = child;
+  }
+  ASSERT_NE(offer, nullptr);
+  const int price = offer->get<itemui>()->pricenum;
+  tile* target = nullptr;
+  for (tile* cell : world.all_of_type<tile>()) {
+    if (!target && cell->object().active_in_hierarchy() && !cell->filled && !cell->blocked) target = cell;
+  }
+  ASSERT_NE(target, nullptr);
+
+  ASSERT_TRUE(platform::drag(world, *offer, target->object()));
+  world.advance(0.5f);
+  EXPECT_TRUE(target->filled);
+  EXPECT_EQ(waves->coinstart, 100 - price);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReachableLevel, SceneByLevel, ::testing::Range(0, 17));
