@@ -101,16 +101,7 @@ void World::attach(GameObject& object, std::unique_ptr<Component> component, con
   object.components_.push_back(std::move(component));
   if (object.is_template_) return;
   live_components_.push_back(c.id_);
-  if (!object.pending_activation_ && object.active_in_hierarchy_) {
-    if (!c.awoken_) {
-      c.awoken_ = true;
-      c.awake();
-    }
-    if (object.active_in_hierarchy_) {
-      c.on_enable();
-      queue_start(c);
-    }
-  }
+  if (!object.pending_activation_ && object.active_in_hierarchy_) activate_component(c);
 }
 
 // --- activity
@@ -140,16 +131,20 @@ void World::refresh_activity(GameObject& object, bool run_hooks) {
 
 void World::activate_components(GameObject& object) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
-    Component& c = *object.components_[i];
-    if (!c.awoken_) {
-      c.awoken_ = true;
-      c.awake();
-    }
-    // A hook above may have deactivated the object again.
-    if (!object.active_in_hierarchy_) return;
-    c.on_enable();
-    queue_start(c);
+    if (!activate_component(*object.components_[i])) return;
   }
+}
+
+bool World::activate_component(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+  // awake may have deactivated the object again.
+  if (!c.object().active_in_hierarchy_) return false;
+  c.on_enable();
+  queue_start(c);
+  return true;
 }
 
 void World::deactivate_components(GameObject& object) {

@@ -117,6 +117,8 @@ class World {
   SlotId new_component_slot(Component& component);
   void refresh_activity(GameObject& object, bool run_hooks);
   void activate_components(GameObject& object);
+  // awake (the first time), on_enable and a queued start; false if a hook deactivated the object.
+  bool activate_component(Component& component);
   void deactivate_components(GameObject& object);
   void queue_start(Component& component);
   void run_pending_starts();
