@@ -326,16 +326,20 @@ bool SqlitePreferenceStore::has_key(const std::string& key) const {
   return false;
 }
 
-int SqlitePreferenceStore::get_int(const std::string& key, int fallback) const {
-  StatementUse use(statements_->get);
-  bind_key(use.get(), 1, key);
-  int rc = sqlite3_step(use.get());
+bool SqlitePreferenceStore::read_row(sqlite3_stmt* statement, const std::string& key, ValueKind kind) const {
+  bind_key(statement, 1, key);
+  int rc = sqlite3_step(statement);
   if (rc != SQLITE_ROW) {
     if (rc != SQLITE_DONE) note_error("reading", key);
-    return fallback;
+    return false;
   }
+  return kind_from_name(column_text(statement, 0)) == kind;
+}
+
+int SqlitePreferenceStore::get_int(const std::string& key, int fallback) const {
+  StatementUse use(statements_->get);
   // The file may have been edited by hand: anything but a 32-bit int stored as one answers the fallback.
-  if (kind_from_name(column_text(use.get(), 0)) != ValueKind::Int) return fallback;
+  if (!read_row(use.get(), key, ValueKind::Int)) return fallback;
   if (sqlite3_column_type(use.get(), 1) != SQLITE_INTEGER) return fallback;
   sqlite3_int64 value = sqlite3_column_int64(use.get(), 1);
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return fallback;
@@ -344,13 +348,7 @@ int SqlitePreferenceStore::get_int(const std::string& key, int fallback) const {
 
 float SqlitePreferenceStore::get_float(const std::string& key, float fallback) const {
   StatementUse use(statements_->get);
-  bind_key(use.get(), 1, key);
-  int rc = sqlite3_step(use.get());
-  if (rc != SQLITE_ROW) {
-    if (rc != SQLITE_DONE) note_error("reading", key);
-    return fallback;
-  }
-  if (kind_from_name(column_text(use.get(), 0)) != ValueKind::Float) return fallback;
+  if (!read_row(use.get(), key, ValueKind::Float)) return fallback;
   switch (sqlite3_column_type(use.get(), 2)) {
     case SQLITE_FLOAT:
     case SQLITE_INTEGER: {
@@ -369,13 +367,7 @@ float SqlitePreferenceStore::get_float(const std::string& key, float fallback) c
 
 std::string SqlitePreferenceStore::get_string(const std::string& key, const std::string& fallback) const {
   StatementUse use(statements_->get);
-  bind_key(use.get(), 1, key);
-  int rc = sqlite3_step(use.get());
-  if (rc != SQLITE_ROW) {
-    if (rc != SQLITE_DONE) note_error("reading", key);
-    return fallback;
-  }
-  if (kind_from_name(column_text(use.get(), 0)) != ValueKind::String) return fallback;
+  if (!read_row(use.get(), key, ValueKind::String)) return fallback;
   if (sqlite3_column_type(use.get(), 3) != SQLITE_TEXT) return fallback;
   return column_text(use.get(), 3);
 }

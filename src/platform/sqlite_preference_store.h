@@ -53,6 +53,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void set_value(const std::string& key, ValueKind kind, int int_value, float float_value,
                  const std::string* text_value);
   void note_error(const char* action, const std::string& key) const;
+  // Steps the bound read of `key`; true when its row is there and holds a value of `kind`.
+  bool read_row(sqlite3_stmt* statement, const std::string& key, ValueKind kind) const;
 
   sqlite3* db_;
   std::filesystem::path file_;
