@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/object_path.h"
+#include "platform/parsed_assets.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -28,6 +29,11 @@ Json parse_json(const std::string& text, const std::string& file) {
   } catch (const Json::exception& e) {  // a number too large to hold is out_of_range, not parse_error
     throw LocatedError(file + ": not valid JSON: " + e.what());
   }
+}
+
+// The parsed document of an asset file; parsed again only when its text changed.
+std::shared_ptr<const Json> parse_asset(const AssetReader& assets, const std::string& file) {
+  return ParsedAssets::shared().parse(assets.root() + "/" + file, assets.read(file), file, parse_json);
 }
 
 }  // namespace
@@ -250,17 +256,22 @@ void LoadPass::resolve() {
 // --- SceneLoader
 
 std::vector<GameObject*> SceneLoader::load_scene(const std::string& file) {
-  std::string text;
+  std::shared_ptr<const Json> scene;
   try {
-    text = assets_.read(file);
+    scene = parse_asset(assets_, file);
+  } catch (const LocatedError&) {
+    throw;
   } catch (const DataError& e) {
     throw LocatedError(file + ": " + e.what());
   }
-  return load_scene_text(text, file);
+  return load_scene_json(*scene, file);
 }
 
 std::vector<GameObject*> SceneLoader::load_scene_text(const std::string& text, const std::string& file) {
-  Json j = parse_json(text, file);
+  return load_scene_json(parse_json(text, file), file);
+}
+
+std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::string& file) {
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
     throw LocatedError(file + ": a scene must be {\"objects\": [...]}");
   for (auto it = j.begin(); it != j.end(); ++it) {
@@ -307,7 +318,8 @@ Template SceneLoader::load_template(const std::string& reference) {
   for (const std::string& loading : loading_templates_) {
     if (loading == file) throw LocatedError(file + ": template includes itself");
   }
-  Json j = parse_json(assets_.read(file), file);
+  std::shared_ptr<const Json> document = parse_asset(assets_, file);
+  const Json& j = *document;
   loading_templates_.push_back(file);
   struct Pop {
     std::vector<std::string>& stack;

@@ -44,6 +44,7 @@ class SceneLoader {
 
  private:
   friend class LoadPass;
+  std::vector<GameObject*> load_scene_json(const Json& scene, const std::string& file);
   World& world_;
   AssetReader assets_;
   std::map<std::string, Template> templates_;

@@ -119,6 +119,23 @@ TEST_F(SceneFiles, AFieldWrittenTwiceKeepsOnlyTheLastReferences) {
   EXPECT_EQ(world.find_path("/A")->get<Probe>()->target.get(), world.find_path("/A/Left"));
 }
 
+// Parsed files are kept between loads; an edited file must still be read as it now is.
+TEST_F(SceneFiles, ALoadSeesTheFilesAsTheyAreNow) {
+  const std::string scene = R"({"objects": [{"name": "A", "template": "$templates/pair.json"}]})";
+  load(scene);
+  write("templates/pair.json", R"({"name": "Pair", "components": [{"type": "Probe", "count": 7}]})");
+  World second;
+  SceneLoader(second, AssetReader(dir.string())).load_scene_text(scene, "scenes/test.json");
+  EXPECT_EQ(second.find_path("/A")->get<Probe>()->count, 7);
+
+  std::filesystem::create_directories(dir / "scenes");
+  write("scenes/level.json", R"({"objects": [{"name": "Broken")");
+  World third;
+  EXPECT_THROW(SceneLoader(third, AssetReader(dir.string())).load_scene("scenes/level.json"), DataError);
+  write("scenes/level.json", R"({"objects": [{"name": "Mended"}]})");
+  EXPECT_EQ(SceneLoader(third, AssetReader(dir.string())).load_scene("scenes/level.json").at(0)->name, "Mended");
+}
+
 struct BadScene {
   const char* what;
   const char* text;
