@@ -21,4 +21,9 @@ std::shared_ptr<const Json> ParsedAssets::parse(const std::string& path, std::st
   return document;
 }
 
+void ParsedAssets::clear() {
+  std::lock_guard lock(mutex_);
+  entries_.clear();
+}
+
 }  // namespace platform

@@ -22,6 +22,8 @@ class ParsedAssets {
   // file held this very text when it was last parsed. A text that fails to parse is not kept.
   std::shared_ptr<const Json> parse(const std::string& path, std::string text, const std::string& file,
                                     Parse parse);
+  // Forgets every document, so the next load parses its files again.
+  void clear();
 
  private:
   struct Entry {
