@@ -88,6 +88,7 @@ int hex_digit(char c) {
 }
 
 bool parse_hex(const char* digits, size_t count, Color& out) {
+  if (count != 3 && count != 4 && count != 6 && count != 8) return false;
   int v[8];
   for (size_t i = 0; i < count; ++i) {
     v[i] = hex_digit(digits[i]);

@@ -57,6 +57,9 @@ TEST(Colors, HtmlColourStrings) {
   EXPECT_FALSE(parse_html_color("#70ZZFF", c));
   EXPECT_FALSE(parse_html_color("nonsense", c));
   EXPECT_FALSE(parse_html_color("", c));
+  // Only 3, 4, 6 or 8 digits make a colour; a longer run must not be read past its eighth digit.
+  for (const char* wrong : {"#", "#12", "#12345", "#1234567", "#123456789", "#FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"})
+    EXPECT_FALSE(parse_html_color(wrong, c)) << wrong;
   EXPECT_EQ(c, kept);
 }
 
