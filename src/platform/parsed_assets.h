@@ -1,6 +1,6 @@
 #pragma once
 // Asset files as parsed JSON, kept while their text stays the same. Every scene load reads its scene
-// and templates again, and parsing them was most of what a load cost.
+// and templates again, and parsing them was nearly half of what a load cost.
 #include <cstddef>
 #include <map>
 #include <memory>
