@@ -14,17 +14,17 @@
 #include "board/tile.h"
 #include "combat/shootitem.h"
 #include "game/component_list.h"
-#include "platform/asset_reader.h"
-#include "platform/camera.h"
-#include "platform/collider.h"
-#include "platform/engine_types.h"
-#include "platform/scene_loader.h"
-#include "platform/world.h"
+#include "engine/data/asset_reader.h"
+#include "engine/input/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/engine_types.h"
+#include "engine/data/scene_loader.h"
+#include "engine/core/world.h"
 
 namespace {
 
 using board::HexCoord;
-using platform::GameObject;
+using engine::GameObject;
 
 constexpr int kColumns = 5;
 constexpr int kRows = 6;  // 30 cells
@@ -33,12 +33,12 @@ constexpr int kRows = 6;  // 30 cells
 // every other cell, each with connectors up and up-right, so the network is dense and full of loops.
 struct FullBoard {
   FullBoard() {
-    platform::register_engine_types(platform::TypeRegistry::global());
-    game::register_game_components(platform::TypeRegistry::global());
+    engine::register_engine_types(engine::TypeRegistry::global());
+    game::register_game_components(engine::TypeRegistry::global());
     GameObject& eye = world.create("Main Camera");
     eye.tag = "MainCamera";
     eye.transform().local_position = {0, 20, 0.5f};
-    eye.add_component<platform::Camera>().view_width = 12;
+    eye.add_component<engine::Camera>().view_width = 12;
     waves = &world.create("WaveGen").add_component<wavegen>();
     waves->itemavail = {0, 5};
     GameObject& board_root = world.create("Hex");
@@ -50,15 +50,15 @@ struct FullBoard {
         HexCoord at{q - kColumns / 2, r - q / 2};
         GameObject& o = world.create("Cell" + std::to_string(cells.size()), &cells_root);
         o.tag = "Tile";
-        o.transform().local_position = platform::Vec3{0, 0, -6} + board::cell_offset(at);
-        o.add_component<platform::BoxCollider>().size = {1.2f, 0.02f, 1.1f};
+        o.transform().local_position = engine::Vec3{0, 0, -6} + board::cell_offset(at);
+        o.add_component<engine::BoxCollider>().size = {1.2f, 0.02f, 1.1f};
         cells.emplace_back(at, &o.add_component<tile>());
       }
     }
     board::link_neighbours(cells);
 
-    platform::SceneLoader loader(world, platform::AssetReader(HB_ASSET_DIR));
-    platform::Template piece = loader.load_template("$templates/piece.json");
+    engine::SceneLoader loader(world, engine::AssetReader(HB_ASSET_DIR));
+    engine::Template piece = loader.load_template("$templates/piece.json");
     tile* core_cell = cells[kRows * (kColumns / 2)].second;
     for (auto& [at, cell] : cells) {
       GameObject* made = world.instantiate(piece, cell->transform().position(), {}, &board_root);
@@ -89,7 +89,7 @@ struct FullBoard {
     });
   }
 
-  platform::World world{3};
+  engine::World world{3};
   wavegen* waves = nullptr;
   itemui* core = nullptr;
   std::vector<itemui*> pieces;

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "platform/scene_loader.h"
-#include "platform/world.h"
+#include "engine/data/scene_loader.h"
+#include "engine/core/world.h"
 
-using namespace platform;
+using namespace engine;
 
 namespace {
 

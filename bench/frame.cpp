@@ -6,16 +6,16 @@
 #include <string>
 
 #include "game/game.h"
-#include "painter/offscreen.h"
-#include "painter/painter.h"
-#include "platform/drawing.h"
-#include "platform/world.h"
+#include "backends/sdl/offscreen.h"
+#include "backends/sdl/painter.h"
+#include "engine/draw/drawing.h"
+#include "engine/core/world.h"
 
 namespace {
 
-using platform::Color;
-using platform::DrawList;
-using platform::Vec2;
+using engine::Color;
+using engine::DrawList;
+using engine::Vec2;
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
@@ -27,7 +27,7 @@ const Color kWeaponColors[] = {{0.95f, 0.76f, 0.31f, 1}, {0.31f, 0.80f, 0.77f, 1
 std::vector<Vec2> hexagon(Vec2 centre, float radius) {
   std::vector<Vec2> points;
   for (int i = 0; i < 6; ++i) {
-    float angle = platform::kPi / 3 * i;
+    float angle = engine::kPi / 3 * i;
     points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
   }
   return points;
@@ -45,26 +45,26 @@ DrawList busy_board() {
       list.polygon(hexagon(centre, kCellRadius - 2), {0.85f, 0.80f, 0.66f, 1}, 0);
       list.polygon_outline(hexagon(centre, kCellRadius - 2), {0.45f, 0.38f, 0.28f, 1}, 3, 0, 1);
       for (int branch = 0; branch < 6; ++branch) {
-        float angle = platform::kPi / 6 + platform::kPi / 3 * branch;
+        float angle = engine::kPi / 6 + engine::kPi / 3 * branch;
         Vec2 tip{centre.x + 38 * std::cos(angle), centre.y + 38 * std::sin(angle)};
         list.line(centre, tip, {0.3f, 0.3f, 0.35f, 1}, 6, 1);
       }
       Color color = kWeaponColors[placed % 6];
       list.circle(centre, 24, color, 2);
       list.circle_outline(centre, 24, {0.15f, 0.15f, 0.2f, 1}, 2.5f, 2, 1);
-      list.text(std::to_string(placed % 4 + 1), {centre.x, centre.y - 8}, 24, Color::white(), platform::TextAlign::Center,
+      list.text(std::to_string(placed % 4 + 1), {centre.x, centre.y - 8}, 24, Color::white(), engine::TextAlign::Center,
                 3);
     }
   }
   for (int enemy = 0; enemy < 12; ++enemy) {
     list.circle({100.0f + 45 * enemy, 1000.0f + 30 * (enemy % 3)}, 22, {0.55f, 0.2f, 0.25f, 1}, 2);
   }
-  list.text("Wave 3/10", {360, 1220}, 40, Color::white(), platform::TextAlign::Center, 5);
-  list.text("128", {660, 1220}, 36, {1, 0.86f, 0.3f, 1}, platform::TextAlign::Right, 5);
+  list.text("Wave 3/10", {360, 1220}, 40, Color::white(), engine::TextAlign::Center, 5);
+  list.text("128", {660, 1220}, 36, {1, 0.86f, 0.3f, 1}, engine::TextAlign::Right, 5);
   list.rounded_rect({40, 40, 220, 90}, 24, {0.92f, 0.45f, 0.2f, 1}, 5);
-  list.text("FIGHT", {150, 72}, 36, Color::white(), platform::TextAlign::Center, 6);
+  list.text("FIGHT", {150, 72}, 36, Color::white(), engine::TextAlign::Center, 6);
   list.rounded_rect({460, 40, 220, 90}, 24, {0.25f, 0.5f, 0.85f, 1}, 5);
-  list.text("Reroll 2", {570, 72}, 32, Color::white(), platform::TextAlign::Center, 6);
+  list.text("Reroll 2", {570, 72}, 32, Color::white(), engine::TextAlign::Center, 6);
   list.sort();
   return list;
 }
@@ -95,7 +95,7 @@ void BM_BusyBoardFrame(benchmark::State& state) { paint_frames(state, busy_board
 BENCHMARK(BM_BusyBoardFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BattleSceneFrame(benchmark::State& state) {
-  platform::World world(1);
+  engine::World world(1);
   try {
     game::boot(world, game::kBattleScene);
   } catch (const std::exception& problem) {
@@ -104,7 +104,7 @@ void BM_BattleSceneFrame(benchmark::State& state) {
   }
   world.advance(1.0f);
   DrawList list;
-  world.service<platform::Drawing>().build(list);
+  world.service<engine::Drawing>().build(list);
   paint_frames(state, list);
 }
 BENCHMARK(BM_BattleSceneFrame)->Unit(benchmark::kMillisecond);
@@ -113,11 +113,11 @@ BENCHMARK(BM_BattleSceneFrame)->Unit(benchmark::kMillisecond);
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     hb::Fonts cold_fonts(hb::find_fonts(hb::default_font_folders(game::asset_dir()), nullptr));
-    platform::World world(1);
+    engine::World world(1);
     game::boot(world);
     world.step();
     DrawList list;
-    world.service<platform::Drawing>().build(list);
+    world.service<engine::Drawing>().build(list);
     Canvas canvas;
     hb::Painter painter(*canvas.renderer, cold_fonts);
     painter.paint(list);

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/broad_phase.h"
-#include "platform/physics.h"
-#include "platform/world.h"
+#include "engine/physics/broad_phase.h"
+#include "engine/physics/physics.h"
+#include "engine/core/world.h"
 
 #if defined(HB_HAVE_BOX2D) && __has_include(<box2d/b2_dynamic_tree.h>)
 #include <box2d/b2_dynamic_tree.h>
 #define HB_COMPARE_BOX2D 1
 #endif
 
-using namespace platform;
+using namespace engine;
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "game/component_list.h"
 #include "game/game.h"
-#include "platform/memory_preference_store.h"
-#include "platform/parsed_assets.h"
-#include "platform/preference_store.h"
-#include "platform/world.h"
+#include "engine/store/memory_preference_store.h"
+#include "engine/data/parsed_assets.h"
+#include "engine/store/preference_store.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -18,14 +18,14 @@ void prepare() {
   static const bool prepared = [] {
     game::register_types();
     game::install_scene_checks();
-    platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>());
+    engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
     return true;
   }();
   (void)prepared;
 }
 
 void open_battle() {
-  platform::World world(1);
+  engine::World world(1);
   game::boot(world, game::kBattleScene);
   world.step();
   benchmark::DoNotOptimize(world.all_components_in_hierarchy_order().size());
@@ -41,7 +41,7 @@ BENCHMARK(BM_OpenBattle)->Unit(benchmark::kMillisecond);
 void BM_OpenBattleParsingEveryFile(benchmark::State& state) {
   prepare();
   for (auto _ : state) {
-    platform::ParsedAssets::shared().clear();
+    engine::ParsedAssets::shared().clear();
     open_battle();
   }
 }

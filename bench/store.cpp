@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/memory_preference_store.h"
-#include "platform/sqlite_preference_store.h"
+#include "engine/store/memory_preference_store.h"
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "progress/level_loader.h"
 
 namespace {
@@ -29,11 +29,11 @@ class TempStoreFile {
   std::filesystem::path dir_;
 };
 
-std::unique_ptr<platform::PreferenceStore> open_store(bool sqlite, const TempStoreFile& temp,
+std::unique_ptr<engine::PreferenceStore> open_store(bool sqlite, const TempStoreFile& temp,
                                                       benchmark::State& state) {
-  if (!sqlite) return std::make_unique<platform::MemoryPreferenceStore>();
+  if (!sqlite) return std::make_unique<engine::MemoryPreferenceStore>();
   std::string message;
-  auto store = platform::open_sqlite_store(temp.file(), &message);
+  auto store = engine::open_sqlite_store(temp.file(), &message);
   if (!store) state.SkipWithError(message.c_str());
   return store;
 }
@@ -67,7 +67,7 @@ void LoadEveryField(benchmark::State& state) {
   TempStoreFile temp;
   auto store = open_store(state.range(0) != 0, temp, state);
   if (!store) return;
-  auto previous = platform::install_prefs(std::move(store));
+  auto previous = engine::install_prefs(std::move(store));
   LevelLoader saved;
   saved.SaveLevel();
   saved.Savegem();
@@ -86,7 +86,7 @@ void LoadEveryField(benchmark::State& state) {
     benchmark::DoNotOptimize(loader.gem);
   }
   state.SetItemsProcessed(state.iterations() * 8);
-  platform::install_prefs(std::move(previous));
+  engine::install_prefs(std::move(previous));
 }
 
 void Backends(benchmark::internal::Benchmark* b) { b->ArgName("sqlite")->Arg(0)->Arg(1); }

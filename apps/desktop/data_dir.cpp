@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/analytics_sinks.h"
-#include "platform/sqlite_preference_store.h"
+#include "engine/store/analytics_sinks.h"
+#include "backends/sqlite/sqlite_preference_store.h"
 
 namespace desktop {
 
@@ -35,16 +35,16 @@ std::optional<fs::path> data_dir(const std::string& chosen, std::string* message
 
 void open_progress(const fs::path& folder, std::string* messages) {
   std::string message;
-  if (auto store = platform::open_sqlite_store(folder / kStoreFile, &message)) {
-    platform::install_prefs(std::move(store));
+  if (auto store = engine::open_sqlite_store(folder / kStoreFile, &message)) {
+    engine::install_prefs(std::move(store));
   } else {
     message += message.empty() ? "" : "; ";
     message += "progress is kept only until the game closes";
   }
   note(messages, message);
   message.clear();
-  if (auto outbox = platform::open_analytics_outbox(platform::analytics_outbox_path(folder), &message)) {
-    platform::install_analytics(std::move(outbox));
+  if (auto outbox = engine::open_analytics_outbox(engine::analytics_outbox_path(folder), &message)) {
+    engine::install_analytics(std::move(outbox));
   }
   note(messages, message);
 }

@@ -6,13 +6,13 @@
 
 #include "data_dir.h"
 #include "frame_pacer.h"
-#if __has_include("platform/drawing.h")
-#include "platform/drawing.h"
+#if __has_include("engine/draw/drawing.h")
+#include "engine/draw/drawing.h"
 #endif
-#include "platform/input.h"
-#include "platform/screen.h"
-#include "platform/ui_button.h"
-#include "platform/world.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/ui/button.h"
+#include "engine/core/world.h"
 
 namespace desktop {
 
@@ -21,7 +21,7 @@ constexpr float kScreenWidth = 720;
 constexpr float kScreenHeight = 1280;
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::open(platform::World& world, hb::Fonts& fonts, std::string* error) {
+std::unique_ptr<GameWindow> GameWindow::open(engine::World& world, hb::Fonts& fonts, std::string* error) {
   hb::WindowPtr window(SDL_CreateWindow("Hex Bastion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                                         kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
@@ -38,12 +38,12 @@ std::unique_ptr<GameWindow> GameWindow::open(platform::World& world, hb::Fonts& 
   return std::unique_ptr<GameWindow>(new GameWindow(world, fonts, std::move(window), std::move(renderer)));
 }
 
-GameWindow::GameWindow(platform::World& world, hb::Fonts& fonts, hb::WindowPtr window, hb::RendererPtr renderer)
+GameWindow::GameWindow(engine::World& world, hb::Fonts& fonts, hb::WindowPtr window, hb::RendererPtr renderer)
     : world_(world),
       window_(std::move(window)),
       renderer_(std::move(renderer)),
       painter_(*renderer_, fonts),
-      pointer_(world.service<platform::Input>()) {
+      pointer_(world.service<engine::Input>()) {
   update_geometry();
 }
 
@@ -53,14 +53,14 @@ void GameWindow::update_geometry() {
   // The game lays itself out in the 9:16 part of the window, at the window's own pixel density.
   int width = 0, height = 0;
   hb::fit_aspect(kScreenWidth, kScreenHeight, geometry_.drawable_width, geometry_.drawable_height, width, height);
-  platform::Screen& screen = world_.service<platform::Screen>();
+  engine::Screen& screen = world_.service<engine::Screen>();
   screen.width = static_cast<float>(width);
   screen.height = static_cast<float>(height);
   geometry_.letterbox = hb::Letterbox(screen.width, screen.height, geometry_.drawable_width, geometry_.drawable_height);
 }
 
 void GameWindow::honour_screen_requests() {
-  bool keep_awake = world_.service<platform::Screen>().keep_awake;
+  bool keep_awake = world_.service<engine::Screen>().keep_awake;
   if (keep_awake == keeping_awake_) return;
   keeping_awake_ = keep_awake;
   keep_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
@@ -71,14 +71,14 @@ bool GameWindow::run(WindowSettings settings, ScriptFailure* failure) {
   // SDL holds the screen saver off for any window; the game asks for it only during battles.
   SDL_EnableScreenSaver();
   FramePacer pacer;
-  float frame_seconds = platform::World::kDefaultFrame;
+  float frame_seconds = engine::World::kDefaultFrame;
   while (handle_events()) {
     if (settings.script && !settings.script->before_frame(world_, frame_seconds, failure)) return false;
     world_.step(frame_seconds);
     honour_screen_requests();
     paint();
     if (settings.exit_after >= 0 && pacer.elapsed() >= settings.exit_after) break;
-    frame_seconds = pacer.wait_for_next_frame(world_.service<platform::Screen>().target_frame_rate);
+    frame_seconds = pacer.wait_for_next_frame(world_.service<engine::Screen>().target_frame_rate);
   }
   return true;
 }
@@ -100,13 +100,13 @@ void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
     return;
   }
   // SDL's key names are the ones the scene gives its buttons: "Space", "R", "F", "Escape".
-  platform::click_button_for_key(world_, SDL_GetKeyName(key.keysym.sym));
+  engine::click_button_for_key(world_, SDL_GetKeyName(key.keysym.sym));
 }
 
 void GameWindow::paint() {
   list_.clear();
-#if __has_include("platform/drawing.h")
-  world_.service<platform::Drawing>().build(list_);
+#if __has_include("engine/draw/drawing.h")
+  world_.service<engine::Drawing>().build(list_);
 #endif
   painter_.paint(list_);
   // Read back before presenting: the back buffer's contents are undefined after a present.

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "painter/fonts.h"
-#include "painter/painter.h"
-#include "painter/sdl_handles.h"
+#include "backends/sdl/fonts.h"
+#include "backends/sdl/painter.h"
+#include "backends/sdl/sdl_handles.h"
 #include "pointer_bridge.h"
 #include "script_player.h"
 
-namespace platform {
+namespace engine {
 class World;
 }
 
@@ -28,13 +28,13 @@ class GameWindow {
   static constexpr int kDefaultHeight = 800;
 
   // Null with `*error` set when no window can be opened (no display).
-  static std::unique_ptr<GameWindow> open(platform::World& world, hb::Fonts& fonts, std::string* error);
+  static std::unique_ptr<GameWindow> open(engine::World& world, hb::Fonts& fonts, std::string* error);
 
   // Runs until the window is closed or the time is up; false with `*failure` when the script fails.
   bool run(WindowSettings settings, ScriptFailure* failure);
 
  private:
-  GameWindow(platform::World& world, hb::Fonts& fonts, hb::WindowPtr window, hb::RendererPtr renderer);
+  GameWindow(engine::World& world, hb::Fonts& fonts, hb::WindowPtr window, hb::RendererPtr renderer);
   bool handle_events();
   void handle_key(const SDL_KeyboardEvent& key);
   void update_geometry();
@@ -42,13 +42,13 @@ class GameWindow {
   void paint();
   void save_screenshot();
 
-  platform::World& world_;
+  engine::World& world_;
   hb::WindowPtr window_;
   hb::RendererPtr renderer_;
   hb::Painter painter_;
   PointerBridge pointer_;
   WindowGeometry geometry_;
-  platform::DrawList list_;
+  engine::DrawList list_;
   std::filesystem::path screenshot_folder_;
   bool screenshot_wanted_ = false;
   bool keeping_awake_ = false;

@@ -5,8 +5,8 @@
 
 #include "data_dir.h"
 #include "game/game.h"
-#include "painter/screenshot.h"
-#include "platform/world.h"
+#include "backends/sdl/screenshot.h"
+#include "engine/core/world.h"
 
 namespace desktop {
 
@@ -22,10 +22,10 @@ int run_headless(const Options& options, std::optional<ScriptPlayer> script) {
     open_progress(options.data_dir, &notices);
     if (!notices.empty()) std::fprintf(stderr, "hexbastion: %s\n", notices.c_str());
   }
-  platform::World world(options.seed);
+  engine::World world(options.seed);
   try {
     game::boot(world, options.scene);
-    const float frame = platform::World::kDefaultFrame;
+    const float frame = engine::World::kDefaultFrame;
     auto frames = static_cast<long>(std::lround(options.run_seconds / frame));
     for (long i = 0; i < frames; ++i) {
       desktop::ScriptFailure failure;

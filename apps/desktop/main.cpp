@@ -11,8 +11,8 @@
 #include "game_window.h"
 #include "headless_run.h"
 #include "options.h"
-#include "platform/preference_store.h"
-#include "platform/world.h"
+#include "engine/store/preference_store.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ int run_window(const desktop::Options& options, std::optional<desktop::ScriptPla
 
   int code = 0;
   {
-    platform::World world(options.seed);
+    engine::World world(options.seed);
     std::string error;
     std::unique_ptr<desktop::GameWindow> window = desktop::GameWindow::open(world, fonts, &error);
     if (!window) {
@@ -71,7 +71,7 @@ int run_window(const desktop::Options& options, std::optional<desktop::ScriptPla
       }
     }
   }
-  platform::prefs().flush();
+  engine::prefs().flush();
   SDL_Quit();
   return code;
 }

@@ -2,22 +2,22 @@
 
 namespace desktop {
 
-platform::Vec2 WindowGeometry::screen_from_window(float x, float y) const {
+engine::Vec2 WindowGeometry::screen_from_window(float x, float y) const {
   float to_pixels_x = static_cast<float>(drawable_width) / window_width;
   float to_pixels_y = static_cast<float>(drawable_height) / window_height;
   return letterbox.to_screen({x * to_pixels_x, y * to_pixels_y});
 }
 
-platform::Vec2 WindowGeometry::screen_from_fraction(float x, float y) const {
+engine::Vec2 WindowGeometry::screen_from_fraction(float x, float y) const {
   return letterbox.to_screen({x * drawable_width, y * drawable_height});
 }
 
-void PointerBridge::down(Source source, platform::Vec2 at) {
+void PointerBridge::down(Source source, engine::Vec2 at) {
   holder_ = source;
   input_.pointer_down(at);
 }
 
-void PointerBridge::up(platform::Vec2 at) {
+void PointerBridge::up(engine::Vec2 at) {
   holder_ = Source::None;
   input_.pointer_up(at);
 }
@@ -29,7 +29,7 @@ bool PointerBridge::handle(const SDL_Event& event, const WindowGeometry& geometr
       // Touches arrive as finger events too; their mouse copies would press twice.
       const SDL_MouseButtonEvent& button = event.button;
       if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return false;
-      platform::Vec2 at = geometry.screen_from_window(static_cast<float>(button.x), static_cast<float>(button.y));
+      engine::Vec2 at = geometry.screen_from_window(static_cast<float>(button.x), static_cast<float>(button.y));
       if (event.type == SDL_MOUSEBUTTONDOWN && holder_ == Source::None) down(Source::Mouse, at);
       if (event.type == SDL_MOUSEBUTTONUP && holder_ == Source::Mouse) up(at);
       return true;
@@ -44,7 +44,7 @@ bool PointerBridge::handle(const SDL_Event& event, const WindowGeometry& geometr
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const SDL_TouchFingerEvent& finger = event.tfinger;
-      platform::Vec2 at = geometry.screen_from_fraction(finger.x, finger.y);
+      engine::Vec2 at = geometry.screen_from_fraction(finger.x, finger.y);
       // The first finger down is the pointer until it lifts; others are ignored.
       if (event.type == SDL_FINGERDOWN && holder_ == Source::None) {
         finger_ = finger.fingerId;

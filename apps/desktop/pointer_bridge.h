@@ -3,8 +3,8 @@
 // and the letterbox into screen pixels (origin bottom left).
 #include <SDL.h>
 
-#include "painter/letterbox.h"
-#include "platform/input.h"
+#include "backends/sdl/letterbox.h"
+#include "engine/input/input.h"
 
 namespace desktop {
 
@@ -13,23 +13,23 @@ struct WindowGeometry {
   int drawable_width = 1, drawable_height = 1;  // in pixels
   hb::Letterbox letterbox;                      // the screen inside the drawable
 
-  platform::Vec2 screen_from_window(float x, float y) const;
+  engine::Vec2 screen_from_window(float x, float y) const;
   // Touch positions come as fractions of the window.
-  platform::Vec2 screen_from_fraction(float x, float y) const;
+  engine::Vec2 screen_from_fraction(float x, float y) const;
 };
 
 class PointerBridge {
  public:
-  explicit PointerBridge(platform::Input& input) : input_(input) {}
+  explicit PointerBridge(engine::Input& input) : input_(input) {}
   // Answers whether the event was the pointer's.
   bool handle(const SDL_Event& event, const WindowGeometry& geometry);
 
  private:
   enum class Source { None, Mouse, Finger };
-  void down(Source source, platform::Vec2 at);
-  void up(platform::Vec2 at);
+  void down(Source source, engine::Vec2 at);
+  void up(engine::Vec2 at);
 
-  platform::Input& input_;
+  engine::Input& input_;
   Source holder_ = Source::None;
   SDL_FingerID finger_ = 0;
 };

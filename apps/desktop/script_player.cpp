@@ -3,11 +3,11 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/object_path.h"
-#include "platform/ui_button.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/input/input.h"
+#include "engine/data/object_path.h"
+#include "engine/ui/button.h"
+#include "engine/core/world.h"
 #include "member_path.h"
 #include "script.h"
 #include "script_runner.h"
@@ -24,7 +24,7 @@ bool is_point(const json& value) {
   return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
 }
 
-platform::Vec2 to_point(const json& value) { return {value[0].get<float>(), value[1].get<float>()}; }
+engine::Vec2 to_point(const json& value) { return {value[0].get<float>(), value[1].get<float>()}; }
 
 // A problem with the script's shape, found before anything runs.
 std::string shape_problem(const json& action) {
@@ -54,22 +54,22 @@ std::string shape_problem(const json& action) {
 }
 
 // "/Board/Cell3", or as in the sim "#tile@3" (the object of the fourth cell).
-platform::GameObject* object_at(platform::World& world, const std::string& path) {
-  if (path.find('#') == std::string::npos) return platform::follow_path(world, path, nullptr);
+engine::GameObject* object_at(engine::World& world, const std::string& path) {
+  if (path.find('#') == std::string::npos) return engine::follow_path(world, path, nullptr);
   std::string ignored;
   std::optional<sim::ComponentQuery> query = sim::parse_component_query(path, &ignored);
-  platform::Component* component = query ? sim::find_component(world, *query, &ignored) : nullptr;
+  engine::Component* component = query ? sim::find_component(world, *query, &ignored) : nullptr;
   return component ? &component->object() : nullptr;
 }
 
-bool screen_point_of(platform::World& world, const std::string& path, platform::Vec2& out, std::string* error) {
-  platform::GameObject* object = object_at(world, path);
-  platform::Camera* camera = platform::Camera::main(world);
+bool screen_point_of(engine::World& world, const std::string& path, engine::Vec2& out, std::string* error) {
+  engine::GameObject* object = object_at(world, path);
+  engine::Camera* camera = engine::Camera::main(world);
   if (!object || !camera) {
     *error = object ? "no camera to drag through" : "drag: nothing at " + path;
     return false;
   }
-  platform::Vec3 on_screen = camera->world_to_screen(object->transform().position());
+  engine::Vec3 on_screen = camera->world_to_screen(object->transform().position());
   out = {on_screen.x, on_screen.y};
   return true;
 }
@@ -93,14 +93,14 @@ ScriptPlayer ScriptPlayer::load(const std::string& file) {
   return player;
 }
 
-bool ScriptPlayer::before_frame(platform::World& world, float frame_seconds, ScriptFailure* failure) {
+bool ScriptPlayer::before_frame(engine::World& world, float frame_seconds, ScriptFailure* failure) {
   while (true) {
     if (waiting_ > 0) {
       waiting_ -= frame_seconds;  // the coming frame is part of the wait
       return true;
     }
     if (!pending_.empty()) {
-      apply(world.service<platform::Input>(), pending_.front());
+      apply(world.service<engine::Input>(), pending_.front());
       pending_.pop_front();
       return true;
     }
@@ -109,7 +109,7 @@ bool ScriptPlayer::before_frame(platform::World& world, float frame_seconds, Scr
   }
 }
 
-void ScriptPlayer::apply(platform::Input& input, const PointerStep& step) {
+void ScriptPlayer::apply(engine::Input& input, const PointerStep& step) {
   switch (step.kind) {
     case PointerStep::Kind::Down: input.pointer_down(step.at); break;
     case PointerStep::Kind::Move: input.pointer_move(step.at); break;
@@ -117,7 +117,7 @@ void ScriptPlayer::apply(platform::Input& input, const PointerStep& step) {
   }
 }
 
-bool ScriptPlayer::run(platform::World& world, const json& action, ScriptFailure* failure) {
+bool ScriptPlayer::run(engine::World& world, const json& action, ScriptFailure* failure) {
   const std::string& name = action.begin().key();
   const json& value = action.begin().value();
   std::string where = "script " + file_ + ", action " + std::to_string(next_) + ": ";
@@ -125,7 +125,7 @@ bool ScriptPlayer::run(platform::World& world, const json& action, ScriptFailure
     waiting_ = value.get<double>();
   } else if (name == "key") {
     // A key with no button for it now does nothing, as on the keyboard.
-    platform::click_button_for_key(world, value.get<std::string>());
+    engine::click_button_for_key(world, value.get<std::string>());
   } else if (name == "pointer") {
     const std::string& kind = value.begin().key();
     const json& at = value.begin().value();
@@ -152,8 +152,8 @@ bool ScriptPlayer::run(platform::World& world, const json& action, ScriptFailure
   return true;
 }
 
-bool ScriptPlayer::queue_drag(platform::World& world, const json& drag, std::string* error) {
-  platform::Vec2 from, to;
+bool ScriptPlayer::queue_drag(engine::World& world, const json& drag, std::string* error) {
+  engine::Vec2 from, to;
   if (!screen_point_of(world, drag["from"].get<std::string>(), from, error)) return false;
   if (!screen_point_of(world, drag["to"].get<std::string>(), to, error)) return false;
   pending_.push_back({PointerStep::Kind::Down, from});

@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/math.h"
+#include "engine/core/math.h"
 
-namespace platform {
+namespace engine {
 class Input;
 class World;
 }
@@ -32,17 +32,17 @@ class ScriptPlayer {
 
   // Runs the actions due before the next frame, which will be `frame_seconds` long.
   // Answers false with `*failure` set when an action cannot be carried out or an expectation fails.
-  bool before_frame(platform::World& world, float frame_seconds, ScriptFailure* failure);
+  bool before_frame(engine::World& world, float frame_seconds, ScriptFailure* failure);
   bool finished() const { return next_ >= actions_.size() && pending_.empty() && waiting_ <= 0; }
 
  private:
   struct PointerStep {
     enum class Kind { Down, Move, Up } kind;
-    platform::Vec2 at;
+    engine::Vec2 at;
   };
-  static void apply(platform::Input& input, const PointerStep& step);
-  bool run(platform::World& world, const nlohmann::json& action, ScriptFailure* failure);
-  bool queue_drag(platform::World& world, const nlohmann::json& drag, std::string* error);
+  static void apply(engine::Input& input, const PointerStep& step);
+  bool run(engine::World& world, const nlohmann::json& action, ScriptFailure* failure);
+  bool queue_drag(engine::World& world, const nlohmann::json& drag, std::string* error);
 
   std::string file_;
   std::vector<nlohmann::json> actions_;

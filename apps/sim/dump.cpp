@@ -2,34 +2,34 @@
 
 #include "member_path.h"
 #include "pref_values.h"
-#include "platform/preference_store.h"
-#include "platform/world.h"
+#include "engine/store/preference_store.h"
+#include "engine/core/world.h"
 
 namespace sim {
 
 using nlohmann::json;
 
-json dump_components(platform::World& world, const std::string& text, std::string* error) {
+json dump_components(engine::World& world, const std::string& text, std::string* error) {
   auto query = parse_component_query(text, error);
   if (!query) return nullptr;
   json list = json::array();
-  for (platform::Component* c : find_components(world, *query)) {
+  for (engine::Component* c : find_components(world, *query)) {
     json entry = json::object();
     entry["path"] = c->object().path();
     entry["#type"] = c->type_name();
     if (c->type()) {
-      for (const platform::FieldInfo& f : c->type()->fields) entry[f.name] = f.read(*c);
+      for (const engine::FieldInfo& f : c->type()->fields) entry[f.name] = f.read(*c);
     }
     list.push_back(std::move(entry));
   }
   return list;
 }
 
-std::optional<json> build_dump(platform::World& world, const std::vector<std::string>& dumps, std::string* error) {
+std::optional<json> build_dump(engine::World& world, const std::vector<std::string>& dumps, std::string* error) {
   json out = json::object();
   for (const std::string& d : dumps) {
     if (d == "prefs") {
-      out["prefs"] = dump_prefs(platform::prefs());
+      out["prefs"] = dump_prefs(engine::prefs());
       continue;
     }
     std::string why;

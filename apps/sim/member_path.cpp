@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
 namespace sim {
 
@@ -75,24 +75,24 @@ std::optional<MemberPath> parse_member_path(const std::string& text, std::string
   return p;
 }
 
-std::vector<platform::Component*> find_components(platform::World& world, const ComponentQuery& query) {
-  std::vector<platform::Component*> candidates;
+std::vector<engine::Component*> find_components(engine::World& world, const ComponentQuery& query) {
+  std::vector<engine::Component*> candidates;
   if (query.object_path.empty()) {
     // Scene-wide queries see what is in play: the hidden layouts of other levels would only get in the way.
-    for (platform::Component* c : world.all_components_in_hierarchy_order()) {
+    for (engine::Component* c : world.all_components_in_hierarchy_order()) {
       if (c->object().active_in_hierarchy()) candidates.push_back(c);
     }
-  } else if (platform::GameObject* object = world.find_path(query.object_path)) {
+  } else if (engine::GameObject* object = world.find_path(query.object_path)) {
     for (const auto& c : object->components()) candidates.push_back(c.get());
   }
-  std::vector<platform::Component*> out;
-  for (platform::Component* c : candidates) {
+  std::vector<engine::Component*> out;
+  for (engine::Component* c : candidates) {
     if (query.type.empty() || query.type == c->type_name()) out.push_back(c);
   }
   return out;
 }
 
-platform::Component* find_component(platform::World& world, const ComponentQuery& query, std::string* error) {
+engine::Component* find_component(engine::World& world, const ComponentQuery& query, std::string* error) {
   if (!query.object_path.empty() && !world.find_path(query.object_path)) {
     *error = "no object " + query.object_path;
     return nullptr;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace engine {
 class Component;
 class World;
-}  // namespace platform
+}  // namespace engine
 
 namespace sim {
 
@@ -32,8 +32,8 @@ std::optional<MemberPath> parse_member_path(const std::string& text, std::string
 std::optional<ComponentQuery> parse_component_query(const std::string& text, std::string* error);
 
 // The components a query names, in hierarchy order.
-std::vector<platform::Component*> find_components(platform::World& world, const ComponentQuery& query);
+std::vector<engine::Component*> find_components(engine::World& world, const ComponentQuery& query);
 // The one component a member path names, or null with `*error` saying what was not found.
-platform::Component* find_component(platform::World& world, const ComponentQuery& query, std::string* error);
+engine::Component* find_component(engine::World& world, const ComponentQuery& query, std::string* error);
 
 }  // namespace sim

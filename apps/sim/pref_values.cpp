@@ -3,13 +3,13 @@
 #include <cmath>
 #include <climits>
 
-#include "platform/preference_store.h"
+#include "engine/store/preference_store.h"
 #include "progress/known_keys.h"
 
 namespace sim {
 
 using nlohmann::json;
-using platform::ValueKind;
+using engine::ValueKind;
 
 namespace {
 
@@ -24,7 +24,7 @@ json to_json(const progress::KeyValue& v) {
   return std::visit([](const auto& x) { return json(x); }, v);
 }
 
-json stored(const platform::PreferenceStore& store, const std::string& key, ValueKind kind) {
+json stored(const engine::PreferenceStore& store, const std::string& key, ValueKind kind) {
   switch (kind) {
     case ValueKind::Int: return store.get_int(key);
     case ValueKind::Float: return store.get_float(key);
@@ -35,7 +35,7 @@ json stored(const platform::PreferenceStore& store, const std::string& key, Valu
 
 }  // namespace
 
-json read_pref(const platform::PreferenceStore& store, const std::string& key) {
+json read_pref(const engine::PreferenceStore& store, const std::string& key) {
   if (const progress::KnownKey* k = known(key)) return to_json(progress::value_or_default(store, *k));
   for (const auto& e : store.entries()) {
     if (e.key == key) return stored(store, key, e.kind);
@@ -43,7 +43,7 @@ json read_pref(const platform::PreferenceStore& store, const std::string& key) {
   return nullptr;
 }
 
-bool write_pref(platform::PreferenceStore& store, const std::string& key, const json& value, std::string* error) {
+bool write_pref(engine::PreferenceStore& store, const std::string& key, const json& value, std::string* error) {
   const progress::KnownKey* k = known(key);
   ValueKind kind = k ? k->kind
                      : value.is_string() ? ValueKind::String
@@ -75,7 +75,7 @@ bool write_pref(platform::PreferenceStore& store, const std::string& key, const 
   return false;
 }
 
-json dump_prefs(const platform::PreferenceStore& store) {
+json dump_prefs(const engine::PreferenceStore& store) {
   json out = json::object();
   for (const progress::KnownKey& k : progress::known_keys()) out[k.name] = to_json(progress::value_or_default(store, k));
   for (const auto& e : store.entries()) {

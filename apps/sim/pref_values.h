@@ -4,17 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
-namespace platform {
+namespace engine {
 class PreferenceStore;
 }
 
 namespace sim {
 
 // The stored value, else the key's default if the game knows it, else null.
-nlohmann::json read_pref(const platform::PreferenceStore& store, const std::string& key);
+nlohmann::json read_pref(const engine::PreferenceStore& store, const std::string& key);
 // Writes with the key's own kind where the game knows it; false with `*error` for a value of the wrong kind.
-bool write_pref(platform::PreferenceStore& store, const std::string& key, const nlohmann::json& value, std::string* error);
+bool write_pref(engine::PreferenceStore& store, const std::string& key, const nlohmann::json& value, std::string* error);
 // Every key the game knows with its value or default, then every other stored key.
-nlohmann::json dump_prefs(const platform::PreferenceStore& store);
+nlohmann::json dump_prefs(const engine::PreferenceStore& store);
 
 }  // namespace sim

@@ -5,15 +5,15 @@
 #include "member_path.h"
 #include "pointer_driver.h"
 #include "pref_values.h"
-#include "platform/object_path.h"
-#include "platform/preference_store.h"
-#include "platform/world.h"
+#include "engine/data/object_path.h"
+#include "engine/store/preference_store.h"
+#include "engine/core/world.h"
 
 namespace sim {
 
 using nlohmann::json;
-using platform::Component;
-using platform::World;
+using engine::Component;
+using engine::World;
 
 namespace {
 
@@ -25,39 +25,39 @@ RunResult bad(const Action& a, const std::string& what) {
 }
 
 // References in a "set" resolve at once, from the component's object.
-class ImmediateRefs : public platform::RefReader {
+class ImmediateRefs : public engine::RefReader {
  public:
-  ImmediateRefs(World& world, platform::GameObject& from) : world_(world), from_(from) {}
+  ImmediateRefs(World& world, engine::GameObject& from) : world_(world), from_(from) {}
   void read_ref(Request request) override {
-    auto ref = platform::parse_reference(request.text);
-    if (!ref) throw platform::DataError("\"" + request.text + "\" is not a reference");
-    platform::GameObject* target = platform::follow_path(world_, ref->path, &from_);
-    if (!target) throw platform::DataError("dangling reference \"" + request.text + "\"");
+    auto ref = engine::parse_reference(request.text);
+    if (!ref) throw engine::DataError("\"" + request.text + "\" is not a reference");
+    engine::GameObject* target = engine::follow_path(world_, ref->path, &from_);
+    if (!target) throw engine::DataError("dangling reference \"" + request.text + "\"");
     if (!request.wants_component) {
       request.assign(&world_, target->id());
       return;
     }
     for (const auto& c : target->components()) {
       if ((ref->component_type.empty() || ref->component_type == c->type_name()) && request.accepts(*c)) {
-        request.assign(&world_, platform::detail::id_of(*c));
+        request.assign(&world_, engine::detail::id_of(*c));
         return;
       }
     }
-    throw platform::DataError("\"" + request.text + "\": no component of the wanted type there");
+    throw engine::DataError("\"" + request.text + "\": no component of the wanted type there");
   }
-  platform::Template read_template(const std::string& text) override {
-    throw platform::DataError("templates cannot be set from a script: " + text);
+  engine::Template read_template(const std::string& text) override {
+    throw engine::DataError("templates cannot be set from a script: " + text);
   }
 
  private:
   World& world_;
-  platform::GameObject& from_;
+  engine::GameObject& from_;
 };
 
 struct Target {
   Component* component = nullptr;
-  const platform::FieldInfo* field = nullptr;
-  const platform::OpInfo* op = nullptr;
+  const engine::FieldInfo* field = nullptr;
+  const engine::OpInfo* op = nullptr;
 };
 
 Target find_member(World& world, const MemberPath& path, std::string* error) {
@@ -89,7 +89,7 @@ RunResult run_set(World& world, const Action& a) {
     auto path = parse_member_path(it.key(), &error);
     if (!path) return bad(a, error);
     if (path->is_pref) {
-      if (!write_pref(platform::prefs(), path->pref_key, it.value(), &error)) return bad(a, it.key() + ": " + error);
+      if (!write_pref(engine::prefs(), path->pref_key, it.value(), &error)) return bad(a, it.key() + ": " + error);
       continue;
     }
     Target t = find_member(world, *path, &error);
@@ -97,7 +97,7 @@ RunResult run_set(World& world, const Action& a) {
     try {
       ImmediateRefs refs(world, t.component->object());
       t.field->write(*t.component, it.value(), refs);
-    } catch (const platform::DataError& e) {
+    } catch (const engine::DataError& e) {
       return bad(a, it.key() + ": " + e.what());
     }
   }
@@ -112,7 +112,7 @@ RunResult run_expect(World& world, const Action& a) {
     if (!path) return bad(a, error);
     json actual;
     if (path->is_pref) {
-      actual = read_pref(platform::prefs(), path->pref_key);
+      actual = read_pref(engine::prefs(), path->pref_key);
     } else {
       Target t = find_member(world, *path, &error);
       if (!t.field) return bad(a, t.component && t.op ? path->member + " is an operation, not a field" : error);
@@ -126,20 +126,20 @@ RunResult run_expect(World& world, const Action& a) {
           "action " + std::to_string(a.number) + " (expect) failed:" + differences};
 }
 
-platform::GameObject* object_at(World& world, const json& path) { return world.find_path(path.get<std::string>()); }
+engine::GameObject* object_at(World& world, const json& path) { return world.find_path(path.get<std::string>()); }
 
 RunResult run_pointer_action(World& world, const Action& a) {
   std::string error;
   switch (a.kind) {
     case Action::Kind::Press: {
-      platform::GameObject* o = object_at(world, a.body);
+      engine::GameObject* o = object_at(world, a.body);
       if (!o) return bad(a, "no object " + a.body.get<std::string>());
       if (!press_object(world, *o, &error)) return bad(a, error);
       return {};
     }
     case Action::Kind::Drag: {
-      platform::GameObject* from = object_at(world, a.body["from"]);
-      platform::GameObject* to = object_at(world, a.body["to"]);
+      engine::GameObject* from = object_at(world, a.body["from"]);
+      engine::GameObject* to = object_at(world, a.body["to"]);
       if (!from || !to) return bad(a, "no object " + (from ? a.body["to"] : a.body["from"]).get<std::string>());
       if (!drag_object(world, *from, *to, &error)) return bad(a, error);
       return {};

@@ -4,7 +4,7 @@
 
 #include "script.h"
 
-namespace platform {
+namespace engine {
 class World;
 }
 
@@ -15,8 +15,8 @@ struct RunResult {
   std::string message;
 };
 
-RunResult run_actions(platform::World& world, const Script& script);
-RunResult run_action(platform::World& world, const Action& action);
+RunResult run_actions(engine::World& world, const Script& script);
+RunResult run_action(engine::World& world, const Action& action);
 
 // True when `actual` matches `expected`: numbers within a small tolerance, lists element by element,
 // objects on the members that `expected` names.

@@ -8,10 +8,10 @@
 #include "pref_assignment.h"
 #include "script_runner.h"
 #include "game/game.h"
-#include "painter/screenshot.h"
-#include "platform/memory_preference_store.h"
-#include "platform/sqlite_preference_store.h"
-#include "platform/world.h"
+#include "backends/sdl/screenshot.h"
+#include "engine/store/memory_preference_store.h"
+#include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/core/world.h"
 
 namespace sim {
 
@@ -38,14 +38,14 @@ std::optional<Script> load_script(const std::string& file, std::ostream& err) {
 
 bool open_store(const SimOptions& o, std::ostream& err) {
   if (o.data_dir.empty()) {
-    platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>());
+    engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
     return true;
   }
   std::string message;
-  auto store = platform::open_sqlite_store(std::filesystem::path(o.data_dir) / "prefs.db", &message);
+  auto store = engine::open_sqlite_store(std::filesystem::path(o.data_dir) / "prefs.db", &message);
   if (!message.empty()) err << "hexbastion-sim: " << message << "\n";
   if (!store) return false;
-  platform::install_prefs(std::move(store));
+  engine::install_prefs(std::move(store));
   return true;
 }
 
@@ -54,14 +54,14 @@ void apply_sets(const std::vector<std::string>& sets) {
     std::string error;
     auto a = parse_pref_assignment(s, &error);
     if (!a) continue;  // checked when the options were read
-    platform::PreferenceStore& store = platform::prefs();
+    engine::PreferenceStore& store = engine::prefs();
     if (auto* i = std::get_if<int>(&a->value)) store.set_int(a->key, *i);
     if (auto* f = std::get_if<float>(&a->value)) store.set_float(a->key, *f);
     if (auto* t = std::get_if<std::string>(&a->value)) store.set_string(a->key, *t);
   }
 }
 
-int finish(platform::World& world, const SimOptions& o, std::ostream& out, std::ostream& err) {
+int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::ostream& err) {
   if (o.dumps.empty()) return kDone;
   std::string error;
   auto report = build_dump(world, o.dumps, &error);
@@ -76,7 +76,7 @@ int finish(platform::World& world, const SimOptions& o, std::ostream& out, std::
 int run_world(const SimOptions& o, const Script& script, std::ostream& out, std::ostream& err) {
   ScriptOptions defaults = script.options;
   long long seed = o.seed.value_or(defaults.seed.value_or(1));
-  platform::World world(static_cast<uint64_t>(seed));
+  engine::World world(static_cast<uint64_t>(seed));
   game::boot(world, o.scene.value_or(defaults.scene.value_or(-1)));
   RunResult result = run_actions(world, script);
   if (result.status == RunResult::Status::ExpectationFailed) {
@@ -89,7 +89,7 @@ int run_world(const SimOptions& o, const Script& script, std::ostream& out, std:
   }
   double run = o.run_seconds.value_or(defaults.run_seconds.value_or(0));
   if (run > 0) world.advance(static_cast<float>(run));
-  platform::prefs().flush();
+  engine::prefs().flush();
   if (!o.screenshot.empty()) {
     std::string error;
     if (!hb::save_screenshot(world, o.screenshot, 720, 1280, &error)) {
@@ -118,7 +118,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   apply_sets(o.set);
   try {
     return run_world(o, *script, out, err);
-  } catch (const platform::DataError& e) {
+  } catch (const engine::DataError& e) {
     err << "hexbastion-sim: " << e.what() << "\n";
     return kBadInput;
   }

@@ -1,4 +1,4 @@
-#include "painter/fonts.h"
+#include "backends/sdl/fonts.h"
 
 
 namespace hb {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "painter/sdl_handles.h"
+#include "backends/sdl/sdl_handles.h"
 
 namespace hb {
 

@@ -1,4 +1,4 @@
-#include "painter/letterbox.h"
+#include "backends/sdl/letterbox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +16,11 @@ Letterbox::Letterbox(float screen_width, float screen_height, int window_width, 
   top_ = std::floor((window_height - height_) / 2);
 }
 
-platform::Vec2 Letterbox::to_window(platform::Vec2 screen) const {
+engine::Vec2 Letterbox::to_window(engine::Vec2 screen) const {
   return {left_ + screen.x * scale_, top_ + (screen_height_ - screen.y) * scale_};
 }
 
-platform::Vec2 Letterbox::to_screen(platform::Vec2 window) const {
+engine::Vec2 Letterbox::to_screen(engine::Vec2 window) const {
   return {(window.x - left_) / scale_, screen_height_ - (window.y - top_) / scale_};
 }
 
@@ -29,7 +29,7 @@ PixelRect Letterbox::viewport() const {
           static_cast<int>(std::lround(height_))};
 }
 
-bool Letterbox::contains(platform::Vec2 window) const {
+bool Letterbox::contains(engine::Vec2 window) const {
   return window.x >= left_ && window.x < left_ + width_ && window.y >= top_ && window.y < top_ + height_;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fits the game's screen (origin bottom left, y up) into a window of another shape, centred, with bars
 // where the shapes differ, and converts points both ways.
-#include "platform/math.h"
+#include "engine/core/math.h"
 
 namespace hb {
 
@@ -17,12 +17,12 @@ class Letterbox {
   Letterbox(float screen_width, float screen_height, int window_width, int window_height);
 
   // Screen point (y up) to window pixels (y down).
-  platform::Vec2 to_window(platform::Vec2 screen) const;
-  platform::Vec2 to_screen(platform::Vec2 window) const;
+  engine::Vec2 to_window(engine::Vec2 screen) const;
+  engine::Vec2 to_screen(engine::Vec2 window) const;
   float scale() const { return scale_; }
   // Where the screen lands in the window.
   PixelRect viewport() const;
-  bool contains(platform::Vec2 window) const;
+  bool contains(engine::Vec2 window) const;
 
  private:
   float screen_height_ = 0;

@@ -1,11 +1,11 @@
-#include "painter/mesh.h"
+#include "backends/sdl/mesh.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace hb {
 
-using platform::Vec2;
+using engine::Vec2;
 
 namespace {
 
@@ -36,8 +36,8 @@ SDL_Color scaled_alpha(SDL_Color color, float factor) {
 
 }  // namespace
 
-SDL_Color to_sdl(platform::Color color) {
-  auto channel = [](float v) { return static_cast<Uint8>(std::lround(platform::clamp01(v) * 255.0f)); };
+SDL_Color to_sdl(engine::Color color) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(engine::clamp01(v) * 255.0f)); };
   return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "platform/math.h"
+#include "engine/core/math.h"
 
 namespace hb {
 
@@ -16,28 +16,28 @@ class Mesh {
   bool empty() const { return indices_.empty(); }
 
   // A convex or star-shaped polygon (star-shaped about the mean of its points).
-  void fill(std::span<const platform::Vec2> points, SDL_Color color);
+  void fill(std::span<const engine::Vec2> points, SDL_Color color);
   // A closed path, `width` pixels wide and centred on the points.
-  void stroke(std::span<const platform::Vec2> points, float width, SDL_Color color);
-  void line(platform::Vec2 a, platform::Vec2 b, float width, SDL_Color color);
+  void stroke(std::span<const engine::Vec2> points, float width, SDL_Color color);
+  void line(engine::Vec2 a, engine::Vec2 b, float width, SDL_Color color);
 
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
 
  private:
   // Drops repeated points and answers the outward miter direction at each remaining point.
-  std::span<const platform::Vec2> prepare(std::span<const platform::Vec2> points);
-  int vertex(platform::Vec2 p, SDL_Color color);
+  std::span<const engine::Vec2> prepare(std::span<const engine::Vec2> points);
+  int vertex(engine::Vec2 p, SDL_Color color);
   void quad(int a, int b, int c, int d);
   void ring(float offset, SDL_Color color);
   void join_rings(int inner_first, int outer_first, int count);
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<platform::Vec2> path_;
-  std::vector<platform::Vec2> miters_;
+  std::vector<engine::Vec2> path_;
+  std::vector<engine::Vec2> miters_;
 };
 
-SDL_Color to_sdl(platform::Color color);
+SDL_Color to_sdl(engine::Color color);
 
 }  // namespace hb

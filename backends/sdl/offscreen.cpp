@@ -1,8 +1,8 @@
-#include "painter/offscreen.h"
+#include "backends/sdl/offscreen.h"
 
 #include <SDL_image.h>
 
-#include "painter/painter.h"
+#include "backends/sdl/painter.h"
 
 namespace hb {
 
@@ -14,7 +14,7 @@ void set_error(std::string* error, std::string text) {
 }
 }  // namespace
 
-SurfacePtr paint_to_surface(const platform::DrawList& list, int width, int height, Fonts& fonts,
+SurfacePtr paint_to_surface(const engine::DrawList& list, int width, int height, Fonts& fonts,
                             std::string* error) {
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
     set_error(error, "image size " + std::to_string(width) + " x " + std::to_string(height) +

@@ -2,14 +2,14 @@
 // Painting without a window: the software renderer on a surface in memory, and PNG files of it.
 #include <string>
 
-#include "painter/fonts.h"
-#include "painter/sdl_handles.h"
-#include "platform/draw_list.h"
+#include "backends/sdl/fonts.h"
+#include "backends/sdl/sdl_handles.h"
+#include "engine/draw/draw_list.h"
 
 namespace hb {
 
 // Paints `list` letterboxed into a new `width` x `height` surface. Null with `*error` set on failure.
-SurfacePtr paint_to_surface(const platform::DrawList& list, int width, int height, Fonts& fonts,
+SurfacePtr paint_to_surface(const engine::DrawList& list, int width, int height, Fonts& fonts,
                             std::string* error);
 
 bool save_png(SDL_Surface& surface, const std::string& png_path, std::string* error);

@@ -1,15 +1,15 @@
-#include "painter/painter.h"
+#include "backends/sdl/painter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "painter/shapes.h"
+#include "backends/sdl/shapes.h"
 
 namespace hb {
 
-using platform::DrawCommand;
-using platform::Vec2;
-using Kind = platform::DrawCommand::Kind;
+using engine::DrawCommand;
+using engine::Vec2;
+using Kind = engine::DrawCommand::Kind;
 
 namespace {
 // Headings read better in bold; the draw list carries no weight of its own.
@@ -28,14 +28,14 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 }
 }  // namespace
 
-platform::Color bar_color(platform::Color background) {
+engine::Color bar_color(engine::Color background) {
   constexpr float kDim = 0.55f;
   return {background.r * kDim, background.g * kDim, background.b * kDim, 1};
 }
 
 Painter::Painter(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), text_(renderer, fonts) {}
 
-void Painter::paint(const platform::DrawList& list) {
+void Painter::paint(const engine::DrawList& list) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
   box_ = Letterbox(list.width, list.height, width, height);
@@ -45,7 +45,7 @@ void Painter::paint(const platform::DrawList& list) {
   SDL_RenderSetClipRect(&renderer_, nullptr);
 }
 
-void Painter::clear(const platform::DrawList& list) {
+void Painter::clear(const engine::DrawList& list) {
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
   SDL_Color bars = to_sdl(bar_color(list.background));
@@ -61,7 +61,7 @@ void Painter::clear(const platform::DrawList& list) {
   SDL_RenderSetClipRect(&renderer_, &rect);
 }
 
-void Painter::use_clip(const platform::ScreenRect& clip) {
+void Painter::use_clip(const engine::ScreenRect& clip) {
   PixelRect wanted = box_.viewport();
   if (clip.width > 0) {
     Vec2 top_left = box_.to_window({clip.x, clip.y + clip.height});
@@ -94,7 +94,7 @@ const std::vector<Vec2>& Painter::to_window(const std::vector<Vec2>& points) {
 }
 
 void Painter::rect_path(const DrawCommand& command) {
-  const platform::ScreenRect& r = command.rect;
+  const engine::ScreenRect& r = command.rect;
   Vec2 top_left = box_.to_window({r.x, r.y + r.height});
   float scale = box_.scale();
   rounded_rect_path(top_left.x, top_left.y, r.width * scale, r.height * scale, command.corner_radius * scale,
@@ -152,8 +152,8 @@ void Painter::paint_text(const DrawCommand& command) {
   flush();
   Vec2 anchor = box_.to_window(command.center);
   float left = anchor.x;
-  if (command.align == platform::TextAlign::Center) left -= image.width / 2.0f;
-  if (command.align == platform::TextAlign::Right) left -= image.width;
+  if (command.align == engine::TextAlign::Center) left -= image.width / 2.0f;
+  if (command.align == engine::TextAlign::Right) left -= image.width;
   // Whole pixels keep the glyphs as sharp as they were rendered.
   SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(anchor.y)) - image.ascent,
                   image.width, image.height};

@@ -3,11 +3,11 @@
 // through SDL_ttf, the whole screen letterboxed into the renderer's output.
 #include <vector>
 
-#include "painter/fonts.h"
-#include "painter/letterbox.h"
-#include "painter/mesh.h"
-#include "painter/text_cache.h"
-#include "platform/draw_list.h"
+#include "backends/sdl/fonts.h"
+#include "backends/sdl/letterbox.h"
+#include "backends/sdl/mesh.h"
+#include "backends/sdl/text_cache.h"
+#include "engine/draw/draw_list.h"
 
 namespace hb {
 
@@ -16,27 +16,27 @@ class Painter {
   Painter(SDL_Renderer& renderer, Fonts& fonts);
 
   // Paints `list` in the order given (the list arrives sorted). Does not present.
-  void paint(const platform::DrawList& list);
+  void paint(const engine::DrawList& list);
   const Letterbox& letterbox() const { return box_; }
 
  private:
-  void clear(const platform::DrawList& list);
-  void paint_command(const platform::DrawCommand& command);
-  void paint_text(const platform::DrawCommand& command);
-  void use_clip(const platform::ScreenRect& clip);
+  void clear(const engine::DrawList& list);
+  void paint_command(const engine::DrawCommand& command);
+  void paint_text(const engine::DrawCommand& command);
+  void use_clip(const engine::ScreenRect& clip);
   void flush();
-  const std::vector<platform::Vec2>& to_window(const std::vector<platform::Vec2>& points);
-  void rect_path(const platform::DrawCommand& command);
+  const std::vector<engine::Vec2>& to_window(const std::vector<engine::Vec2>& points);
+  void rect_path(const engine::DrawCommand& command);
 
   SDL_Renderer& renderer_;
   TextCache text_;
   Mesh mesh_;
   Letterbox box_;
   PixelRect clip_{};
-  std::vector<platform::Vec2> path_;
+  std::vector<engine::Vec2> path_;
 };
 
 // The colour of the bars beside a letterboxed screen: its background, dimmed.
-platform::Color bar_color(platform::Color background);
+engine::Color bar_color(engine::Color background);
 
 }  // namespace hb

@@ -1,13 +1,13 @@
-#include "painter/screenshot.h"
+#include "backends/sdl/screenshot.h"
 
 #include <cstdio>
 
 #include "game/game.h"
-#include "painter/offscreen.h"
-#if __has_include("platform/drawing.h")
-#include "platform/drawing.h"
+#include "backends/sdl/offscreen.h"
+#if __has_include("engine/draw/drawing.h")
+#include "engine/draw/drawing.h"
 #endif
-#include "platform/world.h"
+#include "engine/core/world.h"
 
 namespace hb {
 
@@ -23,11 +23,11 @@ Fonts& shared_fonts() {
 }
 }  // namespace
 
-bool save_screenshot(platform::World& world, const std::string& png_path, int width, int height,
+bool save_screenshot(engine::World& world, const std::string& png_path, int width, int height,
                      std::string* error) {
-  platform::DrawList list;
-#if __has_include("platform/drawing.h")
-  world.service<platform::Drawing>().build(list);
+  engine::DrawList list;
+#if __has_include("engine/draw/drawing.h")
+  world.service<engine::Drawing>().build(list);
 #else
   (void)world;
 #endif

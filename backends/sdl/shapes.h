@@ -2,16 +2,16 @@
 // Outlines of round shapes as point paths, fine enough that their edges look smooth at their size.
 #include <vector>
 
-#include "platform/math.h"
+#include "engine/core/math.h"
 
 namespace hb {
 
 // Segments for a full circle of `radius` pixels: about one every three pixels of rim.
 int circle_segments(float radius);
 
-void circle_path(platform::Vec2 centre, float radius, std::vector<platform::Vec2>& out);
+void circle_path(engine::Vec2 centre, float radius, std::vector<engine::Vec2>& out);
 // `left`, `top`, `width`, `height` in window pixels; the radius is clamped to half the shorter side.
 void rounded_rect_path(float left, float top, float width, float height, float radius,
-                       std::vector<platform::Vec2>& out);
+                       std::vector<engine::Vec2>& out);
 
 }  // namespace hb

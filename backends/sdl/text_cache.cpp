@@ -1,4 +1,4 @@
-#include "painter/text_cache.h"
+#include "backends/sdl/text_cache.h"
 
 namespace hb {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "painter/fonts.h"
-#include "painter/sdl_handles.h"
+#include "backends/sdl/fonts.h"
+#include "backends/sdl/sdl_handles.h"
 
 namespace hb {
 

@@ -1,4 +1,4 @@
-#include "platform/sqlite_preference_store.h"
+#include "backends/sqlite/sqlite_preference_store.h"
 
 #include <sqlite3.h>
 #include <fcntl.h>
@@ -16,7 +16,7 @@
 #include <system_error>
 #include <utility>
 
-namespace platform {
+namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
@@ -538,4 +538,4 @@ std::unique_ptr<SqlitePreferenceStore> open_sqlite_store(const fs::path& file, s
   return nullptr;
 }
 
-}  // namespace platform
+}  // namespace engine

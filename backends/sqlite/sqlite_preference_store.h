@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/preference_store.h"
+#include "engine/store/preference_store.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace platform {
+namespace engine {
 
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
@@ -80,4 +80,4 @@ std::optional<std::filesystem::path> move_store_aside(const std::filesystem::pat
                                                       std::chrono::system_clock::time_point when,
                                                       std::string* error);
 
-}  // namespace platform
+}  // namespace engine

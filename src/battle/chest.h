@@ -2,18 +2,18 @@
 // The chest that stands by the board at the start of every build phase (the battle controller's
 // `lockg`). Tapping it lays out the offers of the phase and takes it off the board; the reroll button
 // appears with the offers, since there is nothing to reroll before.
-#include "platform/component.h"
-#include "platform/pointer_handler.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/core/reflection.h"
 
 class starter;
 
-class chest : public platform::Component, public platform::PointerDownHandler {
+class chest : public engine::Component, public engine::PointerDownHandler {
  public:
-  platform::Ref<::starter> starter;
-  platform::ObjectRef reroll;
+  engine::Ref<::starter> starter;
+  engine::ObjectRef reroll;
 
-  static void describe(platform::Describe<chest>& d);
+  static void describe(engine::Describe<chest>& d);
 
   void on_pointer_down() override { open(); }
   void open();

@@ -1,6 +1,6 @@
 #include "battle/ingame.h"
 
-void ingame::describe(platform::Describe<ingame>& d) {
+void ingame::describe(engine::Describe<ingame>& d) {
   d.field("loseon_calls", &ingame::loseon_calls)
       .field("winon_calls", &ingame::winon_calls)
       .field("warncoin_calls", &ingame::warncoin_calls)

@@ -1,16 +1,16 @@
 #pragma once
 // The battle HUD under the main camera. For now it only counts the outcomes and warnings it is asked
 // to show; the panels, labels, speed and pause come later.
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 
-class ingame : public platform::Component {
+class ingame : public engine::Component {
  public:
   int loseon_calls = 0;
   int winon_calls = 0;
   int warncoin_calls = 0;
 
-  static void describe(platform::Describe<ingame>& d);
+  static void describe(engine::Describe<ingame>& d);
 
   void loseon();
   void winon();

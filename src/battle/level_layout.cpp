@@ -1,8 +1,8 @@
 #include "battle/level_layout.h"
 
 #include "board/tile.h"
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-void LevelLayout::describe(platform::Describe<LevelLayout>& d) { d.field("core", &LevelLayout::core); }
+void LevelLayout::describe(engine::Describe<LevelLayout>& d) { d.field("core", &LevelLayout::core); }
 
 std::vector<tile*> LevelLayout::cells() const { return all_in_children<tile>(true); }

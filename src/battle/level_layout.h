@@ -3,16 +3,16 @@
 // piece stands on, since one set of core pieces serves every layout of the battle scene.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 
 class tile;
 
-class LevelLayout : public platform::Component {
+class LevelLayout : public engine::Component {
  public:
-  platform::Ref<tile> core;
+  engine::Ref<tile> core;
 
-  static void describe(platform::Describe<LevelLayout>& d);
+  static void describe(engine::Describe<LevelLayout>& d);
 
   // Every cell of the layout, in hierarchy order.
   std::vector<tile*> cells() const;

@@ -5,7 +5,7 @@
 
 #include "board/direction.h"
 #include "board/tile.h"
-#include "platform/world.h"
+#include "engine/core/world.h"
 
 namespace battle {
 
@@ -33,14 +33,14 @@ void check_cell(const tile& cell) {
     message += kFieldNames[back];
     message += " is ";
     message += path_of(returned);
-    throw platform::DataError(message);
+    throw engine::DataError(message);
   }
 }
 
 }  // namespace
 
-void check_mutual_links(platform::World&, const std::vector<platform::GameObject*>& roots) {
-  for (const platform::GameObject* root : roots) {
+void check_mutual_links(engine::World&, const std::vector<engine::GameObject*>& roots) {
+  for (const engine::GameObject* root : roots) {
     if (!root) continue;
     for (const tile* cell : root->all_in_children<tile>(true)) check_cell(*cell);
   }

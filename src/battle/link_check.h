@@ -3,14 +3,14 @@
 // power network looks back from a neighbour in the opposite direction.
 #include <vector>
 
-namespace platform {
+namespace engine {
 class GameObject;
 class World;
-}  // namespace platform
+}  // namespace engine
 
 namespace battle {
 
-// Throws platform::DataError naming both cells of the first link that does not run both ways.
-void check_mutual_links(platform::World& world, const std::vector<platform::GameObject*>& roots);
+// Throws engine::DataError naming both cells of the first link that does not run both ways.
+void check_mutual_links(engine::World& world, const std::vector<engine::GameObject*>& roots);
 
 }  // namespace battle

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/random.h"
+#include "engine/core/random.h"
 
 template <class T>
-void ShuffleList(std::vector<T>& list, platform::Random& random) {
+void ShuffleList(std::vector<T>& list, engine::Random& random) {
   int n = static_cast<int>(list.size());
   while (n > 1) {
     int k = random.range(0, n);

@@ -12,12 +12,12 @@
 #include "board/tile.h"
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
-#include "platform/animator.h"
-#include "platform/camera.h"
-#include "platform/camera_shake.h"
-#include "platform/ui_slider.h"
-#include "platform/ui_text.h"
-#include "platform/world.h"
+#include "engine/anim/animator.h"
+#include "engine/input/camera.h"
+#include "engine/anim/camera_shake.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -28,17 +28,17 @@ constexpr int kTutorialAwaitingMerge = 2;
 constexpr int kTutorialLastPlacement = 3;
 constexpr int kTutorialOver = 4;
 
-void show(const platform::ObjectRef& object, bool shown) {
-  if (platform::GameObject* o = object.get()) o->set_active(shown);
+void show(const engine::ObjectRef& object, bool shown) {
+  if (engine::GameObject* o = object.get()) o->set_active(shown);
 }
 
 // An empty bar for a base without a usable maximum, rather than a division by zero.
 float health_fraction(float health, float maximum) { return maximum > 0 ? health / maximum : 0.0f; }
 
 // The animation controller of the core piece's second child, which spins while the core is powered.
-platform::Animator* core_spinner(const itemui* core) {
-  platform::GameObject* spinner = core ? core->object().child(1) : nullptr;
-  return spinner ? spinner->get<platform::Animator>() : nullptr;
+engine::Animator* core_spinner(const itemui* core) {
+  engine::GameObject* spinner = core ? core->object().child(1) : nullptr;
+  return spinner ? spinner->get<engine::Animator>() : nullptr;
 }
 
 itemui* piece_of(const shootitem& weapon) {
@@ -48,7 +48,7 @@ itemui* piece_of(const shootitem& weapon) {
 
 }  // namespace
 
-void starter::describe(platform::Describe<starter>& d) {
+void starter::describe(engine::Describe<starter>& d) {
   d.field("panelanim", &starter::panelanim)
       .field("propelmain", &starter::propelmain)
       .field("propels", &starter::propels)
@@ -120,20 +120,20 @@ void starter::show_layout(int level) {
 
 // One scene holds every layout, so unless the scene lists them the cells to close are the shown layout's.
 void starter::collect_layout_cells() {
-  platform::GameObject* layout = shown_layout_.get();
+  engine::GameObject* layout = shown_layout_.get();
   if (!layout) return;
   for (tile* cell : layout->all_in_children<tile>(true)) tiles.emplace_back(cell);
 }
 
 // Candidate core pieces serve every layout, so the chosen one moves to the layout's core cell.
 void starter::seat_core_piece() {
-  platform::GameObject* layout = shown_layout_.get();
+  engine::GameObject* layout = shown_layout_.get();
   LevelLayout* plan = layout ? layout->get<LevelLayout>() : nullptr;
   tile* cell = plan ? plan->core.get() : nullptr;
   itemui* core = propelmain.get();
   if (!cell || !core) return;
   core->tile = cell;
-  platform::Vec3 spot = cell->transform().position();
+  engine::Vec3 spot = cell->transform().position();
   spot.y = core->transform().position().y;
   core->transform().set_position(spot);
 }
@@ -152,7 +152,7 @@ void starter::enstarter() {
 
 void starter::choose_core_piece(int index) {
   if (index < 0 || index >= static_cast<int>(propels.size())) return;
-  platform::GameObject* chosen = propels[index].get();
+  engine::GameObject* chosen = propels[index].get();
   if (!chosen) return;
   chosen->set_active(true);
   propelmain = chosen->in_children<itemui>();
@@ -167,7 +167,7 @@ void starter::block(int blocknum) {
     tile* cell = tiles[i].get();
     if (!cell || cell->filled) continue;
     cell->blocked = true;
-    if (platform::GameObject* marker = cell->object().child(0)) marker->set_active(true);
+    if (engine::GameObject* marker = cell->object().child(0)) marker->set_active(true);
   }
 }
 
@@ -179,8 +179,8 @@ void starter::basehit1() { hit_base(kProjectileHit); }
 // Hits after defeat are ignored: updhp has clamped the health at 0.
 void starter::hit_base(float damage) {
   if (!(basehp > 0)) return;
-  if (platform::Camera* camera = platform::Camera::main(world())) {
-    if (auto* shake = camera->object().get<platform::CameraShake>()) shake->induce_stress(kHitShake);
+  if (engine::Camera* camera = engine::Camera::main(world())) {
+    if (auto* shake = camera->object().get<engine::CameraShake>()) shake->induce_stress(kHitShake);
   }
   basehp -= damage;
   updhp();
@@ -197,15 +197,15 @@ void starter::updhp() {
 void starter::hpupdate() { set_health_bar(health_fraction(basehp, basefhp), battle::float_text(basehp)); }
 
 void starter::set_health_bar(float fraction, std::optional<std::string> label) {
-  platform::Slider* bar = baseslider.get();
+  engine::Slider* bar = baseslider.get();
   if (!bar) return;
   bar->set_value(fraction);
   if (!label) return;
-  if (auto* text = bar->in_children<platform::Text>()) text->set_text(*label);
+  if (auto* text = bar->in_children<engine::Text>()) text->set_text(*label);
 }
 
 ingame* starter::find_hud() const {
-  platform::Camera* camera = platform::Camera::main(world());
+  engine::Camera* camera = engine::Camera::main(world());
   return camera ? camera->object().in_children<ingame>() : nullptr;
 }
 
@@ -228,22 +228,22 @@ void starter::deccoin(int coin) {
 
 void starter::write_coins() {
   ::wavegen* generator = wavegen.get();
-  platform::Text* label = cointxt.get();
+  engine::Text* label = cointxt.get();
   if (generator && label) label->set_text(std::to_string(generator->coinstart));
 }
 
 void starter::pop_coins() {
-  platform::Text* label = cointxt.get();
-  if (auto* animator = label ? label->get<platform::Animator>() : nullptr) animator->play("scale");
+  engine::Text* label = cointxt.get();
+  if (auto* animator = label ? label->get<engine::Animator>() : nullptr) animator->play("scale");
 }
 
 // --- fight
 
 void starter::fight() {
   if (::wavegen* generator = wavegen.get()) generator->checkwave();
-  if (platform::Animator* panel = panelanim.get()) panel->set_bool("fight", true);
+  if (engine::Animator* panel = panelanim.get()) panel->set_bool("fight", true);
   itemui* core = propelmain.get();
-  if (platform::Animator* spinner = core_spinner(core)) spinner->play("Propel");
+  if (engine::Animator* spinner = core_spinner(core)) spinner->play("Propel");
   if (core) core->done1 = false;
   destroy_offers();
   hide_hand();
@@ -261,8 +261,8 @@ void starter::fight() {
 }
 
 void starter::stopfight() {
-  if (platform::Animator* panel = panelanim.get()) panel->set_bool("fight", false);
-  if (platform::Animator* spinner = core_spinner(propelmain.get())) spinner->play("idle");
+  if (engine::Animator* panel = panelanim.get()) panel->set_bool("fight", false);
+  if (engine::Animator* spinner = core_spinner(propelmain.get())) spinner->play("idle");
   invoke(&starter::lockon, kLockDelay);
   for (shootitem* weapon : board_weapons()) {
     weapon->shootoff();
@@ -279,26 +279,26 @@ void starter::stopfight() {
 void starter::lockon() { show(lockg, true); }
 
 std::vector<shootitem*> starter::board_weapons() const {
-  platform::GameObject* board = hex.get();
+  engine::GameObject* board = hex.get();
   return board ? board->all_in_children<shootitem>() : std::vector<shootitem*>{};
 }
 
 void starter::show_hand(const char* state) {
-  platform::Animator* animator = hand.get();
+  engine::Animator* animator = hand.get();
   if (!animator) return;
   animator->object().set_active(true);
   animator->play(state);
 }
 
 void starter::hide_hand() {
-  platform::Animator* animator = hand.get();
+  engine::Animator* animator = hand.get();
   if (animator && animator->object().active_self()) animator->object().set_active(false);
 }
 
 void starter::destroy_offers() {
-  platform::GameObject* container = genparent.get();
+  engine::GameObject* container = genparent.get();
   if (!container) return;
   for (int i = 0; i < container->child_count(); ++i) {
-    if (platform::GameObject* offer = container->child(i)) world().destroy(*offer);
+    if (engine::GameObject* offer = container->child(i)) world().destroy(*offer);
   }
 }

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/field_traits.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/field_traits.h"
+#include "engine/core/reflection.h"
 #include "progress/level_loader.h"
 
-namespace platform {
+namespace engine {
 class Animator;
 class Slider;
 class Text;
-}  // namespace platform
+}  // namespace engine
 
 class ingame;
 class itemui;
@@ -23,7 +23,7 @@ class tile;
 class upgradecards;
 class wavegen;
 
-class starter : public platform::Component {
+class starter : public engine::Component {
  public:
   static constexpr float kBlockDelay = 0.25f;
   static constexpr float kLockDelay = 0.5f;
@@ -35,26 +35,26 @@ class starter : public platform::Component {
   static constexpr int kGroupPoint = 3;
 
   LevelLoader levelLoader;
-  platform::Ref<platform::Animator> panelanim;
-  platform::Ref<itemui> propelmain;
-  std::vector<platform::ObjectRef> propels;
-  platform::ObjectRef hex;
-  platform::ObjectRef genparent;
-  std::vector<platform::ObjectRef> genpoints;
-  platform::Template itemp;
-  std::vector<platform::Template> itemp2;
-  platform::Ref<::wavegen> wavegen;
-  platform::Ref<platform::Text> cointxt;
+  engine::Ref<engine::Animator> panelanim;
+  engine::Ref<itemui> propelmain;
+  std::vector<engine::ObjectRef> propels;
+  engine::ObjectRef hex;
+  engine::ObjectRef genparent;
+  std::vector<engine::ObjectRef> genpoints;
+  engine::Template itemp;
+  std::vector<engine::Template> itemp2;
+  engine::Ref<::wavegen> wavegen;
+  engine::Ref<engine::Text> cointxt;
   float basehp = 0;
   float basefhp = 0;
-  platform::Ref<platform::Slider> baseslider;
-  platform::Ref<::upgradecards> upgradecards;
-  platform::ObjectRef lockg;
-  platform::Ref<platform::Animator> hand;
-  std::vector<platform::ObjectRef> levels;
-  std::vector<platform::Ref<tile>> tiles;
+  engine::Ref<engine::Slider> baseslider;
+  engine::Ref<::upgradecards> upgradecards;
+  engine::ObjectRef lockg;
+  engine::Ref<engine::Animator> hand;
+  std::vector<engine::ObjectRef> levels;
+  std::vector<engine::Ref<tile>> tiles;
 
-  static void describe(platform::Describe<starter>& d);
+  static void describe(engine::Describe<starter>& d);
 
   void start() override;
 
@@ -93,8 +93,8 @@ class starter : public platform::Component {
   std::vector<shootitem*> board_weapons() const;
   void show_hand(const char* state);
   void hide_hand();
-  platform::GameObject* create_offer(const platform::Template& original, int point);
+  engine::GameObject* create_offer(const engine::Template& original, int point);
   void destroy_offers();
 
-  platform::ObjectRef shown_layout_;
+  engine::ObjectRef shown_layout_;
 };

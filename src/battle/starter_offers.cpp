@@ -6,8 +6,8 @@
 #include "battle/wavegen.h"
 #include "board/itemui.h"
 #include "board/mover.h"
-#include "platform/animator.h"
-#include "platform/world.h"
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -28,15 +28,15 @@ void starter::genrandom() {
   levelLoader.Loadtut();
   const int tut = levelLoader.tut;
   if (tut == kTutorialFirstFight || tut == kTutorialAwaitingMerge) {
-    if (platform::Animator* pointer = hand.get()) pointer->play("handtut1");
+    if (engine::Animator* pointer = hand.get()) pointer->play("handtut1");
     genrandomtut();
     tutactivate* tutorial = get<tutactivate>();
     if (!tutorial) return;
-    if (platform::GameObject* button = tutorial->reroll.get()) button->set_active(false);
+    if (engine::GameObject* button = tutorial->reroll.get()) button->set_active(false);
     if (tut == kTutorialFirstFight) tutorial->step1deactive();
     return;
   }
-  platform::Random& random = world().random();
+  engine::Random& random = world().random();
   if (random.range(0, 3) == 2) {
     create_offer(itemp, 0);
     if (!itemp2.empty()) create_offer(itemp2[random.range(0, static_cast<int>(itemp2.size()))], kGroupPoint);
@@ -47,10 +47,10 @@ void starter::genrandom() {
 
 void starter::genrandomtut() {
   for (int point = 0; point < 3; ++point) {
-    platform::GameObject* offer = create_offer(itemp, point);
+    engine::GameObject* offer = create_offer(itemp, point);
     itemui* piece = offer ? offer->get<itemui>() : nullptr;
     if (!piece) continue;
-    if (platform::GameObject* branch = piece->branches[kTutorialOffers[point].branch].get()) branch->set_active(true);
+    if (engine::GameObject* branch = piece->branches[kTutorialOffers[point].branch].get()) branch->set_active(true);
     if (kTutorialOffers[point].locked) piece->no = true;
   }
 }
@@ -65,13 +65,13 @@ void starter::reroll() {
   pop_coins();
 }
 
-platform::GameObject* starter::create_offer(const platform::Template& original, int point) {
-  platform::GameObject* container = genparent.get();
-  platform::GameObject* spot = point < static_cast<int>(genpoints.size()) ? genpoints[point].get() : nullptr;
+engine::GameObject* starter::create_offer(const engine::Template& original, int point) {
+  engine::GameObject* container = genparent.get();
+  engine::GameObject* spot = point < static_cast<int>(genpoints.size()) ? genpoints[point].get() : nullptr;
   if (!original || !container || !spot) return nullptr;
-  platform::GameObject* offer =
-      world().instantiate(original, spot->transform().position(), platform::Quat::identity(), container);
-  offer->transform().local_rotation = platform::Quat::identity();
+  engine::GameObject* offer =
+      world().instantiate(original, spot->transform().position(), engine::Quat::identity(), container);
+  offer->transform().local_rotation = engine::Quat::identity();
   ::mover* controller = get<::mover>();
   for (itemui* piece : offer->all_in_children<itemui>(true)) {
     piece->wavegen = wavegen;

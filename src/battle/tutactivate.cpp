@@ -1,9 +1,9 @@
 #include "battle/tutactivate.h"
 
 #include "board/tile.h"
-#include "platform/ui_button.h"
+#include "engine/ui/button.h"
 
-void tutactivate::describe(platform::Describe<tutactivate>& d) {
+void tutactivate::describe(engine::Describe<tutactivate>& d) {
   d.field("tiles", &tutactivate::tiles)
       .field("reroll", &tutactivate::reroll)
       .field("tile1", &tutactivate::tile1)

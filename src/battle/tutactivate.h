@@ -4,31 +4,31 @@
 // and the fight button comes later.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 #include "progress/level_loader.h"
 
-namespace platform {
+namespace engine {
 class Button;
 }
 
 class tile;
 
-class tutactivate : public platform::Component {
+class tutactivate : public engine::Component {
  public:
   LevelLoader levelLoader;
-  std::vector<platform::Ref<tile>> tiles;
-  platform::ObjectRef reroll;
-  platform::Ref<tile> tile1;
-  platform::Ref<tile> tile2;
-  platform::Ref<platform::Button> fightbtn;
-  std::vector<platform::ObjectRef> masks;
+  std::vector<engine::Ref<tile>> tiles;
+  engine::ObjectRef reroll;
+  engine::Ref<tile> tile1;
+  engine::Ref<tile> tile2;
+  engine::Ref<engine::Button> fightbtn;
+  std::vector<engine::ObjectRef> masks;
   int step1_calls = 0;
   int step2_calls = 0;
   int step3_calls = 0;
   int step4_calls = 0;
 
-  static void describe(platform::Describe<tutactivate>& d);
+  static void describe(engine::Describe<tutactivate>& d);
 
   void step1deactive();
   void step2deactive();

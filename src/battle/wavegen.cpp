@@ -1,6 +1,6 @@
 #include "battle/wavegen.h"
 
-void wavegen::describe(platform::Describe<wavegen>& d) {
+void wavegen::describe(engine::Describe<wavegen>& d) {
   d.field("coinstart", &wavegen::coinstart)
       .field("itemavail", &wavegen::itemavail)
       .field("totalwaves", &wavegen::totalwaves)

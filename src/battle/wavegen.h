@@ -3,19 +3,19 @@
 // offers may show, and counts the waves it is asked to start; spawning the waves comes later.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 
-class wavegen : public platform::Component {
+class wavegen : public engine::Component {
  public:
   int coinstart = 0;
   std::vector<int> itemavail;
   int totalwaves = 1;
   int wavecounter = 0;
-  platform::ObjectRef wavepos;
+  engine::ObjectRef wavepos;
   int checkwave_calls = 0;
 
-  static void describe(platform::Describe<wavegen>& d);
+  static void describe(engine::Describe<wavegen>& d);
 
   void checkwave();
 };

@@ -1,27 +1,27 @@
 #include "board/carried.h"
 
 #include "board/itemui.h"
-#include "platform/collider.h"
-#include "platform/world.h"
+#include "engine/physics/collider.h"
+#include "engine/core/world.h"
 
 namespace board {
 
-void set_own_colliders(platform::GameObject& object, bool on) {
+void set_own_colliders(engine::GameObject& object, bool on) {
   for (const auto& c : object.components()) {
-    if (auto* collider = dynamic_cast<platform::Collider*>(c.get())) collider->enabled = on;
+    if (auto* collider = dynamic_cast<engine::Collider*>(c.get())) collider->enabled = on;
   }
 }
 
-void set_colliders_below(platform::GameObject& object, bool on) {
-  for (platform::Collider* c : object.all_in_children<platform::Collider>(true)) c->enabled = on;
+void set_colliders_below(engine::GameObject& object, bool on) {
+  for (engine::Collider* c : object.all_in_children<engine::Collider>(true)) c->enabled = on;
 }
 
 void show_pricetag(itemui& piece, bool shown) {
-  if (platform::GameObject* tag = piece.pricetag()) tag->set_active(shown);
+  if (engine::GameObject* tag = piece.pricetag()) tag->set_active(shown);
 }
 
-itemui* leader_of(platform::GameObject& holder) {
-  platform::GameObject* first = holder.child_count() > 0 ? holder.child(0) : nullptr;
+itemui* leader_of(engine::GameObject& holder) {
+  engine::GameObject* first = holder.child_count() > 0 ? holder.child(0) : nullptr;
   return first ? first->get<itemui>() : nullptr;
 }
 

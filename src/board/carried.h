@@ -1,6 +1,6 @@
 #pragma once
 // Small operations on what the drag-and-drop controller carries: a piece or a group's holder.
-namespace platform {
+namespace engine {
 class GameObject;
 }
 class itemui;
@@ -8,11 +8,11 @@ class itemui;
 namespace board {
 
 // The colliders on the object itself.
-void set_own_colliders(platform::GameObject& object, bool on);
+void set_own_colliders(engine::GameObject& object, bool on);
 // Every collider on the object and below it, inactive ones too.
-void set_colliders_below(platform::GameObject& object, bool on);
+void set_colliders_below(engine::GameObject& object, bool on);
 void show_pricetag(itemui& piece, bool shown);
 // A group's first member, whose price is the group's.
-itemui* leader_of(platform::GameObject& holder);
+itemui* leader_of(engine::GameObject& holder);
 
 }  // namespace board

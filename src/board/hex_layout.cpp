@@ -19,7 +19,7 @@ constexpr std::array<HexCoord, kDirectionCount> kSteps = {{
     {-1, 1},   // TOPLEFT
 }};
 
-platform::Ref<tile>& link(tile& cell, int direction) {
+engine::Ref<tile>& link(tile& cell, int direction) {
   switch (direction) {
     case kTop: return cell.TOP;
     case kBottom: return cell.BOTTOM;
@@ -32,7 +32,7 @@ platform::Ref<tile>& link(tile& cell, int direction) {
 
 }  // namespace
 
-platform::Vec3 cell_offset(HexCoord cell) {
+engine::Vec3 cell_offset(HexCoord cell) {
   const float column = 1.5f * kCellRadius;
   const float row = std::sqrt(3.0f) * kCellRadius;
   return {column * static_cast<float>(cell.q), 0, row * (static_cast<float>(cell.r) + 0.5f * static_cast<float>(cell.q))};

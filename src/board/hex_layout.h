@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/math.h"
+#include "engine/core/math.h"
 
 class tile;
 
@@ -20,7 +20,7 @@ struct HexCoord {
 };
 
 // The cell's centre relative to the cell (0, 0), on the ground plane; +z is up the screen.
-platform::Vec3 cell_offset(HexCoord cell);
+engine::Vec3 cell_offset(HexCoord cell);
 // The coordinates of the neighbour in a direction by branch index.
 HexCoord step(HexCoord cell, int direction);
 // Sets every link between cells that sit side by side, from both sides.

@@ -1,13 +1,13 @@
 #include "board/itemobj.h"
 
-#include "platform/collider.h"
+#include "engine/physics/collider.h"
 
-void itemobj::describe(platform::Describe<itemobj>& d) { d.field("notplaced", &itemobj::notplaced); }
+void itemobj::describe(engine::Describe<itemobj>& d) { d.field("notplaced", &itemobj::notplaced); }
 
-void itemobj::on_trigger_stay(platform::Collider& other) {
+void itemobj::on_trigger_stay(engine::Collider& other) {
   if (other.layer() == kProbedLayer) notplaced = true;
 }
 
-void itemobj::on_trigger_exit(platform::Collider& other) {
+void itemobj::on_trigger_exit(engine::Collider& other) {
   if (other.layer() == kProbedLayer) notplaced = false;
 }

@@ -1,16 +1,16 @@
 #pragma once
 // A trigger probe that notes whether something on layer 6 is inside it.
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 
-class itemobj : public platform::Component {
+class itemobj : public engine::Component {
  public:
   static constexpr int kProbedLayer = 6;
 
   bool notplaced = false;
 
-  static void describe(platform::Describe<itemobj>& d);
+  static void describe(engine::Describe<itemobj>& d);
 
-  void on_trigger_stay(platform::Collider& other) override;
-  void on_trigger_exit(platform::Collider& other) override;
+  void on_trigger_stay(engine::Collider& other) override;
+  void on_trigger_exit(engine::Collider& other) override;
 };

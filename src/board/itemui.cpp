@@ -5,12 +5,12 @@
 #include "board/mover.h"
 #include "board/tile.h"
 #include "combat/shootitem.h"
-#include "platform/animator.h"
-#include "platform/particle_effect.h"
-#include "platform/ui_text.h"
-#include "platform/world.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 
-void itemui::describe(platform::Describe<itemui>& d) {
+void itemui::describe(engine::Describe<itemui>& d) {
   d.field("fullscale", &itemui::fullscale)
       .field("mover", &itemui::mover)
       .field("wavegen", &itemui::wavegen)
@@ -56,14 +56,14 @@ void itemui::oncard() {
 
 shootitem* itemui::weapon() const { return in_children<shootitem>(); }
 
-platform::GameObject* itemui::pricetag() const {
-  platform::Text* label = pricetext.get();
+engine::GameObject* itemui::pricetag() const {
+  engine::Text* label = pricetext.get();
   return label ? label->object().parent() : nullptr;
 }
 
 bool itemui::has_branch(int direction) const {
   if (direction < 0 || direction >= board::kDirectionCount) return false;
-  platform::GameObject* branch = branches[direction].get();
+  engine::GameObject* branch = branches[direction].get();
   return branch && branch->active_self();
 }
 
@@ -75,7 +75,7 @@ itemui* itemui::neighbour(int direction) const {
 }
 
 void itemui::play_branch(int direction, const char* state) {
-  platform::GameObject* branch = branches[direction].get();
+  engine::GameObject* branch = branches[direction].get();
   if (!branch) return;
-  if (auto* animator = branch->get<platform::Animator>()) animator->play(state);
+  if (auto* animator = branch->get<engine::Animator>()) animator->play(state);
 }

@@ -5,24 +5,24 @@
 #include <array>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/pointer_handler.h"
-#include "platform/reflection.h"
-#include "platform/routine.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/core/reflection.h"
+#include "engine/core/routine.h"
 #include "progress/level_loader.h"
 
-namespace platform {
+namespace engine {
 class ParticleEffect;
 class Text;
-}  // namespace platform
+}  // namespace engine
 
 class mover;
 class shootitem;
 class tile;
 class wavegen;
 
-class itemui : public platform::Component, public platform::PointerDownHandler {
+class itemui : public engine::Component, public engine::PointerDownHandler {
  public:
   static constexpr float kSetupDelay = 0.2f;
   static constexpr float kPriceDelay = 0.2f;
@@ -32,26 +32,26 @@ class itemui : public platform::Component, public platform::PointerDownHandler {
   static constexpr int kTutorialOver = 3;       // "tut" from which single offers get a random branch
 
   LevelLoader levelLoader;
-  platform::Vec3 fullscale = platform::Vec3::one();
-  platform::Ref<::mover> mover;
-  platform::Ref<::wavegen> wavegen;
-  platform::Ref<itemui> mainpropel;
-  platform::Ref<::tile> tile;
+  engine::Vec3 fullscale = engine::Vec3::one();
+  engine::Ref<::mover> mover;
+  engine::Ref<::wavegen> wavegen;
+  engine::Ref<itemui> mainpropel;
+  engine::Ref<::tile> tile;
   bool propel = false;
   bool done = false;
   bool done1 = false;
-  std::array<platform::ObjectRef, 6> branches;
-  platform::Ref<platform::ParticleEffect> placed;
-  platform::Ref<platform::ParticleEffect> joinp;
-  std::vector<platform::ObjectRef> items;
+  std::array<engine::ObjectRef, 6> branches;
+  engine::Ref<engine::ParticleEffect> placed;
+  engine::Ref<engine::ParticleEffect> joinp;
+  std::vector<engine::ObjectRef> items;
   std::vector<int> itemsprice;
   int totalprice = 0;
-  platform::Ref<platform::Text> pricetext;
+  engine::Ref<engine::Text> pricetext;
   int pricenum = 0;
   bool no = false;
-  std::vector<platform::ObjectRef> levels;
+  std::vector<engine::ObjectRef> levels;
 
-  static void describe(platform::Describe<itemui>& d);
+  static void describe(engine::Describe<itemui>& d);
 
   void start() override;
   void on_pointer_down() override;
@@ -61,7 +61,7 @@ class itemui : public platform::Component, public platform::PointerDownHandler {
   void setprice();
   void setprice1();
   void checkprice();
-  platform::Routine scaleup();
+  engine::Routine scaleup();
   void oncard();
 
   // The power network (itemui_network.cpp).
@@ -77,7 +77,7 @@ class itemui : public platform::Component, public platform::PointerDownHandler {
   // The first weapon among the piece's active children; null if it has none.
   shootitem* weapon() const;
   // The object that carries the price label and hides while the piece is dragged; null if none.
-  platform::GameObject* pricetag() const;
+  engine::GameObject* pricetag() const;
   bool has_branch(int direction) const;
   // The piece linked to this one's cell in a direction: filled, and not the core piece.
   itemui* neighbour(int direction) const;

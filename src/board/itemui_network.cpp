@@ -4,8 +4,8 @@
 #include "board/itemui.h"
 #include "board/tile.h"
 #include "combat/shootitem.h"
-#include "platform/particle_effect.h"
-#include "platform/world.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr const char* kUnlit = "rail2";
 }  // namespace
 
 std::vector<itemui*> itemui::board_pieces() {
-  platform::GameObject* parent = object().parent();
+  engine::GameObject* parent = object().parent();
   if (!parent) return {this};
   return parent->all_in_children<itemui>();
 }
@@ -70,8 +70,8 @@ void itemui::checkattackdelay() {
   if (attack_pending_) return;
   attack_pending_ = true;
   world().scheduler().invoke(
-      platform::detail::id_of(*this), "checkattack",
-      [](platform::Component& c) {
+      engine::detail::id_of(*this), "checkattack",
+      [](engine::Component& c) {
         auto& piece = static_cast<itemui&>(c);
         piece.attack_pending_ = false;
         piece.checkattack();
@@ -94,7 +94,7 @@ void itemui::checkbranch() {
 void itemui::join(itemui& target) {
   if (&target == this) return;
   for (int i = 0; i < board::kDirectionCount; ++i) {
-    platform::GameObject* theirs = target.branches[i].get();
+    engine::GameObject* theirs = target.branches[i].get();
     if (has_branch(i) && theirs) theirs->set_active(true);
   }
   shootitem* gun = target.weapon();
@@ -105,6 +105,6 @@ void itemui::join(itemui& target) {
   gun->dmglevelup();
   int badge = gun->itemlevel - 1;
   if (badge >= 0 && badge < static_cast<int>(target.levels.size())) {
-    if (platform::GameObject* shown = target.levels[badge].get()) shown->set_active(true);
+    if (engine::GameObject* shown = target.levels[badge].get()) shown->set_active(true);
   }
 }

@@ -9,12 +9,12 @@
 #include "board/tags.h"
 #include "board/tile.h"
 #include "board/variant_choice.h"
-#include "platform/ui_text.h"
-#include "platform/world.h"
+#include "engine/ui/text.h"
+#include "engine/core/world.h"
 
 namespace {
 
-void write_price(platform::Text* label, int price) {
+void write_price(engine::Text* label, int price) {
   if (label) label->set_text(std::to_string(price));
 }
 
@@ -26,7 +26,7 @@ void itemui::checkall() {
     claim_cell();
     return;
   }
-  platform::GameObject* parent = object().parent();
+  engine::GameObject* parent = object().parent();
   if (parent && parent->tag == board::kGroupTag) {
     setprice1();
   } else {
@@ -49,7 +49,7 @@ void itemui::choose_variant() {
   int priced = static_cast<int>(std::min(items.size(), itemsprice.size()));
   std::optional<int> variant = board::choose_variant(allowed, priced, world().random());
   if (!variant) return;
-  if (platform::GameObject* chosen = items[*variant].get()) chosen->set_active(true);
+  if (engine::GameObject* chosen = items[*variant].get()) chosen->set_active(true);
   pricenum = itemsprice[*variant];
 }
 
@@ -59,7 +59,7 @@ void itemui::setprice() {
   write_price(pricetext.get(), pricenum);
   if (levelLoader.tut < kTutorialOver) return;
   int direction = world().random().range(0, board::kDirectionCount);
-  if (platform::GameObject* branch = branches[direction].get()) branch->set_active(true);
+  if (engine::GameObject* branch = branches[direction].get()) branch->set_active(true);
 }
 
 void itemui::setprice1() {
@@ -69,7 +69,7 @@ void itemui::setprice1() {
 }
 
 void itemui::checkprice() {
-  platform::GameObject* parent = object().parent();
+  engine::GameObject* parent = object().parent();
   if (!parent || object().sibling_index() != 0) return;
   int sum = 0;
   for (itemui* member : parent->all_in_children<itemui>()) sum += member->totalprice;
@@ -77,14 +77,14 @@ void itemui::checkprice() {
   totalprice = sum;
 }
 
-platform::Routine itemui::scaleup() {
+engine::Routine itemui::scaleup() {
   for (;;) {
-    platform::Vec3& scale = transform().local_scale;
-    platform::Vec3 gap = fullscale - scale;
+    engine::Vec3& scale = transform().local_scale;
+    engine::Vec3 gap = fullscale - scale;
     if (gap.length_squared() < 1e-10f) co_return;
     float distance = gap.length();
     float step = std::min(kPopInSpeed * world().delta_time(), distance);
     scale = scale + gap * (step / distance);
-    co_await platform::next_frame();
+    co_await engine::next_frame();
   }
 }

@@ -7,13 +7,13 @@
 #include "board/tags.h"
 #include "board/tile.h"
 #include "combat/shootitem.h"
-#include "platform/camera.h"
-#include "platform/collider.h"
-#include "platform/input.h"
-#include "platform/particle_effect.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/input/input.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/core/world.h"
 
-void mover::describe(platform::Describe<mover>& d) {
+void mover::describe(engine::Describe<mover>& d) {
   d.field("wavepos", &mover::wavepos)
       .field("hascard", &mover::hascard)
       .field("spos", &mover::spos)
@@ -42,14 +42,14 @@ int mover::coins() const {
   return generator ? generator->coinstart : 0;
 }
 
-void mover::oncard(platform::GameObject& rect) {
+void mover::oncard(engine::GameObject& rect) {
   if (hascard) return;
-  platform::GameObject* parent = rect.parent();
+  engine::GameObject* parent = rect.parent();
   if (parent && parent->tag == board::kGroupTag) return pick_up_group(*parent);
   if (itemui* piece = rect.get<itemui>()) pick_up_piece(*piece);
 }
 
-void mover::pick_up_group(platform::GameObject& holder) {
+void mover::pick_up_group(engine::GameObject& holder) {
   itemui* leader = board::leader_of(holder);
   if (!leader) return;
   if (coins() < leader->totalprice) return warn_coins();
@@ -65,7 +65,7 @@ void mover::pick_up_group(platform::GameObject& holder) {
 void mover::pick_up_piece(itemui& piece) {
   bool on_board = static_cast<bool>(piece.tile);
   if (!on_board && coins() < piece.pricenum) return warn_coins();
-  platform::GameObject& carried = piece.object();
+  engine::GameObject& carried = piece.object();
   carriedRect = carried;
   spos = carried.transform().position();
   tmpitem = piece;
@@ -74,34 +74,34 @@ void mover::pick_up_piece(itemui& piece) {
   if (!on_board) board::show_pricetag(piece, false);
 }
 
-platform::Vec3 mover::GetMouseWorldPosition() const {
-  platform::Camera* camera = platform::Camera::main(world());
+engine::Vec3 mover::GetMouseWorldPosition() const {
+  engine::Camera* camera = engine::Camera::main(world());
   if (!camera) return transform().position();
   // Depth along the view, so the drag plane is level with this object wherever the pointer is.
   float depth = camera->world_to_screen(transform().position()).z;
-  return camera->screen_to_world(world().service<platform::Input>().position(), depth);
+  return camera->screen_to_world(world().service<engine::Input>().position(), depth);
 }
 
 void mover::update() {
   if (!hascard) return;
   if (!carriedRect) return end_carry();
-  const platform::Input& input = world().service<platform::Input>();
+  const engine::Input& input = world().service<engine::Input>();
   if (input.held()) carry();
   if (input.released_this_frame()) drop();
 }
 
 void mover::carry() {
-  platform::Transform& carried = carriedRect->transform();
+  engine::Transform& carried = carriedRect->transform();
   carried.set_position(GetMouseWorldPosition() + carried.up() * kCarryLift);
   if (!holdermove) show_merge_hint();
 }
 
-std::optional<platform::RaycastHit> mover::board_hit() const {
-  platform::Camera* camera = platform::Camera::main(world());
+std::optional<engine::RaycastHit> mover::board_hit() const {
+  engine::Camera* camera = engine::Camera::main(world());
   if (!camera) return std::nullopt;
-  platform::Vec2 pointer = world().service<platform::Input>().position();
-  platform::Ray ray = camera->screen_to_ray({pointer.x, pointer.y + offsetY});
-  return world().service<platform::Physics>().raycast(ray, camera->far_clip - camera->near_clip);
+  engine::Vec2 pointer = world().service<engine::Input>().position();
+  engine::Ray ray = camera->screen_to_ray({pointer.x, pointer.y + offsetY});
+  return world().service<engine::Physics>().raycast(ray, camera->far_clip - camera->near_clip);
 }
 
 bool mover::weapons_match(const itemui& target) const {
@@ -114,16 +114,16 @@ bool mover::weapons_match(const itemui& target) const {
 
 void mover::show_merge_hint() {
   itemui* piece = tmpitem.get();
-  platform::ParticleEffect* hint = piece ? piece->joinp.get() : nullptr;
+  engine::ParticleEffect* hint = piece ? piece->joinp.get() : nullptr;
   if (!hint) return;
-  std::optional<platform::RaycastHit> hit = board_hit();
+  std::optional<engine::RaycastHit> hit = board_hit();
   if (!hit || hit->collider->tag() != board::kPieceTag) return hint->stop();
   itemui* target = hit->collider->object().in_parents<itemui>();
   if (target && weapons_match(*target) && !hint->is_playing()) hint->play();
 }
 
 void mover::drop() {
-  std::optional<platform::RaycastHit> hit = board_hit();
+  std::optional<engine::RaycastHit> hit = board_hit();
   const std::string tag = hit ? hit->collider->tag() : std::string();
   if (tag == board::kCellTag) {
     drop_on_cell(hit->collider->object());
@@ -135,14 +135,14 @@ void mover::drop() {
   end_carry();
 }
 
-void mover::drop_on_cell(platform::GameObject& struck) {
+void mover::drop_on_cell(engine::GameObject& struck) {
   tile* cell = struck.in_parents<tile>();
   if (!cell || cell->blocked || cell->filled) return send_back();
   if (holdermove) return place_group(cell->object());
   place(*cell);
 }
 
-void mover::drop_on_piece(platform::GameObject& struck) {
+void mover::drop_on_piece(engine::GameObject& struck) {
   itemui* target = struck.in_parents<itemui>();
   if (!target || !weapons_match(*target)) return send_back();
   if (holdermove) return place_group(target->object());

@@ -3,13 +3,13 @@
 // carries it under the pointer, hints at merges, and on release places, merges or returns it.
 #include <optional>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/physics.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/physics/physics.h"
+#include "engine/core/reflection.h"
 #include "progress/level_loader.h"
 
-namespace platform {
+namespace engine {
 struct PointerEvent;
 }
 
@@ -17,17 +17,17 @@ class itemui;
 class starter;
 class tile;
 
-class mover : public platform::Component {
+class mover : public engine::Component {
  public:
   static constexpr float kCarryLift = 0.7f;  // along the carried object's up direction
   static constexpr float kProbeLift = 1.0f;  // group probes start this far above each member
 
   LevelLoader levelLoader;
-  platform::ObjectRef wavepos;
+  engine::ObjectRef wavepos;
   bool hascard = false;
-  platform::Vec3 spos{};
+  engine::Vec3 spos{};
   float offsetY = 20;
-  platform::ObjectRef carriedRect;
+  engine::ObjectRef carriedRect;
   bool holdermove = false;
   bool d1 = false;
   bool d2 = false;
@@ -36,35 +36,35 @@ class mover : public platform::Component {
   bool dj2 = false;
   bool dj3 = false;
   bool joined = false;
-  platform::Ref<itemui> tmpitem;
-  platform::Ref<tile> tmpt1;
-  platform::Ref<tile> tmpt2;
-  platform::Ref<tile> tmpt3;
-  platform::Ref<::starter> starter;
+  engine::Ref<itemui> tmpitem;
+  engine::Ref<tile> tmpt1;
+  engine::Ref<tile> tmpt2;
+  engine::Ref<tile> tmpt3;
+  engine::Ref<::starter> starter;
 
-  static void describe(platform::Describe<mover>& d);
+  static void describe(engine::Describe<mover>& d);
 
   void start() override;
   void update() override;
 
-  void oncard(platform::GameObject& rect);
-  platform::Vec3 GetMouseWorldPosition() const;
+  void oncard(engine::GameObject& rect);
+  engine::Vec3 GetMouseWorldPosition() const;
   // Scene bindings may name it; carrying is driven from update.
-  void UpdatePosition(const platform::PointerEvent&) {}
+  void UpdatePosition(const engine::PointerEvent&) {}
 
   // The battle's coins; 0 without a battle controller, so nothing can be bought then.
   int coins() const;
 
  private:
-  void pick_up_group(platform::GameObject& holder);
+  void pick_up_group(engine::GameObject& holder);
   void pick_up_piece(itemui& piece);
   void carry();
   void drop();
-  void drop_on_cell(platform::GameObject& struck);
-  void drop_on_piece(platform::GameObject& struck);
+  void drop_on_cell(engine::GameObject& struck);
+  void drop_on_piece(engine::GameObject& struck);
   void show_merge_hint();
   // Where the pointer ray, raised by offsetY, meets the board.
-  std::optional<platform::RaycastHit> board_hit() const;
+  std::optional<engine::RaycastHit> board_hit() const;
   bool weapons_match(const itemui& target) const;
   void end_carry();
 
@@ -78,8 +78,8 @@ class mover : public platform::Component {
   void warn_coins();
 
   // Group placement (mover_group.cpp).
-  void place_group(platform::GameObject& main_hit);
-  void probe_members(platform::GameObject& holder);
+  void place_group(engine::GameObject& main_hit);
+  void probe_members(engine::GameObject& holder);
   bool every_member_found() const;
-  void land_members(platform::GameObject& holder, platform::GameObject& main_hit);
+  void land_members(engine::GameObject& holder, engine::GameObject& main_hit);
 };

@@ -6,11 +6,11 @@
 #include "board/itemui.h"
 #include "board/mover.h"
 #include "board/tile.h"
-#include "platform/animator.h"
-#include "platform/camera.h"
-#include "platform/particle_effect.h"
-#include "platform/ui_button.h"
-#include "platform/world.h"
+#include "engine/anim/animator.h"
+#include "engine/input/camera.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/ui/button.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -18,12 +18,12 @@ constexpr int kTutorialPlaceStep = 1;
 constexpr int kTutorialMergeStep = 2;
 constexpr int kTutorialLastPlaceStep = 3;
 
-void play_effect(const platform::Ref<platform::ParticleEffect>& effect) {
-  if (platform::ParticleEffect* e = effect.get()) e->play();
+void play_effect(const engine::Ref<engine::ParticleEffect>& effect) {
+  if (engine::ParticleEffect* e = effect.get()) e->play();
 }
 
 void play_hand(starter* battle, const char* state) {
-  platform::Animator* hand = battle ? battle->hand.get() : nullptr;
+  engine::Animator* hand = battle ? battle->hand.get() : nullptr;
   if (hand) hand->play(state);
 }
 
@@ -32,7 +32,7 @@ tutactivate* tutorial_of(starter* battle) { return battle ? battle->get<tutactiv
 }  // namespace
 
 void mover::warn_coins() {
-  platform::Camera* camera = platform::Camera::main(world());
+  engine::Camera* camera = engine::Camera::main(world());
   ingame* hud = camera ? camera->in_children<ingame>() : nullptr;
   if (hud) hud->warncoin();
 }
@@ -48,7 +48,7 @@ void mover::place(tile& cell) {
   itemui* piece = tmpitem.get();
   if (!piece) return send_back();
   hascard = false;
-  platform::GameObject& moved = piece->object();
+  engine::GameObject& moved = piece->object();
   moved.transform().set_position(cell.transform().position());
   board::set_own_colliders(moved, true);
   play_effect(piece->placed);
@@ -56,7 +56,7 @@ void mover::place(tile& cell) {
     old->filled = false;
   } else {
     if (::starter* battle = starter.get()) battle->deccoin(piece->pricenum);
-    platform::GameObject* offers = moved.parent();
+    engine::GameObject* offers = moved.parent();
     if (offers && offers->parent()) moved.set_parent(offers->parent(), true);
   }
   piece->tile = &cell;
@@ -71,7 +71,7 @@ void mover::tutorial_after_place() {
   levelLoader.Loadtut();
   if (levelLoader.tut != kTutorialPlaceStep && levelLoader.tut != kTutorialLastPlaceStep) return;
   if (tutactivate* tutorial = tutorial_of(starter.get())) {
-    if (platform::Button* fight = tutorial->fightbtn.get()) fight->enabled = fight->interactable = true;
+    if (engine::Button* fight = tutorial->fightbtn.get()) fight->enabled = fight->interactable = true;
     tutorial->step2deactive();
   }
   play_hand(starter.get(), "handfightbtn");
@@ -103,7 +103,7 @@ void mover::tutorial_after_merge(itemui& target) {
 }
 
 void mover::send_back() {
-  platform::GameObject* carried = carriedRect.get();
+  engine::GameObject* carried = carriedRect.get();
   if (!carried) return;
   carried->transform().set_position(spos);
   if (holdermove) {

@@ -9,8 +9,8 @@
 #include "board/mover.h"
 #include "board/tags.h"
 #include "board/tile.h"
-#include "platform/particle_effect.h"
-#include "platform/world.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ constexpr int kMostMembers = 3;
 
 }  // namespace
 
-void mover::place_group(platform::GameObject& main_hit) {
-  platform::GameObject* holder = carriedRect.get();
+void mover::place_group(engine::GameObject& main_hit) {
+  engine::GameObject* holder = carriedRect.get();
   if (!holder) return;
   probe_members(*holder);
   if (every_member_found()) {
@@ -30,20 +30,20 @@ void mover::place_group(platform::GameObject& main_hit) {
   send_back();
 }
 
-void mover::probe_members(platform::GameObject& holder) {
+void mover::probe_members(engine::GameObject& holder) {
   std::array<bool*, kMostMembers> found = {&d1, &d2, &d3};
   std::array<bool*, kMostMembers> over_piece = {&dj1, &dj2, &dj3};
-  std::array<platform::Ref<tile>*, kMostMembers> cells = {&tmpt1, &tmpt2, &tmpt3};
+  std::array<engine::Ref<tile>*, kMostMembers> cells = {&tmpt1, &tmpt2, &tmpt3};
   // What an earlier, failed probe recorded must not land or refuse a member now.
   for (auto* cell : cells) *cell = nullptr;
   joined = false;
-  platform::Physics& physics = world().service<platform::Physics>();
+  engine::Physics& physics = world().service<engine::Physics>();
   int members = std::min(holder.child_count(), kMostMembers);
   for (int k = 0; k < members; ++k) {
-    platform::GameObject* member = holder.child(k);
+    engine::GameObject* member = holder.child(k);
     if (!member) continue;
-    platform::Vec3 above = member->transform().position() + platform::Vec3::up() * kProbeLift;
-    auto hit = physics.raycast({above, -platform::Vec3::up()}, std::numeric_limits<float>::infinity());
+    engine::Vec3 above = member->transform().position() + engine::Vec3::up() * kProbeLift;
+    auto hit = physics.raycast({above, -engine::Vec3::up()}, std::numeric_limits<float>::infinity());
     if (!hit) continue;
     const std::string& tag = hit->collider->tag();
     if (tag == board::kCellTag) {
@@ -66,7 +66,7 @@ void mover::probe_members(platform::GameObject& holder) {
 // A member over a piece has no cell to stand on; the whole group goes back rather than merge blindly.
 bool mover::every_member_found() const { return d1 && d2 && d3 && !joined; }
 
-void mover::land_members(platform::GameObject& holder, platform::GameObject& main_hit) {
+void mover::land_members(engine::GameObject& holder, engine::GameObject& main_hit) {
   itemui* leader = board::leader_of(holder);
   if (::starter* battle = starter.get(); battle && leader) battle->deccoin(leader->totalprice);
   hascard = false;
@@ -75,12 +75,12 @@ void mover::land_members(platform::GameObject& holder, platform::GameObject& mai
   std::array<tile*, kMostMembers> cells = {tmpt1.get(), tmpt2.get(), tmpt3.get()};
   std::vector<std::pair<itemui*, tile*>> landing;
   for (int k = 0; k < std::min(holder.child_count(), kMostMembers); ++k) {
-    platform::GameObject* child = holder.child(k);
+    engine::GameObject* child = holder.child(k);
     itemui* member = child ? child->get<itemui>() : nullptr;
     if (member && cells[k]) landing.emplace_back(member, cells[k]);
   }
   for (auto [member, cell] : landing) {
-    if (platform::ParticleEffect* effect = member->placed.get()) effect->play();
+    if (engine::ParticleEffect* effect = member->placed.get()) effect->play();
   }
   for (auto [member, cell] : landing) {
     if (tile* old = member->tile.get()) old->filled = false;
@@ -92,8 +92,8 @@ void mover::land_members(platform::GameObject& holder, platform::GameObject& mai
   }
   if (leader) restart_rails(*leader);
 
-  platform::GameObject* offers = holder.parent();
-  platform::GameObject* board_container = offers ? offers->parent() : nullptr;
+  engine::GameObject* offers = holder.parent();
+  engine::GameObject* board_container = offers ? offers->parent() : nullptr;
   for (auto [member, cell] : landing) {
     board::set_own_colliders(member->object(), true);
     if (board_container) member->object().set_parent(board_container, true);

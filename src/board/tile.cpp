@@ -3,7 +3,7 @@
 #include "board/direction.h"
 #include "board/itemui.h"
 
-void tile::describe(platform::Describe<tile>& d) {
+void tile::describe(engine::Describe<tile>& d) {
   d.field("filled", &tile::filled)
       .field("blocked", &tile::blocked)
       .field("itemui", &tile::itemui)

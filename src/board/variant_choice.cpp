@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/random.h"
+#include "engine/core/random.h"
 
 namespace board {
 
-std::optional<int> choose_variant(const std::vector<int>& itemavail, int variant_count, platform::Random& random) {
+std::optional<int> choose_variant(const std::vector<int>& itemavail, int variant_count, engine::Random& random) {
   if (variant_count <= 0) return std::nullopt;
   if (itemavail.empty()) return 0;
   int low = std::min(itemavail.front(), itemavail.back());

@@ -1,10 +1,10 @@
 #include "combat/shootitem.h"
 
 #include "board/itemui.h"
-#include "platform/ui_image.h"
-#include "platform/world.h"
+#include "engine/ui/image.h"
+#include "engine/core/world.h"
 
-void shootitem::describe(platform::Describe<shootitem>& d) {
+void shootitem::describe(engine::Describe<shootitem>& d) {
   d.field("shotgun", &shootitem::shotgun)
       .field("shootimage", &shootitem::shootimage)
       .field("imagespeed", &shootitem::imagespeed)

@@ -4,24 +4,24 @@
 // firing come later.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 class Image;
 }
 
 class itemui;
 
-class shootitem : public platform::Component {
+class shootitem : public engine::Component {
  public:
   bool shotgun = false;
-  platform::Ref<platform::Image> shootimage;
+  engine::Ref<engine::Image> shootimage;
   float imagespeed = 1;
-  std::vector<platform::ObjectRef> bullet;
+  std::vector<engine::ObjectRef> bullet;
   int bulletnum = 0;
   bool shooting = false;
-  platform::Ref<::itemui> itemui;
+  engine::Ref<::itemui> itemui;
   float multichance = 0.1f;
   float critchance = 0.1f;
   int itemnum = 0;
@@ -29,7 +29,7 @@ class shootitem : public platform::Component {
   bool fightoff = false;
   int dmglevelup_calls = 0;
 
-  static void describe(platform::Describe<shootitem>& d);
+  static void describe(engine::Describe<shootitem>& d);
 
   void start() override;
 

@@ -1,8 +1,8 @@
 #include "combat/upgradecards.h"
 
 #include "battle/starter.h"
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-void upgradecards::describe(platform::Describe<upgradecards>& d) { d.field("starter", &upgradecards::starter); }
+void upgradecards::describe(engine::Describe<upgradecards>& d) { d.field("starter", &upgradecards::starter); }
 
 void upgradecards::start() { starter = get<::starter>(); }

@@ -1,16 +1,16 @@
 #pragma once
 // The upgrade cards on the battle controller's object. For now it only finds the battle controller;
 // counting kills and the card choice come later.
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 
 class starter;
 
-class upgradecards : public platform::Component {
+class upgradecards : public engine::Component {
  public:
-  platform::Ref<::starter> starter;
+  engine::Ref<::starter> starter;
 
-  static void describe(platform::Describe<upgradecards>& d);
+  static void describe(engine::Describe<upgradecards>& d);
 
   void start() override;
 };

@@ -1,25 +1,25 @@
-#include "platform/engine_types.h"
+#include "engine/engine_types.h"
 
-#include "platform/animator.h"
-#include "platform/camera.h"
-#include "platform/camera_shake.h"
-#include "platform/canvas.h"
-#include "platform/particle_effect.h"
-#include "platform/physics.h"
-#include "platform/rect_transform.h"
-#include "platform/reflection.h"
-#include "platform/shape.h"
-#include "platform/skeleton_animation.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_input_field.h"
-#include "platform/ui_mask.h"
-#include "platform/ui_scroll_view.h"
-#include "platform/ui_slider.h"
-#include "platform/ui_text.h"
-#include "platform/ui_vertical_layout.h"
+#include "engine/anim/animator.h"
+#include "engine/input/camera.h"
+#include "engine/anim/camera_shake.h"
+#include "engine/ui/canvas.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/reflection.h"
+#include "engine/draw/shape.h"
+#include "engine/anim/rig_animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/vertical_layout.h"
 
-namespace platform {
+namespace engine {
 
 void register_engine_types(TypeRegistry& registry) {
   (void)registry;
@@ -38,8 +38,8 @@ void register_engine_types(TypeRegistry& registry) {
   registry.add<VerticalLayout>("VerticalLayout");
   registry.add<Animator>("Animator");
   registry.add<ParticleEffect>("ParticleEffect");
-  registry.add<SkeletonAnimation>("SkeletonAnimation");
+  registry.add<RigAnimation>("RigAnimation");
   registry.add<CameraShake>("CameraShake");
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -13,13 +13,13 @@
 #include "board/tile.h"
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
-#include "platform/reflection.h"
-#include "platform/scene_loader.h"
-#include "platform/ui_binding.h"
+#include "engine/core/reflection.h"
+#include "engine/data/scene_loader.h"
+#include "engine/ui/binding.h"
 
 namespace game {
 
-void register_game_components(platform::TypeRegistry& registry) {
+void register_game_components(engine::TypeRegistry& registry) {
   registry.add<tile>("tile");
   registry.add<itemobj>("itemobj");
   registry.add<itemui>("itemui");
@@ -38,8 +38,8 @@ void install_scene_checks() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  platform::SceneLoader::add_check(battle::check_mutual_links);
-  platform::SceneLoader::add_check(platform::check_bindings);
+  engine::SceneLoader::add_check(battle::check_mutual_links);
+  engine::SceneLoader::add_check(engine::check_bindings);
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
-namespace platform {
+namespace engine {
 class TypeRegistry;
 }
 
 namespace game {
 // Every component type of the game, once, under its given name.
-void register_game_components(platform::TypeRegistry& registry);
+void register_game_components(engine::TypeRegistry& registry);
 // Checks that scene files must pass beyond what the loader itself tests (board links, ...).
 void install_scene_checks();
 }  // namespace game

@@ -4,16 +4,16 @@
 #include <filesystem>
 
 #include "game/component_list.h"
-#include "platform/engine_types.h"
-#include "platform/reflection.h"
-#include "platform/scene_loader.h"
-#include "platform/world.h"
+#include "engine/engine_types.h"
+#include "engine/core/reflection.h"
+#include "engine/data/scene_loader.h"
+#include "engine/core/world.h"
 
 namespace game {
 
 void register_types() {
-  platform::TypeRegistry& registry = platform::TypeRegistry::global();
-  platform::register_engine_types(registry);
+  engine::TypeRegistry& registry = engine::TypeRegistry::global();
+  engine::register_engine_types(registry);
   register_game_components(registry);
 }
 
@@ -38,13 +38,13 @@ std::string asset_dir() {
   return HB_ASSET_DIR;
 }
 
-void boot(platform::World& world, int build_index) {
+void boot(engine::World& world, int build_index) {
   register_types();
   install_scene_checks();
-  world.set_scene_loader([](platform::World& w, int index) {
+  world.set_scene_loader([](engine::World& w, int index) {
     std::string file = scene_file(index);
-    if (file.empty()) throw platform::DataError("there is no scene with build index " + std::to_string(index));
-    platform::SceneLoader loader(w, platform::AssetReader(asset_dir()));
+    if (file.empty()) throw engine::DataError("there is no scene with build index " + std::to_string(index));
+    engine::SceneLoader loader(w, engine::AssetReader(asset_dir()));
     loader.load_scene(file);
   });
   world.load_scene_now(build_index < 0 ? first_scene() : build_index);

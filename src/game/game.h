@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+namespace engine {
 class World;
 }
 
@@ -25,7 +25,7 @@ int first_scene();
 std::string asset_dir();
 
 // Registers the types, installs the scene loader on `world` and loads `build_index` (the first scene if -1).
-// Throws platform::DataError with a message naming the file, object and field if a scene is bad.
-void boot(platform::World& world, int build_index = -1);
+// Throws engine::DataError with a message naming the file, object and field if a scene is bad.
+void boot(engine::World& world, int build_index = -1);
 
 }  // namespace game

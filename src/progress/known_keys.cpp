@@ -13,11 +13,11 @@ std::vector<KnownKey> build_table() {
   const LevelLoader defaults;
   for (const LevelLoader::Field& field : LevelLoader::fields()) {
     KeyValue value = std::visit([&](auto member) -> KeyValue { return defaults.*member; }, field.member);
-    auto kind = static_cast<platform::ValueKind>(value.index());
+    auto kind = static_cast<engine::ValueKind>(value.index());
     table.push_back({std::string(field.key), kind, std::move(value), KnownKey::Access::LevelLoader});
   }
   auto add_int = [&](std::string name, int value, KnownKey::Access access) {
-    table.push_back({std::move(name), platform::ValueKind::Int, value, access});
+    table.push_back({std::move(name), engine::ValueKind::Int, value, access});
   };
   add_int(std::string(trophy_change_key), 0, KnownKey::Access::Direct);
   for (int n = 1; n <= skill_count; ++n) add_int(skill_key(n), skill_seed, KnownKey::Access::DirectSeeded);
@@ -40,12 +40,12 @@ std::span<const KnownKey> known_keys() {
   return table;
 }
 
-KeyValue value_or_default(const platform::PreferenceStore& store, const KnownKey& key) {
+KeyValue value_or_default(const engine::PreferenceStore& store, const KnownKey& key) {
   if (!store.has_key(key.name)) return key.default_value;
   switch (key.kind) {
-    case platform::ValueKind::Int: return store.get_int(key.name, std::get<int>(key.default_value));
-    case platform::ValueKind::Float: return store.get_float(key.name, std::get<float>(key.default_value));
-    case platform::ValueKind::String:
+    case engine::ValueKind::Int: return store.get_int(key.name, std::get<int>(key.default_value));
+    case engine::ValueKind::Float: return store.get_float(key.name, std::get<float>(key.default_value));
+    case engine::ValueKind::String:
       return store.get_string(key.name, std::get<std::string>(key.default_value));
   }
   return key.default_value;

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/preference_store.h"
+#include "engine/store/preference_store.h"
 
 namespace progress {
 
@@ -18,7 +18,7 @@ struct KnownKey {
   };
 
   std::string name;
-  platform::ValueKind kind;
+  engine::ValueKind kind;
   KeyValue default_value;  // holds the alternative that `kind` names
   Access access;
 };
@@ -28,6 +28,6 @@ struct KnownKey {
 std::span<const KnownKey> known_keys();
 
 // The key's stored value, or its default when it is absent or holds another kind of value.
-KeyValue value_or_default(const platform::PreferenceStore& store, const KnownKey& key);
+KeyValue value_or_default(const engine::PreferenceStore& store, const KnownKey& key);
 
 }  // namespace progress

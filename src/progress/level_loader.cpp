@@ -1,28 +1,28 @@
 #include "progress/level_loader.h"
 
-#include "platform/preference_store.h"
+#include "engine/store/preference_store.h"
 
 namespace {
 
 // A stored value of another kind answers the fallback, which is the field itself: the field stays.
 void load(const char* key, int& field) {
-  auto& store = platform::prefs();
+  auto& store = engine::prefs();
   if (store.has_key(key)) field = store.get_int(key, field);
 }
 
 void load(const char* key, float& field) {
-  auto& store = platform::prefs();
+  auto& store = engine::prefs();
   if (store.has_key(key)) field = store.get_float(key, field);
 }
 
 void load(const char* key, std::string& field) {
-  auto& store = platform::prefs();
+  auto& store = engine::prefs();
   if (store.has_key(key)) field = store.get_string(key, field);
 }
 
-void save(const char* key, int field) { platform::prefs().set_int(key, field); }
-void save(const char* key, float field) { platform::prefs().set_float(key, field); }
-void save(const char* key, const std::string& field) { platform::prefs().set_string(key, field); }
+void save(const char* key, int field) { engine::prefs().set_int(key, field); }
+void save(const char* key, float field) { engine::prefs().set_float(key, field); }
+void save(const char* key, const std::string& field) { engine::prefs().set_string(key, field); }
 
 }  // namespace
 

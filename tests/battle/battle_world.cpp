@@ -4,24 +4,24 @@
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
 #include "game/component_list.h"
-#include "platform/camera.h"
-#include "platform/engine_types.h"
-#include "platform/memory_preference_store.h"
-#include "platform/preference_store.h"
+#include "engine/input/camera.h"
+#include "engine/engine_types.h"
+#include "engine/store/memory_preference_store.h"
+#include "engine/store/preference_store.h"
 
 namespace battle_test {
 
-using platform::GameObject;
+using engine::GameObject;
 
 namespace {
 
-const platform::Json kHandStates = platform::Json::parse(R"([
+const engine::Json kHandStates = engine::Json::parse(R"([
   {"name": "handchestopen", "length": 1}, {"name": "handtut1", "length": 1},
   {"name": "handtut2", "length": 1}, {"name": "handfightbtn", "length": 1}])");
-const platform::Json kSpinnerStates = platform::Json::parse(R"([
+const engine::Json kSpinnerStates = engine::Json::parse(R"([
   {"name": "idle", "entry": true, "loop": true, "length": 1}, {"name": "Propel", "loop": true, "length": 1}])");
-const platform::Json kPopStates = platform::Json::parse(R"([{"name": "scale", "length": 0.3}])");
-const platform::Json kPanelStates = platform::Json::parse(R"([{"name": "build", "entry": true, "length": 1}])");
+const engine::Json kPopStates = engine::Json::parse(R"([{"name": "scale", "length": 0.3}])");
+const engine::Json kPanelStates = engine::Json::parse(R"([{"name": "build", "entry": true, "length": 1}])");
 
 GameObject& child(GameObject& parent, const std::string& name, bool active = true) {
   GameObject& o = parent.world().create(name, &parent);
@@ -29,18 +29,18 @@ GameObject& child(GameObject& parent, const std::string& name, bool active = tru
   return o;
 }
 
-platform::Animator& animator_with(GameObject& object, const platform::Json& states) {
-  auto& animator = object.add_component<platform::Animator>();
-  animator.states = platform::read_animator_states(states);
+engine::Animator& animator_with(GameObject& object, const engine::Json& states) {
+  auto& animator = object.add_component<engine::Animator>();
+  animator.states = engine::read_animator_states(states);
   return animator;
 }
 
 }  // namespace
 
 BattleWorld::BattleWorld() {
-  platform::register_engine_types(platform::TypeRegistry::global());
-  game::register_game_components(platform::TypeRegistry::global());
-  platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>());
+  engine::register_engine_types(engine::TypeRegistry::global());
+  game::register_game_components(engine::TypeRegistry::global());
+  engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
   build_camera();
   build_battle_object();
   build_board();
@@ -48,14 +48,14 @@ BattleWorld::BattleWorld() {
   build_templates();
 }
 
-BattleWorld::~BattleWorld() { platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>()); }
+BattleWorld::~BattleWorld() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
 
 void BattleWorld::build_camera() {
   GameObject& eye = world.create("Main Camera");
   eye.tag = "MainCamera";
   eye.transform().local_position = {0, 20, 0.5f};
-  eye.add_component<platform::Camera>().view_width = 12;
-  shake = &eye.add_component<platform::CameraShake>();
+  eye.add_component<engine::Camera>().view_width = 12;
+  shake = &eye.add_component<engine::CameraShake>();
   hud = &child(eye, "Hud").add_component<ingame>();
 }
 
@@ -110,12 +110,12 @@ void BattleWorld::build_board() {
 void BattleWorld::build_hud() {
   GameObject& ui = world.create("Canvas");
   GameObject& coins = child(ui, "Coins");
-  coin_label = &coins.add_component<platform::Text>();
+  coin_label = &coins.add_component<engine::Text>();
   coin_pop = &animator_with(coins, kPopStates);
   battle->cointxt = coin_label;
   GameObject& health = child(ui, "BaseHealth");
-  bar = &health.add_component<platform::Slider>();
-  bar_label = &child(health, "Label").add_component<platform::Text>();
+  bar = &health.add_component<engine::Slider>();
+  bar_label = &child(health, "Label").add_component<engine::Text>();
   battle->baseslider = bar;
   panel = &animator_with(child(ui, "BuildPanel"), kPanelStates);
   battle->panelanim = panel;
@@ -137,7 +137,7 @@ GameObject& BattleWorld::make_piece(GameObject& parent, const std::string& name)
   return o;
 }
 
-platform::Template BattleWorld::make_group(const std::string& name, int members) {
+engine::Template BattleWorld::make_group(const std::string& name, int members) {
   GameObject& holder = world.create_template(name);
   holder.tag = "holder";
   for (int m = 0; m < members; ++m) make_piece(holder, "Member" + std::to_string(m));
@@ -159,8 +159,8 @@ void BattleWorld::begin(int level, int tut) {
   world.step();
 }
 
-int BattleWorld::stored(const char* key) { return platform::prefs().get_int(key, -1); }
-void BattleWorld::store(const char* key, int value) { platform::prefs().set_int(key, value); }
+int BattleWorld::stored(const char* key) { return engine::prefs().get_int(key, -1); }
+void BattleWorld::store(const char* key, int value) { engine::prefs().set_int(key, value); }
 
 std::vector<GameObject*> BattleWorld::live_offers() const {
   std::vector<GameObject*> out;

@@ -15,12 +15,12 @@
 #include "board/mover.h"
 #include "board/tile.h"
 #include "combat/upgradecards.h"
-#include "platform/animator.h"
-#include "platform/camera_shake.h"
-#include "platform/ui_slider.h"
-#include "platform/ui_text.h"
-#include "platform/preference_store.h"
-#include "platform/world.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/camera_shake.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/store/preference_store.h"
+#include "engine/core/world.h"
 
 namespace battle_test {
 
@@ -41,33 +41,33 @@ class BattleWorld : public ::testing::Test {
   static void store(const char* key, int value);
 
   // The offers of this build phase: children of the offer container not yet marked for destruction.
-  std::vector<platform::GameObject*> live_offers() const;
+  std::vector<engine::GameObject*> live_offers() const;
   // A piece placed on the board with a weapon, as drag and drop leaves it.
   itemui& place_weapon_piece(int cell);
   std::vector<tile*> cells_of(int layout) const;
   int blocked_count() const;
-  static const std::string& state_of(const platform::Animator& animator) { return animator.current_state(); }
+  static const std::string& state_of(const engine::Animator& animator) { return animator.current_state(); }
 
-  platform::World world{7};
+  engine::World world{7};
   starter* battle = nullptr;
   wavegen* waves = nullptr;
   mover* drag = nullptr;
   tutactivate* tutorial = nullptr;
   ingame* hud = nullptr;
-  platform::CameraShake* shake = nullptr;
-  platform::GameObject* board = nullptr;
-  platform::GameObject* offers = nullptr;
-  std::vector<platform::GameObject*> layouts;
-  std::vector<platform::GameObject*> propels;
-  std::vector<platform::GameObject*> points;
-  platform::Animator* hand = nullptr;
-  platform::Animator* panel = nullptr;
-  platform::Animator* coin_pop = nullptr;
-  platform::Text* coin_label = nullptr;
-  platform::Slider* bar = nullptr;
-  platform::Text* bar_label = nullptr;
-  platform::GameObject* chest = nullptr;
-  platform::GameObject* reroll_button = nullptr;
+  engine::CameraShake* shake = nullptr;
+  engine::GameObject* board = nullptr;
+  engine::GameObject* offers = nullptr;
+  std::vector<engine::GameObject*> layouts;
+  std::vector<engine::GameObject*> propels;
+  std::vector<engine::GameObject*> points;
+  engine::Animator* hand = nullptr;
+  engine::Animator* panel = nullptr;
+  engine::Animator* coin_pop = nullptr;
+  engine::Text* coin_label = nullptr;
+  engine::Slider* bar = nullptr;
+  engine::Text* bar_label = nullptr;
+  engine::GameObject* chest = nullptr;
+  engine::GameObject* reroll_button = nullptr;
 
  private:
   void build_camera();
@@ -75,8 +75,8 @@ class BattleWorld : public ::testing::Test {
   void build_board();
   void build_hud();
   void build_templates();
-  platform::GameObject& make_piece(platform::GameObject& parent, const std::string& name);
-  platform::Template make_group(const std::string& name, int members);
+  engine::GameObject& make_piece(engine::GameObject& parent, const std::string& name);
+  engine::Template make_group(const std::string& name, int members);
 };
 
 }  // namespace battle_test

@@ -10,15 +10,15 @@ class Offers : public BattleWorld {
  protected:
   void SetUp() override { begin(1); }
   // Which offer point an offer stands on, or -1.
-  int point_of(const platform::GameObject& offer) const {
+  int point_of(const engine::GameObject& offer) const {
     for (size_t p = 0; p < points.size(); ++p) {
-      platform::Vec3 a = offer.transform().position(), b = points[p]->transform().position();
+      engine::Vec3 a = offer.transform().position(), b = points[p]->transform().position();
       if (std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.z - b.z) < 1e-4f) return static_cast<int>(p);
     }
     return -1;
   }
   void clear_offers() {
-    for (platform::GameObject* offer : live_offers()) world.destroy(*offer);
+    for (engine::GameObject* offer : live_offers()) world.destroy(*offer);
     world.step();
   }
 };
@@ -28,7 +28,7 @@ TEST_F(Offers, AboutOneInThreeBuildPhasesOffersAGroupBesideASingle) {
   const int phases = 600;
   for (int phase = 0; phase < phases; ++phase) {
     battle->genrandom();
-    std::vector<platform::GameObject*> laid = live_offers();
+    std::vector<engine::GameObject*> laid = live_offers();
     if (laid.size() == 2) {
       ++groups;
       EXPECT_EQ(point_of(*laid[0]), 0);
@@ -50,9 +50,9 @@ TEST_F(Offers, AboutOneInThreeBuildPhasesOffersAGroupBesideASingle) {
 TEST_F(Offers, EveryOfferedPieceIsBoundToTheBattle) {
   for (int phase = 0; phase < 12; ++phase) {
     battle->genrandom();
-    for (platform::GameObject* offer : live_offers()) {
+    for (engine::GameObject* offer : live_offers()) {
       EXPECT_EQ(offer->parent(), offers);
-      EXPECT_EQ(offer->transform().local_rotation, platform::Quat::identity());
+      EXPECT_EQ(offer->transform().local_rotation, engine::Quat::identity());
       for (itemui* piece : offer->all_in_children<itemui>(true)) {
         EXPECT_EQ(piece->wavegen.get(), waves);
         EXPECT_EQ(piece->mover.get(), drag);
@@ -74,7 +74,7 @@ TEST_F(Offers, TutorialStepsLayOutTheFixedOffers) {
     tutorial->step1_calls = 0;
     reroll_button->set_active(true);
     battle->genrandom();
-    std::vector<platform::GameObject*> laid = live_offers();
+    std::vector<engine::GameObject*> laid = live_offers();
     ASSERT_EQ(laid.size(), 3u);
     const int branch[] = {0, 5, 4};
     const bool locked[] = {false, true, true};
@@ -100,16 +100,16 @@ TEST_F(Offers, RerollPaysFiveAndReplacesTheOffers) {
   for (Case c : {Case{5, 0, true}, Case{4, 4, false}, Case{12, 7, true}}) {
     SCOPED_TRACE(c.coins);
     battle->genrandom();
-    std::vector<platform::GameObject*> before = live_offers();
+    std::vector<engine::GameObject*> before = live_offers();
     waves->coinstart = c.coins;
     coin_label->text = "?";
     battle->reroll();
     EXPECT_EQ(waves->coinstart, c.after);
-    std::vector<platform::GameObject*> after = live_offers();
+    std::vector<engine::GameObject*> after = live_offers();
     if (c.replaced) {
       EXPECT_EQ(coin_label->text, std::to_string(c.after));
       EXPECT_EQ(state_of(*coin_pop), "scale");
-      for (platform::GameObject* old : before) EXPECT_TRUE(old->marked_for_destroy());
+      for (engine::GameObject* old : before) EXPECT_TRUE(old->marked_for_destroy());
       EXPECT_FALSE(after.empty());
     } else {
       EXPECT_EQ(coin_label->text, "?");
@@ -123,7 +123,7 @@ TEST_F(Offers, RerollDuringTheTutorialLaysOutTheFixedOffersAgain) {
   store("tut", 2);
   waves->coinstart = 5;
   battle->reroll();
-  std::vector<platform::GameObject*> laid = live_offers();
+  std::vector<engine::GameObject*> laid = live_offers();
   ASSERT_EQ(laid.size(), 3u);
   EXPECT_TRUE(laid[1]->get<itemui>()->no);
 }
@@ -133,7 +133,7 @@ TEST_F(Offers, MissingOfferPointsOrTemplatesLayOutWhatTheyCan) {
   battle->itemp2.clear();
   for (int phase = 0; phase < 20; ++phase) {
     battle->genrandom();
-    for (platform::GameObject* offer : live_offers()) EXPECT_LT(point_of(*offer), 2);
+    for (engine::GameObject* offer : live_offers()) EXPECT_LT(point_of(*offer), 2);
     clear_offers();
   }
 }

@@ -14,7 +14,7 @@ class Phases : public BattleWorld {
     run(0.5f);
   }
   shootitem& gun() const { return *placed->weapon(); }
-  platform::Animator& spinner() const { return *battle->propelmain->object().child(1)->get<platform::Animator>(); }
+  engine::Animator& spinner() const { return *battle->propelmain->object().child(1)->get<engine::Animator>(); }
 
   itemui* placed = nullptr;
 };

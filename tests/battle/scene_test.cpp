@@ -12,33 +12,33 @@
 #include "board/tile.h"
 #include "game/component_list.h"
 #include "game/game.h"
-#include "platform/memory_preference_store.h"
-#include "platform/pointer_actions.h"
-#include "platform/preference_store.h"
-#include "platform/scene_loader.h"
-#include "platform/world.h"
+#include "engine/store/memory_preference_store.h"
+#include "engine/input/pointer_actions.h"
+#include "engine/store/preference_store.h"
+#include "engine/data/scene_loader.h"
+#include "engine/core/world.h"
 
 namespace {
 
 class BattleScene : public ::testing::Test {
  protected:
-  BattleScene() { platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>()); }
-  ~BattleScene() override { platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>()); }
+  BattleScene() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
+  ~BattleScene() override { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
 };
 
 class SceneByLevel : public BattleScene, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SceneByLevel, ShowsExactlyOneLayoutWithTheCorePieceOnItsCoreCell) {
   const int level = GetParam();
-  platform::prefs().set_int("level", level);
-  platform::World world(3);
+  engine::prefs().set_int("level", level);
+  engine::World world(3);
   game::boot(world, game::kBattleScene);
   world.advance(0.3f);
 
   starter* battle = world.all_of_type<starter>().at(0);
   ASSERT_EQ(battle->levels.size(), 17u);
   int shown = 0;
-  for (const platform::ObjectRef& layout : battle->levels) shown += layout->active_self() ? 1 : 0;
+  for (const engine::ObjectRef& layout : battle->levels) shown += layout->active_self() ? 1 : 0;
   EXPECT_EQ(shown, 1);
   ASSERT_TRUE(battle->levels[level]->active_self());
 
@@ -69,8 +69,8 @@ TEST_P(SceneByLevel, ShowsExactlyOneLayoutWithTheCorePieceOnItsCoreCell) {
 
 // A player's first move on every board: lay out the offers, drag a single piece onto a free cell.
 TEST_P(SceneByLevel, APieceCanBeBoughtByDragOntoTheBoard) {
-  platform::prefs().set_int("level", GetParam());
-  platform::World world(3);
+  engine::prefs().set_int("level", GetParam());
+  engine::World world(3);
   game::boot(world, game::kBattleScene);
   world.advance(1.0f);
   starter* battle = world.all_of_type<starter>().at(0);
@@ -80,9 +80,9 @@ TEST_P(SceneByLevel, APieceCanBeBoughtByDragOntoTheBoard) {
   battle->genrandom();
   world.advance(0.6f);
 
-  platform::GameObject* offer = nullptr;
+  engine::GameObject* offer = nullptr;
   for (int i = 0; i < battle->genparent->child_count() && !offer; ++i) {
-    platform::GameObject* child = battle->genparent->child(i);
+    engine::GameObject* child = battle->genparent->child(i);
     if (child->get<itemui>()) offer = child;
   }
   ASSERT_NE(offer, nullptr);
@@ -93,7 +93,7 @@ TEST_P(SceneByLevel, APieceCanBeBoughtByDragOntoTheBoard) {
   }
   ASSERT_NE(target, nullptr);
 
-  ASSERT_TRUE(platform::drag(world, *offer, target->object()));
+  ASSERT_TRUE(engine::drag(world, *offer, target->object()));
   world.advance(0.5f);
   EXPECT_TRUE(target->filled);
   EXPECT_EQ(waves->coinstart, 100 - price);
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(EveryReachableLevel, SceneByLevel, ::testing::Range(0, 
 
 // The tutorial's merge needs the step 2 offer to equal the piece placed in step 1.
 TEST_F(BattleScene, TheTutorialLevelOffersASingleWeaponVariant) {
-  platform::prefs().set_int("level", 0);
-  platform::World world(3);
+  engine::prefs().set_int("level", 0);
+  engine::World world(3);
   game::boot(world, game::kBattleScene);
   world.step();
   starter* battle = world.all_of_type<starter>().at(0);
@@ -113,20 +113,20 @@ TEST_F(BattleScene, TheTutorialLevelOffersASingleWeaponVariant) {
 }
 
 TEST_F(BattleScene, AStoredLevelPastTheLastShowsTheLastLayoutAndStaysStored) {
-  platform::prefs().set_int("level", 40);
-  platform::World world(3);
+  engine::prefs().set_int("level", 40);
+  engine::World world(3);
   game::boot(world, game::kBattleScene);
   world.step();
   starter* battle = world.all_of_type<starter>().at(0);
   EXPECT_TRUE(battle->levels.back()->active_self());
-  EXPECT_EQ(platform::prefs().get_int("level", 0), 40);
+  EXPECT_EQ(engine::prefs().get_int("level", 0), 40);
 }
 
 TEST_F(BattleScene, ALayoutWhoseLinksDoNotRunBothWaysIsRefusedNamingBothCells) {
   game::register_types();
   game::install_scene_checks();
-  platform::World world(1);
-  platform::SceneLoader loader(world, platform::AssetReader(game::asset_dir()));
+  engine::World world(1);
+  engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
   const std::string scene = R"({"objects": [{"name": "Board", "children": [
       {"name": "A", "components": [{"type": "tile", "TOP": "@../B#tile"}]},
       {"name": "B", "components": [{"type": "tile", "BOTTOM": "@../C#tile"}]},
@@ -134,7 +134,7 @@ TEST_F(BattleScene, ALayoutWhoseLinksDoNotRunBothWaysIsRefusedNamingBothCells) {
   try {
     loader.load_scene_text(scene, "scenes/broken.json");
     FAIL() << "the scene loaded";
-  } catch (const platform::DataError& error) {
+  } catch (const engine::DataError& error) {
     std::string message = error.what();
     EXPECT_NE(message.find("scenes/broken.json"), std::string::npos) << message;
     EXPECT_NE(message.find("/Board/A"), std::string::npos) << message;
@@ -147,8 +147,8 @@ TEST_F(BattleScene, ALayoutWhoseLinksDoNotRunBothWaysIsRefusedNamingBothCells) {
 TEST_F(BattleScene, MutualLinksLoad) {
   game::register_types();
   game::install_scene_checks();
-  platform::World world(1);
-  platform::SceneLoader loader(world, platform::AssetReader(game::asset_dir()));
+  engine::World world(1);
+  engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
   const std::string scene = R"({"objects": [{"name": "Board", "children": [
       {"name": "A", "components": [{"type": "tile", "TOPRIGHT": "@../B#tile"}]},
       {"name": "B", "components": [{"type": "tile", "BOTLEFT": "@../A#tile"}]}]}]})";

@@ -8,7 +8,7 @@ namespace {
 
 using BattleSetUp = BattleWorld;
 
-int active_count(const std::vector<platform::GameObject*>& objects) {
+int active_count(const std::vector<engine::GameObject*>& objects) {
   return static_cast<int>(std::count_if(objects.begin(), objects.end(), [](auto* o) { return o->active_self(); }));
 }
 
@@ -43,7 +43,7 @@ TEST_F(BattleSetUp, CorePieceStandsOnTheLayoutsCoreCell) {
 }
 
 TEST_F(BattleSetUp, ShowsCoinsAndFullHealth) {
-  platform::prefs().set_float("hp", 80.5f);
+  engine::prefs().set_float("hp", 80.5f);
   begin(1);
   EXPECT_EQ(coin_label->text, "20");
   EXPECT_FLOAT_EQ(battle->basehp, 80.5f);

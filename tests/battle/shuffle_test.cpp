@@ -11,7 +11,7 @@
 namespace {
 
 TEST(ShuffleList, TwoElementsSwapAboutHalfTheTime) {
-  platform::Random random(3);
+  engine::Random random(3);
   int swapped = 0;
   const int rounds = 4000;
   for (int i = 0; i < rounds; ++i) {
@@ -23,7 +23,7 @@ TEST(ShuffleList, TwoElementsSwapAboutHalfTheTime) {
 }
 
 TEST(ShuffleList, EveryOrderOfThreeIsAboutEquallyLikely) {
-  platform::Random random(5);
+  engine::Random random(5);
   std::map<std::string, int> orders;
   const int rounds = 6000;
   for (int i = 0; i < rounds; ++i) {
@@ -37,7 +37,7 @@ TEST(ShuffleList, EveryOrderOfThreeIsAboutEquallyLikely) {
 }
 
 TEST(ShuffleList, KeepsTheElementsAndLeavesShortListsAlone) {
-  platform::Random random(9);
+  engine::Random random(9);
   std::vector<int> empty;
   std::vector<int> one = {7};
   ShuffleList(empty, random);

@@ -1,25 +1,25 @@
 #include "board_world.h"
 
 #include "game/component_list.h"
-#include "platform/animator.h"
-#include "platform/collider.h"
-#include "platform/engine_types.h"
-#include "platform/memory_preference_store.h"
-#include "platform/particle_effect.h"
-#include "platform/physics.h"
-#include "platform/preference_store.h"
-#include "platform/ui_text.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/engine_types.h"
+#include "engine/store/memory_preference_store.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/physics/physics.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/text.h"
 
 namespace board_test {
 
-using platform::GameObject;
-using platform::Vec3;
+using engine::GameObject;
+using engine::Vec3;
 
 namespace {
 
 const Vec3 kBoardCentre{0, 0, -4};
 
-const platform::Json kRailStates = platform::Json::parse(R"([
+const engine::Json kRailStates = engine::Json::parse(R"([
   {"name": "rail", "length": 0.2}, {"name": "rail1", "length": 0.2}, {"name": "rail2", "length": 0.2}])");
 
 GameObject& child(GameObject& parent, const std::string& name, bool active = true) {
@@ -31,15 +31,15 @@ GameObject& child(GameObject& parent, const std::string& name, bool active = tru
 }  // namespace
 
 BoardWorld::BoardWorld() {
-  platform::register_engine_types(platform::TypeRegistry::global());
-  game::register_game_components(platform::TypeRegistry::global());
-  platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>());
-  platform::prefs().set_int("level", 1);
+  engine::register_engine_types(engine::TypeRegistry::global());
+  game::register_game_components(engine::TypeRegistry::global());
+  engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
+  engine::prefs().set_int("level", 1);
 
   GameObject& eye = world.create("Main Camera");
   eye.tag = "MainCamera";
   eye.transform().local_position = {0, 20, 0.5f};
-  camera = &eye.add_component<platform::Camera>();
+  camera = &eye.add_component<engine::Camera>();
   camera->view_width = 12;
   hud = &eye.add_component<ingame>();
 
@@ -56,9 +56,9 @@ BoardWorld::BoardWorld() {
   battle->genparent = offers;
 }
 
-BoardWorld::~BoardWorld() { platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>()); }
+BoardWorld::~BoardWorld() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
 
-void BoardWorld::set_tut(int value) { platform::prefs().set_int("tut", value); }
+void BoardWorld::set_tut(int value) { engine::prefs().set_int("tut", value); }
 
 Vec3 BoardWorld::cell_position(HexCoord at) const { return kBoardCentre + board::cell_offset(at); }
 
@@ -68,7 +68,7 @@ void BoardWorld::lay_board(const std::vector<HexCoord>& coords, const std::vecto
     o.tag = "Tile";
     o.transform().local_position = cell_position(at);
     child(o, "Closed", false);
-    auto& box = o.add_component<platform::BoxCollider>();
+    auto& box = o.add_component<engine::BoxCollider>();
     box.size = {1.2f, 0.02f, 1.1f};
     cells_.emplace_back(at, &o.add_component<tile>());
   }
@@ -93,7 +93,7 @@ itemui& BoardWorld::make_piece(GameObject& parent, const std::string& name, Vec3
   GameObject& o = world.create(name, &parent);
   o.tag = "mold";
   o.transform().set_position(at);
-  auto& box = o.add_component<platform::BoxCollider>();
+  auto& box = o.add_component<engine::BoxCollider>();
   box.size = {1.0f, 0.2f, 1.0f};
   box.center = {0, 0.1f, 0};
   itemui& piece = o.add_component<itemui>();
@@ -102,8 +102,8 @@ itemui& BoardWorld::make_piece(GameObject& parent, const std::string& name, Vec3
   piece.mainpropel = core ? core : &piece;
   for (int i = 0; i < 6; ++i) {
     GameObject& branch = child(o, "Branch" + std::to_string(i), false);
-    auto& animator = branch.add_component<platform::Animator>();
-    animator.states = platform::read_animator_states(kRailStates);
+    auto& animator = branch.add_component<engine::Animator>();
+    animator.states = engine::read_animator_states(kRailStates);
     piece.branches[i] = &branch;
   }
   for (size_t k = 0; k < prices.size(); ++k) {
@@ -112,12 +112,12 @@ itemui& BoardWorld::make_piece(GameObject& parent, const std::string& name, Vec3
     piece.items.emplace_back(&variant);
     piece.itemsprice.push_back(prices[k]);
   }
-  piece.placed = &child(o, "Placed").add_component<platform::ParticleEffect>();
-  auto& hint = child(o, "Join").add_component<platform::ParticleEffect>();
+  piece.placed = &child(o, "Placed").add_component<engine::ParticleEffect>();
+  auto& hint = child(o, "Join").add_component<engine::ParticleEffect>();
   hint.loop = true;
   piece.joinp = &hint;
   GameObject& tag = child(o, "PriceTag");
-  piece.pricetext = &child(tag, "Price").add_component<platform::Text>();
+  piece.pricetext = &child(tag, "Price").add_component<engine::Text>();
   for (int level = 1; level <= 4; ++level) piece.levels.emplace_back(&child(o, "Level" + std::to_string(level), level == 1));
   return piece;
 }
@@ -172,7 +172,7 @@ bool BoardWorld::has_branch(const itemui& piece, int direction) { return piece.h
 
 std::string BoardWorld::rail_state(const itemui& piece, int direction) {
   GameObject* branch = piece.branches[direction].get();
-  auto* animator = branch ? branch->get<platform::Animator>() : nullptr;
+  auto* animator = branch ? branch->get<engine::Animator>() : nullptr;
   return animator ? animator->current_state() : std::string("?");
 }
 

@@ -16,8 +16,8 @@
 #include "board/mover.h"
 #include "board/tile.h"
 #include "combat/shootitem.h"
-#include "platform/camera.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/core/world.h"
 
 namespace board_test {
 
@@ -40,14 +40,14 @@ class BoardWorld : public ::testing::Test {
   // Cells at these coordinates, linked; the core piece stands on the first.
   void lay_board(const std::vector<HexCoord>& coords, const std::vector<int>& core_branches);
   tile& cell(HexCoord at);
-  platform::Vec3 cell_position(HexCoord at) const;
+  engine::Vec3 cell_position(HexCoord at) const;
 
   // A piece already on the board. Its set-up runs during settle(), after which it looks as asked.
   itemui& place_piece(HexCoord at, PieceSetup setup);
   // A single offer at a point in the offer container; its variant and price come from `prices`.
-  itemui& offer_piece(platform::Vec3 at, std::vector<int> prices);
+  itemui& offer_piece(engine::Vec3 at, std::vector<int> prices);
   // A group offer; member k stands at offsets[k] from the leader, with its own connectors.
-  platform::GameObject& offer_group(HexCoord over, const std::vector<std::vector<int>>& member_branches,
+  engine::GameObject& offer_group(HexCoord over, const std::vector<std::vector<int>>& member_branches,
                                     const std::vector<HexCoord>& offsets, std::vector<int> prices);
 
   // Runs the set-up of everything created so far (0.2 s, then 0.2 s for group prices).
@@ -62,25 +62,25 @@ class BoardWorld : public ::testing::Test {
   static std::string rail_state(const itemui& piece, int direction);
   static shootitem& weapon(const itemui& piece);
 
-  platform::World world{11};
-  platform::Camera* camera = nullptr;
-  platform::GameObject* battle_object = nullptr;
+  engine::World world{11};
+  engine::Camera* camera = nullptr;
+  engine::GameObject* battle_object = nullptr;
   starter* battle = nullptr;
   mover* drag = nullptr;
   wavegen* waves = nullptr;
   tutactivate* tutorial = nullptr;
   ingame* hud = nullptr;
-  platform::GameObject* board = nullptr;   // the board container
-  platform::GameObject* offers = nullptr;  // the offer container, a child of the board
-  platform::GameObject* cells_root = nullptr;
+  engine::GameObject* board = nullptr;   // the board container
+  engine::GameObject* offers = nullptr;  // the offer container, a child of the board
+  engine::GameObject* cells_root = nullptr;
   itemui* core = nullptr;
 
  private:
   struct Pending {
-    platform::Ref<itemui> piece;
+    engine::Ref<itemui> piece;
     PieceSetup setup;
   };
-  itemui& make_piece(platform::GameObject& parent, const std::string& name, platform::Vec3 at,
+  itemui& make_piece(engine::GameObject& parent, const std::string& name, engine::Vec3 at,
                      const std::vector<int>& prices);
   void finish(const Pending& pending);
 

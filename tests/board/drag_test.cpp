@@ -3,20 +3,20 @@
 
 #include "board/direction.h"
 #include "board_world.h"
-#include "platform/animator.h"
-#include "platform/collider.h"
-#include "platform/preference_store.h"
-#include "platform/ui_button.h"
-#include "platform/input.h"
-#include "platform/particle_effect.h"
-#include "platform/pointer_actions.h"
-#include "platform/ui_text.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/button.h"
+#include "engine/input/input.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/input/pointer_actions.h"
+#include "engine/ui/text.h"
 
 namespace board_test {
 namespace {
 
-using platform::GameObject;
-using platform::Vec3;
+using engine::GameObject;
+using engine::Vec3;
 
 constexpr HexCoord kCore{0, 0};
 constexpr HexCoord kAbove{0, 1};
@@ -24,7 +24,7 @@ constexpr HexCoord kRight{1, 0};
 constexpr HexCoord kFar{0, 2};
 const Vec3 kOfferPoint{0, 0, -9.2f};
 
-bool collider_on(const GameObject& o) { return o.get<platform::Collider>()->enabled; }
+bool collider_on(const GameObject& o) { return o.get<engine::Collider>()->enabled; }
 bool pricetag_shown(const itemui& piece) { return piece.pricetag()->active_self(); }
 
 Vec3 position_of(const itemui& piece) { return piece.object().transform().position(); }
@@ -44,15 +44,15 @@ class DragTest : public BoardWorld {
 
   // Press on `from`, carry it over `to` and hold it there without letting go.
   void hold_over(GameObject& from, GameObject& to) {
-    auto start = platform::screen_point_of(world, from);
-    auto end = platform::screen_point_of(world, to);
-    platform::pointer_down(world, *start);
+    auto start = engine::screen_point_of(world, from);
+    auto end = engine::screen_point_of(world, to);
+    engine::pointer_down(world, *start);
     world.step();
-    platform::pointer_move(world, *end);
+    engine::pointer_move(world, *end);
     world.step();
   }
   void release() {
-    platform::pointer_up(world, world.service<platform::Input>().position());
+    engine::pointer_up(world, world.service<engine::Input>().position());
     world.step();
   }
 };
@@ -69,7 +69,7 @@ TEST_F(DragTest, AnOfferCanBeTakenWithExactlyItsPriceButNotWithOneCoinLess) {
     settle();
     set_coins(c.coins);
     int warnings = hud->warncoin_calls;
-    platform::pointer_down(world, *platform::screen_point_of(world, offer.object()));
+    engine::pointer_down(world, *engine::screen_point_of(world, offer.object()));
     world.step();
     EXPECT_EQ(drag->hascard, c.carried);
     EXPECT_EQ(hud->warncoin_calls, warnings + (c.carried ? 0 : 1));
@@ -85,7 +85,7 @@ TEST_F(DragTest, ABoughtOfferLandsOnAFreeCellAndIsChargedOnce) {
   itemui& offer = offer_piece(kOfferPoint, {7});
   settle();
   set_coins(10);
-  ASSERT_TRUE(platform::drag(world, offer.object(), cell(kAbove).object()));
+  ASSERT_TRUE(engine::drag(world, offer.object(), cell(kAbove).object()));
   EXPECT_EQ(waves->coinstart, 3);
   EXPECT_EQ(offer.tile.get(), &cell(kAbove));
   EXPECT_TRUE(cell(kAbove).filled);
@@ -102,7 +102,7 @@ TEST_F(DragTest, APlacedPieceMovesForFreeWithNoCoinsAndFreesItsCell) {
   itemui& piece = place_piece(kAbove, {{}, 1});
   settle();
   set_coins(0);
-  ASSERT_TRUE(platform::drag(world, piece.object(), cell(kFar).object()));
+  ASSERT_TRUE(engine::drag(world, piece.object(), cell(kFar).object()));
   EXPECT_EQ(waves->coinstart, 0);
   EXPECT_EQ(hud->warncoin_calls, 0);
   EXPECT_EQ(piece.tile.get(), &cell(kFar));
@@ -118,17 +118,17 @@ TEST_F(DragTest, TheMergeHintPlaysOverAnEqualPieceStopsOverGroundAndIgnoresOther
   itemui& equal = place_piece(kRight, {{}, 2, 1});
   itemui& higher = place_piece(kFar, {{}, 2, 2});
   settle();
-  platform::ParticleEffect& hint = *carried.joinp;
+  engine::ParticleEffect& hint = *carried.joinp;
 
   hold_over(carried.object(), equal.object());
   EXPECT_TRUE(hint.is_playing());
-  platform::pointer_move(world, *platform::screen_point_of(world, higher.object()));
+  engine::pointer_move(world, *engine::screen_point_of(world, higher.object()));
   world.step();
   EXPECT_TRUE(hint.is_playing()) << "another level leaves the hint as it was";
-  platform::pointer_move(world, {360, 1200});
+  engine::pointer_move(world, {360, 1200});
   world.step();
   EXPECT_FALSE(hint.is_playing());
-  platform::pointer_move(world, *platform::screen_point_of(world, higher.object()));
+  engine::pointer_move(world, *engine::screen_point_of(world, higher.object()));
   world.step();
   EXPECT_FALSE(hint.is_playing()) << "another level leaves the hint as it was";
   release();
@@ -159,7 +159,7 @@ TEST_F(DragTest, EveryDropThatFitsNoCaseSendsTheOfferBackUncharged) {
   Vec3 start = position_of(offer);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(platform::drag(world, offer.object(), *c.over));
+    ASSERT_TRUE(engine::drag(world, offer.object(), *c.over));
     expect_at(position_of(offer), start);
     EXPECT_TRUE(collider_on(offer.object()));
     EXPECT_TRUE(pricetag_shown(offer));
@@ -173,7 +173,7 @@ TEST_F(DragTest, EveryDropThatFitsNoCaseSendsTheOfferBackUncharged) {
 TEST_F(DragTest, APlacedPieceDroppedOnItsOwnCellGoesBackThere) {
   itemui& piece = place_piece(kAbove, {{}, 1});
   settle();
-  ASSERT_TRUE(platform::drag(world, piece.object(), cell(kAbove).object()));
+  ASSERT_TRUE(engine::drag(world, piece.object(), cell(kAbove).object()));
   expect_at(position_of(piece), cell_position(kAbove));
   EXPECT_EQ(piece.tile.get(), &cell(kAbove));
   EXPECT_TRUE(cell(kAbove).filled);
@@ -185,7 +185,7 @@ TEST_F(DragTest, MergingAPlacedPieceFreesItsCellRaisesTheTargetAndChargesNothing
   itemui& target = place_piece(kAbove, {{board::kBottom}, 3});
   settle();
   set_coins(0);
-  ASSERT_TRUE(platform::drag(world, moved.object(), target.object()));
+  ASSERT_TRUE(engine::drag(world, moved.object(), target.object()));
   world.step();
   EXPECT_EQ(waves->coinstart, 0);
   EXPECT_FALSE(cell(kFar).filled);
@@ -202,7 +202,7 @@ TEST_F(DragTest, MergingAnOfferChargesItsPrice) {
   itemui& target = place_piece(kAbove, {{}, 3});
   settle();
   set_coins(9);
-  ASSERT_TRUE(platform::drag(world, offer.object(), target.object()));
+  ASSERT_TRUE(engine::drag(world, offer.object(), target.object()));
   world.step();
   EXPECT_EQ(waves->coinstart, 0);
   EXPECT_EQ(weapon(target).itemlevel, 2);
@@ -212,12 +212,12 @@ TEST_F(DragTest, MergingAnOfferChargesItsPrice) {
 // merged piece and moves the tutorial on.
 TEST_F(DragTest, PlacementsAndMergesDriveTheTutorialAtItsSteps) {
   GameObject& hand_object = world.create("Hand");
-  auto& hand = hand_object.add_component<platform::Animator>();
-  hand.states = platform::read_animator_states(platform::Json::parse(
+  auto& hand = hand_object.add_component<engine::Animator>();
+  hand.states = engine::read_animator_states(engine::Json::parse(
       R"([{"name": "handfightbtn", "length": 1}, {"name": "handtut2", "length": 1}])"));
   battle->hand = &hand;
   GameObject& fight_object = world.create("Fight");
-  auto& fight = fight_object.add_component<platform::Button>();
+  auto& fight = fight_object.add_component<engine::Button>();
   tutorial->fightbtn = &fight;
   struct Case {
     int tut;
@@ -238,14 +238,14 @@ TEST_F(DragTest, PlacementsAndMergesDriveTheTutorialAtItsSteps) {
     itemui& target = place_piece({-1, 1}, {{}, 5});
     settle();
     GameObject& over = c.merge ? target.object() : cell(kFar).object();
-    ASSERT_TRUE(platform::drag(world, carried.object(), over));
+    ASSERT_TRUE(engine::drag(world, carried.object(), over));
     EXPECT_EQ(fight.interactable, c.opens_fight);
     EXPECT_EQ(tutorial->step2_calls, step2 + (c.opens_fight ? 1 : 0));
     EXPECT_EQ(tutorial->step3_calls, step3 + (c.locks_target ? 1 : 0));
     EXPECT_EQ(target.no, c.locks_target);
     const char* pointing = c.opens_fight ? "handfightbtn" : "handtut2";
     EXPECT_EQ(hand.current_state(), pointing);
-    EXPECT_EQ(platform::prefs().get_int("tut", -1), c.tut_after);
+    EXPECT_EQ(engine::prefs().get_int("tut", -1), c.tut_after);
     world.destroy(target.object());
     if (!c.merge) world.destroy(carried.object());
     cell({1, 1}).filled = cell({-1, 1}).filled = cell(kFar).filled = false;
@@ -262,7 +262,7 @@ TEST_F(GroupDragTest, APairLandsWithTwoProbesAndIsChargedOnceFromTheLeader) {
   itemui& second = *holder.child(1)->get<itemui>();
   ASSERT_EQ(leader.totalprice, 10);
   set_coins(10);
-  ASSERT_TRUE(platform::drag(world, leader.object(), cell(kAbove).object()));
+  ASSERT_TRUE(engine::drag(world, leader.object(), cell(kAbove).object()));
   EXPECT_EQ(waves->coinstart, 0);
   EXPECT_EQ(leader.tile.get(), &cell(kAbove));
   EXPECT_EQ(second.tile.get(), &cell(kFar));
@@ -296,7 +296,7 @@ TEST_F(GroupDragTest, AGroupThatCannotLandEverywhereGoesBackWithItsPriceTag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.close_second_cell) cell({1, 1}).blocked = true;
-    ASSERT_TRUE(platform::drag(world, leader.object(), cell(c.leader_over).object()));
+    ASSERT_TRUE(engine::drag(world, leader.object(), cell(c.leader_over).object()));
     expect_at(holder.transform().position(), start);
     EXPECT_EQ(holder.child_count(), 2);
     EXPECT_TRUE(pricetag_shown(leader));

@@ -4,7 +4,7 @@
 
 #include "board/direction.h"
 #include "board_world.h"
-#include "platform/pointer_actions.h"
+#include "engine/input/pointer_actions.h"
 
 namespace board_test {
 namespace {
@@ -89,7 +89,7 @@ TEST_F(NetworkTest, EachFurtherLinkLightsATenthOfASecondAfterTheOneBefore) {
   for (auto& branch : offer.branches) branch->set_active(false);
   set_coins(10);
   // The drop happens on the drag's last frame.
-  platform::drag(world, offer.object(), cell({0, 3}).object());
+  engine::drag(world, offer.object(), cell({0, 3}).object());
   struct Step {
     float at;
     const char *core_link, *a_link, *b_link;
@@ -134,7 +134,7 @@ TEST_F(NetworkTest, FacingConnectorsAreReducedToTheNeighbours) {
   // Toward the core (its connector faces us), toward the neighbour (its connector faces us), outward.
   for (int b : {kBotLeft, kTopLeft, kTop}) landing.branches[b]->set_active(true);
   set_coins(10);
-  platform::drag(world, landing.object(), cell({1, 0}).object());
+  engine::drag(world, landing.object(), cell({1, 0}).object());
   EXPECT_FALSE(has_branch(landing, kBotLeft));
   EXPECT_FALSE(has_branch(landing, kTopLeft));
   EXPECT_TRUE(has_branch(landing, kTop));
@@ -148,7 +148,7 @@ TEST_F(NetworkTest, AMergeUnitesConnectorsAndRaisesTheLevelByOne) {
   itemui& carried = place_piece({0, 2}, {{kTop, kBotRight}, 4, 1});
   settle();
   int doublings = weapon(target).dmglevelup_calls;
-  platform::Ref<itemui> merged = &carried;
+  engine::Ref<itemui> merged = &carried;
   carried.join(target);
   world.step();
   EXPECT_FALSE(merged);

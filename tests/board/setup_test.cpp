@@ -7,14 +7,14 @@
 #include "board/direction.h"
 #include "board/variant_choice.h"
 #include "board_world.h"
-#include "platform/pointer_actions.h"
-#include "platform/random.h"
-#include "platform/ui_text.h"
+#include "engine/input/pointer_actions.h"
+#include "engine/core/random.h"
+#include "engine/ui/text.h"
 
 namespace board_test {
 namespace {
 
-using platform::Vec3;
+using engine::Vec3;
 
 const Vec3 kOfferPoint{0, 0, -9.2f};
 const std::vector<int> kPrices = {10, 11, 12, 13, 14, 15, 16, 17};
@@ -46,14 +46,14 @@ TEST(VariantChoice, DrawsBetweenTheFirstAndLastAllowedVariant) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    platform::Random random(5);
+    engine::Random random(5);
     std::vector<int> stored = c.allowed;
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) seen.insert(*board::choose_variant(c.allowed, c.variants, random));
     EXPECT_EQ(seen, c.possible);
     EXPECT_EQ(c.allowed, stored);
   }
-  platform::Random random(5);
+  engine::Random random(5);
   EXPECT_FALSE(board::choose_variant({0}, 0, random).has_value());
 }
 
@@ -107,7 +107,7 @@ TEST_F(SetupTest, BadVariantDataNeverCrashesAndLeavesTheStoredValues) {
 
 TEST_F(SetupTest, AGroupLeaderShowsTheWholePriceAndMembersKeepTheirOwn) {
   set_allowed({0});
-  platform::GameObject& holder =
+  engine::GameObject& holder =
       offer_group({0, 0}, {{}, {}, {}}, {{0, 0}, {0, 1}, {1, 0}}, {10, 20, 30});
   settle();
   itemui& leader = *holder.child(0)->get<itemui>();
@@ -184,11 +184,11 @@ TEST_F(SetupTest, PointerDownPicksUpOnlyAfterSetUpAndWhileUnlocked) {
   itemui& piece = offer_piece(kOfferPoint, {5});
   piece.no = true;
   settle();
-  platform::press(world, piece.object());
+  engine::press(world, piece.object());
   EXPECT_FALSE(drag->hascard);
   EXPECT_EQ(drag->tmpitem.get(), nullptr);
   piece.no = false;
-  platform::pointer_down(world, *platform::screen_point_of(world, piece.object()));
+  engine::pointer_down(world, *engine::screen_point_of(world, piece.object()));
   world.step();
   EXPECT_TRUE(drag->hascard);
 }

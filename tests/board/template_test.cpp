@@ -7,17 +7,17 @@
 #include "board/direction.h"
 #include "board/hex_layout.h"
 #include "board_world.h"
-#include "platform/animator.h"
-#include "platform/particle_effect.h"
-#include "platform/asset_reader.h"
-#include "platform/pointer_actions.h"
-#include "platform/scene_loader.h"
-#include "platform/ui_text.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/data/asset_reader.h"
+#include "engine/input/pointer_actions.h"
+#include "engine/data/scene_loader.h"
+#include "engine/ui/text.h"
 
 namespace board_test {
 namespace {
 
-using platform::GameObject;
+using engine::GameObject;
 
 const char* const kGroups[] = {"$templates/piece_pair_up.json", "$templates/piece_pair_down.json",
                                "$templates/piece_trio_line.json", "$templates/piece_trio_fan.json"};
@@ -26,8 +26,8 @@ class TemplateTest : public BoardWorld {
  protected:
   void SetUp() override { lay_board({{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}}, {board::kTop}); }
 
-  GameObject& copy(const char* reference, platform::Vec3 at) {
-    platform::Template t = loader.load_template(reference);
+  GameObject& copy(const char* reference, engine::Vec3 at) {
+    engine::Template t = loader.load_template(reference);
     GameObject* made = world.instantiate(t, at, {}, offers);
     for (itemui* piece : made->all_in_children<itemui>()) {
       piece->mover = drag;
@@ -37,7 +37,7 @@ class TemplateTest : public BoardWorld {
     return *made;
   }
 
-  platform::SceneLoader loader{world, platform::AssetReader(HB_ASSET_DIR)};
+  engine::SceneLoader loader{world, engine::AssetReader(HB_ASSET_DIR)};
 };
 
 void expect_sound_piece(const itemui& piece) {
@@ -55,7 +55,7 @@ void expect_sound_piece(const itemui& piece) {
   }
   for (const auto& branch : piece.branches) {
     ASSERT_TRUE(branch);
-    auto* rails = branch->get<platform::Animator>();
+    auto* rails = branch->get<engine::Animator>();
     ASSERT_NE(rails, nullptr);
     for (const char* state : {"rail", "rail1", "rail2"}) EXPECT_NE(rails->states.find(state), nullptr) << state;
   }
@@ -92,9 +92,9 @@ TEST_F(TemplateTest, GroupsHaveTheirLeaderFirstAndLinkedMembers) {
     for (size_t k = 1; k < members.size(); ++k) {
       bool linked = false;
       for (size_t other = 0; other < k; ++other) {
-        platform::Vec3 gap = members[k]->transform().local_position - members[other]->transform().local_position;
+        engine::Vec3 gap = members[k]->transform().local_position - members[other]->transform().local_position;
         for (int d = 0; d < 6; ++d) {
-          platform::Vec3 step = board::cell_offset(board::step({0, 0}, d));
+          engine::Vec3 step = board::cell_offset(board::step({0, 0}, d));
           bool beside = (gap - step).length() < 1e-3f;
           if (beside && (has_branch(*members[other], d) || has_branch(*members[k], board::opposite(d)))) linked = true;
         }
@@ -117,7 +117,7 @@ TEST_F(TemplateTest, ACopiedOfferPopsInShowsItsPriceAndLandsWhereItIsDropped) {
   EXPECT_EQ(piece.pricetext->text, std::to_string(piece.pricenum));
   ASSERT_NE(piece.weapon(), nullptr);
   EXPECT_EQ(piece.pricenum, piece.itemsprice[piece.weapon()->itemnum]);
-  ASSERT_TRUE(platform::drag(world, made, cell({1, 1}).object()));
+  ASSERT_TRUE(engine::drag(world, made, cell({1, 1}).object()));
   EXPECT_EQ(piece.tile.get(), &cell({1, 1}));
   EXPECT_EQ(waves->coinstart, 100 - piece.pricenum);
 }
@@ -131,7 +131,7 @@ TEST_F(TemplateTest, ACopiedGroupLandsOnTheCellsUnderItsMembers) {
   int price = members[0]->totalprice;
   EXPECT_EQ(price, members[0]->pricenum + members[1]->pricenum + members[2]->pricenum);
   // The line runs (0,0) (1,0) (2,-1) from the leader; dropped with the leader over (0,1).
-  ASSERT_TRUE(platform::drag(world, members[0]->object(), cell({0, 1}).object()));
+  ASSERT_TRUE(engine::drag(world, members[0]->object(), cell({0, 1}).object()));
   EXPECT_EQ(members[0]->tile.get(), &cell({0, 1}));
   EXPECT_EQ(members[1]->tile.get(), &cell({1, 1}));
   EXPECT_EQ(members[2]->tile.get(), &cell({2, 0}));

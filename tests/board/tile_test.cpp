@@ -6,16 +6,16 @@
 #include "board/itemobj.h"
 #include "board/tile.h"
 #include "game/component_list.h"
-#include "platform/collider.h"
-#include "platform/engine_types.h"
-#include "platform/physics.h"
-#include "platform/world.h"
+#include "engine/physics/collider.h"
+#include "engine/engine_types.h"
+#include "engine/physics/physics.h"
+#include "engine/core/world.h"
 
 namespace {
 
 using board::HexCoord;
-using platform::GameObject;
-using platform::World;
+using engine::GameObject;
+using engine::World;
 
 TEST(HexLayout, NeighboursAreMutualAndMissingAtTheEdge) {
   World world;
@@ -56,17 +56,17 @@ TEST(Tile, AnEmptyCellHasNoOccupantWhateverItStillNames) {
 class ProbeTest : public ::testing::Test {
  protected:
   ProbeTest() {
-    platform::register_engine_types(platform::TypeRegistry::global());
-    game::register_game_components(platform::TypeRegistry::global());
+    engine::register_engine_types(engine::TypeRegistry::global());
+    game::register_game_components(engine::TypeRegistry::global());
     GameObject& o = world.create("Probe");
-    o.add_component<platform::SphereCollider>().trigger = true;
+    o.add_component<engine::SphereCollider>().trigger = true;
     probe = &o.add_component<itemobj>();
   }
-  GameObject& visitor(int layer, platform::Vec3 at) {
+  GameObject& visitor(int layer, engine::Vec3 at) {
     GameObject& o = world.create("Visitor");
     o.layer = layer;
     o.transform().local_position = at;
-    o.add_component<platform::SphereCollider>().radius = 0.3f;
+    o.add_component<engine::SphereCollider>().radius = 0.3f;
     return o;
   }
   World world;

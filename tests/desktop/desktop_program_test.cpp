@@ -16,10 +16,10 @@
 #include <string>
 
 #include "game/game.h"
-#include "painter/mesh.h"
-#include "painter/offscreen.h"
-#include "platform/drawing.h"
-#include "platform/world.h"
+#include "backends/sdl/mesh.h"
+#include "backends/sdl/offscreen.h"
+#include "engine/draw/drawing.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -126,11 +126,11 @@ size_t distinct_colors(SDL_Surface& image) {
 }
 
 // Whether any command might paint near `p` (screen pixels, y up): generous boxes around each shape.
-bool maybe_covered(const platform::DrawList& list, platform::Vec2 p) {
+bool maybe_covered(const engine::DrawList& list, engine::Vec2 p) {
   constexpr float kMargin = 4;
-  for (const platform::DrawCommand& c : list.commands()) {
+  for (const engine::DrawCommand& c : list.commands()) {
     float left = 0, right = 0, bottom = 0, top = 0;
-    using Kind = platform::DrawCommand::Kind;
+    using Kind = engine::DrawCommand::Kind;
     if (c.kind == Kind::Circle || c.kind == Kind::CircleOutline) {
       left = c.center.x - c.radius - c.thickness, right = c.center.x + c.radius + c.thickness;
       bottom = c.center.y - c.radius - c.thickness, top = c.center.y + c.radius + c.thickness;
@@ -143,7 +143,7 @@ bool maybe_covered(const platform::DrawList& list, platform::Vec2 p) {
       bottom = c.center.y - c.text_size, top = c.center.y + 1.5f * c.text_size;
     } else if (!c.points.empty()) {
       left = right = c.points[0].x, bottom = top = c.points[0].y;
-      for (platform::Vec2 q : c.points) {
+      for (engine::Vec2 q : c.points) {
         left = std::min(left, q.x - c.thickness), right = std::max(right, q.x + c.thickness);
         bottom = std::min(bottom, q.y - c.thickness), top = std::max(top, q.y + c.thickness);
       }
@@ -162,11 +162,11 @@ void check_screenshot(const fs::path& png, int scene) {
   ASSERT_EQ(image->h, 1280);
 
   // The same frame built here says where nothing is drawn, so the background must show.
-  platform::World world(1);
+  engine::World world(1);
   game::boot(world, scene);
   world.advance(0.5f);
-  platform::DrawList list;
-  world.service<platform::Drawing>().build(list);
+  engine::DrawList list;
+  world.service<engine::Drawing>().build(list);
   SDL_Color background = hb::to_sdl(list.background);
 
   int bare = 0;

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "painter/offscreen.h"
-#include "painter/painter.h"
-#include "painter/text_cache.h"
+#include "backends/sdl/offscreen.h"
+#include "backends/sdl/painter.h"
+#include "backends/sdl/text_cache.h"
 
 namespace {
 
-using platform::Color;
-using platform::DrawList;
-using platform::Vec2;
+using engine::Color;
+using engine::DrawList;
+using engine::Vec2;
 
 constexpr Color kBackground{0.1f, 0.2f, 0.3f, 1};
 constexpr Color kRed{1, 0, 0, 1};
@@ -115,8 +115,8 @@ TEST_F(PainterTest, RoundedRectanglesCutTheirCorners) {
 
 TEST_F(PainterTest, ClipRectangleHidesWhatFallsOutside) {
   DrawList list = small_list();
-  platform::DrawCommand& clipped = list.add({});
-  clipped.kind = platform::DrawCommand::Kind::Circle;
+  engine::DrawCommand& clipped = list.add({});
+  clipped.kind = engine::DrawCommand::Kind::Circle;
   clipped.center = {100, 50};
   clipped.radius = 40;
   clipped.color = kRed;
@@ -192,10 +192,10 @@ TEST(Letterbox, ConvertsBothWaysThroughTheBars) {
   hb::Letterbox box(720, 1280, 1000, 1280);  // wider than 9:16: bars left and right
   EXPECT_FLOAT_EQ(box.scale(), 1.0f);
   EXPECT_EQ(box.viewport().x, 140);
-  platform::Vec2 corner = box.to_window({0, 0});
+  engine::Vec2 corner = box.to_window({0, 0});
   EXPECT_FLOAT_EQ(corner.x, 140);
   EXPECT_FLOAT_EQ(corner.y, 1280);
-  platform::Vec2 back = box.to_screen(box.to_window({123, 456}));
+  engine::Vec2 back = box.to_screen(box.to_window({123, 456}));
   EXPECT_NEAR(back.x, 123, 1e-3);
   EXPECT_NEAR(back.y, 456, 1e-3);
   EXPECT_FALSE(box.contains({100, 600}));
@@ -204,7 +204,7 @@ TEST(Letterbox, ConvertsBothWaysThroughTheBars) {
 
 TEST(Letterbox, DegenerateSizesDoNotDivideByZero) {
   hb::Letterbox box(720, 1280, 0, 0);
-  platform::Vec2 p = box.to_screen({10, 10});
+  engine::Vec2 p = box.to_screen({10, 10});
   EXPECT_TRUE(std::isfinite(p.x));
   EXPECT_TRUE(std::isfinite(p.y));
 }

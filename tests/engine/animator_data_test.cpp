@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/animator.h"
-#include "platform/clip_json.h"
-#include "platform/engine_types.h"
-#include "platform/scene_loader.h"
-#include "platform/world.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip_json.h"
+#include "engine/engine_types.h"
+#include "engine/data/scene_loader.h"
+#include "engine/core/world.h"
 
-using namespace platform;
+using namespace engine;
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/animator.h"
-#include "platform/engine_types.h"
-#include "platform/tintable.h"
-#include "platform/world.h"
+#include "engine/anim/animator.h"
+#include "engine/engine_types.h"
+#include "engine/draw/tintable.h"
+#include "engine/core/world.h"
 
-using namespace platform;
+using namespace engine;
 
 namespace {
 

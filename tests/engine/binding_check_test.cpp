@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine_types.h"
-#include "platform/scene_loader.h"
-#include "platform/ui_binding.h"
-#include "platform/world.h"
+#include "engine/engine_types.h"
+#include "engine/data/scene_loader.h"
+#include "engine/ui/binding.h"
+#include "engine/core/world.h"
 
-using namespace platform;
+using namespace engine;
 
 namespace {
 

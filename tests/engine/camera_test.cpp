@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/drawable.h"
+#include "engine/draw/drawable.h"
 #include "ui_test_support.h"
 
-using namespace platform;
+using namespace engine;
 using namespace ui_test;
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/device.h"
-#include "platform/screen.h"
-#include "platform/world.h"
+#include "engine/input/device.h"
+#include "engine/input/screen.h"
+#include "engine/core/world.h"
 
-using namespace platform;
+using namespace engine;
 
 TEST(Device, RequestsAreRecordedOnTheScreen) {
   World world;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/clip_rect.h"
-#include "platform/drawing.h"
-#include "platform/shape.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_mask.h"
-#include "platform/ui_text.h"
+#include "engine/draw/draw_list_clipping.h"
+#include "engine/draw/drawing.h"
+#include "engine/draw/shape.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 #include "ui_test_support.h"
 
-using namespace platform;
+using namespace engine;
 using namespace ui_test;
 using Kind = DrawCommand::Kind;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-using namespace platform;
+using namespace engine;
 
 namespace {
 

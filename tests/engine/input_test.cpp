@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/collider.h"
-#include "platform/event_system.h"
-#include "platform/input.h"
-#include "platform/pointer_actions.h"
-#include "platform/pointer_handler.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
+#include "engine/physics/collider.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_actions.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "ui_test_support.h"
 
-using namespace platform;
+using namespace engine;
 using namespace ui_test;
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-using namespace platform;
+using namespace engine;
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/draw_list.h"
-#include "platform/drawable.h"
-#include "platform/particle_effect.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/drawable.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/core/world.h"
 
-using namespace platform;
+using namespace engine;
 
 namespace {
 

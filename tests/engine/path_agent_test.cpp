@@ -1,16 +1,16 @@
-#include "platform/path_agent.h"
+#include "engine/physics/path_agent.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/physics.h"
-#include "platform/world.h"
+#include "engine/physics/physics.h"
+#include "engine/core/world.h"
 
 namespace {
 
-using platform::GameObject;
-using platform::PathAgent;
-using platform::Vec3;
-using platform::World;
+using engine::GameObject;
+using engine::PathAgent;
+using engine::Vec3;
+using engine::World;
 
 TEST(PathAgent, WalksStraightAndStopsOnTheDestination) {
   struct Case {
@@ -37,7 +37,7 @@ TEST(PathAgent, WalksStraightAndStopsOnTheDestination) {
       Vec3 p = o.transform().position();
       Vec3 from_start = p - c.start, to_end = c.destination - c.start;
       // On the straight line between start and destination, never past it.
-      EXPECT_NEAR(platform::cross(from_start, to_end).length(), 0, 1e-3f);
+      EXPECT_NEAR(engine::cross(from_start, to_end).length(), 0, 1e-3f);
       EXPECT_LE(from_start.length(), to_end.length() + 1e-4f);
     }
     EXPECT_NEAR(frames, c.frames_to_arrive, 1);
@@ -87,14 +87,14 @@ TEST(PathAgent, MovesItsObjectInWorldSpaceUnderAParent) {
 }
 
 TEST(PathAgent, IsRegisteredWithItsFields) {
-  platform::register_physics_types();
-  const platform::TypeInfo* type = platform::TypeRegistry::global().find("PathAgent");
+  engine::register_physics_types();
+  const engine::TypeInfo* type = engine::TypeRegistry::global().find("PathAgent");
   ASSERT_NE(type, nullptr);
   for (const char* f : {"destination", "speed", "stopped", "has_destination", "enabled"})
     EXPECT_NE(type->field(f), nullptr) << f;
   for (const char* t : {"SphereCollider", "BoxCollider", "PhysicsSettings"})
-    EXPECT_NE(platform::TypeRegistry::global().find(t), nullptr) << t;
-  const platform::TypeInfo* box = platform::TypeRegistry::global().find("BoxCollider");
+    EXPECT_NE(engine::TypeRegistry::global().find(t), nullptr) << t;
+  const engine::TypeInfo* box = engine::TypeRegistry::global().find("BoxCollider");
   for (const char* f : {"center", "size", "trigger", "enabled"}) EXPECT_NE(box->field(f), nullptr) << f;
 }
 

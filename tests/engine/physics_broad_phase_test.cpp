@@ -1,6 +1,6 @@
 // The grid broad phase against a brute-force check: pairs, box queries and ray walks, with groups that
 // do not meet, proxies too large for the grid, and far-apart coordinates.
-#include "platform/broad_phase.h"
+#include "engine/physics/broad_phase.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 
 namespace {
 
-using platform::Aabb;
-using platform::BroadPhase;
-using platform::Vec3;
+using engine::Aabb;
+using engine::BroadPhase;
+using engine::Vec3;
 
 using PairSet = std::set<std::pair<uint32_t, uint32_t>>;
 
@@ -112,7 +112,7 @@ TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
       std::vector<uint32_t> ray_want, ray_got;
       for (uint32_t p = 0; p < w.boxes.size(); ++p) {
         float entry;
-        if (((groups >> w.groups[p]) & 1) && platform::ray_hits_aabb(w.boxes[p], o, d, max, entry)) ray_want.push_back(p);
+        if (((groups >> w.groups[p]) & 1) && engine::ray_hits_aabb(w.boxes[p], o, d, max, entry)) ray_want.push_back(p);
       }
       grid.raycast(o, d, max, groups, [&](uint32_t p) {
         ray_got.push_back(p);

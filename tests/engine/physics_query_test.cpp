@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics.h"
-#include "platform/world.h"
+#include "engine/physics/physics.h"
+#include "engine/core/world.h"
 
 namespace {
 
-using platform::BoxCollider;
-using platform::Collider;
-using platform::GameObject;
-using platform::Physics;
-using platform::Quat;
-using platform::Ray;
-using platform::SphereCollider;
-using platform::Vec3;
-using platform::World;
+using engine::BoxCollider;
+using engine::Collider;
+using engine::GameObject;
+using engine::Physics;
+using engine::Quat;
+using engine::Ray;
+using engine::SphereCollider;
+using engine::Vec3;
+using engine::World;
 
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
@@ -259,7 +259,7 @@ TEST_F(PhysicsQuery, GridAgreesWithBruteForce) {
       std::vector<Collider*> expected;
       for (Collider* col : all) {
         if (col->is_live() && ((mask >> col->layer()) & 1) &&
-            platform::shape_touches_sphere(col->world_shape(), c, r))
+            engine::shape_touches_sphere(col->world_shape(), c, r))
           expected.push_back(col);
       }
       EXPECT_EQ(physics.overlap_sphere(c, r, mask), expected) << "round " << round << " query " << q;
@@ -271,7 +271,7 @@ TEST_F(PhysicsQuery, GridAgreesWithBruteForce) {
         float t;
         Vec3 n;
         if (col->is_live() && ((mask >> col->layer()) & 1) &&
-            platform::raycast_shape(col->world_shape(), o, d.normalized(), kEndless, t, n) && t < best) {
+            engine::raycast_shape(col->world_shape(), o, d.normalized(), kEndless, t, n) && t < best) {
           best = t;
           nearest = col;
         }

@@ -3,14 +3,14 @@
 
 #include <limits>
 
-#include "platform/path_agent.h"
-#include "platform/physics.h"
-#include "platform/scene_loader.h"
-#include "platform/world.h"
+#include "engine/physics/path_agent.h"
+#include "engine/physics/physics.h"
+#include "engine/data/scene_loader.h"
+#include "engine/core/world.h"
 
 namespace {
 
-using namespace platform;
+using namespace engine;
 
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 

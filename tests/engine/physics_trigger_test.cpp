@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics.h"
-#include "platform/world.h"
+#include "engine/physics/physics.h"
+#include "engine/core/world.h"
 
 namespace {
 
-using platform::BoxCollider;
-using platform::Collider;
-using platform::Component;
-using platform::GameObject;
-using platform::Physics;
-using platform::PhysicsSettings;
-using platform::SphereCollider;
-using platform::Vec3;
-using platform::World;
+using engine::BoxCollider;
+using engine::Collider;
+using engine::Component;
+using engine::GameObject;
+using engine::Physics;
+using engine::PhysicsSettings;
+using engine::SphereCollider;
+using engine::Vec3;
+using engine::World;
 
 // Writes "enter other", "stay other", "exit other" into a shared log, prefixed with its object's name.
 class Recorder : public Component {
@@ -225,7 +225,7 @@ TEST_F(PhysicsTrigger, FastSphereCrossingAThinEnemyInOneStepStillEnters) {
 TEST_F(PhysicsTrigger, FastBoxSweptAgainstABox) {
   auto& enemy = make<BoxCollider>("enemy", {0, 0, 0}, false);
   enemy.size = {0.5f, 0.5f, 0.5f};
-  enemy.object().transform().local_rotation = platform::Quat::euler({0, 30, 0});
+  enemy.object().transform().local_rotation = engine::Quat::euler({0, 30, 0});
   auto& shot = make<BoxCollider>("shot", {-1, 0, 0}, true);
   shot.size = {0.2f, 0.2f, 0.2f};
   step();
@@ -266,19 +266,19 @@ TEST_F(PhysicsTrigger, LayersThatDoNotMeetGiveNoEvents) {
 }
 
 TEST_F(PhysicsTrigger, SceneDataSetsTheLayerMatrix) {
-  platform::register_physics_types();
+  engine::register_physics_types();
   GameObject& settings = world.create("settings");
   auto& s = settings.add_component<PhysicsSettings>();
   EXPECT_TRUE(physics.layers_meet(9, 9));
-  const platform::TypeInfo* type = s.type();
+  const engine::TypeInfo* type = s.type();
   ASSERT_NE(type, nullptr);
   EXPECT_EQ(type->name, "PhysicsSettings");
   settings.set_active(false);
-  struct NoRefs : platform::RefReader {
+  struct NoRefs : engine::RefReader {
     void read_ref(Request) override {}
-    platform::Template read_template(const std::string&) override { return {}; }
+    engine::Template read_template(const std::string&) override { return {}; }
   } refs;
-  type->field("ignored_layer_pairs")->write(s, platform::Json::parse("[[9, 9], [6, 8]]"), refs);
+  type->field("ignored_layer_pairs")->write(s, engine::Json::parse("[[9, 9], [6, 8]]"), refs);
   settings.set_active(true);
   EXPECT_FALSE(physics.layers_meet(9, 9));
   EXPECT_FALSE(physics.layers_meet(8, 6));
@@ -299,7 +299,7 @@ TEST_F(PhysicsTrigger, CallbacksMayDestroyDisableOrCreateWhileEventsAreDispatche
   auto& second = make("second", {0.1f, 0, 0}, true);
   auto& third = make("third", {0.2f, 0, 0}, true);
   physics.set_layers_meet(0, 0, false);  // the shots do not meet each other
-  platform::SlotId enemy_id = platform::detail::id_of(enemy.object());
+  engine::SlotId enemy_id = engine::detail::id_of(enemy.object());
   first.object().get<Recorder>()->on_enter = [&](Recorder& self, Collider& other) {
     world.destroy(other.object());
     second.enabled = false;

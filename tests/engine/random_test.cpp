@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/random.h"
+#include "engine/core/random.h"
 
-using platform::Random;
+using engine::Random;
 
 TEST(RandomSource, WholeNumbersExcludeTheUpperBound) {
   Random r(3);

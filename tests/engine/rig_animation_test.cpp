@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/clip_json.h"
-#include "platform/engine_types.h"
-#include "platform/skeleton_animation.h"
-#include "platform/world.h"
+#include "engine/anim/clip_json.h"
+#include "engine/engine_types.h"
+#include "engine/anim/rig_animation.h"
+#include "engine/core/world.h"
 
-using namespace platform;
+using namespace engine;
 
 namespace {
 
@@ -19,7 +19,7 @@ class SkeletonTest : public ::testing::Test {
   World world{2};
   GameObject& enemy = world.create("enemy");
   GameObject& body = world.create("Body", &enemy);
-  SkeletonAnimation& skeleton = enemy.add_component<SkeletonAnimation>();
+  RigAnimation& skeleton = enemy.add_component<RigAnimation>();
 
   void SetUp() override {
     skeleton.animations = {
@@ -75,19 +75,19 @@ TEST_F(SkeletonTest, TheStartAnimationPlaysUnlessTheGameChoseOneFirst) {
   register_engine_types(TypeRegistry::global());
   GameObject& original = world.create_template("flyer");
   world.create("Body", &original);
-  SkeletonAnimation& s = original.add_component<SkeletonAnimation>();
+  RigAnimation& s = original.add_component<RigAnimation>();
   s.animations = skeleton.animations;
   s.start_animation = "FlyIdle";
 
   GameObject* idle = world.instantiate(original, {}, Quat::identity(), nullptr);
   ASSERT_NE(idle, nullptr);
-  EXPECT_EQ(idle->get<SkeletonAnimation>()->current_animation(), "FlyIdle");
-  EXPECT_TRUE(idle->get<SkeletonAnimation>()->is_looping());
+  EXPECT_EQ(idle->get<RigAnimation>()->current_animation(), "FlyIdle");
+  EXPECT_TRUE(idle->get<RigAnimation>()->is_looping());
 
   GameObject* attacker = world.instantiate(original, {}, Quat::identity(), nullptr);
-  attacker->get<SkeletonAnimation>()->play("Attack", false);
+  attacker->get<RigAnimation>()->play("Attack", false);
   frames(1);
-  EXPECT_EQ(attacker->get<SkeletonAnimation>()->current_animation(), "Attack");
+  EXPECT_EQ(attacker->get<RigAnimation>()->current_animation(), "Attack");
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <limits>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/camera_shake.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/anim/camera_shake.h"
+#include "engine/core/world.h"
 
-using namespace platform;
+using namespace engine;
 
 namespace {
 

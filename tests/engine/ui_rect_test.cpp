@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui_scroll_view.h"
+#include "engine/ui/scroll_view.h"
 #include "ui_test_support.h"
 
-using namespace platform;
+using namespace engine;
 using namespace ui_test;
 
 namespace {

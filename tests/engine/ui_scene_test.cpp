@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine_types.h"
-#include "platform/pointer_actions.h"
-#include "platform/scene_loader.h"
-#include "platform/shape.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "engine/engine_types.h"
+#include "engine/input/pointer_actions.h"
+#include "engine/data/scene_loader.h"
+#include "engine/draw/shape.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "ui_test_support.h"
 
-using namespace platform;
+using namespace engine;
 using namespace ui_test;
 
 namespace {

@@ -3,16 +3,16 @@
 // a canvas, and a component that counts the calls bound to it.
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/rect_transform.h"
-#include "platform/reflection.h"
-#include "platform/screen.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/reflection.h"
+#include "engine/input/screen.h"
+#include "engine/core/world.h"
 
 namespace ui_test {
 
-using namespace platform;
+using namespace engine;
 
 // Bound to buttons and fields in the tests.
 struct CallCounter : Component {

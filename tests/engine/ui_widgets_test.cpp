@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/event_system.h"
-#include "platform/pointer_actions.h"
-#include "platform/ui_button.h"
-#include "platform/ui_input_field.h"
-#include "platform/ui_scroll_view.h"
-#include "platform/ui_slider.h"
-#include "platform/ui_vertical_layout.h"
+#include "engine/input/event_system.h"
+#include "engine/input/pointer_actions.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/vertical_layout.h"
 #include "ui_test_support.h"
 
-using namespace platform;
+using namespace engine;
 using namespace ui_test;
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "game/game.h"
-#include "platform/reflection.h"
+#include "engine/core/reflection.h"
 #include "progress/known_keys.h"
 
 namespace {
@@ -34,7 +34,7 @@ std::string quoted(const std::string& word) {
 }
 
 void add_types(std::set<std::string>& words) {
-  for (const auto& type : platform::TypeRegistry::global().all()) {
+  for (const auto& type : engine::TypeRegistry::global().all()) {
     words.insert(type->name);
     words.insert("#" + type->name);
     for (const auto& field : type->fields) words.insert(field.name);

@@ -8,9 +8,9 @@
 
 #include "game/component_list.h"
 #include "game/game.h"
-#include "platform/memory_preference_store.h"
-#include "platform/scene_loader.h"
-#include "platform/world.h"
+#include "engine/store/memory_preference_store.h"
+#include "engine/data/scene_loader.h"
+#include "engine/core/world.h"
 
 namespace fuzz {
 
@@ -23,31 +23,31 @@ void prepare_game() {
   (void)prepared;
 }
 
-void install_empty_store() { platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>()); }
+void install_empty_store() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
 
-void use_game_scenes(platform::World& world) {
-  world.set_scene_loader([](platform::World& w, int index) {
+void use_game_scenes(engine::World& world) {
+  world.set_scene_loader([](engine::World& w, int index) {
     std::string file = game::scene_file(index);
-    if (file.empty()) throw platform::DataError("there is no scene with build index " + std::to_string(index));
-    platform::SceneLoader loader(w, platform::AssetReader(game::asset_dir()));
+    if (file.empty()) throw engine::DataError("there is no scene with build index " + std::to_string(index));
+    engine::SceneLoader loader(w, engine::AssetReader(game::asset_dir()));
     loader.load_scene(file);
   });
 }
 
-bool step_frames(platform::World& world, int frames) {
+bool step_frames(engine::World& world, int frames) {
   try {
     for (int i = 0; i < frames; ++i) world.step();
-  } catch (const platform::DataError&) {
+  } catch (const engine::DataError&) {
     return false;
   }
   return true;
 }
 
-void read_every_field(platform::World& world) {
+void read_every_field(engine::World& world) {
   nlohmann::json all = nlohmann::json::array();
-  for (platform::Component* component : world.all_components_in_hierarchy_order()) {
+  for (engine::Component* component : world.all_components_in_hierarchy_order()) {
     if (!component->type()) continue;
-    for (const platform::FieldInfo& field : component->type()->fields) all.push_back(field.read(*component));
+    for (const engine::FieldInfo& field : component->type()->fields) all.push_back(field.read(*component));
   }
   // The sim prints with replacement, since stored and scene strings need not be valid UTF-8.
   (void)all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

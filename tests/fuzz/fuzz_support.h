@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+namespace engine {
 class World;
 }
 
@@ -17,14 +17,14 @@ void prepare_game();
 void install_empty_store();
 
 // Gives `world` the game's own scene table, so a scene change requested by a component loads the real file.
-void use_game_scenes(platform::World& world);
+void use_game_scenes(engine::World& world);
 
 // Steps `frames` frames of 1/60 s. A DataError (a scene change to a bad or missing scene) ends the
 // stepping as an expected rejection; it answers false then.
-bool step_frames(platform::World& world, int frames);
+bool step_frames(engine::World& world, int frames);
 
 // Reads every reflected field of every component back, as the sim's dumps do.
-void read_every_field(platform::World& world);
+void read_every_field(engine::World& world);
 
 // A promise the code under test broke: prints `what` and aborts, so the fuzzer keeps the input.
 [[noreturn]] void finding(const std::string& what);

@@ -6,8 +6,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "game/game.h"
-#include "platform/scene_loader.h"
-#include "platform/world.h"
+#include "engine/data/scene_loader.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ constexpr int kFramesAfterLoad = 20;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::prepare_game();
   fuzz::install_empty_store();
-  platform::World world(1);
+  engine::World world(1);
   fuzz::use_game_scenes(world);
   const std::string text(reinterpret_cast<const char*>(data), size);
   try {
-    platform::SceneLoader loader(world, platform::AssetReader(game::asset_dir()));
+    engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
     loader.load_scene_text(text, "scenes/fuzzed.json");
-  } catch (const platform::DataError&) {
+  } catch (const engine::DataError&) {
     fuzz::require(world.roots().empty(), "a rejected scene left objects in the scene");
     return 0;
   }

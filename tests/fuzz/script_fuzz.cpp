@@ -8,9 +8,9 @@
 
 #include "fuzz/fuzz_support.h"
 #include "game/game.h"
-#include "platform/field_traits.h"
-#include "platform/preference_store.h"
-#include "platform/world.h"
+#include "engine/core/field_traits.h"
+#include "engine/store/preference_store.h"
+#include "engine/core/world.h"
 #include "pref_assignment.h"
 #include "pref_values.h"
 #include "script.h"
@@ -34,7 +34,7 @@ void cut_waits(sim::Script& script) {
 }
 
 void apply_sets(const sim::ScriptOptions& options) {
-  platform::PreferenceStore& store = platform::prefs();
+  engine::PreferenceStore& store = engine::prefs();
   for (const std::string& text : options.set) {
     std::string error;
     auto assignment = sim::parse_pref_assignment(text, &error);
@@ -50,7 +50,7 @@ void check_set_ints(const sim::Action& action) {
   if (action.kind != sim::Action::Kind::Set) return;
   for (auto it = action.body.begin(); it != action.body.end(); ++it) {
     if (!it.key().starts_with("prefs.") || !it.value().is_number_integer()) continue;
-    nlohmann::json stored = sim::read_pref(platform::prefs(), it.key().substr(6));
+    nlohmann::json stored = sim::read_pref(engine::prefs(), it.key().substr(6));
     if (!stored.is_number_integer()) continue;
     fuzz::require(stored.get<double>() == it.value().get<double>(),
                   "prefs set to " + it.value().dump() + " read back as " + stored.dump());
@@ -70,7 +70,7 @@ void check_args(const std::string& text, const sim::Script& script) {
 }
 
 void run(const sim::Script& script) {
-  platform::World world(static_cast<uint64_t>(script.options.seed.value_or(1)));
+  engine::World world(static_cast<uint64_t>(script.options.seed.value_or(1)));
   try {
     game::boot(world, script.options.scene.value_or(-1));
     for (const sim::Action& action : script.actions) {
@@ -78,10 +78,10 @@ void run(const sim::Script& script) {
       check_set_ints(action);
     }
     if (script.options.run_seconds) world.advance(static_cast<float>(*script.options.run_seconds));
-  } catch (const platform::DataError&) {
+  } catch (const engine::DataError&) {
     return;
   }
-  (void)sim::dump_prefs(platform::prefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  (void)sim::dump_prefs(engine::prefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace

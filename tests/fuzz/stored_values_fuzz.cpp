@@ -18,10 +18,10 @@
 #include "fuzz/hostile_rows.h"
 #include "fuzz/hostile_values.h"
 #include "game/game.h"
-#include "platform/field_traits.h"
-#include "platform/memory_preference_store.h"
-#include "platform/sqlite_preference_store.h"
-#include "platform/world.h"
+#include "engine/core/field_traits.h"
+#include "engine/store/memory_preference_store.h"
+#include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/core/world.h"
 #include "pref_values.h"
 #include "progress/direct_keys.h"
 #include "progress/known_keys.h"
@@ -47,7 +47,7 @@ const std::vector<std::string>& keys() {
   return all;
 }
 
-void set_hostile_values(platform::PreferenceStore& store, fuzz::ByteReader& in) {
+void set_hostile_values(engine::PreferenceStore& store, fuzz::ByteReader& in) {
   for (const std::string& key : keys()) {
     switch (in.byte() % 4) {
       case 0: break;
@@ -85,9 +85,9 @@ std::string file_bytes(const fs::path& file) {
   return bytes.str();
 }
 
-std::unique_ptr<platform::PreferenceStore> open_store(const fs::path& file) {
+std::unique_ptr<engine::PreferenceStore> open_store(const fs::path& file) {
   std::string message;
-  auto store = platform::open_sqlite_store(file, &message);
+  auto store = engine::open_sqlite_store(file, &message);
   fuzz::require(store != nullptr, "a store file could not be opened: " + message);
   return store;
 }
@@ -107,12 +107,12 @@ void lay_empty_store(const fs::path& file) {
 }
 
 // Hand-edited values are not damage: the file must open as it is, nothing moved aside.
-std::unique_ptr<platform::PreferenceStore> hand_edited_file(fuzz::ByteReader& in) {
+std::unique_ptr<engine::PreferenceStore> hand_edited_file(fuzz::ByteReader& in) {
   const fs::path file = scratch_folder() / "prefs.db";
   lay_empty_store(file);
   if (!fuzz::write_hostile_rows(file, keys(), in)) return nullptr;
   std::string message;
-  auto store = platform::open_sqlite_store(file, &message);
+  auto store = engine::open_sqlite_store(file, &message);
   fuzz::require(store && message.empty(), "hand-edited values were taken for damage: " + message);
   return store;
 }
@@ -126,17 +126,17 @@ void damage(const fs::path& file, fuzz::ByteReader& in) {
 }
 
 // A damaged file either still opens or is moved aside whole, byte for byte, with a message saying so.
-std::unique_ptr<platform::PreferenceStore> damaged_file(fuzz::ByteReader& in) {
+std::unique_ptr<engine::PreferenceStore> damaged_file(fuzz::ByteReader& in) {
   const fs::path file = scratch_folder() / "prefs.db";
   {
     auto store = open_store(file);
-    platform::PrefsTransaction one_write(*store);
+    engine::PrefsTransaction one_write(*store);
     set_hostile_values(*store, in);
   }
   damage(file, in);
   const std::string before = file_bytes(file);
   std::string message;
-  auto store = platform::open_sqlite_store(file, &message);
+  auto store = engine::open_sqlite_store(file, &message);
   if (message.empty()) {
     fuzz::require(store != nullptr, "a store failed to open without a message");
     return store;
@@ -153,12 +153,12 @@ std::unique_ptr<platform::PreferenceStore> damaged_file(fuzz::ByteReader& in) {
   return nullptr;
 }
 
-std::unique_ptr<platform::PreferenceStore> fuzzed_store(fuzz::ByteReader& in) {
+std::unique_ptr<engine::PreferenceStore> fuzzed_store(fuzz::ByteReader& in) {
   std::error_code ignored;
   fs::remove_all(scratch_folder(), ignored);
   switch (in.byte() % 3) {
     case 0: {
-      auto store = std::make_unique<platform::MemoryPreferenceStore>();
+      auto store = std::make_unique<engine::MemoryPreferenceStore>();
       set_hostile_values(*store, in);
       return store;
     }
@@ -168,10 +168,10 @@ std::unique_ptr<platform::PreferenceStore> fuzzed_store(fuzz::ByteReader& in) {
 }
 
 bool boots(int scene) {
-  platform::World world(1);
+  engine::World world(1);
   try {
     game::boot(world, scene);
-  } catch (const platform::DataError&) {
+  } catch (const engine::DataError&) {
     return false;
   }
   fuzz::step_frames(world, kFramesPerScene);
@@ -181,9 +181,9 @@ bool boots(int scene) {
 // A scene that fails on these values must fail on an empty store too; otherwise the values broke it.
 void play(int scene) {
   if (boots(scene)) return;
-  auto values = platform::install_prefs(nullptr);
+  auto values = engine::install_prefs(nullptr);
   bool fails_anyway = !boots(scene);
-  platform::install_prefs(std::move(values));
+  engine::install_prefs(std::move(values));
   fuzz::require(fails_anyway, "stored values made scene " + std::to_string(scene) + " fail to load");
 }
 
@@ -194,11 +194,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::ByteReader in(data, size);
   auto store = fuzzed_store(in);
   if (!store) return 0;
-  platform::install_prefs(std::move(store));
+  engine::install_prefs(std::move(store));
   std::error_code ignored;
   if (fs::exists(fs::path(game::asset_dir()) / game::scene_file(game::kMenuScene), ignored)) play(game::kMenuScene);
   play(game::kBattleScene);
-  (void)sim::dump_prefs(platform::prefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  (void)sim::dump_prefs(engine::prefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   fuzz::install_empty_store();
   return 0;
 }

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/analytics.h"
-#include "platform/analytics_sinks.h"
+#include "engine/store/analytics.h"
+#include "engine/store/analytics_sinks.h"
 #include "progress/test_support.h"
 
 namespace {
@@ -25,7 +25,7 @@ bool looks_like_utc_time(const std::string& text) {
 }
 
 TEST(MemoryAnalytics, KeepsEventsInOrder) {
-  platform::MemoryAnalytics sink;
+  engine::MemoryAnalytics sink;
   sink.game_started("3");
   sink.game_finished(true, 0, "3");
   sink.game_finished(false, 0, "4");
@@ -42,21 +42,21 @@ TEST(MemoryAnalytics, KeepsEventsInOrder) {
 }
 
 TEST(CurrentAnalytics, StartsAsAMemorySinkAndSwaps) {
-  auto original = platform::install_analytics(std::make_unique<platform::MemoryAnalytics>());
-  EXPECT_NE(dynamic_cast<platform::MemoryAnalytics*>(original.get()), nullptr);
-  platform::analytics().game_started("1");
-  auto mine = platform::install_analytics(nullptr);
-  EXPECT_EQ(static_cast<platform::MemoryAnalytics&>(*mine).events().size(), 1u);
-  EXPECT_NE(dynamic_cast<platform::MemoryAnalytics*>(&platform::analytics()), nullptr);
-  platform::install_analytics(std::move(original));
+  auto original = engine::install_analytics(std::make_unique<engine::MemoryAnalytics>());
+  EXPECT_NE(dynamic_cast<engine::MemoryAnalytics*>(original.get()), nullptr);
+  engine::analytics().game_started("1");
+  auto mine = engine::install_analytics(nullptr);
+  EXPECT_EQ(static_cast<engine::MemoryAnalytics&>(*mine).events().size(), 1u);
+  EXPECT_NE(dynamic_cast<engine::MemoryAnalytics*>(&engine::analytics()), nullptr);
+  engine::install_analytics(std::move(original));
 }
 
 TEST(OutboxAnalytics, WritesOneValidJsonObjectPerLineAtOnce) {
   TempDir dir;
-  const auto file = platform::analytics_outbox_path(dir / "data");
+  const auto file = engine::analytics_outbox_path(dir / "data");
   EXPECT_EQ(file.filename(), "analytics-outbox.jsonl");
   std::string message;
-  auto sink = platform::open_analytics_outbox(file, &message);
+  auto sink = engine::open_analytics_outbox(file, &message);
   ASSERT_NE(sink, nullptr) << message;
   sink->game_started("7");
   sink->game_finished(true, 0, "7");
@@ -86,7 +86,7 @@ TEST(OutboxAnalytics, AppendsAcrossRestartsAndEndsATornLine) {
   TempDir dir;
   const auto file = dir / "analytics-outbox.jsonl";
   {
-    auto sink = platform::open_analytics_outbox(file, nullptr);
+    auto sink = engine::open_analytics_outbox(file, nullptr);
     ASSERT_NE(sink, nullptr);
     sink->game_started("1");
   }
@@ -95,7 +95,7 @@ TEST(OutboxAnalytics, AppendsAcrossRestartsAndEndsATornLine) {
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << R"({"name":"game_fin)";
   }
-  auto sink = platform::open_analytics_outbox(file, nullptr);
+  auto sink = engine::open_analytics_outbox(file, nullptr);
   ASSERT_NE(sink, nullptr);
   sink->game_finished(false, 0, "1");
 
@@ -110,7 +110,7 @@ TEST(OutboxAnalytics, UnwritableFolderAnswersNullWithAMessage) {
   TempDir dir;
   test_support::write_file(dir / "blocker", "x");
   std::string message;
-  auto sink = platform::open_analytics_outbox(dir / "blocker" / "analytics-outbox.jsonl", &message);
+  auto sink = engine::open_analytics_outbox(dir / "blocker" / "analytics-outbox.jsonl", &message);
   EXPECT_EQ(sink, nullptr);
   EXPECT_NE(message.find("blocker"), std::string::npos);
 }

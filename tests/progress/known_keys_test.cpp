@@ -5,14 +5,14 @@
 #include <set>
 #include <string>
 
-#include "platform/memory_preference_store.h"
+#include "engine/store/memory_preference_store.h"
 #include "progress/direct_keys.h"
 #include "progress/level_loader.h"
 #include "progress/test_support.h"
 
 namespace {
 
-using platform::ValueKind;
+using engine::ValueKind;
 using progress::KeyValue;
 using progress::KnownKey;
 
@@ -88,7 +88,7 @@ TEST(KnownKeys, DirectKeysCarryTheirSeeds) {
 }
 
 TEST(KnownKeys, ValueOrDefaultPrefersTheStoredValueOfTheRightKind) {
-  platform::MemoryPreferenceStore store;
+  engine::MemoryPreferenceStore store;
   const KnownKey& gem = *find_key("gem");
   const KnownKey& hp = *find_key("hp");
   const KnownKey& name = *find_key("playername");

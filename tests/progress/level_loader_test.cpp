@@ -6,14 +6,14 @@
 #include <variant>
 #include <vector>
 
-#include "platform/memory_preference_store.h"
-#include "platform/sqlite_preference_store.h"
+#include "engine/store/memory_preference_store.h"
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "progress/direct_keys.h"
 #include "progress/test_support.h"
 
 namespace {
 
-using platform::ValueKind;
+using engine::ValueKind;
 using test_support::ScopedPrefs;
 
 using Member = std::variant<int LevelLoader::*, float LevelLoader::*, std::string LevelLoader::*>;
@@ -98,7 +98,7 @@ void expect_same_fields_except(const LevelLoader& a, const LevelLoader& b, const
 
 class LevelLoaderTest : public ::testing::Test {
  protected:
-  platform::MemoryPreferenceStore& store() { return static_cast<platform::MemoryPreferenceStore&>(prefs_.store()); }
+  engine::MemoryPreferenceStore& store() { return static_cast<engine::MemoryPreferenceStore&>(prefs_.store()); }
 
   ScopedPrefs prefs_;
 };
@@ -157,7 +157,7 @@ TEST_F(LevelLoaderTest, EveryPairRoundTripsItsOwnKey) {
   for (const Pair& pair : pairs()) {
     SCOPED_TRACE(pair.key);
     ScopedPrefs fresh;
-    auto& store = static_cast<platform::MemoryPreferenceStore&>(fresh.store());
+    auto& store = static_cast<engine::MemoryPreferenceStore&>(fresh.store());
 
     LevelLoader writer;
     set_distinct(writer, pair.member, 1);
@@ -237,12 +237,12 @@ TEST_F(LevelLoaderTest, ProgressSurvivesARestartOnTheSqliteStore) {
   for (std::size_t i = 0; i < pairs().size(); ++i) set_distinct(written, pairs()[i].member, static_cast<int>(i));
   {
     std::string message;
-    ScopedPrefs sqlite(platform::open_sqlite_store(dir / "prefs.db", &message));
+    ScopedPrefs sqlite(engine::open_sqlite_store(dir / "prefs.db", &message));
     ASSERT_TRUE(message.empty()) << message;
     save_all(written);
   }
   std::string message;
-  ScopedPrefs sqlite(platform::open_sqlite_store(dir / "prefs.db", &message));
+  ScopedPrefs sqlite(engine::open_sqlite_store(dir / "prefs.db", &message));
   ASSERT_TRUE(message.empty()) << message;
   LevelLoader read;
   load_all(read);

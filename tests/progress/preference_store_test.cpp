@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_preference_store.h"
-#include "platform/preference_store.h"
-#include "platform/sqlite_preference_store.h"
+#include "engine/store/memory_preference_store.h"
+#include "engine/store/preference_store.h"
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "progress/test_support.h"
 
 namespace {
 
-using platform::PreferenceStore;
-using platform::ValueKind;
+using engine::PreferenceStore;
+using engine::ValueKind;
 
 struct Backend {
   const char* name;
@@ -26,7 +26,7 @@ struct Backend {
 
 std::unique_ptr<PreferenceStore> open_sqlite(const std::filesystem::path& dir) {
   std::string message;
-  auto store = platform::open_sqlite_store(dir / "prefs.db", &message);
+  auto store = engine::open_sqlite_store(dir / "prefs.db", &message);
   EXPECT_TRUE(message.empty()) << message;
   return store;
 }
@@ -197,24 +197,24 @@ TEST_P(PreferenceStoreContract, FlushKeepsEveryValue) {
 INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreContract,
                          ::testing::Values(Backend{"Memory",
                                                    [](const std::filesystem::path&) -> std::unique_ptr<PreferenceStore> {
-                                                     return std::make_unique<platform::MemoryPreferenceStore>();
+                                                     return std::make_unique<engine::MemoryPreferenceStore>();
                                                    }},
                                            Backend{"Sqlite", open_sqlite}),
                          [](const ::testing::TestParamInfo<Backend>& info) { return std::string(info.param.name); });
 
 TEST(CurrentPreferenceStore, StartsAsAnEmptyMemoryStoreAndSwaps) {
   // The process-wide store is a memory store unless a test or frontend installed another.
-  auto original = platform::install_prefs(std::make_unique<platform::MemoryPreferenceStore>());
-  EXPECT_NE(dynamic_cast<platform::MemoryPreferenceStore*>(original.get()), nullptr);
+  auto original = engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
+  EXPECT_NE(dynamic_cast<engine::MemoryPreferenceStore*>(original.get()), nullptr);
 
-  platform::prefs().set_int("gem", 3);
-  auto mine = platform::install_prefs(nullptr);
+  engine::prefs().set_int("gem", 3);
+  auto mine = engine::install_prefs(nullptr);
   EXPECT_EQ(mine->get_int("gem"), 3);
   // Installing nothing leaves an empty memory store, never a dangling one.
-  EXPECT_FALSE(platform::prefs().has_key("gem"));
-  EXPECT_NE(dynamic_cast<platform::MemoryPreferenceStore*>(&platform::prefs()), nullptr);
+  EXPECT_FALSE(engine::prefs().has_key("gem"));
+  EXPECT_NE(dynamic_cast<engine::MemoryPreferenceStore*>(&engine::prefs()), nullptr);
 
-  platform::install_prefs(std::move(original));
+  engine::install_prefs(std::move(original));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sqlite_preference_store.h"
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "progress/level_loader.h"
 #include "progress/test_support.h"
 
@@ -26,7 +26,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using platform::open_sqlite_store;
+using engine::open_sqlite_store;
 using test_support::read_file;
 using test_support::TempDir;
 using test_support::write_file;
@@ -446,7 +446,7 @@ TEST(SqliteStoreDamage, MovingAsideNeverReplacesAnExistingFile) {
     write_file(file, test_support::numbered("damaged ", round));
     if (round == 1) write_file(with_suffix(file, "-shm"), "shm 1");
     std::string error;
-    auto aside = platform::move_store_aside(file, when, &error);
+    auto aside = engine::move_store_aside(file, when, &error);
     ASSERT_TRUE(aside.has_value()) << error;
     moved.push_back(*aside);
   }
@@ -461,7 +461,7 @@ TEST(SqliteStoreDamage, MovingAsideNeverReplacesAnExistingFile) {
   // A companion name already taken moves the whole set to the next counter.
   write_file(dir / "prefs.db.damaged-20261229-225501-3-wal", "someone else's");
   write_file(file, "damaged 3");
-  auto aside = platform::move_store_aside(file, when, nullptr);
+  auto aside = engine::move_store_aside(file, when, nullptr);
   ASSERT_TRUE(aside.has_value());
   EXPECT_EQ(*aside, dir / "prefs.db.damaged-20261229-225501-4");
   EXPECT_EQ(read_file(dir / "prefs.db.damaged-20261229-225501-3-wal"), "someone else's");

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_preference_store.h"
-#include "platform/preference_store.h"
+#include "engine/store/memory_preference_store.h"
+#include "engine/store/preference_store.h"
 
 namespace test_support {
 
@@ -39,18 +39,18 @@ class TempDir {
 // Installs a store for the length of a test and puts the previous one back.
 class ScopedPrefs {
  public:
-  explicit ScopedPrefs(std::unique_ptr<platform::PreferenceStore> store)
-      : store_(store.get()), previous_(platform::install_prefs(std::move(store))) {}
-  ScopedPrefs() : ScopedPrefs(std::make_unique<platform::MemoryPreferenceStore>()) {}
-  ~ScopedPrefs() { platform::install_prefs(std::move(previous_)); }
+  explicit ScopedPrefs(std::unique_ptr<engine::PreferenceStore> store)
+      : store_(store.get()), previous_(engine::install_prefs(std::move(store))) {}
+  ScopedPrefs() : ScopedPrefs(std::make_unique<engine::MemoryPreferenceStore>()) {}
+  ~ScopedPrefs() { engine::install_prefs(std::move(previous_)); }
   ScopedPrefs(const ScopedPrefs&) = delete;
   ScopedPrefs& operator=(const ScopedPrefs&) = delete;
 
-  platform::PreferenceStore& store() const { return *store_; }
+  engine::PreferenceStore& store() const { return *store_; }
 
  private:
-  platform::PreferenceStore* store_;
-  std::unique_ptr<platform::PreferenceStore> previous_;
+  engine::PreferenceStore* store_;
+  std::unique_ptr<engine::PreferenceStore> previous_;
 };
 
 // Prefix followed by the decimal digits of n; GCC 12 at -O3 warns falsely on a literal plus std::to_string(n).

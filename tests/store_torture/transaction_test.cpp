@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/sqlite_preference_store.h"
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "round_check.h"
 
 namespace {
@@ -42,15 +42,15 @@ class StoreFolder : public ::testing::Test {
 };
 
 TEST_F(StoreFolder, TheSetsOfATransactionReachTheFileOnlyAtItsCommit) {
-  auto store = platform::open_sqlite_store(dir / "prefs.db", nullptr);
+  auto store = engine::open_sqlite_store(dir / "prefs.db", nullptr);
   ASSERT_TRUE(store);
   store->set_int("gem", 50);
   store->set_int("tmpgem", 30);
   {
-    platform::PrefsTransaction credit(*store);
+    engine::PrefsTransaction credit(*store);
     store->set_int("gem", 80);
     {
-      platform::PrefsTransaction inner(*store);
+      engine::PrefsTransaction inner(*store);
       store->set_int("tmpgem", 0);
     }
     EXPECT_EQ(store->get_int("gem"), 80);
@@ -63,9 +63,9 @@ TEST_F(StoreFolder, TheSetsOfATransactionReachTheFileOnlyAtItsCommit) {
 }
 
 TEST_F(StoreFolder, SetsAfterATransactionCommitOneByOneAgain) {
-  auto store = platform::open_sqlite_store(dir / "prefs.db", nullptr);
+  auto store = engine::open_sqlite_store(dir / "prefs.db", nullptr);
   ASSERT_TRUE(store);
-  { platform::PrefsTransaction nothing(*store); }
+  { engine::PrefsTransaction nothing(*store); }
   store->set_int("level", 3);
   EXPECT_EQ(committed_int("level"), 3);
 }

@@ -1,8 +1,8 @@
-#include "platform/animation_clip.h"
+#include "engine/anim/animation_clip.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace engine {
 
 const char* track_property_name(TrackProperty property) {
   switch (property) {
@@ -44,4 +44,4 @@ TrackValue AnimationTrack::sample(float time) const {
   return out;
 }
 
-}  // namespace platform
+}  // namespace engine

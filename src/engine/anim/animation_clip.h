@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
 enum class TrackProperty {
   Scale,     // local scale
@@ -47,4 +47,4 @@ struct AnimationClip {
 // Clips never change once read, so copies of a component share them.
 using ClipHandle = std::shared_ptr<const AnimationClip>;
 
-}  // namespace platform
+}  // namespace engine

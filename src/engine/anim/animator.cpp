@@ -1,10 +1,10 @@
-#include "platform/animator.h"
+#include "engine/anim/animator.h"
 
 #include <algorithm>
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void Animator::describe(Describe<Animator>& d) {
   d.field("states", &Animator::states).field("unscaled_time", &Animator::unscaled_time);
@@ -109,4 +109,4 @@ void Animator::take_transition() {
   }
 }
 
-}  // namespace platform
+}  // namespace engine

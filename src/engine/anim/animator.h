@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/animator_states.h"
-#include "platform/clip_player.h"
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/anim/animator_states.h"
+#include "engine/anim/clip_player.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class Animator : public Component {
  public:
@@ -54,4 +54,4 @@ class Animator : public Component {
   std::vector<std::string> triggers_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "platform/animator_states.h"
+#include "engine/anim/animator_states.h"
 
-#include "platform/clip_json.h"
+#include "engine/anim/clip_json.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -118,4 +118,4 @@ Json animator_states_to_json(const AnimatorStates& states) {
   return out;
 }
 
-}  // namespace platform
+}  // namespace engine

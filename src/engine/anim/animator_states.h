@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation_clip.h"
-#include "platform/field_traits.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/core/field_traits.h"
 
-namespace platform {
+namespace engine {
 
 struct AnimatorTransition {
   std::string to;
@@ -49,4 +49,4 @@ struct FieldTraits<AnimatorStates> : PlainCopy<AnimatorStates> {
   static void from_json(AnimatorStates& out, const Json& j, RefReader&) { out = read_animator_states(j); }
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,12 +1,12 @@
-#include "platform/camera_shake.h"
+#include "engine/anim/camera_shake.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -78,4 +78,4 @@ void CameraShake::write_offset(Vec3 offset) {
   if (Camera* camera = get<Camera>()) camera->draw_offset = offset;
 }
 
-}  // namespace platform
+}  // namespace engine

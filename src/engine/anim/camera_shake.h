@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class CameraShake : public Component {
  public:
@@ -41,4 +41,4 @@ class CameraShake : public Component {
   std::array<uint64_t, 3> noise_seeds_{1, 2, 3};  // one per axis
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "platform/clip_json.h"
+#include "engine/anim/clip_json.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -201,4 +201,4 @@ Json clip_to_json(const AnimationClip& clip) {
   return {{"name", clip.name}, {"length", clip.length}, {"loop", clip.loop}, {"tracks", std::move(tracks)}};
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -10,10 +10,10 @@
 // for color, a number for alpha, true or false for active. Anything else is a DataError saying what.
 #include <string>
 
-#include "platform/animation_clip.h"
-#include "platform/field_traits.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/core/field_traits.h"
 
-namespace platform {
+namespace engine {
 
 AnimationClip read_clip(const Json& j);
 Json clip_to_json(const AnimationClip& clip);
@@ -32,4 +32,4 @@ struct FieldTraits<ClipHandle> : PlainCopy<ClipHandle> {
   }
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "platform/clip_player.h"
+#include "engine/anim/clip_player.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace engine {
 
 void ClipPlayer::play(GameObject& root, ClipHandle clip, bool loop, uint64_t frame) {
   clip_ = std::move(clip);
@@ -30,4 +30,4 @@ float ClipPlayer::clip_time() const {
   return static_cast<float>(std::fmod(time_, static_cast<double>(clip_->length)));
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -3,10 +3,10 @@
 // pose for it. A looping clip wraps; any other holds its last frame once it is over.
 #include <cstdint>
 
-#include "platform/animation_clip.h"
-#include "platform/clip_pose.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/clip_pose.h"
 
-namespace platform {
+namespace engine {
 
 class ClipPlayer {
  public:
@@ -34,4 +34,4 @@ class ClipPlayer {
   ClipPose pose_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,11 +1,11 @@
-#include "platform/clip_pose.h"
+#include "engine/anim/clip_pose.h"
 
 #include <algorithm>
 
-#include "platform/tintable.h"
-#include "platform/world.h"
+#include "engine/draw/tintable.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -83,4 +83,4 @@ void ClipPose::apply(const AnimationClip& clip, float time) {
   }
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/animation_clip.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
 
-namespace platform {
+namespace engine {
 
 class ClipPose {
  public:
@@ -31,4 +31,4 @@ class ClipPose {
   uint64_t binding_ = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

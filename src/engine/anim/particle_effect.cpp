@@ -1,11 +1,11 @@
-#include "platform/particle_effect.h"
+#include "engine/anim/particle_effect.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void ParticleEffect::describe(Describe<ParticleEffect>& d) {
   d.field("play_on_awake", &ParticleEffect::play_on_awake)
@@ -139,4 +139,4 @@ void ParticleEffect::draw(DrawContext& context) const {
   }
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -4,13 +4,13 @@
 // colour and size to the end ones; they are drawn as circles.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/drawable.h"
-#include "platform/math.h"
-#include "platform/random.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/draw/drawable.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class ParticleEffect : public Component, public Drawable {
  public:
@@ -78,4 +78,4 @@ class ParticleEffect : public Component, public Drawable {
   double owed_ = 0;    // fraction of a particle carried to the next frame
 };
 
-}  // namespace platform
+}  // namespace engine

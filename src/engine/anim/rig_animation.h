@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/clip_json.h"
-#include "platform/clip_player.h"
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/anim/clip_json.h"
+#include "engine/anim/clip_player.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
-class SkeletonAnimation : public Component {
+class RigAnimation : public Component {
  public:
   // Clips in the clip format; "length" is the duration. Their own "loop" flags are not used. Where two
   // share a name the first counts.
@@ -21,7 +21,7 @@ class SkeletonAnimation : public Component {
   std::string start_animation;
   bool start_loop = true;
 
-  static void describe(Describe<SkeletonAnimation>& d);
+  static void describe(Describe<RigAnimation>& d);
 
   // Starts `name` from its beginning. False, and the current animation goes on, for a track other
   // than 0 or a name the skeleton does not have.
@@ -48,4 +48,4 @@ class SkeletonAnimation : public Component {
   bool played_ = false;
 };
 
-}  // namespace platform
+}  // namespace engine

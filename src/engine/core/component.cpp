@@ -1,8 +1,8 @@
-#include "platform/component.h"
+#include "engine/core/component.h"
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 GameObject& Component::object() const { return *world_->find(object_id_); }
 World& Component::world() const { return *world_; }
@@ -24,4 +24,4 @@ void Component::start_routine(Routine routine) { world_->scheduler().start(id_, 
 
 void Component::stop_all_routines() { world_->scheduler().stop_all(id_); }
 
-}  // namespace platform
+}  // namespace engine

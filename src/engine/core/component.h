@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
-namespace platform {
+namespace engine {
 
 class Collider;
 class Transform;
@@ -74,4 +74,4 @@ class Component {
   bool start_queued_ = false;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -2,16 +2,16 @@
 // The browser toolchain ships coroutines only under <experimental/coroutine>; everything else includes this.
 #if __has_include(<coroutine>)
 #include <coroutine>
-namespace platform::coro {
+namespace engine::coro {
 using std::coroutine_handle;
 using std::suspend_always;
 using std::suspend_never;
-}  // namespace platform::coro
+}  // namespace engine::coro
 #else
 #include <experimental/coroutine>
-namespace platform::coro {
+namespace engine::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
 using std::experimental::suspend_never;
-}  // namespace platform::coro
+}  // namespace engine::coro
 #endif

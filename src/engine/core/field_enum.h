@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/field_traits.h"
+#include "engine/core/field_traits.h"
 
-namespace platform {
+namespace engine {
 
 template <class E>
 struct EnumNames;  // static constexpr std::pair<E, const char*> kNames[] = {...};
@@ -40,4 +40,4 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>, std::void_t<decltype(E
   }
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
 
-namespace platform {
+namespace engine {
 
 using Json = nlohmann::json;
 
@@ -315,4 +315,4 @@ struct FieldTraits<std::array<E, N>> {
   }
 };
 
-}  // namespace platform
+}  // namespace engine

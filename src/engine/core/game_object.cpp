@@ -1,10 +1,10 @@
-#include "platform/game_object.h"
+#include "engine/core/game_object.h"
 
 #include <algorithm>
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void GameObject::set_active(bool active) { world_->set_active(*this, active); }
 
@@ -52,4 +52,4 @@ Component& GameObject::add_component(const TypeInfo& type) {
   return ref;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/transform.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 
-namespace platform {
+namespace engine {
 
 struct TypeInfo;
 
@@ -123,4 +123,4 @@ T* GameObject::in_parents() const {
   return nullptr;
 }
 
-}  // namespace platform
+}  // namespace engine

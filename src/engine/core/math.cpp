@@ -1,10 +1,10 @@
-#include "platform/math.h"
+#include "engine/core/math.h"
 
 #include <cctype>
 #include <cstring>
 #include <string>
 
-namespace platform {
+namespace engine {
 
 Quat Quat::axis_angle(Vec3 axis, float radians) {
   Vec3 n = axis.normalized();
@@ -128,4 +128,4 @@ bool parse_html_color(const char* text, Color& out) {
   return false;
 }
 
-}  // namespace platform
+}  // namespace engine

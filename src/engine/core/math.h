@@ -2,7 +2,7 @@
 // Small vector, quaternion and colour types for the engine layer.
 #include <cmath>
 
-namespace platform {
+namespace engine {
 
 inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDegToRad = kPi / 180.0f;
@@ -91,4 +91,4 @@ bool parse_html_color(const char* text, Color& out);
 
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
-}  // namespace platform
+}  // namespace engine

@@ -1,6 +1,6 @@
-#include "platform/random.h"
+#include "engine/core/random.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 uint64_t splitmix(uint64_t& x) {
@@ -45,4 +45,4 @@ float Random::value() {
 
 float Random::range(float a, float b) { return a + (b - a) * value(); }
 
-}  // namespace platform
+}  // namespace engine

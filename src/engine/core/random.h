@@ -2,7 +2,7 @@
 // The world's one seeded source of random numbers. Same seed, same draws, on every platform.
 #include <cstdint>
 
-namespace platform {
+namespace engine {
 
 class Random {
  public:
@@ -21,4 +21,4 @@ class Random {
   uint64_t state_[2];
 };
 
-}  // namespace platform
+}  // namespace engine

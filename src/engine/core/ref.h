@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace platform {
+namespace engine {
 
 class World;
 class GameObject;
@@ -63,4 +63,4 @@ class Ref {
 
 using ObjectRef = Ref<GameObject>;
 
-}  // namespace platform
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "platform/reflection.h"
+#include "engine/core/reflection.h"
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 const FieldInfo* TypeInfo::field(const std::string& field_name) const {
   for (const FieldInfo& f : fields) {
@@ -71,4 +71,4 @@ std::string describe_json(const Json& j) {
 
 }  // namespace detail
 
-}  // namespace platform
+}  // namespace engine

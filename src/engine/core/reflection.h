@@ -2,7 +2,7 @@
 // Every component type describes its fields and operations once; the description serves the scene
 // loader, template copies, UI bindings, the sim's call/set/expect/dump, and tests.
 //
-//   void starter::describe(platform::Describe<starter>& d) {
+//   void starter::describe(engine::Describe<starter>& d) {
 //     d.field("basehp", &starter::basehp).op("fight", &starter::fight).op("addcoin", &starter::addcoin);
 //   }
 #include <array>
@@ -14,9 +14,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/field_traits.h"
+#include "engine/core/field_traits.h"
 
-namespace platform {
+namespace engine {
 
 class Component;
 
@@ -127,4 +127,4 @@ class TypeRegistry {
   std::vector<std::unique_ptr<TypeInfo>> types_;
 };
 
-}  // namespace platform
+}  // namespace engine

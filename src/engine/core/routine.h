@@ -1,16 +1,16 @@
 #pragma once
 // Timed routines: coroutines that wait game seconds or one frame between their steps.
 //
-//   platform::Routine wave() {
-//     for (int i = 0; i < 5; ++i) { spawn(); co_await platform::wait_seconds(0.8f); }
+//   engine::Routine wave() {
+//     for (int i = 0; i < 5; ++i) { spawn(); co_await engine::wait_seconds(0.8f); }
 //   }
 //   start_routine(wave());
 #include <exception>
 
-#include "platform/coroutine.h"
-#include "platform/ref.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/ref.h"
 
-namespace platform {
+namespace engine {
 
 class Scheduler;
 
@@ -71,4 +71,4 @@ struct NextFrame {
 inline WaitSeconds wait_seconds(float seconds) { return {seconds}; }
 inline NextFrame next_frame() { return {}; }
 
-}  // namespace platform
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "platform/scheduler.h"
+#include "engine/core/scheduler.h"
 
 #include <algorithm>
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 // Frame times are floats summed into a double; a call due "now" must not miss by a rounding error.
@@ -154,4 +154,4 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
-namespace platform {
+namespace engine {
 
 class Scheduler {
  public:
@@ -69,4 +69,4 @@ class Scheduler {
   bool resuming_ = false;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // A subsystem of the world (physics, input, drawing...) that takes part in the frame without the
 // world knowing it by name.
-namespace platform {
+namespace engine {
 
 class GameObject;
 class World;
@@ -20,4 +20,4 @@ class Service {
   virtual void object_destroyed(GameObject&) {}
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "platform/transform.h"
+#include "engine/core/transform.h"
 
-#include "platform/game_object.h"
+#include "engine/core/game_object.h"
 
-namespace platform {
+namespace engine {
 
 const Transform* Transform::parent() const {
   GameObject* p = object_->parent();
@@ -45,7 +45,7 @@ void Transform::set_rotation(Quat world_rotation) {
 
 Vec3 Transform::lossy_scale() const {
   const Transform* up_one = parent();
-  return up_one ? platform::scale(up_one->lossy_scale(), local_scale) : local_scale;
+  return up_one ? engine::scale(up_one->lossy_scale(), local_scale) : local_scale;
 }
 
 void Transform::look_at(Vec3 target, Vec3 world_up) {
@@ -54,4 +54,4 @@ void Transform::look_at(Vec3 target, Vec3 world_up) {
   set_rotation(Quat::look_rotation(direction, world_up));
 }
 
-}  // namespace platform
+}  // namespace engine

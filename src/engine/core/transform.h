@@ -1,8 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent.
-#include "platform/math.h"
+#include "engine/core/math.h"
 
-namespace platform {
+namespace engine {
 
 class GameObject;
 
@@ -40,4 +40,4 @@ class Transform {
   GameObject* object_ = nullptr;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "platform/world.h"
+#include "engine/core/world.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace engine {
 
 namespace detail {
 
@@ -372,4 +372,4 @@ void World::load_scene_now(int build_index) {
   if (scene_loader_) scene_loader_(*this, build_index);
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -18,14 +18,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/field_traits.h"
-#include "platform/game_object.h"
-#include "platform/random.h"
-#include "platform/reflection.h"
-#include "platform/scheduler.h"
-#include "platform/service.h"
+#include "engine/core/field_traits.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/reflection.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/service.h"
 
-namespace platform {
+namespace engine {
 
 class World {
  public:
@@ -227,4 +227,4 @@ void Component::invoke(void (C::*operation)(), float delay) {
                              [operation](Component& c) { (static_cast<C&>(c).*operation)(); }, delay);
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -1,10 +1,10 @@
 // Deep copies of object trees: templates into the scene.
-#include "platform/world.h"
+#include "engine/core/world.h"
 
 #include <functional>
 #include <unordered_map>
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -76,4 +76,4 @@ GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat r
   return root;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -1,9 +1,9 @@
 // The frame loop: game time, starts, physics steps, updates, delayed calls, routines, end of frame.
-#include "platform/world.h"
+#include "engine/core/world.h"
 
 #include <cmath>
 
-namespace platform {
+namespace engine {
 
 void World::set_time_scale(float scale) {
   if (!std::isfinite(scale) || scale < 0) return;
@@ -78,4 +78,4 @@ void World::advance(float seconds, float frame_seconds) {
   for (long i = 0; i < frames; ++i) step(frame_seconds);
 }
 
-}  // namespace platform
+}  // namespace engine

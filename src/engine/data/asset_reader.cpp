@@ -1,12 +1,12 @@
-#include "platform/asset_reader.h"
+#include "engine/data/asset_reader.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "platform/field_traits.h"
+#include "engine/core/field_traits.h"
 
-namespace platform {
+namespace engine {
 
 namespace fs = std::filesystem;
 
@@ -35,4 +35,4 @@ std::string AssetReader::read(const std::string& relative_path) const {
   return text.str();
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -2,7 +2,7 @@
 // Reads game data files from the asset folder. Paths are relative to it and may not leave it.
 #include <string>
 
-namespace platform {
+namespace engine {
 
 class AssetReader {
  public:
@@ -16,4 +16,4 @@ class AssetReader {
   std::string root_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "platform/object_path.h"
+#include "engine/data/object_path.h"
 
 #include <cctype>
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 std::optional<ObjectReference> parse_reference(const std::string& text) {
   if (text.size() < 2 || text[0] != '@') return std::nullopt;
@@ -77,4 +77,4 @@ Component* component_named(const GameObject& object, const std::string& type_nam
   return nullptr;
 }
 
-}  // namespace platform
+}  // namespace engine

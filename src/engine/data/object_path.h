@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace engine {
 
 class Component;
 class GameObject;
@@ -26,4 +26,4 @@ GameObject* follow_path(World& world, const std::string& path, GameObject* from,
 // The first component on `object` registered as `type_name`.
 Component* component_named(const GameObject& object, const std::string& type_name);
 
-}  // namespace platform
+}  // namespace engine

@@ -1,6 +1,6 @@
-#include "platform/parsed_assets.h"
+#include "engine/data/parsed_assets.h"
 
-namespace platform {
+namespace engine {
 
 ParsedAssets& ParsedAssets::shared() {
   static ParsedAssets cache;
@@ -26,4 +26,4 @@ void ParsedAssets::clear() {
   entries_.clear();
 }
 
-}  // namespace platform
+}  // namespace engine

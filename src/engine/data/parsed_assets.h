@@ -7,9 +7,9 @@
 #include <mutex>
 #include <string>
 
-#include "platform/field_traits.h"
+#include "engine/core/field_traits.h"
 
-namespace platform {
+namespace engine {
 
 class ParsedAssets {
  public:
@@ -37,4 +37,4 @@ class ParsedAssets {
   std::map<std::string, Entry> entries_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,12 +1,12 @@
-#include "platform/scene_loader.h"
+#include "engine/data/scene_loader.h"
 
 #include <set>
 
-#include "platform/object_path.h"
-#include "platform/parsed_assets.h"
-#include "platform/world.h"
+#include "engine/data/object_path.h"
+#include "engine/data/parsed_assets.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -345,4 +345,4 @@ Template SceneLoader::load_template(const std::string& reference) {
 void SceneLoader::add_check(SceneCheck check) { checks().push_back(std::move(check)); }
 void SceneLoader::clear_checks() { checks().clear(); }
 
-}  // namespace platform
+}  // namespace engine

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/asset_reader.h"
-#include "platform/field_traits.h"
+#include "engine/data/asset_reader.h"
+#include "engine/core/field_traits.h"
 
-namespace platform {
+namespace engine {
 
 class GameObject;
 class World;
@@ -51,4 +51,4 @@ class SceneLoader {
   std::vector<std::string> loading_templates_;
 };
 
-}  // namespace platform
+}  // namespace engine

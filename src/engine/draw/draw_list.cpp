@@ -1,8 +1,8 @@
-#include "platform/draw_list.h"
+#include "engine/draw/draw_list.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace engine {
 
 DrawCommand& DrawList::add(DrawCommand command) {
   commands_.push_back(std::move(command));
@@ -86,4 +86,4 @@ void DrawList::text(const std::string& text, Vec2 at, float size, Color color, T
   add(std::move(c));
 }
 
-}  // namespace platform
+}  // namespace engine

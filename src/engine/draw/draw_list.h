@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
+#include "engine/core/math.h"
 
-namespace platform {
+namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
@@ -71,4 +71,4 @@ class DrawList {
   std::vector<DrawCommand> commands_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "platform/clip_rect.h"
+#include "engine/draw/draw_list_clipping.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace engine {
 
 std::optional<ScreenRect> intersect_clips(const ScreenRect& a, const ScreenRect& b) {
   if (!clips(a)) return b;
@@ -56,4 +56,4 @@ std::optional<ScreenRect> command_bounds(const DrawCommand& c) {
   return std::nullopt;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/draw_list.h"
+#include "engine/draw/draw_list.h"
 
-namespace platform {
+namespace engine {
 
 inline bool clips(const ScreenRect& r) { return r.width != 0; }
 
@@ -17,4 +17,4 @@ bool rect_contains(const ScreenRect& r, Vec2 p);
 // Where a command paints, where that is known (not for text); for dropping what a clip hides.
 std::optional<ScreenRect> command_bounds(const DrawCommand& command);
 
-}  // namespace platform
+}  // namespace engine

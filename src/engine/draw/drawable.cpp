@@ -1,8 +1,8 @@
-#include "platform/drawable.h"
+#include "engine/draw/drawable.h"
 
-#include "platform/camera.h"
+#include "engine/input/camera.h"
 
-namespace platform {
+namespace engine {
 
 Vec2 DrawContext::to_screen(Vec3 world_point) const {
   if (!camera) return {};
@@ -12,4 +12,4 @@ Vec2 DrawContext::to_screen(Vec3 world_point) const {
 
 float DrawContext::pixels_per_unit() const { return camera ? camera->pixels_per_unit() : 1.0f; }
 
-}  // namespace platform
+}  // namespace engine

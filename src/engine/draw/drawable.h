@@ -1,9 +1,9 @@
 #pragma once
 // A component that shows something adds its primitives to the frame's draw list through this.
-#include "platform/draw_list.h"
-#include "platform/math.h"
+#include "engine/draw/draw_list.h"
+#include "engine/core/math.h"
 
-namespace platform {
+namespace engine {
 
 class Camera;
 class World;
@@ -26,4 +26,4 @@ class Drawable {
   virtual void draw(DrawContext& context) const = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,16 +1,16 @@
-#include "platform/drawing.h"
+#include "engine/draw/drawing.h"
 
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/clip_rect.h"
-#include "platform/drawable.h"
-#include "platform/screen.h"
-#include "platform/ui_image.h"
-#include "platform/ui_mask.h"
-#include "platform/ui_walk.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/draw/draw_list_clipping.h"
+#include "engine/draw/drawable.h"
+#include "engine/input/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -96,4 +96,4 @@ void Drawing::draw_ui(GameObject& object, const UiRegion& region, DrawContext& c
   });
 }
 
-}  // namespace platform
+}  // namespace engine

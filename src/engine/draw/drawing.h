@@ -2,10 +2,10 @@
 // Builds the frame's draw list from the active scene: every active, enabled drawable component, the
 // world first (in hierarchy order, each with its own layer and order), then the canvases over it by
 // sort order, each clipped by its masks. The list is then sorted by layer and order.
-#include "platform/draw_list.h"
-#include "platform/service.h"
+#include "engine/draw/draw_list.h"
+#include "engine/core/service.h"
 
-namespace platform {
+namespace engine {
 
 class World;
 class GameObject;
@@ -26,4 +26,4 @@ class Drawing : public Service {
   int ui_order_ = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "platform/field_traits.h"
+#include "engine/core/field_traits.h"
 
-namespace platform {
+namespace engine {
 
 inline constexpr int kStencilEqual = 3;
 inline constexpr int kStencilNotEqual = 6;
@@ -49,4 +49,4 @@ struct FieldTraits<Material> : PlainCopy<Material> {
   }
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,12 +1,12 @@
-#include "platform/shape.h"
+#include "engine/draw/shape.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui_shapes.h"
-#include "platform/world.h"
+#include "engine/ui/image_shapes.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void Shape::describe(Describe<Shape>& d) {
   d.field("kind", &Shape::kind)
@@ -110,4 +110,4 @@ void Shape::draw(DrawContext& context) const {
   }
 }
 
-}  // namespace platform
+}  // namespace engine

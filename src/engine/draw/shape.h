@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/drawable.h"
-#include "platform/field_enum.h"
-#include "platform/reflection.h"
-#include "platform/tintable.h"
+#include "engine/core/component.h"
+#include "engine/draw/drawable.h"
+#include "engine/core/field_enum.h"
+#include "engine/core/reflection.h"
+#include "engine/draw/tintable.h"
 
-namespace platform {
+namespace engine {
 
 class Shape : public Component, public Drawable, public Tintable {
  public:
@@ -54,4 +54,4 @@ struct EnumNames<Shape::Kind> {
       {Shape::Kind::RoundedBox, "rounded_box"}, {Shape::Kind::Polygon, "polygon"}, {Shape::Kind::Line, "line"}};
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 // A visual component whose colour animation clips may drive (images, text labels, shapes). It is
 // implemented next to Component: `class Image : public Component, public Tintable`.
-#include "platform/math.h"
+#include "engine/core/math.h"
 
-namespace platform {
+namespace engine {
 
 class Tintable {
  public:
@@ -14,4 +14,4 @@ class Tintable {
   virtual void set_alpha(float alpha) = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "platform/camera.h"
+#include "engine/input/camera.h"
 
-#include "platform/screen.h"
-#include "platform/world.h"
+#include "engine/input/screen.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void Camera::describe(Describe<Camera>& d) {
   d.field("orthographic_size", &Camera::orthographic_size)
@@ -65,4 +65,4 @@ Ray Camera::screen_to_ray(Vec2 screen_point) const {
   return {screen_to_world(screen_point, near_clip), view_direction()};
 }
 
-}  // namespace platform
+}  // namespace engine

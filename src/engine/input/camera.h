@@ -3,12 +3,12 @@
 // to the right; its object's rotation turns that view. Screen points are pixels, origin bottom left.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/ray.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/physics/ray.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class Camera : public Component {
  public:
@@ -50,4 +50,4 @@ class Camera : public Component {
   Vec2 screen_size() const;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "platform/device.h"
+#include "engine/input/device.h"
 
-#include "platform/screen.h"
-#include "platform/world.h"
+#include "engine/input/screen.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void request_frame_rate(World& world, int frames_per_second) {
   world.service<Screen>().target_frame_rate = frames_per_second > 0 ? frames_per_second : -1;
@@ -11,4 +11,4 @@ void request_frame_rate(World& world, int frames_per_second) {
 
 void keep_screen_awake(World& world, bool on) { world.service<Screen>().keep_awake = on; }
 
-}  // namespace platform
+}  // namespace engine

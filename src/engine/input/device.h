@@ -1,7 +1,7 @@
 #pragma once
 // Requests to the device the game runs on, kept on the Screen service for the frontend to honour.
 // Headless they are only recorded.
-namespace platform {
+namespace engine {
 
 class World;
 
@@ -10,4 +10,4 @@ void request_frame_rate(World& world, int frames_per_second);
 // Keeps the screen from dimming or sleeping while on.
 void keep_screen_awake(World& world, bool on);
 
-}  // namespace platform
+}  // namespace engine

@@ -1,20 +1,20 @@
-#include "platform/event_system.h"
+#include "engine/input/event_system.h"
 
-#include "platform/camera.h"
-#include "platform/collider.h"
-#include "platform/input.h"
-#include "platform/physics.h"
-#include "platform/pointer_handler.h"
-#include "platform/rect_transform.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_input_field.h"
-#include "platform/ui_scroll_view.h"
-#include "platform/ui_vertical_layout.h"
-#include "platform/ui_walk.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/vertical_layout.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -182,4 +182,4 @@ void EventSystem::text(const std::string& utf8) {
   if (InputField* field = focused_.get(); field && field->editable()) field->type(utf8);
 }
 
-}  // namespace platform
+}  // namespace engine

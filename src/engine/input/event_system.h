@@ -7,11 +7,11 @@
 // lets the press click nothing.
 #include <string>
 
-#include "platform/math.h"
-#include "platform/ref.h"
-#include "platform/service.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/service.h"
 
-namespace platform {
+namespace engine {
 
 class Button;
 class InputField;
@@ -59,4 +59,4 @@ class EventSystem : public Service {
   bool dragging_ = false;
 };
 
-}  // namespace platform
+}  // namespace engine

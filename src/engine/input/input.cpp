@@ -1,9 +1,9 @@
-#include "platform/input.h"
+#include "engine/input/input.h"
 
-#include "platform/event_system.h"
-#include "platform/world.h"
+#include "engine/input/event_system.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void Input::pointer_down(Vec2 position) {
   // A second down without an up (a lost release) is read as a release first.
@@ -42,4 +42,4 @@ void Input::frame_begin() {
   held_ = down_;
 }
 
-}  // namespace platform
+}  // namespace engine

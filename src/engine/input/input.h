@@ -3,10 +3,10 @@
 // takes the events that came in since the last one, so pressed and released last exactly one frame.
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/service.h"
+#include "engine/core/math.h"
+#include "engine/core/service.h"
 
-namespace platform {
+namespace engine {
 
 class World;
 
@@ -47,4 +47,4 @@ class Input : public Service {
   Vec2 position_{};
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,13 +1,13 @@
-#include "platform/pointer_actions.h"
+#include "engine/input/pointer_actions.h"
 
 #include <algorithm>
 
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/rect_transform.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 std::optional<Vec2> screen_point_of(World& world, const GameObject& object) {
   if (const RectTransform* rect = object.get<RectTransform>(); rect && rect->canvas()) return rect->screen_center();
@@ -48,4 +48,4 @@ bool drag(World& world, GameObject& from, GameObject& to, int move_frames) {
   return true;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -3,9 +3,9 @@
 // "press", "drag" and "pointer" actions and tests use them.
 #include <optional>
 
-#include "platform/math.h"
+#include "engine/core/math.h"
 
-namespace platform {
+namespace engine {
 
 class GameObject;
 class World;
@@ -25,4 +25,4 @@ void pointer_down(World& world, Vec2 screen_point);
 void pointer_move(World& world, Vec2 screen_point);
 void pointer_up(World& world, Vec2 screen_point);
 
-}  // namespace platform
+}  // namespace engine

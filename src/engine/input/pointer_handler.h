@@ -1,7 +1,7 @@
 #pragma once
 // A component that wants the pointer press over its object (a UI element under a canvas, or a world
 // object with a collider) implements this besides deriving from Component.
-namespace platform {
+namespace engine {
 
 class PointerDownHandler {
  public:
@@ -9,4 +9,4 @@ class PointerDownHandler {
   virtual void on_pointer_down() = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

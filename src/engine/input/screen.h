@@ -1,9 +1,9 @@
 #pragma once
 // The size of the screen in pixels, and the frontend's requests (frame rate, screen awake).
 // Frontends set the size; headless runs keep the portrait default.
-#include "platform/service.h"
+#include "engine/core/service.h"
 
-namespace platform {
+namespace engine {
 
 class World;
 
@@ -18,4 +18,4 @@ class Screen : public Service {
   bool keep_awake = false;
 };
 
-}  // namespace platform
+}  // namespace engine

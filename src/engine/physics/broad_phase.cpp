@@ -1,8 +1,8 @@
-#include "platform/broad_phase.h"
+#include "engine/physics/broad_phase.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace engine {
 
 void BroadPhase::set_cell_size(float size) {
   if (!(size > 1e-4f) || !std::isfinite(size)) return;
@@ -76,4 +76,4 @@ void BroadPhase::build() {
   for (size_t k = 0; k < scratch_.size(); ++k) entries_[cursor_[scratch_bucket_[k]]++] = scratch_[k];
 }
 
-}  // namespace platform
+}  // namespace engine

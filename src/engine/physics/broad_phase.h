@@ -10,9 +10,9 @@
 #include <limits>
 #include <vector>
 
-#include "platform/physics_shapes.h"
+#include "engine/physics/shapes.h"
 
-namespace platform {
+namespace engine {
 
 class BroadPhase {
  public:
@@ -266,4 +266,4 @@ void BroadPhase::raycast(Vec3 origin, Vec3 dir, float max_distance, GroupMask gr
   }
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -1,12 +1,12 @@
-#include "platform/collider.h"
+#include "engine/physics/collider.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics.h"
-#include "platform/world.h"
+#include "engine/physics/physics.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 bool Collider::is_live() const { return enabled && object().active_in_hierarchy(); }
 const std::string& Collider::tag() const { return object().tag; }
@@ -46,4 +46,4 @@ void BoxCollider::describe(Describe<BoxCollider>& d) {
   d.field("center", &BoxCollider::center).field("size", &BoxCollider::size).field("trigger", &BoxCollider::trigger);
 }
 
-}  // namespace platform
+}  // namespace engine

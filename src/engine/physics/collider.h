@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/physics_shapes.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/physics/shapes.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class Physics;
 
@@ -50,4 +50,4 @@ class BoxCollider : public Collider {
   static void describe(Describe<BoxCollider>& d);
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "platform/path_agent.h"
+#include "engine/physics/path_agent.h"
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 bool PathAgent::has_arrived() const {
   return has_destination && (transform().position() - destination).length_squared() <= 1e-8f;
@@ -25,4 +25,4 @@ void PathAgent::describe(Describe<PathAgent>& d) {
       .field("stopped", &PathAgent::stopped);
 }
 
-}  // namespace platform
+}  // namespace engine

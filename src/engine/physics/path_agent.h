@@ -1,10 +1,10 @@
 #pragma once
 // Walks its object straight toward a destination at a speed in units per game second, and stops on it.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class PathAgent : public Component {
  public:
@@ -22,4 +22,4 @@ class PathAgent : public Component {
   static void describe(Describe<PathAgent>& d);
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,12 +1,12 @@
-#include "platform/physics.h"
+#include "engine/physics/physics.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/path_agent.h"
-#include "platform/world.h"
+#include "engine/physics/path_agent.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -329,4 +329,4 @@ void register_physics_types(TypeRegistry& registry) {
   registry.add<PathAgent>("PathAgent");
 }
 
-}  // namespace platform
+}  // namespace engine

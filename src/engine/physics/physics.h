@@ -21,13 +21,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/broad_phase.h"
-#include "platform/collider.h"
-#include "platform/game_object.h"
-#include "platform/ray.h"
-#include "platform/service.h"
+#include "engine/physics/broad_phase.h"
+#include "engine/physics/collider.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/ray.h"
+#include "engine/core/service.h"
 
-namespace platform {
+namespace engine {
 
 struct RaycastHit {
   Collider* collider = nullptr;
@@ -127,4 +127,4 @@ class PhysicsSettings : public Component {
 // Registers SphereCollider, BoxCollider, PhysicsSettings and PathAgent under those names.
 void register_physics_types(TypeRegistry& registry = TypeRegistry::global());
 
-}  // namespace platform
+}  // namespace engine

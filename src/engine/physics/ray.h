@@ -1,8 +1,8 @@
 #pragma once
 // A half-line in world space: the camera makes one from a screen point, probes make their own.
-#include "platform/math.h"
+#include "engine/core/math.h"
 
-namespace platform {
+namespace engine {
 
 struct Ray {
   Vec3 origin;
@@ -10,4 +10,4 @@ struct Ray {
   Vec3 point_at(float distance) const { return origin + direction.normalized() * distance; }
 };
 
-}  // namespace platform
+}  // namespace engine

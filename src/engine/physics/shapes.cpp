@@ -1,10 +1,10 @@
-#include "platform/physics_shapes.h"
+#include "engine/physics/shapes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -228,4 +228,4 @@ bool swept_overlap(const WorldShape& a, const WorldShape& b, Vec3 motion) {
   return swept_boxes(a, b, motion);
 }
 
-}  // namespace platform
+}  // namespace engine

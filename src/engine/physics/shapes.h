@@ -3,10 +3,10 @@
 // sphere, and overlap of two shapes while one moves relative to the other during a physics step.
 #include <cstdint>
 
-#include "platform/math.h"
-#include "platform/ray.h"
+#include "engine/core/math.h"
+#include "engine/physics/ray.h"
 
-namespace platform {
+namespace engine {
 
 struct Aabb {
   Vec3 min, max;
@@ -45,4 +45,4 @@ bool swept_overlap(const WorldShape& a, const WorldShape& b, Vec3 relative_motio
 // The slab test of a ray against a box; false if the ray misses it within [0, max_distance].
 bool ray_hits_aabb(const Aabb& box, Vec3 origin, Vec3 unit_direction, float max_distance, float& entry);
 
-}  // namespace platform
+}  // namespace engine

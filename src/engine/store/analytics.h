@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
 struct AnalyticsEvent {
   std::string name;   // "game_started" or "game_finished"
@@ -23,4 +23,4 @@ class Analytics {
 Analytics& analytics();
 std::unique_ptr<Analytics> install_analytics(std::unique_ptr<Analytics> sink);
 
-}  // namespace platform
+}  // namespace engine

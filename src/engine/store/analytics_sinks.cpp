@@ -1,4 +1,4 @@
-#include "platform/analytics_sinks.h"
+#include "engine/store/analytics_sinks.h"
 
 #include <chrono>
 #include <cstring>
@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace platform {
+namespace engine {
 namespace {
 
 std::unique_ptr<Analytics>& current_sink() {
@@ -103,4 +103,4 @@ std::unique_ptr<OutboxAnalytics> open_analytics_outbox(const std::filesystem::pa
   return sink;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/analytics.h"
+#include "engine/store/analytics.h"
 
-namespace platform {
+namespace engine {
 
 class MemoryAnalytics final : public Analytics {
  public:
@@ -54,4 +54,4 @@ inline std::filesystem::path analytics_outbox_path(const std::filesystem::path& 
 // cannot; `message` may be null.
 std::unique_ptr<OutboxAnalytics> open_analytics_outbox(const std::filesystem::path& file, std::string* message);
 
-}  // namespace platform
+}  // namespace engine

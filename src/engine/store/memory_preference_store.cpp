@@ -1,6 +1,6 @@
-#include "platform/memory_preference_store.h"
+#include "engine/store/memory_preference_store.h"
 
-namespace platform {
+namespace engine {
 
 static_assert(static_cast<int>(ValueKind::Int) == 0 && static_cast<int>(ValueKind::Float) == 1 &&
                   static_cast<int>(ValueKind::String) == 2,
@@ -50,4 +50,4 @@ std::vector<PreferenceStore::Entry> MemoryPreferenceStore::entries() const {
   return result;
 }
 
-}  // namespace platform
+}  // namespace engine

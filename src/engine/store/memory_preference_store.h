@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/preference_store.h"
+#include "engine/store/preference_store.h"
 
-namespace platform {
+namespace engine {
 
 class MemoryPreferenceStore final : public PreferenceStore {
  public:
@@ -31,4 +31,4 @@ class MemoryPreferenceStore final : public PreferenceStore {
   int flush_count_ = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "platform/preference_store.h"
+#include "engine/store/preference_store.h"
 
 #include <utility>
 
-#include "platform/memory_preference_store.h"
+#include "engine/store/memory_preference_store.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 std::unique_ptr<PreferenceStore>& current_store() {
@@ -22,4 +22,4 @@ std::unique_ptr<PreferenceStore> install_prefs(std::unique_ptr<PreferenceStore> 
   return std::exchange(current_store(), std::move(store));
 }
 
-}  // namespace platform
+}  // namespace engine

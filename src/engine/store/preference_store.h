@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
 enum class ValueKind { Int, Float, String };
 
@@ -53,4 +53,4 @@ PreferenceStore& prefs();
 // Installs `store` and returns the previous one.
 std::unique_ptr<PreferenceStore> install_prefs(std::unique_ptr<PreferenceStore> store);
 
-}  // namespace platform
+}  // namespace engine

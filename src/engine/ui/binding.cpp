@@ -1,10 +1,10 @@
-#include "platform/ui_binding.h"
+#include "engine/ui/binding.h"
 
-#include "platform/ui_button.h"
-#include "platform/ui_input_field.h"
-#include "platform/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 bool call_binding(const UiBinding& binding) {
   Component* target = binding.target.get();
@@ -58,4 +58,4 @@ void call_bindings(const std::vector<UiBinding>& bindings) {
   for (const UiBinding& binding : calls) call_binding(binding);
 }
 
-}  // namespace platform
+}  // namespace engine

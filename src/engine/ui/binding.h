@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/field_traits.h"
-#include "platform/ref.h"
+#include "engine/core/field_traits.h"
+#include "engine/core/ref.h"
 
-namespace platform {
+namespace engine {
 
 struct UiBinding {
   Ref<Component> target;
@@ -49,4 +49,4 @@ struct FieldTraits<UiBinding> {
   }
 };
 
-}  // namespace platform
+}  // namespace engine

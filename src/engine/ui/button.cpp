@@ -1,12 +1,12 @@
-#include "platform/ui_button.h"
+#include "engine/ui/button.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "platform/ui_walk.h"
-#include "platform/world.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void Button::describe(Describe<Button>& d) {
   d.field("interactable", &Button::interactable)
@@ -45,4 +45,4 @@ bool click_button_for_key(World& world, const std::string& key) {
   return topmost && topmost->click();
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/reflection.h"
-#include "platform/ui_binding.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
+#include "engine/ui/binding.h"
 
-namespace platform {
+namespace engine {
 
 class Button : public Component {
  public:
@@ -32,4 +32,4 @@ class Button : public Component {
 // The topmost clickable button with this key (case does not matter) is clicked; false if none.
 bool click_button_for_key(World& world, const std::string& key);
 
-}  // namespace platform
+}  // namespace engine

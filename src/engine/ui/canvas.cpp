@@ -1,11 +1,11 @@
-#include "platform/canvas.h"
+#include "engine/ui/canvas.h"
 
 #include <algorithm>
 
-#include "platform/screen.h"
-#include "platform/world.h"
+#include "engine/input/screen.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void Canvas::describe(Describe<Canvas>& d) {
   d.field("reference_width", &Canvas::reference_width)
@@ -60,4 +60,4 @@ Vec3 Canvas::screen_to_world(Vec2 screen_point) const {
   return top.transform().local_to_world(local);
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -3,11 +3,11 @@
 // its children are laid out in canvas units; canvases are drawn over the world by sort order.
 // The canvas maps its own local space to the screen, whatever its transform says, so it can sit
 // under the camera or anywhere else.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class Canvas : public Component {
  public:
@@ -32,4 +32,4 @@ class Canvas : public Component {
   Vec2 screen_size() const;
 };
 
-}  // namespace platform
+}  // namespace engine

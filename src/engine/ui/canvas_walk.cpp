@@ -1,14 +1,14 @@
-#include "platform/ui_walk.h"
+#include "engine/ui/canvas_walk.h"
 
 #include <algorithm>
 
-#include "platform/canvas.h"
-#include "platform/clip_rect.h"
-#include "platform/rect_transform.h"
-#include "platform/ui_mask.h"
-#include "platform/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/draw/draw_list_clipping.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/mask.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 bool UiRegion::admits(Vec2 p) const { return !empty && (!clips(clip) || rect_contains(clip, p)); }
 
@@ -62,4 +62,4 @@ void for_each_ui_object(World& world, const Visit& visit) {
   }
 }
 
-}  // namespace platform
+}  // namespace engine

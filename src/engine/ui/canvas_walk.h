@@ -4,9 +4,9 @@
 // the event system takes the last element under the pointer as the topmost.
 #include <functional>
 
-#include "platform/draw_list.h"
+#include "engine/draw/draw_list.h"
 
-namespace platform {
+namespace engine {
 
 class Canvas;
 class GameObject;
@@ -32,4 +32,4 @@ struct UiRegion {
 
 void for_each_ui_object(World& world, const std::function<void(GameObject&, const UiRegion&)>& visit);
 
-}  // namespace platform
+}  // namespace engine

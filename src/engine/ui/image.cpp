@@ -1,14 +1,14 @@
-#include "platform/ui_image.h"
+#include "engine/ui/image.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/rect_transform.h"
-#include "platform/ui_button.h"
-#include "platform/ui_shapes.h"
-#include "platform/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image_shapes.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void Image::describe(Describe<Image>& d) {
   d.field("color", &Image::color)
@@ -61,4 +61,4 @@ void Image::draw(DrawContext& context) const {
   }
 }
 
-}  // namespace platform
+}  // namespace engine

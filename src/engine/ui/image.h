@@ -3,14 +3,14 @@
 // (a gauge), with a material whose stencil comparison the drawing honours.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/drawable.h"
-#include "platform/field_enum.h"
-#include "platform/material.h"
-#include "platform/reflection.h"
-#include "platform/tintable.h"
+#include "engine/core/component.h"
+#include "engine/draw/drawable.h"
+#include "engine/core/field_enum.h"
+#include "engine/draw/material.h"
+#include "engine/core/reflection.h"
+#include "engine/draw/tintable.h"
 
-namespace platform {
+namespace engine {
 
 enum class ImageShape { Rect, Rounded, Circle, Hex };
 enum class FillMethod { Horizontal, Vertical, Radial };
@@ -57,4 +57,4 @@ class Image : public Component, public Drawable, public Tintable {
   Color drawn_color() const;
 };
 
-}  // namespace platform
+}  // namespace engine

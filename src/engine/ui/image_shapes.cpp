@@ -1,11 +1,11 @@
-#include "platform/ui_shapes.h"
+#include "engine/ui/image_shapes.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui_text.h"
+#include "engine/ui/text.h"
 
-namespace platform {
+namespace engine {
 
 std::vector<Vec2> hex_points(Vec2 center, float radius) {
   std::vector<Vec2> points;
@@ -98,4 +98,4 @@ std::vector<DrawCommand> ui_shape_commands(const ScreenRect& r, const UiShape& l
   return out;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw_list.h"
-#include "platform/ui_image.h"
+#include "engine/draw/draw_list.h"
+#include "engine/ui/image.h"
 
-namespace platform {
+namespace engine {
 
 struct UiShape {
   ImageShape shape = ImageShape::Rect;
@@ -25,4 +25,4 @@ std::vector<Vec2> hex_points(Vec2 center, float radius);
 
 inline Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-}  // namespace platform
+}  // namespace engine

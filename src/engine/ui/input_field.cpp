@@ -1,9 +1,9 @@
-#include "platform/ui_input_field.h"
+#include "engine/ui/input_field.h"
 
-#include "platform/rect_transform.h"
-#include "platform/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void InputField::describe(Describe<InputField>& d) {
   d.field("text", &InputField::text)
@@ -78,4 +78,4 @@ void InputField::draw(DrawContext& context) const {
   context.list.text(line, text_anchor(inner, pixels, align), pixels, showing_placeholder ? placeholder_color : color, align);
 }
 
-}  // namespace platform
+}  // namespace engine

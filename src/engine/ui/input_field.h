@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/drawable.h"
-#include "platform/reflection.h"
-#include "platform/ui_binding.h"
-#include "platform/ui_text.h"
+#include "engine/core/component.h"
+#include "engine/draw/drawable.h"
+#include "engine/core/reflection.h"
+#include "engine/ui/binding.h"
+#include "engine/ui/text.h"
 
-namespace platform {
+namespace engine {
 
 class InputField : public Component, public Drawable {
  public:
@@ -44,4 +44,4 @@ class InputField : public Component, public Drawable {
 // Characters, not bytes, of UTF-8 text.
 size_t utf8_length(const std::string& text);
 
-}  // namespace platform
+}  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 // Clips what the children of its object draw to its rectangle. The object's own image still draws,
 // unless show_graphic is off.
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class Mask : public Component {
  public:
@@ -13,4 +13,4 @@ class Mask : public Component {
   static void describe(Describe<Mask>& d) { d.field("show_graphic", &Mask::show_graphic); }
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,14 +1,14 @@
-#include "platform/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/clip_rect.h"
-#include "platform/event_system.h"
-#include "platform/world.h"
+#include "engine/input/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/draw/draw_list_clipping.h"
+#include "engine/input/event_system.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void RectTransform::describe(Describe<RectTransform>& d) {
   d.field("anchor_min", &RectTransform::anchor_min)
@@ -151,4 +151,4 @@ Vec2 RectTransform::screen_to_local(Vec2 screen_point) const {
   return {local.x, local.y};
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -6,12 +6,12 @@
 // position; when both change between two syncs, the anchored position wins.
 // Under a canvas the rectangle reaches the screen through the canvas; elsewhere (a rectangle in the
 // world) through the main camera.
-#include "platform/component.h"
-#include "platform/draw_list.h"
-#include "platform/math.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/draw/draw_list.h"
+#include "engine/core/math.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class Canvas;
 
@@ -72,4 +72,4 @@ class RectTransform : public Component {
   Vec3 written_local_{};
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "platform/ui_scroll_view.h"
+#include "engine/ui/scroll_view.h"
 
 #include <cmath>
 
-#include "platform/world.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void ScrollView::describe(Describe<ScrollView>& d) {
   d.field("viewport", &ScrollView::viewport)
@@ -66,4 +66,4 @@ void ScrollView::drag_to(Vec2 screen_point) {
   set_normalized_position(drag_start_position_ - (screen_point.y - drag_start_y_) / slack);
 }
 
-}  // namespace platform
+}  // namespace engine

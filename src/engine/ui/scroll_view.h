@@ -2,12 +2,12 @@
 // A vertical scroll view: the content rectangle moves up and down behind the viewport. The
 // normalised position is 1 with the content's top at the viewport's top and 0 with its bottom at the
 // viewport's bottom. Dragging the pointer over it scrolls it. Put a Mask on the viewport to clip.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/rect_transform.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class ScrollView : public Component {
  public:
@@ -34,4 +34,4 @@ class ScrollView : public Component {
   float drag_start_position_ = 1;
 };
 
-}  // namespace platform
+}  // namespace engine

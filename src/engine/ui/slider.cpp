@@ -1,12 +1,12 @@
-#include "platform/ui_slider.h"
+#include "engine/ui/slider.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/rect_transform.h"
-#include "platform/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void Slider::describe(Describe<Slider>& d) {
   d.field("value", &Slider::value)
@@ -40,4 +40,4 @@ void Slider::draw(DrawContext& context) const {
   context.list.rounded_rect(bar, std::min(corner, 0.5f * bar.width), fill_color);
 }
 
-}  // namespace platform
+}  // namespace engine

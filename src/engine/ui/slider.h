@@ -1,10 +1,10 @@
 #pragma once
 // A bar showing a value between min_value and max_value, filling from the left.
-#include "platform/component.h"
-#include "platform/drawable.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/draw/drawable.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class Slider : public Component, public Drawable {
  public:
@@ -23,4 +23,4 @@ class Slider : public Component, public Drawable {
   void draw(DrawContext& context) const override;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "platform/ui_text.h"
+#include "engine/ui/text.h"
 
-#include "platform/rect_transform.h"
-#include "platform/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void Text::describe(Describe<Text>& d) {
   d.field("text", &Text::text).field("font_size", &Text::font_size).field("color", &Text::color).field("align", &Text::align);
@@ -28,4 +28,4 @@ void Text::draw(DrawContext& context) const {
   context.list.text(text, text_anchor(r, pixels, align), pixels, color, align);
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -2,13 +2,13 @@
 // A text label, drawn in its rectangle: vertically centred, aligned left, centre or right.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/drawable.h"
-#include "platform/field_enum.h"
-#include "platform/reflection.h"
-#include "platform/tintable.h"
+#include "engine/core/component.h"
+#include "engine/draw/drawable.h"
+#include "engine/core/field_enum.h"
+#include "engine/core/reflection.h"
+#include "engine/draw/tintable.h"
 
-namespace platform {
+namespace engine {
 
 template <>
 struct EnumNames<TextAlign> {
@@ -34,4 +34,4 @@ class Text : public Component, public Drawable, public Tintable {
 // Where a line of `size` pixels tall sits in `rect`: the baseline point for the alignment.
 Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align);
 
-}  // namespace platform
+}  // namespace engine

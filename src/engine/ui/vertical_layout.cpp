@@ -1,9 +1,9 @@
-#include "platform/ui_vertical_layout.h"
+#include "engine/ui/vertical_layout.h"
 
-#include "platform/rect_transform.h"
-#include "platform/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 
-namespace platform {
+namespace engine {
 
 void VerticalLayout::describe(Describe<VerticalLayout>& d) {
   d.field("spacing", &VerticalLayout::spacing)
@@ -32,4 +32,4 @@ void VerticalLayout::arrange() {
   if (fit_height) own->set_size({own->size().x, stacked + padding_bottom});
 }
 
-}  // namespace platform
+}  // namespace engine

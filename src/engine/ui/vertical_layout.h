@@ -2,10 +2,10 @@
 // Stacks the active children of its rectangle from the top down in sibling order, so that moving a
 // child's sibling index moves it in the list (leaderboard rows). With fit_height it also takes the
 // height of the stack, which is what a scroll view's content needs.
-#include "platform/component.h"
-#include "platform/reflection.h"
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
 
-namespace platform {
+namespace engine {
 
 class VerticalLayout : public Component {
  public:
@@ -19,4 +19,4 @@ class VerticalLayout : public Component {
   void arrange();
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "commit_log.h"
-#include "platform/random.h"
-#include "platform/sqlite_preference_store.h"
+#include "engine/core/random.h"
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "round_check.h"
 
 namespace fs = std::filesystem;
@@ -90,7 +90,7 @@ std::string moved_aside_files(const fs::path& dir) {
 // Opens the store as the game would after the crash; answers its contents or a problem.
 std::string open_after_kill(const fs::path& dir, torture::StoreImage& image) {
   std::string message;
-  auto store = platform::open_sqlite_store(dir / "prefs.db", &message);
+  auto store = engine::open_sqlite_store(dir / "prefs.db", &message);
   if (!store) return "the store does not open: " + message;
   if (!message.empty()) return "the store was not taken as it is: " + message;
   std::string aside = moved_aside_files(dir);
@@ -99,7 +99,7 @@ std::string open_after_kill(const fs::path& dir, torture::StoreImage& image) {
   return "";
 }
 
-bool run_round(const Settings& s, int round, const fs::path& dir, platform::Random& random,
+bool run_round(const Settings& s, int round, const fs::path& dir, engine::Random& random,
                torture::StoreImage& image, Tally& tally) {
   const fs::path log = dir / "moves.log";
   fs::remove(log);
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   const fs::path dir = fs::temp_directory_path() / ("hb_store_kill_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  platform::Random random(s.seed);
+  engine::Random random(s.seed);
   torture::StoreImage image;
   Tally tally;
   int round = 1;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "commit_log.h"
-#include "platform/random.h"
-#include "platform/sqlite_preference_store.h"
+#include "engine/core/random.h"
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "writer_moves.h"
 
 int main(int argc, char** argv) {
@@ -18,15 +18,15 @@ int main(int argc, char** argv) {
   torture::WriterSettings settings;
   settings.credit_as_two_sets = argc > 4 && std::string(argv[4]) == "--credit-as-two-sets";
   std::string message;
-  auto store = platform::open_sqlite_store(std::string(argv[1]) + "/prefs.db", &message);
+  auto store = engine::open_sqlite_store(std::string(argv[1]) + "/prefs.db", &message);
   if (!store || !message.empty()) {
     std::fprintf(stderr, "store_writer: %s\n", message.c_str());
     return 3;
   }
-  platform::install_prefs(std::move(store));
+  engine::install_prefs(std::move(store));
   try {
     torture::CommitLog log(argv[2]);
-    platform::Random random(std::strtoull(argv[3], nullptr, 10));
+    engine::Random random(std::strtoull(argv[3], nullptr, 10));
     for (uint64_t number = 1;; ++number) torture::make_move(number, random, log, settings);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "store_writer: %s\n", e.what());

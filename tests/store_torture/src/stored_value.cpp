@@ -26,13 +26,13 @@ ValueWord string_word(const std::string& value) {
   return word;
 }
 
-StoreImage image_of(const platform::PreferenceStore& store) {
+StoreImage image_of(const engine::PreferenceStore& store) {
   StoreImage image;
   for (const auto& entry : store.entries()) {
     switch (entry.kind) {
-      case platform::ValueKind::Int: image[entry.key] = int_word(store.get_int(entry.key)); break;
-      case platform::ValueKind::Float: image[entry.key] = float_word(store.get_float(entry.key)); break;
-      case platform::ValueKind::String: image[entry.key] = string_word(store.get_string(entry.key)); break;
+      case engine::ValueKind::Int: image[entry.key] = int_word(store.get_int(entry.key)); break;
+      case engine::ValueKind::Float: image[entry.key] = float_word(store.get_float(entry.key)); break;
+      case engine::ValueKind::String: image[entry.key] = string_word(store.get_string(entry.key)); break;
     }
   }
   return image;

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/preference_store.h"
+#include "engine/store/preference_store.h"
 
 namespace torture {
 
@@ -17,6 +17,6 @@ ValueWord float_word(float value);
 ValueWord string_word(const std::string& value);
 
 // What `store` holds for every key it has.
-StoreImage image_of(const platform::PreferenceStore& store);
+StoreImage image_of(const engine::PreferenceStore& store);
 
 }  // namespace torture

@@ -1,6 +1,6 @@
 #include "writer_moves.h"
 
-#include "platform/preference_store.h"
+#include "engine/store/preference_store.h"
 #include "progress/level_loader.h"
 
 namespace torture {
@@ -26,7 +26,7 @@ const IntField kCounters[] = {
 
 Move one_value(uint64_t number, const char* key, ValueWord word) { return {number, {{key, std::move(word)}}}; }
 
-void advance_counter(uint64_t number, platform::Random& random, CommitLog& log) {
+void advance_counter(uint64_t number, engine::Random& random, CommitLog& log) {
   const IntField& counter = kCounters[random.range(0, static_cast<int>(std::size(kCounters)))];
   LevelLoader loader;
   (loader.*counter.load)();
@@ -55,7 +55,7 @@ void rename_player(uint64_t number, CommitLog& log) {
 }
 
 // A battle's end leaves gems waiting to be credited.
-void win_gems(uint64_t number, platform::Random& random, CommitLog& log) {
+void win_gems(uint64_t number, engine::Random& random, CommitLog& log) {
   LevelLoader loader;
   loader.Loadtmpgem();
   loader.tmpgem += random.range(1, 50);
@@ -76,7 +76,7 @@ void credit_gems(uint64_t number, CommitLog& log, const WriterSettings& settings
     loader.Savegem();
     loader.Savetmpgem();
   } else {
-    platform::PrefsTransaction credit(platform::prefs());
+    engine::PrefsTransaction credit(engine::prefs());
     loader.Savegem();
     loader.Savetmpgem();
   }
@@ -85,7 +85,7 @@ void credit_gems(uint64_t number, CommitLog& log, const WriterSettings& settings
 
 }  // namespace
 
-void make_move(uint64_t number, platform::Random& random, CommitLog& log, const WriterSettings& settings) {
+void make_move(uint64_t number, engine::Random& random, CommitLog& log, const WriterSettings& settings) {
   int pick = random.range(0, 20);
   if (pick < 6) return advance_counter(number, random, log);
   if (pick < 8) return buy_health(number, log);

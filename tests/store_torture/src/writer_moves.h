@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "commit_log.h"
-#include "platform/random.h"
+#include "engine/core/random.h"
 
 namespace torture {
 
@@ -15,6 +15,6 @@ struct WriterSettings {
 };
 
 // Makes one move, chosen by `random`, numbered `number`.
-void make_move(uint64_t number, platform::Random& random, CommitLog& log, const WriterSettings& settings);
+void make_move(uint64_t number, engine::Random& random, CommitLog& log, const WriterSettings& settings);
 
 }  // namespace torture
