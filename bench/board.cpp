@@ -84,7 +84,7 @@ struct FullBoard {
   }
   bool all_firing() const {
     return std::all_of(pieces.begin(), pieces.end(), [](itemui* p) {
-      shootitem* gun = p->weapon();
+      auto* gun = p->object().in_children<shootitem>();
       return p->propel || (gun && gun->shooting);
     });
   }

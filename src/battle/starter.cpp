@@ -15,6 +15,7 @@
 #include "engine/anim/animator.h"
 #include "engine/input/camera.h"
 #include "engine/anim/camera_shake.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/core/world.h"
@@ -235,6 +236,35 @@ void starter::write_coins() {
 void starter::pop_coins() {
   engine::Text* label = cointxt.get();
   if (auto* animator = label ? label->get<engine::Animator>() : nullptr) animator->play("scale");
+}
+
+int starter::coins() const {
+  ::wavegen* generator = wavegen.get();
+  return generator ? generator->coinstart : 0;
+}
+
+void starter::warncoin() {
+  if (ingame* hud = find_hud()) hud->warncoin();
+}
+
+engine::GameObject* starter::wave_parent() const {
+  ::wavegen* generator = wavegen.get();
+  return generator ? generator->wavepos.get() : nullptr;
+}
+
+// --- the tutorial's answers to drops
+
+void starter::tutorial_placed() {
+  if (tutactivate* tutorial = get<tutactivate>()) {
+    if (engine::Button* fight = tutorial->fightbtn.get()) fight->enabled = fight->interactable = true;
+    tutorial->step2deactive();
+  }
+  if (engine::Animator* pointer = hand.get()) pointer->play("handfightbtn");
+}
+
+void starter::tutorial_merged() {
+  if (tutactivate* tutorial = get<tutactivate>()) tutorial->step3deactive();
+  if (engine::Animator* pointer = hand.get()) pointer->play("handtut2");
 }
 
 // --- fight

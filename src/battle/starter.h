@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "board/build_host.h"
+#include "combat/combat_host.h"
 #include "engine/core/component.h"
 #include "engine/core/field_traits.h"
 #include "engine/core/reflection.h"
@@ -23,7 +25,7 @@ class tile;
 class upgradecards;
 class wavegen;
 
-class starter : public engine::Component {
+class starter : public engine::Component, public board::BuildHost, public combat::CombatHost {
  public:
   static constexpr float kBlockDelay = 0.25f;
   static constexpr float kLockDelay = 0.5f;
@@ -77,6 +79,19 @@ class starter : public engine::Component {
   void fight();
   void stopfight();
   void lockon();
+
+  // The host of the board's drag and drop.
+  int coins() const override;
+  void spend(int coins) override { deccoin(coins); }
+  void warncoin() override;
+  void tutorial_placed() override;
+  void tutorial_merged() override;
+
+  // The host of the fight.
+  void walker_hit_base() override { basehit(); }
+  void projectile_hit_base() override { basehit1(); }
+  void pay_coin() override { addcoin(1); }
+  engine::GameObject* wave_parent() const override;
 
  private:
   void show_layout(int level);

@@ -74,7 +74,7 @@ engine::GameObject* starter::create_offer(const engine::Template& original, int 
   offer->transform().local_rotation = engine::Quat::identity();
   ::mover* controller = get<::mover>();
   for (itemui* piece : offer->all_in_children<itemui>(true)) {
-    piece->wavegen = wavegen;
+    piece->wavegen = wavegen.get();
     piece->mover = controller;
     piece->mainpropel = propelmain;
   }

@@ -3,10 +3,11 @@
 // offers may show, and counts the waves it is asked to start; spawning the waves comes later.
 #include <vector>
 
+#include "board/offer_variants.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
-class wavegen : public engine::Component {
+class wavegen : public engine::Component, public board::OfferVariants {
  public:
   int coinstart = 0;
   std::vector<int> itemavail;
@@ -18,4 +19,6 @@ class wavegen : public engine::Component {
   static void describe(engine::Describe<wavegen>& d);
 
   void checkwave();
+
+  const std::vector<int>& allowed_variants() const override { return itemavail; }
 };

@@ -1,10 +1,8 @@
 #include "board/itemui.h"
 
-#include "battle/wavegen.h"
 #include "board/direction.h"
 #include "board/mover.h"
 #include "board/tile.h"
-#include "combat/shootitem.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/ui/text.h"
@@ -54,7 +52,7 @@ void itemui::oncard() {
   if (::mover* controller = mover.get()) controller->oncard(object());
 }
 
-shootitem* itemui::weapon() const { return in_children<shootitem>(); }
+board::Weapon* itemui::weapon() const { return in_children<board::Weapon>(); }
 
 engine::GameObject* itemui::pricetag() const {
   engine::Text* label = pricetext.get();

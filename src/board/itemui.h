@@ -5,11 +5,14 @@
 #include <array>
 #include <vector>
 
+#include "board/interface_ref.h"
+#include "board/offer_variants.h"
+#include "board/weapon.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/input/pointer_handler.h"
 #include "engine/core/reflection.h"
 #include "engine/core/routine.h"
+#include "engine/input/pointer_handler.h"
 #include "progress/level_loader.h"
 
 namespace engine {
@@ -18,9 +21,7 @@ class Text;
 }  // namespace engine
 
 class mover;
-class shootitem;
 class tile;
-class wavegen;
 
 class itemui : public engine::Component, public engine::PointerDownHandler {
  public:
@@ -34,7 +35,7 @@ class itemui : public engine::Component, public engine::PointerDownHandler {
   LevelLoader levelLoader;
   engine::Vec3 fullscale = engine::Vec3::one();
   engine::Ref<::mover> mover;
-  engine::Ref<::wavegen> wavegen;
+  board::InterfaceRef<board::OfferVariants> wavegen;
   engine::Ref<itemui> mainpropel;
   engine::Ref<::tile> tile;
   bool propel = false;
@@ -75,7 +76,7 @@ class itemui : public engine::Component, public engine::PointerDownHandler {
   void join(itemui& target);
 
   // The first weapon among the piece's active children; null if it has none.
-  shootitem* weapon() const;
+  board::Weapon* weapon() const;
   // The object that carries the price label and hides while the piece is dragged; null if none.
   engine::GameObject* pricetag() const;
   bool has_branch(int direction) const;

@@ -3,7 +3,6 @@
 #include "board/direction.h"
 #include "board/itemui.h"
 #include "board/tile.h"
-#include "combat/shootitem.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
 
@@ -54,7 +53,7 @@ void itemui::railoff() {
 
 void itemui::checkattack() {
   if (done1) return;
-  if (shootitem* gun = weapon()) gun->startshootimage();
+  if (board::Weapon* gun = weapon()) gun->start_firing();
   done1 = true;
   for (int i : board::kScanOrder) {
     itemui* next = neighbour(i);
@@ -97,13 +96,12 @@ void itemui::join(itemui& target) {
     engine::GameObject* theirs = target.branches[i].get();
     if (has_branch(i) && theirs) theirs->set_active(true);
   }
-  shootitem* gun = target.weapon();
-  if (gun) ++gun->itemlevel;
+  board::Weapon* gun = target.weapon();
+  if (gun) gun->level_up();
   if (auto* effect = target.placed.get()) effect->play();
   world().destroy(object());
   if (!gun) return;
-  gun->dmglevelup();
-  int badge = gun->itemlevel - 1;
+  int badge = gun->weapon_level() - 1;
   if (badge >= 0 && badge < static_cast<int>(target.levels.size())) {
     if (engine::GameObject* shown = target.levels[badge].get()) shown->set_active(true);
   }

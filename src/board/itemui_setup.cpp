@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/wavegen.h"
 #include "board/direction.h"
 #include "board/itemui.h"
 #include "board/tags.h"
@@ -44,8 +43,8 @@ void itemui::claim_cell() {
 
 void itemui::choose_variant() {
   static const std::vector<int> kNothingAllowed;
-  ::wavegen* generator = wavegen.get();
-  const std::vector<int>& allowed = generator ? generator->itemavail : kNothingAllowed;
+  board::OfferVariants* generator = wavegen.get();
+  const std::vector<int>& allowed = generator ? generator->allowed_variants() : kNothingAllowed;
   int priced = static_cast<int>(std::min(items.size(), itemsprice.size()));
   std::optional<int> variant = board::choose_variant(allowed, priced, world().random());
   if (!variant) return;

@@ -1,12 +1,9 @@
 #include "board/mover.h"
 
-#include "battle/starter.h"
-#include "battle/wavegen.h"
 #include "board/carried.h"
 #include "board/itemui.h"
 #include "board/tags.h"
 #include "board/tile.h"
-#include "combat/shootitem.h"
 #include "engine/input/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/input/input.h"
@@ -34,12 +31,11 @@ void mover::describe(engine::Describe<mover>& d) {
       .field("starter", &mover::starter);
 }
 
-void mover::start() { starter = get<::starter>(); }
+void mover::start() { starter = get<board::BuildHost>(); }
 
 int mover::coins() const {
-  ::starter* battle = starter.get();
-  ::wavegen* generator = battle ? battle->wavegen.get() : nullptr;
-  return generator ? generator->coinstart : 0;
+  board::BuildHost* battle = starter.get();
+  return battle ? battle->coins() : 0;
 }
 
 void mover::oncard(engine::GameObject& rect) {
@@ -106,10 +102,10 @@ std::optional<engine::RaycastHit> mover::board_hit() const {
 
 bool mover::weapons_match(const itemui& target) const {
   if (!target.tile || !carriedRect) return false;
-  shootitem* theirs = target.weapon();
+  board::Weapon* theirs = target.weapon();
   // A group's weapon is its leader's, the first one under the holder.
-  shootitem* ours = carriedRect->in_children<shootitem>();
-  return theirs && ours && theirs->itemlevel == ours->itemlevel && theirs->itemnum == ours->itemnum;
+  board::Weapon* ours = carriedRect->in_children<board::Weapon>();
+  return theirs && ours && theirs->same_as(*ours);
 }
 
 void mover::show_merge_hint() {

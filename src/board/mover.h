@@ -3,10 +3,12 @@
 // carries it under the pointer, hints at merges, and on release places, merges or returns it.
 #include <optional>
 
+#include "board/build_host.h"
+#include "board/interface_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/physics/physics.h"
 #include "engine/core/reflection.h"
+#include "engine/physics/physics.h"
 #include "progress/level_loader.h"
 
 namespace engine {
@@ -14,7 +16,6 @@ struct PointerEvent;
 }
 
 class itemui;
-class starter;
 class tile;
 
 class mover : public engine::Component {
@@ -40,7 +41,7 @@ class mover : public engine::Component {
   engine::Ref<tile> tmpt1;
   engine::Ref<tile> tmpt2;
   engine::Ref<tile> tmpt3;
-  engine::Ref<::starter> starter;
+  board::InterfaceRef<board::BuildHost> starter;
 
   static void describe(engine::Describe<mover>& d);
 

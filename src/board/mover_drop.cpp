@@ -1,15 +1,9 @@
 // What a released single piece does: land on a free cell, merge into an equal placed piece, or go back.
-#include "battle/ingame.h"
-#include "battle/starter.h"
-#include "battle/tutactivate.h"
 #include "board/carried.h"
 #include "board/itemui.h"
 #include "board/mover.h"
 #include "board/tile.h"
-#include "engine/anim/animator.h"
-#include "engine/input/camera.h"
 #include "engine/anim/particle_effect.h"
-#include "engine/ui/button.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -22,19 +16,10 @@ void play_effect(const engine::Ref<engine::ParticleEffect>& effect) {
   if (engine::ParticleEffect* e = effect.get()) e->play();
 }
 
-void play_hand(starter* battle, const char* state) {
-  engine::Animator* hand = battle ? battle->hand.get() : nullptr;
-  if (hand) hand->play(state);
-}
-
-tutactivate* tutorial_of(starter* battle) { return battle ? battle->get<tutactivate>() : nullptr; }
-
 }  // namespace
 
 void mover::warn_coins() {
-  engine::Camera* camera = engine::Camera::main(world());
-  ingame* hud = camera ? camera->in_children<ingame>() : nullptr;
-  if (hud) hud->warncoin();
+  if (board::BuildHost* battle = starter.get()) battle->warncoin();
 }
 
 void mover::restart_rails(itemui& piece) {
@@ -55,7 +40,7 @@ void mover::place(tile& cell) {
   if (tile* old = piece->tile.get()) {
     old->filled = false;
   } else {
-    if (::starter* battle = starter.get()) battle->deccoin(piece->pricenum);
+    if (board::BuildHost* battle = starter.get()) battle->spend(piece->pricenum);
     engine::GameObject* offers = moved.parent();
     if (offers && offers->parent()) moved.set_parent(offers->parent(), true);
   }
@@ -70,11 +55,7 @@ void mover::place(tile& cell) {
 void mover::tutorial_after_place() {
   levelLoader.Loadtut();
   if (levelLoader.tut != kTutorialPlaceStep && levelLoader.tut != kTutorialLastPlaceStep) return;
-  if (tutactivate* tutorial = tutorial_of(starter.get())) {
-    if (engine::Button* fight = tutorial->fightbtn.get()) fight->enabled = fight->interactable = true;
-    tutorial->step2deactive();
-  }
-  play_hand(starter.get(), "handfightbtn");
+  if (board::BuildHost* battle = starter.get()) battle->tutorial_placed();
 }
 
 void mover::merge(itemui& target) {
@@ -84,8 +65,8 @@ void mover::merge(itemui& target) {
   piece->join(target);
   if (tile* old = piece->tile.get()) {
     old->filled = false;
-  } else if (::starter* battle = starter.get()) {
-    battle->deccoin(piece->pricenum);
+  } else if (board::BuildHost* battle = starter.get()) {
+    battle->spend(piece->pricenum);
   }
   restart_rails(*piece);
   tutorial_after_merge(target);
@@ -96,8 +77,7 @@ void mover::tutorial_after_merge(itemui& target) {
   levelLoader.Loadtut();
   if (levelLoader.tut != kTutorialMergeStep) return;
   target.no = true;
-  if (tutactivate* tutorial = tutorial_of(starter.get())) tutorial->step3deactive();
-  play_hand(starter.get(), "handtut2");
+  if (board::BuildHost* battle = starter.get()) battle->tutorial_merged();
   levelLoader.tut += 1;
   levelLoader.Savetut();
 }

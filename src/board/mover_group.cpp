@@ -3,7 +3,6 @@
 #include <array>
 #include <limits>
 
-#include "battle/starter.h"
 #include "board/carried.h"
 #include "board/itemui.h"
 #include "board/mover.h"
@@ -68,7 +67,7 @@ bool mover::every_member_found() const { return d1 && d2 && d3 && !joined; }
 
 void mover::land_members(engine::GameObject& holder, engine::GameObject& main_hit) {
   itemui* leader = board::leader_of(holder);
-  if (::starter* battle = starter.get(); battle && leader) battle->deccoin(leader->totalprice);
+  if (board::BuildHost* battle = starter.get(); battle && leader) battle->spend(leader->totalprice);
   hascard = false;
   holder.transform().set_position(main_hit.transform().position());
 

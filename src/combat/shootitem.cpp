@@ -35,3 +35,8 @@ void shootitem::shootoff() {
 }
 
 void shootitem::dmglevelup() { ++dmglevelup_calls; }
+
+void shootitem::level_up() {
+  ++itemlevel;
+  dmglevelup();
+}

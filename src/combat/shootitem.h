@@ -1,9 +1,9 @@
 #pragma once
-// The weapon of a board piece. For now it keeps its variant's numbers and the on/off state of its
-// fire cycle, and counts the merges that double its damage; the gauge, the projectile pool and the
-// firing come later.
+// The weapon of a board piece: its variant's numbers and the on/off state of its fire cycle. A merge
+// counts one damage doubling.
 #include <vector>
 
+#include "board/weapon.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
@@ -13,7 +13,7 @@ class Image;
 
 class itemui;
 
-class shootitem : public engine::Component {
+class shootitem : public engine::Component, public board::Weapon {
  public:
   bool shotgun = false;
   engine::Ref<engine::Image> shootimage;
@@ -36,4 +36,9 @@ class shootitem : public engine::Component {
   void startshootimage();
   void shootoff();
   void dmglevelup();
+
+  int weapon_number() const override { return itemnum; }
+  int weapon_level() const override { return itemlevel; }
+  void level_up() override;
+  void start_firing() override { startshootimage(); }
 };

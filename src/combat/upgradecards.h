@@ -1,14 +1,13 @@
 #pragma once
-// The upgrade cards on the battle controller's object. For now it only finds the battle controller;
-// counting kills and the card choice come later.
+// The upgrade cards on the battle controller's object: the battle they serve.
+#include "board/interface_ref.h"
+#include "combat/combat_host.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
-class starter;
-
 class upgradecards : public engine::Component {
  public:
-  engine::Ref<::starter> starter;
+  board::InterfaceRef<combat::CombatHost> starter;
 
   static void describe(engine::Describe<upgradecards>& d);
 

@@ -13,7 +13,7 @@ class Phases : public BattleWorld {
     placed = &place_weapon_piece(3);
     run(0.5f);
   }
-  shootitem& gun() const { return *placed->weapon(); }
+  shootitem& gun() const { return *placed->object().in_children<shootitem>(); }
   engine::Animator& spinner() const { return *battle->propelmain->object().child(1)->get<engine::Animator>(); }
 
   itemui* placed = nullptr;

@@ -177,7 +177,7 @@ std::string BoardWorld::rail_state(const itemui& piece, int direction) {
 }
 
 shootitem& BoardWorld::weapon(const itemui& piece) {
-  shootitem* found = piece.weapon();
+  auto* found = piece.object().in_children<shootitem>();
   if (!found) throw std::runtime_error("piece without a weapon");
   return *found;
 }

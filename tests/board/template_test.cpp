@@ -116,7 +116,7 @@ TEST_F(TemplateTest, ACopiedOfferPopsInShowsItsPriceAndLandsWhereItIsDropped) {
   EXPECT_FLOAT_EQ(made.transform().local_scale.x, 1.0f);
   EXPECT_EQ(piece.pricetext->text, std::to_string(piece.pricenum));
   ASSERT_NE(piece.weapon(), nullptr);
-  EXPECT_EQ(piece.pricenum, piece.itemsprice[piece.weapon()->itemnum]);
+  EXPECT_EQ(piece.pricenum, piece.itemsprice[piece.weapon()->weapon_number()]);
   ASSERT_TRUE(engine::drag(world, made, cell({1, 1}).object()));
   EXPECT_EQ(piece.tile.get(), &cell({1, 1}));
   EXPECT_EQ(waves->coinstart, 100 - piece.pricenum);

@@ -1,0 +1,64 @@
+// The battle controller as the host of the layers below it: what the drag and drop and the fight ask
+// of it through their interfaces lands on the battle's coins, base, HUD, tutorial and hand.
+#include "battle_world.h"
+#include "board/build_host.h"
+#include "combat/combat_host.h"
+#include "combat/upgradecards.h"
+#include "engine/ui/button.h"
+
+namespace battle_test {
+namespace {
+
+class Hosts : public BattleWorld {
+ protected:
+  void SetUp() override { begin(1); }
+  board::BuildHost& build() { return *battle; }
+  combat::CombatHost& fight() { return *battle; }
+};
+
+TEST_F(Hosts, TheBuildHostPaysFromTheWaveGeneratorsCoinsAndWarnsThroughTheHud) {
+  EXPECT_EQ(build().coins(), 20);
+  build().spend(7);
+  EXPECT_EQ(waves->coinstart, 13);
+  EXPECT_EQ(build().coins(), 13);
+  EXPECT_EQ(coin_label->text, "13");
+  build().warncoin();
+  EXPECT_EQ(hud->warncoin_calls, 1);
+  battle->wavegen = nullptr;
+  EXPECT_EQ(build().coins(), 0) << "without a wave generator nothing can be bought";
+}
+
+TEST_F(Hosts, TheTutorialsAnswersOpenTheFightOrLeaveTheLastPlacement) {
+  auto& button = world.create("Fight").add_component<engine::Button>();
+  tutorial->fightbtn = &button;
+  button.enabled = button.interactable = false;
+  build().tutorial_placed();
+  EXPECT_TRUE(button.enabled && button.interactable);
+  EXPECT_EQ(tutorial->step2_calls, 1);
+  EXPECT_EQ(state_of(*hand), "handfightbtn");
+  build().tutorial_merged();
+  EXPECT_EQ(tutorial->step3_calls, 1);
+  EXPECT_EQ(state_of(*hand), "handtut2");
+}
+
+TEST_F(Hosts, TheCombatHostHitsTheBasePaysCoinsAndNamesTheWaveParent) {
+  fight().walker_hit_base();
+  EXPECT_FLOAT_EQ(battle->basehp, kHealth - starter::kWalkerHit);
+  fight().projectile_hit_base();
+  EXPECT_FLOAT_EQ(battle->basehp, kHealth - starter::kWalkerHit - starter::kProjectileHit);
+  fight().pay_coin();
+  EXPECT_EQ(waves->coinstart, 21);
+  EXPECT_EQ(state_of(*coin_pop), "scale");
+  EXPECT_EQ(fight().wave_parent(), nullptr);
+  engine::GameObject& parent = world.create("WavePos");
+  waves->wavepos = &parent;
+  EXPECT_EQ(fight().wave_parent(), &parent);
+}
+
+TEST_F(Hosts, TheUpgradeCardsAndTheDragAndDropFindTheirHostOnTheirObject) {
+  EXPECT_EQ(battle->get<upgradecards>()->starter.get(), &fight());
+  EXPECT_EQ(drag->starter.get(), &build());
+}
+
+}  // namespace
+}  // namespace battle_test
