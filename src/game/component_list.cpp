@@ -3,12 +3,12 @@
 #include "battle/chest.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
-#include "battle/link_check.h"
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
 #include "board/itemobj.h"
 #include "board/itemui.h"
+#include "board/link_check.h"
 #include "board/mover.h"
 #include "board/tile.h"
 #include "combat/shootitem.h"
@@ -38,7 +38,7 @@ void install_scene_checks() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  engine::SceneLoader::add_check(battle::check_mutual_links);
+  engine::SceneLoader::add_check(board::check_mutual_links);
   engine::SceneLoader::add_check(engine::check_bindings);
 }
 

@@ -1,4 +1,4 @@
-#include "battle/link_check.h"
+#include "board/link_check.h"
 
 #include <array>
 #include <string>
@@ -7,20 +7,20 @@
 #include "board/tile.h"
 #include "engine/core/world.h"
 
-namespace battle {
+namespace board {
 
 namespace {
 
-constexpr std::array<const char*, board::kDirectionCount> kFieldNames = {"TOP",      "BOTTOM",   "BOTLEFT",
-                                                                         "BOTRIGHT", "TOPRIGHT", "TOPLEFT"};
+constexpr std::array<const char*, kDirectionCount> kFieldNames = {"TOP",      "BOTTOM",   "BOTLEFT",
+                                                                  "BOTRIGHT", "TOPRIGHT", "TOPLEFT"};
 
 std::string path_of(const tile* cell) { return cell ? cell->object().path() : std::string("none"); }
 
 void check_cell(const tile& cell) {
-  for (int direction = 0; direction < board::kDirectionCount; ++direction) {
+  for (int direction = 0; direction < kDirectionCount; ++direction) {
     const tile* next = cell.neighbour(direction);
     if (!next) continue;
-    const int back = board::opposite(direction);
+    const int back = opposite(direction);
     const tile* returned = next->neighbour(back);
     if (returned == &cell) continue;
     std::string message = "cells ";
@@ -46,4 +46,4 @@ void check_mutual_links(engine::World&, const std::vector<engine::GameObject*>& 
   }
 }
 
-}  // namespace battle
+}  // namespace board

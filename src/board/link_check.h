@@ -8,9 +8,9 @@ class GameObject;
 class World;
 }  // namespace engine
 
-namespace battle {
+namespace board {
 
 // Throws engine::DataError naming both cells of the first link that does not run both ways.
 void check_mutual_links(engine::World& world, const std::vector<engine::GameObject*>& roots);
 
-}  // namespace battle
+}  // namespace board
