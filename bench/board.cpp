@@ -9,21 +9,21 @@
 
 #include "battle/wavegen.h"
 #include "board/direction.h"
-#include "board/hex_layout.h"
 #include "board/itemui.h"
 #include "board/tile.h"
 #include "combat/shootitem.h"
-#include "game/component_list.h"
+#include "engine/core/world.h"
 #include "engine/data/asset_reader.h"
+#include "engine/data/scene_loader.h"
+#include "engine/engine_types.h"
 #include "engine/input/camera.h"
 #include "engine/physics/collider.h"
-#include "engine/engine_types.h"
-#include "engine/data/scene_loader.h"
-#include "engine/core/world.h"
+#include "game/component_list.h"
+#include "support/hex_layout.h"
 
 namespace {
 
-using board::HexCoord;
+using test_support::HexCoord;
 using engine::GameObject;
 
 constexpr int kColumns = 5;
@@ -50,12 +50,12 @@ struct FullBoard {
         HexCoord at{q - kColumns / 2, r - q / 2};
         GameObject& o = world.create("Cell" + std::to_string(cells.size()), &cells_root);
         o.tag = "Tile";
-        o.transform().local_position = engine::Vec3{0, 0, -6} + board::cell_offset(at);
+        o.transform().local_position = engine::Vec3{0, 0, -6} + test_support::cell_offset(at);
         o.add_component<engine::BoxCollider>().size = {1.2f, 0.02f, 1.1f};
         cells.emplace_back(at, &o.add_component<tile>());
       }
     }
-    board::link_neighbours(cells);
+    test_support::link_neighbours(cells);
 
     engine::SceneLoader loader(world, engine::AssetReader(HB_ASSET_DIR));
     engine::Template piece = loader.load_template("$templates/piece.json");

@@ -60,7 +60,7 @@ BoardWorld::~BoardWorld() { engine::install_prefs(std::make_unique<engine::Memor
 
 void BoardWorld::set_tut(int value) { engine::prefs().set_int("tut", value); }
 
-Vec3 BoardWorld::cell_position(HexCoord at) const { return kBoardCentre + board::cell_offset(at); }
+Vec3 BoardWorld::cell_position(HexCoord at) const { return kBoardCentre + test_support::cell_offset(at); }
 
 void BoardWorld::lay_board(const std::vector<HexCoord>& coords, const std::vector<int>& core_branches) {
   for (HexCoord at : coords) {
@@ -72,7 +72,7 @@ void BoardWorld::lay_board(const std::vector<HexCoord>& coords, const std::vecto
     box.size = {1.2f, 0.02f, 1.1f};
     cells_.emplace_back(at, &o.add_component<tile>());
   }
-  board::link_neighbours(cells_);
+  test_support::link_neighbours(cells_);
 
   core = &make_piece(*board, "Core", cell_position(coords.front()), {});
   core->propel = true;
@@ -155,7 +155,7 @@ GameObject& BoardWorld::offer_group(HexCoord over, const std::vector<std::vector
   Vec3 origin = cell_position(over) + Vec3{0, 0, -6};
   holder.transform().set_position(origin);
   for (size_t k = 0; k < member_branches.size(); ++k) {
-    Vec3 at = origin + board::cell_offset(offsets[k]);
+    Vec3 at = origin + test_support::cell_offset(offsets[k]);
     itemui& member = make_piece(holder, "Member" + std::to_string(k), at, {prices[k]});
     for (int b : member_branches[k]) member.branches[b]->set_active(true);
   }

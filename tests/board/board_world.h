@@ -11,7 +11,7 @@
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
-#include "board/hex_layout.h"
+#include "support/hex_layout.h"
 #include "board/itemui.h"
 #include "board/mover.h"
 #include "board/tile.h"
@@ -21,7 +21,7 @@
 
 namespace board_test {
 
-using board::HexCoord;
+using test_support::HexCoord;
 
 // What a test piece looks like: its connectors by branch index and its weapon.
 struct PieceSetup {

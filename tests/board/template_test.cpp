@@ -5,7 +5,7 @@
 #include <set>
 
 #include "board/direction.h"
-#include "board/hex_layout.h"
+#include "support/hex_layout.h"
 #include "board_world.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
@@ -94,7 +94,7 @@ TEST_F(TemplateTest, GroupsHaveTheirLeaderFirstAndLinkedMembers) {
       for (size_t other = 0; other < k; ++other) {
         engine::Vec3 gap = members[k]->transform().local_position - members[other]->transform().local_position;
         for (int d = 0; d < 6; ++d) {
-          engine::Vec3 step = board::cell_offset(board::step({0, 0}, d));
+          engine::Vec3 step = test_support::cell_offset(test_support::step({0, 0}, d));
           bool beside = (gap - step).length() < 1e-3f;
           if (beside && (has_branch(*members[other], d) || has_branch(*members[k], board::opposite(d)))) linked = true;
         }

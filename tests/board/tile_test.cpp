@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board/direction.h"
-#include "board/hex_layout.h"
+#include "support/hex_layout.h"
 #include "board/itemobj.h"
 #include "board/tile.h"
 #include "game/component_list.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using board::HexCoord;
+using test_support::HexCoord;
 using engine::GameObject;
 using engine::World;
 
@@ -23,7 +23,7 @@ TEST(HexLayout, NeighboursAreMutualAndMissingAtTheEdge) {
   for (HexCoord at : {HexCoord{0, 0}, HexCoord{0, 1}, HexCoord{1, 0}, HexCoord{-1, 1}, HexCoord{1, -1}}) {
     cells.emplace_back(at, &world.create("Cell").add_component<tile>());
   }
-  board::link_neighbours(cells);
+  test_support::link_neighbours(cells);
   tile& centre = *cells[0].second;
   EXPECT_EQ(centre.neighbour(board::kTop), cells[1].second);
   EXPECT_EQ(centre.neighbour(board::kTopRight), cells[2].second);
@@ -42,9 +42,9 @@ TEST(HexLayout, NeighboursAreMutualAndMissingAtTheEdge) {
     }
   }
   // Neighbours sit one cell apart: 1.5 x the radius across columns, sqrt(3) x the radius up a column.
-  EXPECT_NEAR(board::cell_offset({1, 0}).x, 1.125f, 1e-5f);
-  EXPECT_NEAR(board::cell_offset({0, 1}).z, 1.299f, 1e-3f);
-  EXPECT_NEAR(board::cell_offset({1, -1}).z, -0.6495f, 1e-3f);
+  EXPECT_NEAR(test_support::cell_offset({1, 0}).x, 1.125f, 1e-5f);
+  EXPECT_NEAR(test_support::cell_offset({0, 1}).z, 1.299f, 1e-3f);
+  EXPECT_NEAR(test_support::cell_offset({1, -1}).z, -0.6495f, 1e-3f);
 }
 
 TEST(Tile, AnEmptyCellHasNoOccupantWhateverItStillNames) {

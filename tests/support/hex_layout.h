@@ -8,7 +8,7 @@
 
 class tile;
 
-namespace board {
+namespace test_support {
 
 inline constexpr float kCellRadius = 0.75f;  // circumradius
 
@@ -26,4 +26,4 @@ HexCoord step(HexCoord cell, int direction);
 // Sets every link between cells that sit side by side, from both sides.
 void link_neighbours(const std::vector<std::pair<HexCoord, tile*>>& cells);
 
-}  // namespace board
+}  // namespace test_support

@@ -1,4 +1,4 @@
-#include "board/hex_layout.h"
+#include "support/hex_layout.h"
 
 #include <array>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include "board/direction.h"
 #include "board/tile.h"
 
-namespace board {
+namespace test_support {
 
 namespace {
 
-constexpr std::array<HexCoord, kDirectionCount> kSteps = {{
+constexpr std::array<HexCoord, board::kDirectionCount> kSteps = {{
     {0, 1},    // TOP
     {0, -1},   // BOTTOM
     {-1, 0},   // BOTLEFT
@@ -21,11 +21,11 @@ constexpr std::array<HexCoord, kDirectionCount> kSteps = {{
 
 engine::Ref<tile>& link(tile& cell, int direction) {
   switch (direction) {
-    case kTop: return cell.TOP;
-    case kBottom: return cell.BOTTOM;
-    case kBotLeft: return cell.BOTLEFT;
-    case kBotRight: return cell.BOTRIGHT;
-    case kTopRight: return cell.TOPRIGHT;
+    case board::kTop: return cell.TOP;
+    case board::kBottom: return cell.BOTTOM;
+    case board::kBotLeft: return cell.BOTLEFT;
+    case board::kBotRight: return cell.BOTRIGHT;
+    case board::kTopRight: return cell.TOPRIGHT;
     default: return cell.TOPLEFT;
   }
 }
@@ -39,13 +39,13 @@ engine::Vec3 cell_offset(HexCoord cell) {
 }
 
 HexCoord step(HexCoord cell, int direction) {
-  if (direction < 0 || direction >= kDirectionCount) return cell;
+  if (direction < 0 || direction >= board::kDirectionCount) return cell;
   return {cell.q + kSteps[direction].q, cell.r + kSteps[direction].r};
 }
 
 void link_neighbours(const std::vector<std::pair<HexCoord, tile*>>& cells) {
   for (const auto& [coord, cell] : cells) {
-    for (int direction = 0; direction < kDirectionCount; ++direction) {
+    for (int direction = 0; direction < board::kDirectionCount; ++direction) {
       HexCoord wanted = step(coord, direction);
       for (const auto& [other_coord, other] : cells) {
         if (other_coord == wanted) link(*cell, direction) = other;
@@ -54,4 +54,4 @@ void link_neighbours(const std::vector<std::pair<HexCoord, tile*>>& cells) {
   }
 }
 
-}  // namespace board
+}  // namespace test_support
