@@ -5,6 +5,7 @@
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
 #include "battle/number_text.h"
+#include "battle/offers.h"
 #include "battle/shuffle_list.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
@@ -19,15 +20,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/core/world.h"
+#include "progress/tutorial_step.h"
 
 namespace {
-
-// "tut" values that the battle controller acts on.
-constexpr int kTutorialStarting = 0;
-constexpr int kTutorialFirstFight = 1;
-constexpr int kTutorialAwaitingMerge = 2;
-constexpr int kTutorialLastPlacement = 3;
-constexpr int kTutorialOver = 4;
 
 void show(const engine::ObjectRef& object, bool shown) {
   if (engine::GameObject* o = object.get()) o->set_active(shown);
@@ -92,7 +87,7 @@ void starter::start() {
   const int level = levelLoader.level;
   show_layout(level);
   if (level == 0) {
-    levelLoader.tut = kTutorialStarting;
+    levelLoader.tut = progress::kTutorialStarting;
     levelLoader.Savetut();
   }
   if (::wavegen* found = in_children<::wavegen>()) wavegen = found;
@@ -141,7 +136,7 @@ void starter::seat_core_piece() {
 
 void starter::enstarter() {
   levelLoader.Loadtut();
-  if (levelLoader.tut != kTutorialStarting) {
+  if (levelLoader.tut != progress::kTutorialStarting) {
     choose_core_piece(world().random().range(0, static_cast<int>(propels.size())));
     return;
   }
@@ -267,6 +262,12 @@ void starter::tutorial_merged() {
   if (engine::Animator* pointer = hand.get()) pointer->play("handtut2");
 }
 
+// --- offers
+
+void starter::genrandom() { battle::lay_out_offers(*this); }
+void starter::genrandomtut() { battle::lay_out_tutorial_offers(*this); }
+void starter::reroll() { battle::reroll_offers(*this); }
+
 // --- fight
 
 void starter::fight() {
@@ -275,11 +276,11 @@ void starter::fight() {
   itemui* core = propelmain.get();
   if (engine::Animator* spinner = core_spinner(core)) spinner->play("Propel");
   if (core) core->done1 = false;
-  destroy_offers();
+  battle::destroy_offers(*this);
   hide_hand();
   levelLoader.Loadtut();
-  if (levelLoader.tut == kTutorialLastPlacement) {
-    levelLoader.tut = kTutorialOver;
+  if (levelLoader.tut == progress::kTutorialLastPlacement) {
+    levelLoader.tut = progress::kTutorialOver;
     levelLoader.Savetut();
     if (tutactivate* tutorial = get<tutactivate>()) tutorial->step4deactive();
   }
@@ -299,8 +300,8 @@ void starter::stopfight() {
     if (itemui* piece = piece_of(*weapon)) piece->no = false;
   }
   levelLoader.Loadtut();
-  if (levelLoader.tut == kTutorialFirstFight) {
-    levelLoader.tut = kTutorialAwaitingMerge;
+  if (levelLoader.tut == progress::kTutorialFirstFight) {
+    levelLoader.tut = progress::kTutorialAwaitingMerge;
     levelLoader.Savetut();
     show_hand("handchestopen");
   }
@@ -323,12 +324,4 @@ void starter::show_hand(const char* state) {
 void starter::hide_hand() {
   engine::Animator* animator = hand.get();
   if (animator && animator->object().active_self()) animator->object().set_active(false);
-}
-
-void starter::destroy_offers() {
-  engine::GameObject* container = genparent.get();
-  if (!container) return;
-  for (int i = 0; i < container->child_count(); ++i) {
-    if (engine::GameObject* offer = container->child(i)) world().destroy(*offer);
-  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The battle controller: sets the battle up, switches between the build phase and the fight, owns the
-// base's health, keeps the coin counter on screen and lays out the offers of each build phase.
+// base's health, keeps the coin counter on screen and lays out the offers of each build phase
+// (battle/offers.h).
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,10 @@ class starter : public engine::Component, public board::BuildHost, public combat
   void stopfight();
   void lockon();
 
+  // The coin counter on screen, and its pop when coins come in.
+  void write_coins();
+  void pop_coins();
+
   // The host of the board's drag and drop.
   int coins() const override;
   void spend(int coins) override { deccoin(coins); }
@@ -102,14 +107,10 @@ class starter : public engine::Component, public board::BuildHost, public combat
   // The label is left as it is when none is given.
   void set_health_bar(float fraction, std::optional<std::string> label);
   ingame* find_hud() const;
-  void write_coins();
-  void pop_coins();
   // Every active weapon below the board root, placed and offered alike.
   std::vector<shootitem*> board_weapons() const;
   void show_hand(const char* state);
   void hide_hand();
-  engine::GameObject* create_offer(const engine::Template& original, int point);
-  void destroy_offers();
 
   engine::ObjectRef shown_layout_;
 };

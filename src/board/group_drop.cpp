@@ -1,15 +1,21 @@
-// Placing a group: each member looks straight down for its own cell; the group lands only when every
-// member is over a free, open cell.
+#include "board/group_drop.h"
+
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "board/carried.h"
 #include "board/itemui.h"
 #include "board/mover.h"
+#include "board/power_network.h"
 #include "board/tags.h"
 #include "board/tile.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
+
+namespace board {
 
 namespace {
 
@@ -17,61 +23,51 @@ constexpr int kMostMembers = 3;
 
 }  // namespace
 
-void mover::place_group(engine::GameObject& main_hit) {
-  engine::GameObject* holder = carriedRect.get();
-  if (!holder) return;
-  probe_members(*holder);
-  if (every_member_found()) {
-    land_members(*holder, main_hit);
-    return;
-  }
-  d1 = d2 = d3 = false;
-  send_back();
-}
-
-void mover::probe_members(engine::GameObject& holder) {
-  std::array<bool*, kMostMembers> found = {&d1, &d2, &d3};
-  std::array<bool*, kMostMembers> over_piece = {&dj1, &dj2, &dj3};
-  std::array<engine::Ref<tile>*, kMostMembers> cells = {&tmpt1, &tmpt2, &tmpt3};
+void probe_members(mover& controller, engine::GameObject& holder) {
+  std::array<bool*, kMostMembers> found = {&controller.d1, &controller.d2, &controller.d3};
+  std::array<bool*, kMostMembers> over_piece = {&controller.dj1, &controller.dj2, &controller.dj3};
+  std::array<engine::Ref<tile>*, kMostMembers> cells = {&controller.tmpt1, &controller.tmpt2, &controller.tmpt3};
   // What an earlier, failed probe recorded must not land or refuse a member now.
   for (auto* cell : cells) *cell = nullptr;
-  joined = false;
-  engine::Physics& physics = world().service<engine::Physics>();
+  controller.joined = false;
+  engine::Physics& physics = controller.world().service<engine::Physics>();
   int members = std::min(holder.child_count(), kMostMembers);
   for (int k = 0; k < members; ++k) {
     engine::GameObject* member = holder.child(k);
     if (!member) continue;
-    engine::Vec3 above = member->transform().position() + engine::Vec3::up() * kProbeLift;
+    engine::Vec3 above = member->transform().position() + engine::Vec3::up() * mover::kProbeLift;
     auto hit = physics.raycast({above, -engine::Vec3::up()}, std::numeric_limits<float>::infinity());
     if (!hit) continue;
     const std::string& tag = hit->collider->tag();
-    if (tag == board::kCellTag) {
+    if (tag == kCellTag) {
       tile* cell = hit->collider->object().in_parents<tile>();
       // A closed or taken cell refuses a member as it refuses a single piece.
       if (!cell || cell->blocked || cell->filled) continue;
       *found[k] = true;
       *cells[k] = cell;
-    } else if (tag == board::kPieceTag) {
+    } else if (tag == kPieceTag) {
       *found[k] = true;
       *over_piece[k] = true;
-      joined = true;
+      controller.joined = true;
     } else {
       continue;
     }
-    if (k == 1 && holder.child_count() == 2) d3 = true;
+    if (k == 1 && holder.child_count() == 2) controller.d3 = true;
   }
 }
 
 // A member over a piece has no cell to stand on; the whole group goes back rather than merge blindly.
-bool mover::every_member_found() const { return d1 && d2 && d3 && !joined; }
+bool every_member_found(const mover& controller) {
+  return controller.d1 && controller.d2 && controller.d3 && !controller.joined;
+}
 
-void mover::land_members(engine::GameObject& holder, engine::GameObject& main_hit) {
-  itemui* leader = board::leader_of(holder);
-  if (board::BuildHost* battle = starter.get(); battle && leader) battle->spend(leader->totalprice);
-  hascard = false;
+void land_members(mover& controller, engine::GameObject& holder, engine::GameObject& main_hit) {
+  itemui* leader = leader_of(holder);
+  if (BuildHost* battle = controller.starter.get(); battle && leader) battle->spend(leader->totalprice);
+  controller.hascard = false;
   holder.transform().set_position(main_hit.transform().position());
 
-  std::array<tile*, kMostMembers> cells = {tmpt1.get(), tmpt2.get(), tmpt3.get()};
+  std::array<tile*, kMostMembers> cells = {controller.tmpt1.get(), controller.tmpt2.get(), controller.tmpt3.get()};
   std::vector<std::pair<itemui*, tile*>> landing;
   for (int k = 0; k < std::min(holder.child_count(), kMostMembers); ++k) {
     engine::GameObject* child = holder.child(k);
@@ -89,15 +85,17 @@ void mover::land_members(engine::GameObject& holder, engine::GameObject& main_hi
     // Each member stands exactly on the cell it is recorded on, whatever the holder's spacing.
     member->transform().set_position(cell->transform().position());
   }
-  if (leader) restart_rails(*leader);
+  if (leader) relight_from_core(*leader);
 
   engine::GameObject* offers = holder.parent();
   engine::GameObject* board_container = offers ? offers->parent() : nullptr;
   for (auto [member, cell] : landing) {
-    board::set_own_colliders(member->object(), true);
+    set_own_colliders(member->object(), true);
     if (board_container) member->object().set_parent(board_container, true);
   }
-  joined = false;
-  tmpt1 = tmpt2 = tmpt3 = nullptr;
-  d1 = d2 = d3 = false;
+  controller.joined = false;
+  controller.tmpt1 = controller.tmpt2 = controller.tmpt3 = nullptr;
+  controller.d1 = controller.d2 = controller.d3 = false;
 }
+
+}  // namespace board

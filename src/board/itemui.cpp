@@ -2,11 +2,11 @@
 
 #include "board/direction.h"
 #include "board/mover.h"
+#include "board/power_network.h"
 #include "board/tile.h"
-#include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
-#include "engine/ui/text.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 
 void itemui::describe(engine::Describe<itemui>& d) {
   d.field("fullscale", &itemui::fullscale)
@@ -72,8 +72,28 @@ itemui* itemui::neighbour(int direction) const {
   return piece && !piece->propel && piece != this ? piece : nullptr;
 }
 
-void itemui::play_branch(int direction, const char* state) {
-  engine::GameObject* branch = branches[direction].get();
-  if (!branch) return;
-  if (auto* animator = branch->get<engine::Animator>()) animator->play(state);
+void itemui::donefalse() { board::restart_rail_walk(*this); }
+void itemui::checkrun() { board::rail_walk_step(*this); }
+void itemui::checkrundelay() { invoke(&itemui::checkrun, kRailStep); }
+void itemui::railoff() { board::unlight_rails(*this); }
+void itemui::checkattack() { board::attack_walk_step(*this); }
+
+// Every step re-arms the neighbour it came from, so a ring of linked pieces would multiply its pending
+// steps each second. A step already waiting is due sooner than a new one would be, so dropping the new
+// one keeps every first arrival.
+void itemui::checkattackdelay() {
+  done1 = false;
+  if (attack_pending_) return;
+  attack_pending_ = true;
+  world().scheduler().invoke(
+      engine::detail::id_of(*this), "checkattack",
+      [](engine::Component& c) {
+        auto& piece = static_cast<itemui&>(c);
+        piece.attack_pending_ = false;
+        piece.checkattack();
+      },
+      kAttackStep);
 }
+
+void itemui::checkbranch() { board::drop_facing_connectors(*this); }
+void itemui::join(itemui& target) { board::merge_into(*this, target); }

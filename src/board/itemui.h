@@ -1,7 +1,7 @@
 #pragma once
 // A board piece: the core piece (`propel`) or a piece the player buys, drags, places and merges. It
-// carries one weapon variant, a price, up to six connectors (branches) and the two walks of the power
-// network that run over those connectors.
+// carries one weapon variant, a price and up to six connectors (branches), over which the power network
+// runs (board/power_network.h).
 #include <array>
 #include <vector>
 
@@ -30,7 +30,6 @@ class itemui : public engine::Component, public engine::PointerDownHandler {
   static constexpr float kRailStep = 0.1f;
   static constexpr float kAttackStep = 1.0f;
   static constexpr float kPopInSpeed = 15.0f;  // scale units per second
-  static constexpr int kTutorialOver = 3;       // "tut" from which single offers get a random branch
 
   LevelLoader levelLoader;
   engine::Vec3 fullscale = engine::Vec3::one();
@@ -65,7 +64,7 @@ class itemui : public engine::Component, public engine::PointerDownHandler {
   engine::Routine scaleup();
   void oncard();
 
-  // The power network (itemui_network.cpp).
+  // The power network (board/power_network.h).
   void donefalse();
   void checkrun();
   void checkrundelay();
@@ -86,9 +85,6 @@ class itemui : public engine::Component, public engine::PointerDownHandler {
  private:
   void choose_variant();
   void claim_cell();
-  void play_branch(int direction, const char* state);
-  // Every active piece under this piece's parent (for the core piece: the board and its offers).
-  std::vector<itemui*> board_pieces();
 
   bool hooked_ = false;  // the pointer-down hook exists once set-up has run
   bool attack_pending_ = false;  // the attack walk keeps at most one step waiting per piece

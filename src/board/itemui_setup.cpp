@@ -8,8 +8,9 @@
 #include "board/tags.h"
 #include "board/tile.h"
 #include "board/variant_choice.h"
-#include "engine/ui/text.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "progress/tutorial_step.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void itemui::setprice() {
   levelLoader.Loadtut();
   choose_variant();
   write_price(pricetext.get(), pricenum);
-  if (levelLoader.tut < kTutorialOver) return;
+  // The tutorial lays out its own connectors until its last placement step.
+  if (levelLoader.tut < progress::kTutorialLastPlacement) return;
   int direction = world().random().range(0, board::kDirectionCount);
   if (engine::GameObject* branch = branches[direction].get()) branch->set_active(true);
 }

@@ -1,14 +1,25 @@
 #include "board/mover.h"
 
 #include "board/carried.h"
+#include "board/group_drop.h"
 #include "board/itemui.h"
+#include "board/power_network.h"
 #include "board/tags.h"
 #include "board/tile.h"
-#include "engine/input/camera.h"
-#include "engine/physics/collider.h"
-#include "engine/input/input.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
+#include "engine/input/camera.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "progress/tutorial_step.h"
+
+namespace {
+
+void play_effect(const engine::Ref<engine::ParticleEffect>& effect) {
+  if (engine::ParticleEffect* e = effect.get()) e->play();
+}
+
+}  // namespace
 
 void mover::describe(engine::Describe<mover>& d) {
   d.field("wavepos", &mover::wavepos)
@@ -143,6 +154,90 @@ void mover::drop_on_piece(engine::GameObject& struck) {
   if (!target || !weapons_match(*target)) return send_back();
   if (holdermove) return place_group(target->object());
   merge(*target);
+}
+
+// --- what a release does
+
+void mover::warn_coins() {
+  if (board::BuildHost* battle = starter.get()) battle->warncoin();
+}
+
+void mover::place(tile& cell) {
+  itemui* piece = tmpitem.get();
+  if (!piece) return send_back();
+  hascard = false;
+  engine::GameObject& moved = piece->object();
+  moved.transform().set_position(cell.transform().position());
+  board::set_own_colliders(moved, true);
+  play_effect(piece->placed);
+  if (tile* old = piece->tile.get()) {
+    old->filled = false;
+  } else {
+    if (board::BuildHost* battle = starter.get()) battle->spend(piece->pricenum);
+    engine::GameObject* offers = moved.parent();
+    if (offers && offers->parent()) moved.set_parent(offers->parent(), true);
+  }
+  piece->tile = &cell;
+  cell.filled = true;
+  cell.itemui = piece;
+  piece->checkbranch();
+  board::relight_from_core(*piece);
+  tutorial_after_place();
+}
+
+void mover::tutorial_after_place() {
+  levelLoader.Loadtut();
+  const int tut = levelLoader.tut;
+  if (tut != progress::kTutorialFirstFight && tut != progress::kTutorialLastPlacement) return;
+  if (board::BuildHost* battle = starter.get()) battle->tutorial_placed();
+}
+
+void mover::merge(itemui& target) {
+  itemui* piece = tmpitem.get();
+  if (!piece) return send_back();
+  hascard = false;
+  piece->join(target);
+  if (tile* old = piece->tile.get()) {
+    old->filled = false;
+  } else if (board::BuildHost* battle = starter.get()) {
+    battle->spend(piece->pricenum);
+  }
+  board::relight_from_core(*piece);
+  tutorial_after_merge(target);
+}
+
+// The tutorial's merge locks the merged piece until the tutorial lets it go.
+void mover::tutorial_after_merge(itemui& target) {
+  levelLoader.Loadtut();
+  if (levelLoader.tut != progress::kTutorialAwaitingMerge) return;
+  target.no = true;
+  if (board::BuildHost* battle = starter.get()) battle->tutorial_merged();
+  levelLoader.tut = progress::kTutorialLastPlacement;
+  levelLoader.Savetut();
+}
+
+void mover::send_back() {
+  engine::GameObject* carried = carriedRect.get();
+  if (!carried) return;
+  carried->transform().set_position(spos);
+  if (holdermove) {
+    board::set_colliders_below(*carried, true);
+    itemui* leader = board::leader_of(*carried);
+    if (leader && !leader->tile) board::show_pricetag(*leader, true);
+    return;
+  }
+  board::set_own_colliders(*carried, true);
+  itemui* piece = carried->get<itemui>();
+  if (piece && !piece->tile) board::show_pricetag(*piece, true);
+}
+
+void mover::place_group(engine::GameObject& main_hit) {
+  engine::GameObject* holder = carriedRect.get();
+  if (!holder) return;
+  board::probe_members(*this, *holder);
+  if (board::every_member_found(*this)) return board::land_members(*this, *holder, main_hit);
+  d1 = d2 = d3 = false;
+  send_back();
 }
 
 void mover::end_carry() {

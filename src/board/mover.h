@@ -69,18 +69,12 @@ class mover : public engine::Component {
   bool weapons_match(const itemui& target) const;
   void end_carry();
 
-  // Outcomes of a drop (mover_drop.cpp).
   void place(tile& cell);
   void merge(itemui& target);
+  // Group placement (board/group_drop.h).
+  void place_group(engine::GameObject& main_hit);
   void send_back();
   void tutorial_after_place();
   void tutorial_after_merge(itemui& target);
-  void restart_rails(itemui& piece);
   void warn_coins();
-
-  // Group placement (mover_group.cpp).
-  void place_group(engine::GameObject& main_hit);
-  void probe_members(engine::GameObject& holder);
-  bool every_member_found() const;
-  void land_members(engine::GameObject& holder, engine::GameObject& main_hit);
 };

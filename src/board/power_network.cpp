@@ -1,10 +1,16 @@
-// The power network: the rail display walk (0.1 s a link), the attack walk (1 s a link), the connector
-// clean-up after a landing, and merging.
+#include "board/power_network.h"
+
+#include <vector>
+
 #include "board/direction.h"
 #include "board/itemui.h"
 #include "board/tile.h"
+#include "board/weapon.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
+
+namespace board {
 
 namespace {
 
@@ -12,97 +18,94 @@ constexpr const char* kLitNearCore = "rail";
 constexpr const char* kLitFarFromCore = "rail1";
 constexpr const char* kUnlit = "rail2";
 
-}  // namespace
-
-std::vector<itemui*> itemui::board_pieces() {
-  engine::GameObject* parent = object().parent();
-  if (!parent) return {this};
+// Every active piece under the piece's parent (for the core piece: the board and its offers).
+std::vector<itemui*> board_pieces(itemui& piece) {
+  engine::GameObject* parent = piece.object().parent();
+  if (!parent) return {&piece};
   return parent->all_in_children<itemui>();
 }
 
-void itemui::donefalse() {
-  for (itemui* piece : board_pieces()) piece->done = false;
-  checkrun();
+void play_rail(const itemui& piece, int direction, const char* state) {
+  engine::GameObject* branch = piece.branches[direction].get();
+  if (!branch) return;
+  if (auto* animator = branch->get<engine::Animator>()) animator->play(state);
 }
 
-void itemui::checkrun() {
-  if (done) return;
-  if (propel) {
-    for (itemui* piece : board_pieces()) piece->railoff();
+}  // namespace
+
+void restart_rail_walk(itemui& core) {
+  for (itemui* piece : board_pieces(core)) piece->done = false;
+  core.checkrun();
+}
+
+void relight_from_core(itemui& piece) {
+  itemui* core = piece.mainpropel.get();
+  if (!core) return;
+  core->done = false;
+  core->donefalse();
+}
+
+void rail_walk_step(itemui& piece) {
+  if (piece.done) return;
+  if (piece.propel) {
+    for (itemui* other : board_pieces(piece)) other->railoff();
   }
-  done = true;
-  for (int i : board::kScanOrder) {
-    itemui* next = neighbour(i);
+  piece.done = true;
+  for (int i : kScanOrder) {
+    itemui* next = piece.neighbour(i);
     if (!next || next->done) continue;
-    int j = board::opposite(i);
-    if (has_branch(i)) {
-      play_branch(i, kLitNearCore);
+    int j = opposite(i);
+    if (piece.has_branch(i)) {
+      play_rail(piece, i, kLitNearCore);
       next->checkrundelay();
     } else if (next->has_branch(j)) {
-      next->play_branch(j, kLitFarFromCore);
+      play_rail(*next, j, kLitFarFromCore);
       next->checkrundelay();
     }
   }
 }
 
-void itemui::checkrundelay() { invoke(&itemui::checkrun, kRailStep); }
-
-void itemui::railoff() {
-  for (int i = 0; i < board::kDirectionCount; ++i) play_branch(i, kUnlit);
+void unlight_rails(itemui& piece) {
+  for (int i = 0; i < kDirectionCount; ++i) play_rail(piece, i, kUnlit);
 }
 
-void itemui::checkattack() {
-  if (done1) return;
-  if (board::Weapon* gun = weapon()) gun->start_firing();
-  done1 = true;
-  for (int i : board::kScanOrder) {
-    itemui* next = neighbour(i);
-    if (next && (has_branch(i) || next->has_branch(board::opposite(i)))) next->checkattackdelay();
+void attack_walk_step(itemui& piece) {
+  if (piece.done1) return;
+  if (Weapon* gun = piece.weapon()) gun->start_firing();
+  piece.done1 = true;
+  for (int i : kScanOrder) {
+    itemui* next = piece.neighbour(i);
+    if (next && (piece.has_branch(i) || next->has_branch(opposite(i)))) next->checkattackdelay();
   }
 }
 
-// Every step re-arms the neighbour it came from, so a ring of linked pieces would multiply its pending
-// steps each second. A step already waiting is due sooner than a new one would be, so dropping the new
-// one keeps every first arrival.
-void itemui::checkattackdelay() {
-  done1 = false;
-  if (attack_pending_) return;
-  attack_pending_ = true;
-  world().scheduler().invoke(
-      engine::detail::id_of(*this), "checkattack",
-      [](engine::Component& c) {
-        auto& piece = static_cast<itemui&>(c);
-        piece.attack_pending_ = false;
-        piece.checkattack();
-      },
-      kAttackStep);
-}
-
-void itemui::checkbranch() {
-  if (done1) return;
-  ::tile* cell = tile.get();
+void drop_facing_connectors(itemui& piece) {
+  if (piece.done1) return;
+  tile* cell = piece.tile.get();
   if (!cell) return;
-  for (int i : board::kScanOrder) {
-    ::tile* next_cell = cell->neighbour(i);
+  for (int i : kScanOrder) {
+    tile* next_cell = cell->neighbour(i);
     itemui* next = next_cell ? next_cell->occupant() : nullptr;
     if (!next) continue;
-    if (has_branch(i) && next->has_branch(board::opposite(i))) branches[i]->set_active(false);
+    if (piece.has_branch(i) && next->has_branch(opposite(i))) piece.branches[i]->set_active(false);
   }
 }
 
-void itemui::join(itemui& target) {
-  if (&target == this) return;
-  for (int i = 0; i < board::kDirectionCount; ++i) {
+void merge_into(itemui& piece, itemui& target) {
+  if (&target == &piece) return;
+  for (int i = 0; i < kDirectionCount; ++i) {
     engine::GameObject* theirs = target.branches[i].get();
-    if (has_branch(i) && theirs) theirs->set_active(true);
+    if (piece.has_branch(i) && theirs) theirs->set_active(true);
   }
-  board::Weapon* gun = target.weapon();
+  Weapon* gun = target.weapon();
   if (gun) gun->level_up();
   if (auto* effect = target.placed.get()) effect->play();
-  world().destroy(object());
+  piece.world().destroy(piece.object());
   if (!gun) return;
   int badge = gun->weapon_level() - 1;
   if (badge >= 0 && badge < static_cast<int>(target.levels.size())) {
     if (engine::GameObject* shown = target.levels[badge].get()) shown->set_active(true);
   }
 }
+
+}  // namespace board

@@ -118,12 +118,14 @@ TEST_F(SetupTest, AGroupLeaderShowsTheWholePriceAndMembersKeepTheirOwn) {
   EXPECT_EQ(holder.child(1)->get<itemui>()->pricetext->text, "");
 }
 
-TEST_F(SetupTest, ASingleOfferGetsARandomConnectorOnlyAfterTheTutorial) {
+// The tutorial lays out its offers' connectors itself until its last placement step (3), which comes a
+// step before the fight that ends it (4).
+TEST_F(SetupTest, ASingleOfferGetsARandomConnectorFromTheTutorialsLastPlacementOn) {
   set_allowed({0});
   struct Case {
     int tut;
     bool gains;
-  } cases[] = {{2, false}, {3, true}, {50, true}};
+  } cases[] = {{0, false}, {1, false}, {2, false}, {3, true}, {4, true}, {50, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tut);
     set_tut(c.tut);
