@@ -1,0 +1,10 @@
+# Runs the probe with one fault and expects the sanitizer's exit code for it.
+if(FAULT STREQUAL "overflow")
+  set(expected 87)
+else()
+  set(expected 86)
+endif()
+execute_process(COMMAND ${PROBE} ${FAULT} RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE report)
+if(NOT code EQUAL expected)
+  message(FATAL_ERROR "fault ${FAULT}: exit ${code}, expected ${expected}\n${report}")
+endif()
