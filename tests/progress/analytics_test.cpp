@@ -5,7 +5,7 @@
 
 #include "engine/store/analytics.h"
 #include "engine/store/analytics_sinks.h"
-#include "progress/test_support.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/store/memory_preference_store.h"
 #include "progress/direct_keys.h"
 #include "progress/level_loader.h"
-#include "progress/test_support.h"
+#include "support/numbered.h"
 
 namespace {
 

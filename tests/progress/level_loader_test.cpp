@@ -9,7 +9,9 @@
 #include "engine/store/memory_preference_store.h"
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "progress/direct_keys.h"
-#include "progress/test_support.h"
+#include "support/numbered.h"
+#include "support/scoped_prefs.h"
+#include "support/temp_dir.h"
 
 namespace {
 

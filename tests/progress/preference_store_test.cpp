@@ -12,7 +12,7 @@
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
 #include "backends/sqlite/sqlite_preference_store.h"
-#include "progress/test_support.h"
+#include "support/temp_dir.h"
 
 namespace {
 

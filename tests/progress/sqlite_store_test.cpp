@@ -19,7 +19,9 @@
 
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "progress/level_loader.h"
-#include "progress/test_support.h"
+#include "support/numbered.h"
+#include "support/scoped_prefs.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 

@@ -1,24 +1,21 @@
 #pragma once
-// Small fixtures shared by the progress tests: a temporary folder and a scoped preference store.
+// A scratch folder that is removed with everything in it when the test ends, and the small file reads
+// and writes the tests do in it.
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "engine/store/memory_preference_store.h"
-#include "engine/store/preference_store.h"
 
 namespace test_support {
 
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hb-progress-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "hb-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }
@@ -35,29 +32,6 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
-
-// Installs a store for the length of a test and puts the previous one back.
-class ScopedPrefs {
- public:
-  explicit ScopedPrefs(std::unique_ptr<engine::PreferenceStore> store)
-      : store_(store.get()), previous_(engine::install_prefs(std::move(store))) {}
-  ScopedPrefs() : ScopedPrefs(std::make_unique<engine::MemoryPreferenceStore>()) {}
-  ~ScopedPrefs() { engine::install_prefs(std::move(previous_)); }
-  ScopedPrefs(const ScopedPrefs&) = delete;
-  ScopedPrefs& operator=(const ScopedPrefs&) = delete;
-
-  engine::PreferenceStore& store() const { return *store_; }
-
- private:
-  engine::PreferenceStore* store_;
-  std::unique_ptr<engine::PreferenceStore> previous_;
-};
-
-// Prefix followed by the decimal digits of n; GCC 12 at -O3 warns falsely on a literal plus std::to_string(n).
-inline std::string numbered(std::string prefix, long long n) {
-  prefix += std::to_string(n);
-  return prefix;
-}
 
 inline std::string read_file(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
