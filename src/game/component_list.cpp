@@ -34,10 +34,9 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<upgradecards>("upgradecards");
 }
 
+// Clearing first keeps it idempotent, and lets a caller that cleared the checks have them back.
 void install_scene_checks() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
+  engine::SceneLoader::clear_checks();
   engine::SceneLoader::add_check(board::check_mutual_links);
   engine::SceneLoader::add_check(engine::check_bindings);
 }

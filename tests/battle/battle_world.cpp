@@ -2,12 +2,9 @@
 
 #include "battle/level_layout.h"
 #include "combat/shootitem.h"
-#include "combat/upgradecards.h"
-#include "game/component_list.h"
-#include "engine/input/camera.h"
-#include "engine/engine_types.h"
-#include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
+#include "support/battle_objects.h"
+#include "support/types.h"
 
 namespace battle_test {
 
@@ -38,34 +35,21 @@ engine::Animator& animator_with(GameObject& object, const engine::Json& states) 
 }  // namespace
 
 BattleWorld::BattleWorld() {
-  engine::register_engine_types(engine::TypeRegistry::global());
-  game::register_game_components(engine::TypeRegistry::global());
-  engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
-  build_camera();
-  build_battle_object();
+  test_support::register_types();
+  build_battle_objects();
   build_board();
   build_hud();
   build_templates();
 }
 
-BattleWorld::~BattleWorld() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
-
-void BattleWorld::build_camera() {
-  GameObject& eye = world.create("Main Camera");
-  eye.tag = "MainCamera";
-  eye.transform().local_position = {0, 20, 0.5f};
-  eye.add_component<engine::Camera>().view_width = 12;
-  shake = &eye.add_component<engine::CameraShake>();
-  hud = &child(eye, "Hud").add_component<ingame>();
-}
-
-void BattleWorld::build_battle_object() {
-  GameObject& o = world.create("Battle");
-  battle = &o.add_component<starter>();
-  drag = &o.add_component<mover>();
-  tutorial = &o.add_component<tutactivate>();
-  o.add_component<upgradecards>();
-  waves = &child(o, "WaveGen").add_component<wavegen>();
+void BattleWorld::build_battle_objects() {
+  test_support::BattleObjects made = test_support::build_battle_objects(world);
+  shake = made.shake;
+  hud = made.hud;
+  battle = made.battle;
+  drag = made.drag;
+  tutorial = made.tutorial;
+  waves = made.waves;
   waves->coinstart = 20;
   waves->itemavail = {0};
 }

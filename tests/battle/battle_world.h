@@ -17,10 +17,11 @@
 #include "combat/upgradecards.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/camera_shake.h"
+#include "engine/core/world.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/store/preference_store.h"
-#include "engine/core/world.h"
+#include "support/scoped_prefs.h"
 
 namespace battle_test {
 
@@ -32,7 +33,6 @@ class BattleWorld : public ::testing::Test {
   static constexpr float kHealth = 75.0f;
 
   BattleWorld();
-  ~BattleWorld() override;
 
   // Presets "level" and "tut" (an absent "tut" reads 50) and runs the set-up frame.
   void begin(int level, int tut = 50);
@@ -48,6 +48,7 @@ class BattleWorld : public ::testing::Test {
   int blocked_count() const;
   static const std::string& state_of(const engine::Animator& animator) { return animator.current_state(); }
 
+  test_support::ScopedPrefs prefs;
   engine::World world{7};
   starter* battle = nullptr;
   wavegen* waves = nullptr;
@@ -70,8 +71,7 @@ class BattleWorld : public ::testing::Test {
   engine::GameObject* reroll_button = nullptr;
 
  private:
-  void build_camera();
-  void build_battle_object();
+  void build_battle_objects();
   void build_board();
   void build_hud();
   void build_templates();

@@ -10,20 +10,23 @@
 #include "battle/wavegen.h"
 #include "board/itemui.h"
 #include "board/tile.h"
-#include "game/component_list.h"
-#include "game/game.h"
-#include "engine/store/memory_preference_store.h"
+#include "engine/core/world.h"
+#include "engine/data/scene_loader.h"
 #include "engine/input/pointer_actions.h"
 #include "engine/store/preference_store.h"
-#include "engine/data/scene_loader.h"
-#include "engine/core/world.h"
+#include "game/game.h"
+#include "support/scene_checks.h"
+#include "support/scoped_prefs.h"
+#include "support/types.h"
 
 namespace {
 
 class BattleScene : public ::testing::Test {
  protected:
-  BattleScene() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
-  ~BattleScene() override { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
+  BattleScene() { test_support::register_types(); }
+
+  test_support::ScopedPrefs prefs;
+  test_support::ScopedSceneChecks checks;
 };
 
 class SceneByLevel : public BattleScene, public ::testing::WithParamInterface<int> {};
@@ -123,8 +126,6 @@ TEST_F(BattleScene, AStoredLevelPastTheLastShowsTheLastLayoutAndStaysStored) {
 }
 
 TEST_F(BattleScene, ALayoutWhoseLinksDoNotRunBothWaysIsRefusedNamingBothCells) {
-  game::register_types();
-  game::install_scene_checks();
   engine::World world(1);
   engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
   const std::string scene = R"({"objects": [{"name": "Board", "children": [
@@ -145,8 +146,6 @@ TEST_F(BattleScene, ALayoutWhoseLinksDoNotRunBothWaysIsRefusedNamingBothCells) {
 }
 
 TEST_F(BattleScene, MutualLinksLoad) {
-  game::register_types();
-  game::install_scene_checks();
   engine::World world(1);
   engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
   const std::string scene = R"({"objects": [{"name": "Board", "children": [

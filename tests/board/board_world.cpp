@@ -1,14 +1,13 @@
 #include "board_world.h"
 
-#include "game/component_list.h"
 #include "engine/anim/animator.h"
-#include "engine/physics/collider.h"
-#include "engine/engine_types.h"
-#include "engine/store/memory_preference_store.h"
 #include "engine/anim/particle_effect.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
+#include "support/battle_objects.h"
+#include "support/types.h"
 
 namespace board_test {
 
@@ -31,23 +30,16 @@ GameObject& child(GameObject& parent, const std::string& name, bool active = tru
 }  // namespace
 
 BoardWorld::BoardWorld() {
-  engine::register_engine_types(engine::TypeRegistry::global());
-  game::register_game_components(engine::TypeRegistry::global());
-  engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
+  test_support::register_types();
   engine::prefs().set_int("level", 1);
-
-  GameObject& eye = world.create("Main Camera");
-  eye.tag = "MainCamera";
-  eye.transform().local_position = {0, 20, 0.5f};
-  camera = &eye.add_component<engine::Camera>();
-  camera->view_width = 12;
-  hud = &eye.add_component<ingame>();
-
-  battle_object = &world.create("Battle");
-  battle = &battle_object->add_component<starter>();
-  drag = &battle_object->add_component<mover>();
-  tutorial = &battle_object->add_component<tutactivate>();
-  waves = &child(*battle_object, "WaveGen").add_component<wavegen>();
+  test_support::BattleObjects made = test_support::build_battle_objects(world);
+  camera = made.camera;
+  hud = made.hud;
+  battle_object = made.battle_object;
+  battle = made.battle;
+  drag = made.drag;
+  tutorial = made.tutorial;
+  waves = made.waves;
 
   board = &world.create("Board");
   offers = &child(*board, "Offers");
@@ -55,8 +47,6 @@ BoardWorld::BoardWorld() {
   battle->hex = board;
   battle->genparent = offers;
 }
-
-BoardWorld::~BoardWorld() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
 
 void BoardWorld::set_tut(int value) { engine::prefs().set_int("tut", value); }
 
@@ -108,7 +98,7 @@ itemui& BoardWorld::make_piece(GameObject& parent, const std::string& name, Vec3
   }
   for (size_t k = 0; k < prices.size(); ++k) {
     GameObject& variant = child(o, "Variant" + std::to_string(k), false);
-    variant.add_component<shootitem>().itemnum = static_cast<int>(k);
+    variant.add_component<WeaponSpy>().number = static_cast<int>(k);
     piece.items.emplace_back(&variant);
     piece.itemsprice.push_back(prices[k]);
   }
@@ -125,9 +115,9 @@ itemui& BoardWorld::make_piece(GameObject& parent, const std::string& name, Vec3
 itemui& BoardWorld::place_piece(HexCoord at, PieceSetup setup) {
   itemui& piece = make_piece(*board, "Piece" + std::to_string(pending_.size()), cell_position(at), {});
   GameObject& gun = child(piece.object(), "Weapon");
-  auto& weapon = gun.add_component<shootitem>();
-  weapon.itemnum = setup.itemnum;
-  weapon.itemlevel = setup.itemlevel;
+  auto& weapon = gun.add_component<WeaponSpy>();
+  weapon.number = setup.itemnum;
+  weapon.level = setup.itemlevel;
   piece.tile = &cell(at);
   pending_.push_back({&piece, std::move(setup)});
   return piece;
@@ -176,8 +166,8 @@ std::string BoardWorld::rail_state(const itemui& piece, int direction) {
   return animator ? animator->current_state() : std::string("?");
 }
 
-shootitem& BoardWorld::weapon(const itemui& piece) {
-  auto* found = piece.object().in_children<shootitem>();
+WeaponSpy& BoardWorld::weapon(const itemui& piece) {
+  auto* found = piece.object().in_children<WeaponSpy>();
   if (!found) throw std::runtime_error("piece without a weapon");
   return *found;
 }

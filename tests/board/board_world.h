@@ -1,7 +1,8 @@
 #pragma once
 // A small battle built in code: the battle camera, the battle controller's object with the
 // drag-and-drop controller, a board of hex cells with its core piece, and helpers that make pieces,
-// offers and groups the way the templates do.
+// offers and groups the way the templates do. The pieces' weapons are spies, so the board is tested
+// without combat.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,17 +12,19 @@
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
-#include "support/hex_layout.h"
 #include "board/itemui.h"
 #include "board/mover.h"
 #include "board/tile.h"
-#include "combat/shootitem.h"
-#include "engine/input/camera.h"
 #include "engine/core/world.h"
+#include "engine/input/camera.h"
+#include "support/hex_layout.h"
+#include "support/scoped_prefs.h"
+#include "support/weapon_spy.h"
 
 namespace board_test {
 
 using test_support::HexCoord;
+using test_support::WeaponSpy;
 
 // What a test piece looks like: its connectors by branch index and its weapon.
 struct PieceSetup {
@@ -35,7 +38,6 @@ class BoardWorld : public ::testing::Test {
   static constexpr int kVariants = 8;
 
   BoardWorld();
-  ~BoardWorld() override;
 
   // Cells at these coordinates, linked; the core piece stands on the first.
   void lay_board(const std::vector<HexCoord>& coords, const std::vector<int>& core_branches);
@@ -60,8 +62,9 @@ class BoardWorld : public ::testing::Test {
 
   static bool has_branch(const itemui& piece, int direction);
   static std::string rail_state(const itemui& piece, int direction);
-  static shootitem& weapon(const itemui& piece);
+  static WeaponSpy& weapon(const itemui& piece);
 
+  test_support::ScopedPrefs prefs;
   engine::World world{11};
   engine::Camera* camera = nullptr;
   engine::GameObject* battle_object = nullptr;

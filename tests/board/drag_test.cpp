@@ -4,19 +4,21 @@
 #include "board/direction.h"
 #include "board_world.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_effect.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_actions.h"
 #include "engine/physics/collider.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
-#include "engine/input/input.h"
-#include "engine/anim/particle_effect.h"
-#include "engine/input/pointer_actions.h"
 #include "engine/ui/text.h"
+#include "support/expect_near.h"
 
 namespace board_test {
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+using test_support::expect_near;
 
 constexpr HexCoord kCore{0, 0};
 constexpr HexCoord kAbove{0, 1};
@@ -28,12 +30,6 @@ bool collider_on(const GameObject& o) { return o.get<engine::Collider>()->enable
 bool pricetag_shown(const itemui& piece) { return piece.pricetag()->active_self(); }
 
 Vec3 position_of(const itemui& piece) { return piece.object().transform().position(); }
-
-void expect_at(Vec3 actual, Vec3 wanted) {
-  EXPECT_NEAR(actual.x, wanted.x, 1e-3f);
-  EXPECT_NEAR(actual.y, wanted.y, 1e-3f);
-  EXPECT_NEAR(actual.z, wanted.z, 1e-3f);
-}
 
 class DragTest : public BoardWorld {
  protected:
@@ -91,7 +87,7 @@ TEST_F(DragTest, ABoughtOfferLandsOnAFreeCellAndIsChargedOnce) {
   EXPECT_TRUE(cell(kAbove).filled);
   EXPECT_EQ(cell(kAbove).itemui.get(), &offer);
   EXPECT_EQ(offer.object().parent(), board);
-  expect_at(position_of(offer), cell_position(kAbove));
+  expect_near(position_of(offer), cell_position(kAbove));
   EXPECT_TRUE(collider_on(offer.object()));
   EXPECT_FALSE(pricetag_shown(offer));
   EXPECT_TRUE(offer.placed->is_playing());
@@ -160,7 +156,7 @@ TEST_F(DragTest, EveryDropThatFitsNoCaseSendsTheOfferBackUncharged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(engine::drag(world, offer.object(), *c.over));
-    expect_at(position_of(offer), start);
+    expect_near(position_of(offer), start);
     EXPECT_TRUE(collider_on(offer.object()));
     EXPECT_TRUE(pricetag_shown(offer));
     EXPECT_EQ(offer.tile.get(), nullptr);
@@ -174,7 +170,7 @@ TEST_F(DragTest, APlacedPieceDroppedOnItsOwnCellGoesBackThere) {
   itemui& piece = place_piece(kAbove, {{}, 1});
   settle();
   ASSERT_TRUE(engine::drag(world, piece.object(), cell(kAbove).object()));
-  expect_at(position_of(piece), cell_position(kAbove));
+  expect_near(position_of(piece), cell_position(kAbove));
   EXPECT_EQ(piece.tile.get(), &cell(kAbove));
   EXPECT_TRUE(cell(kAbove).filled);
   EXPECT_TRUE(collider_on(piece.object()));
@@ -189,7 +185,7 @@ TEST_F(DragTest, MergingAPlacedPieceFreesItsCellRaisesTheTargetAndChargesNothing
   world.step();
   EXPECT_EQ(waves->coinstart, 0);
   EXPECT_FALSE(cell(kFar).filled);
-  EXPECT_EQ(weapon(target).itemlevel, 2);
+  EXPECT_EQ(weapon(target).level, 2);
   EXPECT_TRUE(target.levels[1]->active_self());
   EXPECT_TRUE(has_branch(target, board::kTop));
   EXPECT_TRUE(has_branch(target, board::kBotRight));
@@ -205,7 +201,7 @@ TEST_F(DragTest, MergingAnOfferChargesItsPrice) {
   ASSERT_TRUE(engine::drag(world, offer.object(), target.object()));
   world.step();
   EXPECT_EQ(waves->coinstart, 0);
-  EXPECT_EQ(weapon(target).itemlevel, 2);
+  EXPECT_EQ(weapon(target).level, 2);
 }
 
 // The tutorial's moments: a placement at "tut" 1 or 3 opens the fight, a merge at 2 locks the
@@ -267,7 +263,7 @@ TEST_F(GroupDragTest, APairLandsWithTwoProbesAndIsChargedOnceFromTheLeader) {
   EXPECT_EQ(leader.tile.get(), &cell(kAbove));
   EXPECT_EQ(second.tile.get(), &cell(kFar));
   EXPECT_EQ(cell(kFar).itemui.get(), &second);
-  expect_at(position_of(second), cell_position(kFar));
+  expect_near(position_of(second), cell_position(kFar));
   EXPECT_EQ(leader.object().parent(), board);
   EXPECT_EQ(second.object().parent(), board);
   EXPECT_TRUE(collider_on(leader.object()));
@@ -297,7 +293,7 @@ TEST_F(GroupDragTest, AGroupThatCannotLandEverywhereGoesBackWithItsPriceTag) {
     SCOPED_TRACE(c.what);
     if (c.close_second_cell) cell({1, 1}).blocked = true;
     ASSERT_TRUE(engine::drag(world, leader.object(), cell(c.leader_over).object()));
-    expect_at(holder.transform().position(), start);
+    expect_near(holder.transform().position(), start);
     EXPECT_EQ(holder.child_count(), 2);
     EXPECT_TRUE(pricetag_shown(leader));
     EXPECT_EQ(leader.tile.get(), nullptr);

@@ -10,8 +10,7 @@
 #include "board/mover.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
-#include "engine/engine_types.h"
-#include "game/component_list.h"
+#include "support/types.h"
 
 namespace board_test {
 namespace {
@@ -29,8 +28,7 @@ std::string with(std::string text, const std::string& key, const std::string& va
 class InterfaceRefTest : public ::testing::Test {
  protected:
   InterfaceRefTest() {
-    engine::register_engine_types(engine::TypeRegistry::global());
-    game::register_game_components(engine::TypeRegistry::global());
+    test_support::register_types();
   }
 
   // The load's error message, or "" when it loads.

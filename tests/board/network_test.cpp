@@ -20,7 +20,7 @@ class NetworkTest : public BoardWorld {
     core->done1 = false;
     core->checkattack();
   }
-  bool firing(const itemui& piece) { return weapon(piece).shooting; }
+  bool firing(const itemui& piece) { return weapon(piece).firings > 0; }
 };
 
 // A straight column up from the core: core - A - B - C, each linked by a connector pointing up.
@@ -147,14 +147,13 @@ TEST_F(NetworkTest, AMergeUnitesConnectorsAndRaisesTheLevelByOne) {
   itemui& target = place_piece({0, 1}, {{kBottom}, 4, 1});
   itemui& carried = place_piece({0, 2}, {{kTop, kBotRight}, 4, 1});
   settle();
-  int doublings = weapon(target).dmglevelup_calls;
   engine::Ref<itemui> merged = &carried;
   carried.join(target);
   world.step();
   EXPECT_FALSE(merged);
   for (int b : {kTop, kBottom, kBotRight}) EXPECT_TRUE(has_branch(target, b)) << b;
-  EXPECT_EQ(weapon(target).itemlevel, 2);
-  EXPECT_EQ(weapon(target).dmglevelup_calls, doublings + 1);
+  EXPECT_EQ(weapon(target).level, 2);
+  EXPECT_EQ(weapon(target).level_ups, 1) << "one level and one damage doubling, however many connectors";
   EXPECT_TRUE(target.levels[0]->active_self());
   EXPECT_TRUE(target.levels[1]->active_self());
   EXPECT_FALSE(target.levels[2]->active_self());

@@ -5,14 +5,15 @@
 #include <set>
 
 #include "board/direction.h"
-#include "support/hex_layout.h"
 #include "board_world.h"
+#include "combat/shootitem.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/data/asset_reader.h"
-#include "engine/input/pointer_actions.h"
 #include "engine/data/scene_loader.h"
+#include "engine/input/pointer_actions.h"
 #include "engine/ui/text.h"
+#include "support/hex_layout.h"
 
 namespace board_test {
 namespace {
@@ -120,6 +121,27 @@ TEST_F(TemplateTest, ACopiedOfferPopsInShowsItsPriceAndLandsWhereItIsDropped) {
   ASSERT_TRUE(engine::drag(world, made, cell({1, 1}).object()));
   EXPECT_EQ(piece.tile.get(), &cell({1, 1}));
   EXPECT_EQ(waves->coinstart, 100 - piece.pricenum);
+}
+
+// The template's weapon is combat's: a merge raises its level and shows the next badge.
+TEST_F(TemplateTest, TwoCopiedPiecesOfOneVariantMergeIntoOneOfTheNextLevel) {
+  set_tut(50);
+  set_allowed({2});
+  set_coins(100);
+  GameObject& kept = copy("$templates/piece.json", {-3, 0, -9.2f});
+  GameObject& merged = copy("$templates/piece.json", {3, 0, -9.2f});
+  run(0.8f);
+  itemui& target = *kept.get<itemui>();
+  ASSERT_TRUE(engine::drag(world, kept, cell({1, 1}).object()));
+  ASSERT_TRUE(engine::drag(world, merged, kept));
+  world.step();
+  shootitem* gun = kept.in_children<shootitem>();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(gun->itemnum, 2);
+  EXPECT_EQ(gun->itemlevel, 2);
+  EXPECT_TRUE(target.levels[1]->active_self());
+  EXPECT_EQ(offers->child_count(), 0) << "the merged piece is gone";
+  EXPECT_EQ(waves->coinstart, 100 - 2 * target.pricenum);
 }
 
 TEST_F(TemplateTest, ACopiedGroupLandsOnTheCellsUnderItsMembers) {

@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "board/direction.h"
-#include "support/hex_layout.h"
 #include "board/itemobj.h"
 #include "board/tile.h"
-#include "game/component_list.h"
-#include "engine/physics/collider.h"
-#include "engine/engine_types.h"
-#include "engine/physics/physics.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "support/hex_layout.h"
+#include "support/types.h"
 
 namespace {
 
@@ -56,8 +55,7 @@ TEST(Tile, AnEmptyCellHasNoOccupantWhateverItStillNames) {
 class ProbeTest : public ::testing::Test {
  protected:
   ProbeTest() {
-    engine::register_engine_types(engine::TypeRegistry::global());
-    game::register_game_components(engine::TypeRegistry::global());
+    test_support::register_types();
     GameObject& o = world.create("Probe");
     o.add_component<engine::SphereCollider>().trigger = true;
     probe = &o.add_component<itemobj>();

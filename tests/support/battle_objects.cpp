@@ -1,0 +1,35 @@
+#include "support/battle_objects.h"
+
+#include "battle/ingame.h"
+#include "battle/starter.h"
+#include "battle/tutactivate.h"
+#include "battle/wavegen.h"
+#include "board/mover.h"
+#include "combat/upgradecards.h"
+#include "engine/anim/camera_shake.h"
+#include "engine/core/world.h"
+#include "engine/input/camera.h"
+
+namespace test_support {
+
+BattleObjects build_battle_objects(engine::World& world) {
+  BattleObjects made;
+  engine::GameObject& eye = world.create("Main Camera");
+  eye.tag = "MainCamera";
+  eye.transform().local_position = {0, 20, 0.5f};
+  made.camera = &eye.add_component<engine::Camera>();
+  made.camera->view_width = 12;
+  made.shake = &eye.add_component<engine::CameraShake>();
+  made.hud = &world.create("Hud", &eye).add_component<ingame>();
+
+  engine::GameObject& o = world.create("Battle");
+  made.battle_object = &o;
+  made.battle = &o.add_component<starter>();
+  made.drag = &o.add_component<mover>();
+  made.tutorial = &o.add_component<tutactivate>();
+  made.cards = &o.add_component<upgradecards>();
+  made.waves = &world.create("WaveGen", &o).add_component<wavegen>();
+  return made;
+}
+
+}  // namespace test_support

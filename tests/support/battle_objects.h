@@ -1,0 +1,36 @@
+#pragma once
+// The objects a battle in a test stands on, arranged as the battle scene arranges them: the main
+// camera with its camera shake and, on a child, the HUD; the battle controller's object with the
+// drag-and-drop controller, the tutorial and the upgrade cards, and on a child the wave generator.
+namespace engine {
+class Camera;
+class CameraShake;
+class GameObject;
+class World;
+}  // namespace engine
+
+class ingame;
+class mover;
+class starter;
+class tutactivate;
+class upgradecards;
+class wavegen;
+
+namespace test_support {
+
+struct BattleObjects {
+  engine::Camera* camera = nullptr;
+  engine::CameraShake* shake = nullptr;
+  ingame* hud = nullptr;
+  engine::GameObject* battle_object = nullptr;
+  starter* battle = nullptr;
+  mover* drag = nullptr;
+  tutactivate* tutorial = nullptr;
+  upgradecards* cards = nullptr;
+  wavegen* waves = nullptr;
+};
+
+// Their components start with the world's next frame, as a loaded scene's would.
+BattleObjects build_battle_objects(engine::World& world);
+
+}  // namespace test_support

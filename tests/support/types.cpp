@@ -1,0 +1,14 @@
+#include "support/types.h"
+
+#include "engine/core/reflection.h"
+#include "game/game.h"
+#include "support/weapon_spy.h"
+
+namespace test_support {
+
+void register_types() {
+  game::register_types();
+  engine::TypeRegistry::global().add<WeaponSpy>("WeaponSpy");
+}
+
+}  // namespace test_support
