@@ -1,6 +1,5 @@
 #pragma once
-// The battle HUD under the main camera. For now it only counts the outcomes and warnings it is asked
-// to show; the panels, labels, speed and pause come later.
+// The battle HUD under the main camera: it counts the outcomes and warnings it is asked to show.
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 

@@ -1,7 +1,6 @@
 #pragma once
-// The tutorial component on the battle controller's object. For now it holds the cells, buttons and
-// masks the tutorial works on and counts the steps it is told to take; switching the cells' colliders
-// and the fight button comes later.
+// The tutorial component on the battle controller's object: the cells, buttons and masks the tutorial
+// works on, and a count of the steps it is told to take.
 #include <vector>
 
 #include "engine/core/component.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The wave generator. For now it only holds the battle's coin balance and the weapon variants that
-// offers may show, and counts the waves it is asked to start; spawning the waves comes later.
+// The wave generator: it holds the battle's coin balance and the weapon variants that offers may show,
+// and counts the waves it is asked to start.
 #include <vector>
 
 #include "board/offer_variants.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The weapon of a board piece: its variant's numbers and the on/off state of its fire cycle. A merge
-// counts one damage doubling.
+// The weapon of a board piece: its variant's numbers, the on/off state of its fire cycle, and a count of
+// the damage doublings its merges asked for.
 #include <vector>
 
 #include "board/weapon.h"

@@ -25,7 +25,7 @@ inline std::string skill_price_key(int n) { return numbered_key("skillprice", n)
 // Sign of the last trophy change, for the leaderboard's scroll animation.
 inline constexpr std::string_view trophy_change_key = "trophyChange";
 
-// What the owners seed an absent key with (Parts 5.2, 5.3).
+// What the deck upgrade screen and the skill screens seed an absent key with.
 inline constexpr int upgrade_level_seed = 1;
 inline constexpr int upgrade_price_seed = 50;
 inline constexpr int skill_seed = 0;

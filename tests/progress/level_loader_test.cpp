@@ -251,7 +251,7 @@ TEST_F(LevelLoaderTest, ProgressSurvivesARestartOnTheSqliteStore) {
   expect_same_fields_except(read, written, "");
 }
 
-TEST(DirectKeys, NamesFollowPartOneOne) {
+TEST(DirectKeys, NamesAreThePrefixFollowedByTheNumberAndSeedsAreAsStored) {
   EXPECT_EQ(progress::upgrade_level_key(1), "upg11");
   EXPECT_EQ(progress::upgrade_level_key(12), "upg112");
   EXPECT_EQ(progress::upgrade_level_key(12).size(), 6u);
