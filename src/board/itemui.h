@@ -56,7 +56,7 @@ class itemui : public engine::Component, public engine::PointerDownHandler {
   void start() override;
   void on_pointer_down() override;
 
-  // Set-up and prices (itemui_setup.cpp).
+  // Set-up and prices.
   void checkall();
   void setprice();
   void setprice1();

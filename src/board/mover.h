@@ -11,10 +11,6 @@
 #include "engine/physics/physics.h"
 #include "progress/level_loader.h"
 
-namespace engine {
-struct PointerEvent;
-}
-
 class itemui;
 class tile;
 
@@ -50,8 +46,6 @@ class mover : public engine::Component {
 
   void oncard(engine::GameObject& rect);
   engine::Vec3 GetMouseWorldPosition() const;
-  // Scene bindings may name it; carrying is driven from update.
-  void UpdatePosition(const engine::PointerEvent&) {}
 
   // The battle's coins; 0 without a battle controller, so nothing can be bought then.
   int coins() const;
