@@ -8,9 +8,9 @@
 #include "engine/data/object_path.h"
 #include "engine/ui/button.h"
 #include "engine/core/world.h"
-#include "member_path.h"
-#include "script.h"
-#include "script_runner.h"
+#include "driver/member_path.h"
+#include "driver/script.h"
+#include "driver/script_runner.h"
 
 namespace desktop {
 
@@ -47,7 +47,7 @@ std::string shape_problem(const json& action) {
   }
   if (name == "call" || name == "set" || name == "expect" || name == "press") {
     std::string problem;
-    if (!sim::read_script(nlohmann::json::array({action}).dump(), &problem)) return problem;
+    if (!driver::read_script(nlohmann::json::array({action}).dump(), &problem)) return problem;
     return "";
   }
   return "unknown action \"" + name + "\"";
@@ -57,8 +57,8 @@ std::string shape_problem(const json& action) {
 engine::GameObject* object_at(engine::World& world, const std::string& path) {
   if (path.find('#') == std::string::npos) return engine::follow_path(world, path, nullptr);
   std::string ignored;
-  std::optional<sim::ComponentQuery> query = sim::parse_component_query(path, &ignored);
-  engine::Component* component = query ? sim::find_component(world, *query, &ignored) : nullptr;
+  std::optional<driver::ComponentQuery> query = driver::parse_component_query(path, &ignored);
+  engine::Component* component = query ? driver::find_component(world, *query, &ignored) : nullptr;
   return component ? &component->object() : nullptr;
 }
 
@@ -141,10 +141,10 @@ bool ScriptPlayer::run(engine::World& world, const json& action, ScriptFailure* 
     }
   } else {
     std::string error;
-    std::optional<sim::Script> one = sim::read_script(json::array({action}).dump(), &error);
-    sim::RunResult result = one ? sim::run_action(world, one->actions.front()) : sim::RunResult{};
-    if (result.status != sim::RunResult::Status::Done) {
-      int code = result.status == sim::RunResult::Status::ExpectationFailed ? 1 : 2;
+    std::optional<driver::Script> one = driver::read_script(json::array({action}).dump(), &error);
+    driver::RunResult result = one ? driver::run_action(world, one->actions.front()) : driver::RunResult{};
+    if (result.status != driver::RunResult::Status::Done) {
+      int code = result.status == driver::RunResult::Status::ExpectationFailed ? 1 : 2;
       *failure = {code, where + result.message};
       return false;
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "pref_assignment.h"
+#include "driver/pref_assignment.h"
 
 namespace sim {
 
@@ -62,7 +62,7 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       auto v = value("KEY=VALUE");
       if (!v) return std::nullopt;
       std::string why;
-      if (!parse_pref_assignment(*v, &why)) {
+      if (!driver::parse_pref_assignment(*v, &why)) {
         *error = "--set " + *v + ": " + why;
         return std::nullopt;
       }

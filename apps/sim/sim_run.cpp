@@ -4,9 +4,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "dump.h"
-#include "pref_assignment.h"
-#include "script_runner.h"
+#include "driver/dump.h"
+#include "driver/pref_assignment.h"
+#include "driver/script_runner.h"
 #include "game/game.h"
 #include "backends/sdl/screenshot.h"
 #include "engine/store/memory_preference_store.h"
@@ -21,8 +21,8 @@ constexpr int kDone = 0;
 constexpr int kExpectationFailed = 1;
 constexpr int kBadInput = 2;
 
-std::optional<Script> load_script(const std::string& file, std::ostream& err) {
-  if (file.empty()) return Script{};
+std::optional<driver::Script> load_script(const std::string& file, std::ostream& err) {
+  if (file.empty()) return driver::Script{};
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     err << "hexbastion-sim: cannot read the script " << file << "\n";
@@ -31,7 +31,7 @@ std::optional<Script> load_script(const std::string& file, std::ostream& err) {
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
-  auto script = read_script(text.str(), &error);
+  auto script = driver::read_script(text.str(), &error);
   if (!script) err << "hexbastion-sim: " << file << ": " << error << "\n";
   return script;
 }
@@ -52,7 +52,7 @@ bool open_store(const SimOptions& o, std::ostream& err) {
 void apply_sets(const std::vector<std::string>& sets) {
   for (const std::string& s : sets) {
     std::string error;
-    auto a = parse_pref_assignment(s, &error);
+    auto a = driver::parse_pref_assignment(s, &error);
     if (!a) continue;  // checked when the options were read
     engine::PreferenceStore& store = engine::prefs();
     if (auto* i = std::get_if<int>(&a->value)) store.set_int(a->key, *i);
@@ -64,7 +64,7 @@ void apply_sets(const std::vector<std::string>& sets) {
 int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::ostream& err) {
   if (o.dumps.empty()) return kDone;
   std::string error;
-  auto report = build_dump(world, o.dumps, &error);
+  auto report = driver::build_dump(world, o.dumps, &error);
   if (!report) {
     err << "hexbastion-sim: " << error << "\n";
     return kBadInput;
@@ -73,17 +73,17 @@ int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::os
   return kDone;
 }
 
-int run_world(const SimOptions& o, const Script& script, std::ostream& out, std::ostream& err) {
-  ScriptOptions defaults = script.options;
+int run_world(const SimOptions& o, const driver::Script& script, std::ostream& out, std::ostream& err) {
+  driver::ScriptOptions defaults = script.options;
   long long seed = o.seed.value_or(defaults.seed.value_or(1));
   engine::World world(static_cast<uint64_t>(seed));
   game::boot(world, o.scene.value_or(defaults.scene.value_or(-1)));
-  RunResult result = run_actions(world, script);
-  if (result.status == RunResult::Status::ExpectationFailed) {
+  driver::RunResult result = driver::run_actions(world, script);
+  if (result.status == driver::RunResult::Status::ExpectationFailed) {
     err << "hexbastion-sim: " << result.message << "\n";
     return kExpectationFailed;
   }
-  if (result.status == RunResult::Status::BadData) {
+  if (result.status == driver::RunResult::Status::BadData) {
     err << "hexbastion-sim: " << result.message << "\n";
     return kBadInput;
   }

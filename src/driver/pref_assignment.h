@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-namespace sim {
+namespace driver {
 
 struct PrefAssignment {
   std::string key;
@@ -14,4 +14,4 @@ struct PrefAssignment {
 // Parses one assignment; nullopt with `*error` saying what is wrong.
 std::optional<PrefAssignment> parse_pref_assignment(const std::string& text, std::string* error);
 
-}  // namespace sim
+}  // namespace driver

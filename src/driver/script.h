@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace sim {
+namespace driver {
 
 struct Action {
   enum class Kind { Advance, Call, Set, Expect, Press, Drag, Pointer };
@@ -39,4 +39,4 @@ std::optional<Script> read_script(const std::string& text, std::string* error);
 
 const char* action_name(Action::Kind kind);
 
-}  // namespace sim
+}  // namespace driver

@@ -1,11 +1,11 @@
-#include "pref_assignment.h"
+#include "driver/pref_assignment.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-namespace sim {
+namespace driver {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::optional<PrefAssignment> parse_pref_assignment(const std::string& text, std
   return std::nullopt;
 }
 
-}  // namespace sim
+}  // namespace driver

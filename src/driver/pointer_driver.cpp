@@ -1,9 +1,9 @@
-#include "pointer_driver.h"
+#include "driver/pointer_driver.h"
 
 #include "engine/input/pointer_actions.h"
 #include "engine/core/world.h"
 
-namespace sim {
+namespace driver {
 
 namespace {
 std::string no_point(const engine::GameObject& o) {
@@ -40,4 +40,4 @@ bool pointer_event(engine::World& world, const std::string& what, float x, float
   return true;
 }
 
-}  // namespace sim
+}  // namespace driver

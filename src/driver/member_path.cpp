@@ -1,10 +1,10 @@
-#include "member_path.h"
+#include "driver/member_path.h"
 
 #include <cctype>
 
 #include "engine/core/world.h"
 
-namespace sim {
+namespace driver {
 
 namespace {
 
@@ -106,4 +106,4 @@ engine::Component* find_component(engine::World& world, const ComponentQuery& qu
   return found[static_cast<size_t>(query.index)];
 }
 
-}  // namespace sim
+}  // namespace driver

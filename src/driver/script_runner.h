@@ -2,13 +2,13 @@
 // Runs a script's actions against a running world.
 #include <string>
 
-#include "script.h"
+#include "driver/script.h"
 
 namespace engine {
 class World;
 }
 
-namespace sim {
+namespace driver {
 
 struct RunResult {
   enum class Status { Done, ExpectationFailed, BadData } status = Status::Done;
@@ -22,4 +22,4 @@ RunResult run_action(engine::World& world, const Action& action);
 // objects on the members that `expected` names.
 bool json_matches(const nlohmann::json& actual, const nlohmann::json& expected);
 
-}  // namespace sim
+}  // namespace driver

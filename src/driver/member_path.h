@@ -12,7 +12,7 @@ class Component;
 class World;
 }  // namespace engine
 
-namespace sim {
+namespace driver {
 
 struct ComponentQuery {
   std::string object_path;  // empty: the whole scene
@@ -36,4 +36,4 @@ std::vector<engine::Component*> find_components(engine::World& world, const Comp
 // The one component a member path names, or null with `*error` saying what was not found.
 engine::Component* find_component(engine::World& world, const ComponentQuery& query, std::string* error);
 
-}  // namespace sim
+}  // namespace driver

@@ -1,11 +1,11 @@
-#include "script.h"
+#include "driver/script.h"
 
 #include <cmath>
 
-#include "member_path.h"
-#include "pref_assignment.h"
+#include "driver/member_path.h"
+#include "driver/pref_assignment.h"
 
-namespace sim {
+namespace driver {
 
 using nlohmann::json;
 
@@ -181,4 +181,4 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
   return script;
 }
 
-}  // namespace sim
+}  // namespace driver

@@ -1,15 +1,15 @@
-#include "script_runner.h"
+#include "driver/script_runner.h"
 
 #include <cmath>
 
-#include "member_path.h"
-#include "pointer_driver.h"
-#include "pref_values.h"
+#include "driver/member_path.h"
+#include "driver/pointer_driver.h"
+#include "driver/pref_values.h"
 #include "engine/data/object_path.h"
 #include "engine/store/preference_store.h"
 #include "engine/core/world.h"
 
-namespace sim {
+namespace driver {
 
 using nlohmann::json;
 using engine::Component;
@@ -194,4 +194,4 @@ RunResult run_actions(World& world, const Script& script) {
   return {};
 }
 
-}  // namespace sim
+}  // namespace driver
