@@ -66,14 +66,18 @@ void GameWindow::honour_screen_requests() {
   keep_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-bool GameWindow::run(WindowSettings settings, ScriptFailure* failure) {
+bool GameWindow::run(WindowSettings settings, driver::RunResult* failure) {
   screenshot_folder_ = settings.data_dir.value_or(std::filesystem::current_path());
   // SDL holds the screen saver off for any window; the game asks for it only during battles.
   SDL_EnableScreenSaver();
   FramePacer pacer;
   float frame_seconds = engine::World::kDefaultFrame;
   while (handle_events()) {
-    if (settings.script && !settings.script->before_frame(world_, frame_seconds, failure)) return false;
+    if (settings.script &&
+        settings.script->before_frame(world_, frame_seconds) == driver::ScriptPlayer::State::Failed) {
+      *failure = settings.script->result();
+      return false;
+    }
     world_.step(frame_seconds);
     honour_screen_requests();
     paint();

@@ -1,12 +1,10 @@
 #include "sim_run.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "driver/dump.h"
 #include "driver/pref_assignment.h"
-#include "driver/script_runner.h"
+#include "driver/script_player.h"
 #include "game/game.h"
 #include "backends/sdl/screenshot.h"
 #include "engine/store/memory_preference_store.h"
@@ -18,21 +16,13 @@ namespace sim {
 namespace {
 
 constexpr int kDone = 0;
-constexpr int kExpectationFailed = 1;
 constexpr int kBadInput = 2;
 
 std::optional<driver::Script> load_script(const std::string& file, std::ostream& err) {
   if (file.empty()) return driver::Script{};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    err << "hexbastion-sim: cannot read the script " << file << "\n";
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
-  auto script = driver::read_script(text.str(), &error);
-  if (!script) err << "hexbastion-sim: " << file << ": " << error << "\n";
+  auto script = driver::read_script_file(file, &error);
+  if (!script) err << "hexbastion-sim: " << error << "\n";
   return script;
 }
 
@@ -49,16 +39,11 @@ bool open_store(const SimOptions& o, std::ostream& err) {
   return true;
 }
 
-void apply_sets(const std::vector<std::string>& sets) {
-  for (const std::string& s : sets) {
-    std::string error;
-    auto a = driver::parse_pref_assignment(s, &error);
-    if (!a) continue;  // checked when the options were read
-    engine::PreferenceStore& store = engine::prefs();
-    if (auto* i = std::get_if<int>(&a->value)) store.set_int(a->key, *i);
-    if (auto* f = std::get_if<float>(&a->value)) store.set_float(a->key, *f);
-    if (auto* t = std::get_if<std::string>(&a->value)) store.set_string(a->key, *t);
-  }
+bool apply_sets(const std::vector<std::string>& sets, std::ostream& err) {
+  std::string error;
+  if (driver::apply_pref_assignments(engine::prefs(), sets, &error)) return true;
+  err << "hexbastion-sim: " << error << "\n";
+  return false;
 }
 
 int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::ostream& err) {
@@ -79,13 +64,9 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
   engine::World world(static_cast<uint64_t>(seed));
   game::boot(world, o.scene.value_or(defaults.scene.value_or(-1)));
   driver::RunResult result = driver::run_actions(world, script);
-  if (result.status == driver::RunResult::Status::ExpectationFailed) {
+  if (result.status != driver::RunResult::Status::Done) {
     err << "hexbastion-sim: " << result.message << "\n";
-    return kExpectationFailed;
-  }
-  if (result.status == driver::RunResult::Status::BadData) {
-    err << "hexbastion-sim: " << result.message << "\n";
-    return kBadInput;
+    return driver::exit_code(result);
   }
   double run = o.run_seconds.value_or(defaults.run_seconds.value_or(0));
   if (run > 0) world.advance(static_cast<float>(run));
@@ -114,8 +95,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   auto script = load_script(o.script_file, err);
   if (!script) return kBadInput;
   if (!open_store(o, err)) return kBadInput;
-  apply_sets(script->options.set);
-  apply_sets(o.set);
+  if (!apply_sets(script->options.set, err) || !apply_sets(o.set, err)) return kBadInput;
   try {
     return run_world(o, *script, out, err);
   } catch (const engine::DataError& e) {

@@ -1,5 +1,5 @@
 #pragma once
-// Runs a script's actions against a running world.
+// The actions that take no time: call, set, expect and key. The script player runs them between frames.
 #include <string>
 
 #include "driver/script.h"
@@ -15,8 +15,14 @@ struct RunResult {
   std::string message;
 };
 
-RunResult run_actions(engine::World& world, const Script& script);
-RunResult run_action(engine::World& world, const Action& action);
+// What every frontend exits with after a script: 0 done, 1 an expectation failed, 2 bad data.
+int exit_code(const RunResult& result);
+
+// "action 3 (drag): `what`", as bad data.
+RunResult bad_action(const Action& action, const std::string& what);
+
+// Runs an action of a kind that takes no time.
+RunResult run_instant(engine::World& world, const Action& action);
 
 // True when `actual` matches `expected`: numbers within a small tolerance, lists element by element,
 // objects on the members that `expected` names.

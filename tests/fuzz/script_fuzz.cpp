@@ -14,7 +14,7 @@
 #include "driver/pref_assignment.h"
 #include "driver/pref_values.h"
 #include "driver/script.h"
-#include "driver/script_runner.h"
+#include "driver/script_player.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Reading what the sim is given: --set values, script files and member paths.
+// Reading what the frontends are given: --set values, script files and member paths.
 #include <gtest/gtest.h>
 
 #include "driver/member_path.h"
@@ -59,6 +59,11 @@ TEST(Scripts, ActionsAreCheckedBeforeAnythingRuns) {
   const Case cases[] = {
       {R"([{"advance": 0.5}, {"call": "#starter.fight"}, {"call": "/M#deckupg.upgrade1", "arg": 1}])", ""},
       {R"([{"press": "/Canvas/Fight"}, {"drag": {"from": "/A", "to": "/B"}}, {"pointer": {"down": [1, 2]}}])", ""},
+      {R"([{"press": "#itemui"}, {"drag": {"from": "/Hex#itemui@1", "to": "#tile@3"}}, {"key": "Space"}])", ""},
+      {R"([{"press": "Canvas/Fight"}])", "action 1 (press): expected an object \"/Root/Child\" or \"#type\""},
+      {R"([{"drag": {"from": "/A", "to": "#tile@x"}}])", "action 1 (drag) to: expected an object"},
+      {R"([{"key": ""}])", "action 1 (key): \"key\" takes a key name"},
+      {R"([{"key": 32}])", "action 1 (key): \"key\" takes a key name"},
       {R"({"options": {"scene": 1, "seed": 4, "set": ["level=2"]}, "actions": []})", ""},
       {R"({"advance": 1})", "unknown key \"advance\""},
       {R"("advance")", "a script is a list of actions"},
