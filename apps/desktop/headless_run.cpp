@@ -5,6 +5,7 @@
 #include "backends/sdl/screenshot.h"
 #include "data_dir.h"
 #include "driver/pref_assignment.h"
+#include "driver/screenshot.h"
 #include "driver/script_player.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
@@ -13,8 +14,6 @@
 namespace desktop {
 
 namespace {
-constexpr int kShotWidth = 720;
-constexpr int kShotHeight = 1280;
 
 int fail(const std::string& message, int code) {
   std::fprintf(stderr, "hexbastion: %s\n", message.c_str());
@@ -41,8 +40,12 @@ int run_headless(const Options& options, const driver::Script& script) {
     return fail(problem.what(), 2);
   }
   engine::prefs().flush();
-  if (!hb::save_screenshot(world, options.screenshot, kShotWidth, kShotHeight, &error)) return fail(error, 2);
-  return 0;
+  driver::Screenshot shot = driver::screenshot_of(world);
+  std::string notice;
+  bool written = hb::save_screenshot(shot.list, shot.width, shot.height, shot.font_folders, options.screenshot, &error,
+                                     &notice);
+  if (!notice.empty()) std::fprintf(stderr, "hexbastion: %s\n", notice.c_str());
+  return written ? 0 : fail(error, 2);
 }
 
 }  // namespace desktop

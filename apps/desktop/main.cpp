@@ -8,6 +8,7 @@
 
 #include "data_dir.h"
 #include "driver/pref_assignment.h"
+#include "driver/screenshot.h"
 #include "driver/script.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
@@ -23,7 +24,7 @@ int fail(const std::string& message) {
   return 2;
 }
 
-std::vector<std::filesystem::path> font_folders() { return hb::default_font_folders(game::asset_dir()); }
+std::vector<std::filesystem::path> font_folders() { return driver::font_folders(game::asset_dir()); }
 
 // SDL falls back to an invisible video driver when it finds no display; a window there would play
 // unseen, so only a driver asked for by name (SDL_VIDEODRIVER) may be one of those.

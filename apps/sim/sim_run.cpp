@@ -2,14 +2,15 @@
 
 #include <iostream>
 
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "driver/dump.h"
 #include "driver/pref_assignment.h"
+#include "driver/screenshot.h"
 #include "driver/script_player.h"
-#include "game/game.h"
-#include "backends/sdl/screenshot.h"
-#include "engine/store/memory_preference_store.h"
-#include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/core/world.h"
+#include "engine/store/memory_preference_store.h"
+#include "game/game.h"
+#include "png_painter.h"
 
 namespace sim {
 
@@ -72,8 +73,10 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
   if (run > 0) world.advance(static_cast<float>(run));
   engine::prefs().flush();
   if (!o.screenshot.empty()) {
-    std::string error;
-    if (!hb::save_screenshot(world, o.screenshot, 720, 1280, &error)) {
+    std::string error, notice;
+    bool written = save_png(driver::screenshot_of(world), o.screenshot, &error, &notice);
+    if (!notice.empty()) err << "hexbastion-sim: " << notice << "\n";
+    if (!written) {
       err << "hexbastion-sim: " << error << "\n";
       return kBadInput;
     }
