@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "data_dir.h"
+#include "driver/asset_dir.h"
 #include "driver/pref_assignment.h"
 #include "driver/screenshot.h"
 #include "driver/script.h"
@@ -99,9 +100,10 @@ int main(int argc, char** argv) {
     std::printf("hexbastion %s\n", HB_VERSION);
     return 0;
   }
+  std::string error;
+  if (!driver::use_assets(options.assets, &error)) return fail(error);
   std::optional<driver::Script> script;
   if (!options.script.empty()) {
-    std::string error;
     script = driver::read_script_file(options.script, &error);
     if (!script) return fail(error);
   }

@@ -36,6 +36,8 @@ std::string usage_text() {
          "  --scene N              open the scene with build index N (0 menu, 1 battle)\n"
          "  --data-dir DIR         where progress is kept (default $XDG_DATA_HOME/hexbastion\n"
          "                         or ~/.local/share/hexbastion)\n"
+         "  --assets DIR           the game's scenes and templates (default: beside the program,\n"
+         "                         the installed copy's, or the source tree's)\n"
          "  --screenshot FILE.png  no window: run the game, paint one frame into FILE.png, stop\n"
          "  --run SECONDS          with --screenshot: game seconds to run after the script (default 0)\n"
          "  --script FILE          play a script of the sim's actions from a JSON file\n"
@@ -73,6 +75,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       options.scene = scene;
     } else if (arg == "--data-dir") {
       if (!value(options.data_dir) || options.data_dir.empty()) return fail("--data-dir needs a folder");
+    } else if (arg == "--assets") {
+      if (!value(options.assets) || options.assets.empty()) return fail("--assets needs a folder");
     } else if (arg == "--screenshot") {
       if (!value(options.screenshot) || options.screenshot.empty()) return fail("--screenshot needs a file name");
     } else if (arg == "--run") {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "driver/asset_dir.h"
 #include "driver/dump.h"
 #include "driver/pref_assignment.h"
 #include "driver/screenshot.h"
@@ -94,6 +95,11 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   if (o.version) {
     out << "hexbastion-sim 0.1.0\n";
     return kDone;
+  }
+  std::string error;
+  if (!driver::use_assets(o.assets, &error)) {
+    err << "hexbastion-sim: " << error << "\n";
+    return kBadInput;
   }
   auto script = load_script(o.script_file, err);
   if (!script) return kBadInput;

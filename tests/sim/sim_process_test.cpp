@@ -118,6 +118,8 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--script " + missing_object, "action 1 (call): no object /Nowhere"},
       {"--script " + wrong_kind, "prefs.level: expected a whole number"},
       {"--dump 'Battle#x'", "an object path starts with \"/\""},
+      {"--assets", "--assets needs a folder"},
+      {"--assets /no/such/folder", "--assets /no/such/folder: no scenes/ folder there"},
   };
   for (const BadRun& c : cases) {
     SCOPED_TRACE(c.args);
