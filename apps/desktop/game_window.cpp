@@ -6,9 +6,7 @@
 
 #include "data_dir.h"
 #include "frame_pacer.h"
-#if __has_include("engine/draw/drawing.h")
 #include "engine/draw/drawing.h"
-#endif
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/ui/button.h"
@@ -109,9 +107,7 @@ void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
 
 void GameWindow::paint() {
   list_.clear();
-#if __has_include("engine/draw/drawing.h")
   world_.service<engine::Drawing>().build(list_);
-#endif
   painter_.paint(list_);
   // Read back before presenting: the back buffer's contents are undefined after a present.
   if (screenshot_wanted_) save_screenshot();
