@@ -83,7 +83,8 @@ class DesktopProgram : public ::testing::Test {
 TEST_F(DesktopProgram, BadArgumentsGiveAMessageAndExitCodeTwo) {
   const char* cases[] = {"--bogus",          "--seed",          "--seed ten",         "--scene -1",
                          "--run 5",          "--exit-after -3", "--screenshot",       "--script /nonexistent/s.json",
-                         "--data-dir",       "--scene 97 --screenshot " "/tmp/never.png"};
+                         "--data-dir",       "--scene 97 --screenshot " "/tmp/never.png",
+                         "--assets",         "--assets /nonexistent/assets"};
   for (const char* arguments : cases) {
     Outcome outcome = run(arguments, "SDL_VIDEODRIVER=dummy");
     EXPECT_EQ(outcome.exit_code, 2) << arguments << "\n" << outcome.output;
