@@ -1,8 +1,6 @@
 // Finding the assets as a packaged game does: asked for, beside the program, installed, or the source tree's.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "driver/asset_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,16 +18,16 @@ namespace fs = std::filesystem;
 class AssetLookup : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("hb_assets_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
     fs::create_directories(root / "bin");
     if (const char* env = std::getenv("HB_ASSETS")) saved_env = env;
     unsetenv("HB_ASSETS");
   }
   void TearDown() override {
-    fs::remove_all(root);
-    if (saved_env) setenv("HB_ASSETS", saved_env->c_str(), 1);
+    if (saved_env) {
+      setenv("HB_ASSETS", saved_env->c_str(), 1);
+    } else {
+      unsetenv("HB_ASSETS");
+    }
   }
   fs::path assets_at(const std::string& relative) {
     fs::create_directories(root / relative / "scenes");
@@ -38,7 +37,8 @@ class AssetLookup : public ::testing::Test {
     return driver::find_asset_dir(chosen, root / "bin" / "hexbastion-sim", error);
   }
 
-  fs::path root;
+  test_support::TempDir scratch;
+  const fs::path root = scratch.path();
   std::optional<std::string> saved_env;
 };
 
