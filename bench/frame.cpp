@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "backends/sdl/offscreen.h"
 #include "backends/sdl/painter.h"
+#include "driver/screenshot.h"
 #include "engine/draw/drawing.h"
 #include "engine/core/world.h"
 
@@ -75,7 +76,7 @@ struct Canvas {
 };
 
 hb::Fonts& fonts() {
-  static hb::Fonts shared(hb::find_fonts(hb::default_font_folders(game::asset_dir()), nullptr));
+  static hb::Fonts shared(hb::find_fonts(driver::font_folders(game::asset_dir()), nullptr));
   return shared;
 }
 
@@ -112,7 +113,7 @@ BENCHMARK(BM_BattleSceneFrame)->Unit(benchmark::kMillisecond);
 // From nothing to the first painted frame: fonts, the first scene, its draw list, the paint.
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    hb::Fonts cold_fonts(hb::find_fonts(hb::default_font_folders(game::asset_dir()), nullptr));
+    hb::Fonts cold_fonts(hb::find_fonts(driver::font_folders(game::asset_dir()), nullptr));
     engine::World world(1);
     game::boot(world);
     world.step();

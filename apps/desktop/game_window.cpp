@@ -6,9 +6,7 @@
 
 #include "data_dir.h"
 #include "frame_pacer.h"
-#if __has_include("engine/draw/drawing.h")
 #include "engine/draw/drawing.h"
-#endif
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/ui/button.h"
@@ -66,14 +64,18 @@ void GameWindow::honour_screen_requests() {
   keep_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-bool GameWindow::run(WindowSettings settings, ScriptFailure* failure) {
+bool GameWindow::run(WindowSettings settings, driver::RunResult* failure) {
   screenshot_folder_ = settings.data_dir.value_or(std::filesystem::current_path());
   // SDL holds the screen saver off for any window; the game asks for it only during battles.
   SDL_EnableScreenSaver();
   FramePacer pacer;
   float frame_seconds = engine::World::kDefaultFrame;
   while (handle_events()) {
-    if (settings.script && !settings.script->before_frame(world_, frame_seconds, failure)) return false;
+    if (settings.script &&
+        settings.script->before_frame(world_, frame_seconds) == driver::ScriptPlayer::State::Failed) {
+      *failure = settings.script->result();
+      return false;
+    }
     world_.step(frame_seconds);
     honour_screen_requests();
     paint();
@@ -105,9 +107,7 @@ void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
 
 void GameWindow::paint() {
   list_.clear();
-#if __has_include("engine/draw/drawing.h")
   world_.service<engine::Drawing>().build(list_);
-#endif
   painter_.paint(list_);
   // Read back before presenting: the back buffer's contents are undefined after a present.
   if (screenshot_wanted_) save_screenshot();

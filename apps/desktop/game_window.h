@@ -7,8 +7,8 @@
 #include "backends/sdl/fonts.h"
 #include "backends/sdl/painter.h"
 #include "backends/sdl/sdl_handles.h"
+#include "driver/script_player.h"
 #include "pointer_bridge.h"
-#include "script_player.h"
 
 namespace engine {
 class World;
@@ -19,7 +19,7 @@ namespace desktop {
 struct WindowSettings {
   std::optional<std::filesystem::path> data_dir;  // where F12 screenshots go; none: the current folder
   double exit_after = -1;
-  std::optional<ScriptPlayer> script;
+  std::optional<driver::ScriptPlayer> script;
 };
 
 class GameWindow {
@@ -31,7 +31,7 @@ class GameWindow {
   static std::unique_ptr<GameWindow> open(engine::World& world, hb::Fonts& fonts, std::string* error);
 
   // Runs until the window is closed or the time is up; false with `*failure` when the script fails.
-  bool run(WindowSettings settings, ScriptFailure* failure);
+  bool run(WindowSettings settings, driver::RunResult* failure);
 
  private:
   GameWindow(engine::World& world, hb::Fonts& fonts, hb::WindowPtr window, hb::RendererPtr renderer);

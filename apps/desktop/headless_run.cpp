@@ -1,50 +1,51 @@
 #include "headless_run.h"
 
-#include <cmath>
 #include <cstdio>
 
-#include "data_dir.h"
-#include "game/game.h"
 #include "backends/sdl/screenshot.h"
+#include "data_dir.h"
+#include "driver/pref_assignment.h"
+#include "driver/screenshot.h"
+#include "driver/script_player.h"
 #include "engine/core/world.h"
+#include "engine/store/preference_store.h"
+#include "game/game.h"
 
 namespace desktop {
 
 namespace {
-constexpr int kShotWidth = 720;
-constexpr int kShotHeight = 1280;
+
+int fail(const std::string& message, int code) {
+  std::fprintf(stderr, "hexbastion: %s\n", message.c_str());
+  return code;
+}
 }  // namespace
 
-int run_headless(const Options& options, std::optional<ScriptPlayer> script) {
+int run_headless(const Options& options, const driver::Script& script) {
   // Progress stays in memory unless a folder is named, so a picture never touches the player's own.
   if (!options.data_dir.empty()) {
     std::string notices;
     open_progress(options.data_dir, &notices);
     if (!notices.empty()) std::fprintf(stderr, "hexbastion: %s\n", notices.c_str());
   }
-  engine::World world(options.seed);
-  try {
-    game::boot(world, options.scene);
-    const float frame = engine::World::kDefaultFrame;
-    auto frames = static_cast<long>(std::lround(options.run_seconds / frame));
-    for (long i = 0; i < frames; ++i) {
-      desktop::ScriptFailure failure;
-      if (script && !script->before_frame(world, frame, &failure)) {
-        std::fprintf(stderr, "hexbastion: %s\n", failure.message.c_str());
-        return failure.exit_code;
-      }
-      world.step(frame);
-    }
-  } catch (const std::exception& problem) {
-    std::fprintf(stderr, "hexbastion: %s\n", problem.what());
-    return 2;
-  }
   std::string error;
-  if (!hb::save_screenshot(world, options.screenshot, kShotWidth, kShotHeight, &error)) {
-    std::fprintf(stderr, "hexbastion: %s\n", error.c_str());
-    return 2;
+  if (!driver::apply_pref_assignments(engine::prefs(), script.options.set, &error)) return fail(error, 2);
+  engine::World world(options.seed.value_or(static_cast<uint64_t>(script.options.seed.value_or(1))));
+  try {
+    game::boot(world, options.scene.value_or(script.options.scene.value_or(-1)));
+    driver::RunResult result = driver::run_actions(world, script);
+    if (result.status != driver::RunResult::Status::Done) return fail(result.message, driver::exit_code(result));
+    world.advance(static_cast<float>(options.run_seconds.value_or(script.options.run_seconds.value_or(0))));
+  } catch (const std::exception& problem) {
+    return fail(problem.what(), 2);
   }
-  return 0;
+  engine::prefs().flush();
+  driver::Screenshot shot = driver::screenshot_of(world);
+  std::string notice;
+  bool written = hb::save_screenshot(shot.list, shot.width, shot.height, shot.font_folders, options.screenshot, &error,
+                                     &notice);
+  if (!notice.empty()) std::fprintf(stderr, "hexbastion: %s\n", notice.c_str());
+  return written ? 0 : fail(error, 2);
 }
 
 }  // namespace desktop

@@ -1,13 +1,12 @@
 #pragma once
-// --screenshot: the game run for a while without a window, then one frame painted into a PNG.
-#include <optional>
-
+// --screenshot: the game run without a window as the sim runs it (the script, then --run seconds), then one
+// frame painted into a PNG.
+#include "driver/script.h"
 #include "options.h"
-#include "script_player.h"
 
 namespace desktop {
 
 // Answers the exit code: 0 written, 1 a script's expectation failed, 2 bad data or an unwritable file.
-int run_headless(const Options& options, std::optional<ScriptPlayer> script);
+int run_headless(const Options& options, const driver::Script& script);
 
 }  // namespace desktop

@@ -7,12 +7,16 @@
 #include <SDL.h>
 
 #include "data_dir.h"
+#include "driver/asset_dir.h"
+#include "driver/pref_assignment.h"
+#include "driver/screenshot.h"
+#include "driver/script.h"
+#include "engine/core/world.h"
+#include "engine/store/preference_store.h"
 #include "game/game.h"
 #include "game_window.h"
 #include "headless_run.h"
 #include "options.h"
-#include "engine/store/preference_store.h"
-#include "engine/core/world.h"
 
 namespace {
 
@@ -21,7 +25,7 @@ int fail(const std::string& message) {
   return 2;
 }
 
-std::vector<std::filesystem::path> font_folders() { return hb::default_font_folders(game::asset_dir()); }
+std::vector<std::filesystem::path> font_folders() { return driver::font_folders(game::asset_dir()); }
 
 // SDL falls back to an invisible video driver when it finds no display; a window there would play
 // unseen, so only a driver asked for by name (SDL_VIDEODRIVER) may be one of those.
@@ -32,7 +36,7 @@ bool has_display() {
   return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-int run_window(const desktop::Options& options, std::optional<desktop::ScriptPlayer> script) {
+int run_window(const desktop::Options& options, std::optional<driver::Script> script) {
   bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (!started || !has_display()) {
     std::string reason = started ? "" : SDL_GetError();
@@ -45,6 +49,12 @@ int run_window(const desktop::Options& options, std::optional<desktop::ScriptPla
   std::optional<std::filesystem::path> folder = desktop::data_dir(options.data_dir, &notice);
   if (folder) desktop::open_progress(*folder, &notice);
   if (!notice.empty()) std::fprintf(stderr, "hexbastion: %s\n", notice.c_str());
+  driver::ScriptOptions defaults = script ? script->options : driver::ScriptOptions{};
+  std::string error;
+  if (!driver::apply_pref_assignments(engine::prefs(), defaults.set, &error)) {
+    SDL_Quit();
+    return fail(error);
+  }
 
   std::string font_notice;
   hb::Fonts fonts(hb::find_fonts(font_folders(), &font_notice));
@@ -52,19 +62,19 @@ int run_window(const desktop::Options& options, std::optional<desktop::ScriptPla
 
   int code = 0;
   {
-    engine::World world(options.seed);
-    std::string error;
+    engine::World world(options.seed.value_or(static_cast<uint64_t>(defaults.seed.value_or(1))));
     std::unique_ptr<desktop::GameWindow> window = desktop::GameWindow::open(world, fonts, &error);
     if (!window) {
       code = fail(error);
     } else {
       try {
-        game::boot(world, options.scene);
-        desktop::WindowSettings settings{folder, options.exit_after, std::move(script)};
-        desktop::ScriptFailure failure;
+        game::boot(world, options.scene.value_or(defaults.scene.value_or(-1)));
+        desktop::WindowSettings settings{folder, options.exit_after, std::nullopt};
+        if (script) settings.script.emplace(std::move(*script));
+        driver::RunResult failure;
         if (!window->run(std::move(settings), &failure)) {
           fail(failure.message);
-          code = failure.exit_code;
+          code = driver::exit_code(failure);
         }
       } catch (const std::exception& problem) {
         code = fail(problem.what());
@@ -90,14 +100,13 @@ int main(int argc, char** argv) {
     std::printf("hexbastion %s\n", HB_VERSION);
     return 0;
   }
-  std::optional<desktop::ScriptPlayer> script;
+  std::string error;
+  if (!driver::use_assets(options.assets, &error)) return fail(error);
+  std::optional<driver::Script> script;
   if (!options.script.empty()) {
-    try {
-      script = desktop::ScriptPlayer::load(options.script);
-    } catch (const std::exception& problem) {
-      return fail(problem.what());
-    }
+    script = driver::read_script_file(options.script, &error);
+    if (!script) return fail(error);
   }
-  if (!options.screenshot.empty()) return desktop::run_headless(options, std::move(script));
+  if (!options.screenshot.empty()) return desktop::run_headless(options, script.value_or(driver::Script{}));
   return run_window(options, std::move(script));
 }

@@ -36,9 +36,11 @@ std::string usage_text() {
          "  --scene N              open the scene with build index N (0 menu, 1 battle)\n"
          "  --data-dir DIR         where progress is kept (default $XDG_DATA_HOME/hexbastion\n"
          "                         or ~/.local/share/hexbastion)\n"
+         "  --assets DIR           the game's scenes and templates (default: beside the program,\n"
+         "                         the installed copy's, or the source tree's)\n"
          "  --screenshot FILE.png  no window: run the game, paint one frame into FILE.png, stop\n"
-         "  --run SECONDS          with --screenshot: game seconds to run first (default 0)\n"
-         "  --script FILE          play pointer and key actions from a JSON file\n"
+         "  --run SECONDS          with --screenshot: game seconds to run after the script (default 0)\n"
+         "  --script FILE          play a script of the sim's actions from a JSON file\n"
          "  --exit-after SECONDS   close the window after this many seconds\n"
          "  --version              print the version\n"
          "  --help                 print this\n"
@@ -48,7 +50,6 @@ std::string usage_text() {
 
 ParseResult parse_options(const std::vector<std::string>& args) {
   Options options;
-  bool run_given = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& out) {
@@ -57,25 +58,30 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       return true;
     };
     std::string text;
+    uint64_t seed = 0;
+    int scene = 0;
+    double seconds = 0;
     if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
     } else if (arg == "--seed") {
-      if (!value(text) || !parse_whole(text, options.seed)) return fail("--seed needs a whole number from 0 up");
+      if (!value(text) || !parse_whole(text, seed)) return fail("--seed needs a whole number from 0 up");
+      options.seed = seed;
     } else if (arg == "--scene") {
-      if (!value(text) || !parse_whole(text, options.scene) || options.scene < 0) {
+      if (!value(text) || !parse_whole(text, scene) || scene < 0) {
         return fail("--scene needs a build index (0 the menu, 1 the battle)");
       }
+      options.scene = scene;
     } else if (arg == "--data-dir") {
       if (!value(options.data_dir) || options.data_dir.empty()) return fail("--data-dir needs a folder");
+    } else if (arg == "--assets") {
+      if (!value(options.assets) || options.assets.empty()) return fail("--assets needs a folder");
     } else if (arg == "--screenshot") {
       if (!value(options.screenshot) || options.screenshot.empty()) return fail("--screenshot needs a file name");
     } else if (arg == "--run") {
-      if (!value(text) || !parse_seconds(text, options.run_seconds)) {
-        return fail("--run needs seconds from 0 to 86400");
-      }
-      run_given = true;
+      if (!value(text) || !parse_seconds(text, seconds)) return fail("--run needs seconds from 0 to 86400");
+      options.run_seconds = seconds;
     } else if (arg == "--exit-after") {
       if (!value(text) || !parse_seconds(text, options.exit_after)) {
         return fail("--exit-after needs seconds from 0 to 86400");
@@ -86,7 +92,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       return fail("unknown argument '" + arg + "'");
     }
   }
-  if (run_given && options.screenshot.empty()) {
+  if (options.run_seconds && options.screenshot.empty()) {
     return fail("--run goes with --screenshot (the window runs until closed, or use --exit-after)");
   }
   return {options, ""};

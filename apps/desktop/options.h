@@ -10,11 +10,13 @@ namespace desktop {
 struct Options {
   bool help = false;
   bool version = false;
-  uint64_t seed = 1;
-  int scene = -1;  // -1: the game's first scene
+  // Unset: the script's option, else seed 1, the game's first scene and no run.
+  std::optional<uint64_t> seed;
+  std::optional<int> scene;
+  std::optional<double> run_seconds;  // headless: game seconds after the script, before the screenshot
   std::string data_dir;
+  std::string assets;  // empty: found beside the program, installed, or the source tree's
   std::string screenshot;  // headless: paint one frame into this PNG and stop
-  double run_seconds = 0;  // headless: game seconds before the screenshot
   double exit_after = -1;  // window: close after this many seconds; -1 never
   std::string script;
 };

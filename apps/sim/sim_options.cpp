@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "pref_assignment.h"
+#include "driver/pref_assignment.h"
 
 namespace sim {
 
 const char* const kSimUsage =
-    "usage: hexbastion-sim [--data-dir DIR] [--seed N] [--set KEY=VALUE ...] [--scene N]\n"
+    "usage: hexbastion-sim [--data-dir DIR] [--assets DIR] [--seed N] [--set KEY=VALUE ...] [--scene N]\n"
     "                      [--script FILE] [--run SECONDS] [--dump prefs|PATH ...] [--screenshot FILE.png]\n"
     "Runs Hex Bastion without a window. Exit codes: 0 done, 1 an expectation failed, 2 bad arguments or data.\n";
 
@@ -50,6 +50,14 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
         return std::nullopt;
       }
       o.data_dir = *v;
+    } else if (arg == "--assets") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        *error = "--assets needs a folder";
+        return std::nullopt;
+      }
+      o.assets = *v;
     } else if (arg == "--seed") {
       auto v = value("a whole number");
       long long seed = 0;
@@ -62,7 +70,7 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       auto v = value("KEY=VALUE");
       if (!v) return std::nullopt;
       std::string why;
-      if (!parse_pref_assignment(*v, &why)) {
+      if (!driver::parse_pref_assignment(*v, &why)) {
         *error = "--set " + *v + ": " + why;
         return std::nullopt;
       }

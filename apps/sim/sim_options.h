@@ -8,6 +8,7 @@ namespace sim {
 
 struct SimOptions {
   std::string data_dir;  // empty: a memory store
+  std::string assets;    // empty: found beside the program, installed, or the source tree's
   std::optional<long long> seed;
   std::vector<std::string> set;
   std::optional<int> scene;

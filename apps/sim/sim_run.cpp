@@ -1,38 +1,30 @@
 #include "sim_run.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include "dump.h"
-#include "pref_assignment.h"
-#include "script_runner.h"
-#include "game/game.h"
-#include "backends/sdl/screenshot.h"
-#include "engine/store/memory_preference_store.h"
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "driver/asset_dir.h"
+#include "driver/dump.h"
+#include "driver/pref_assignment.h"
+#include "driver/screenshot.h"
+#include "driver/script_player.h"
 #include "engine/core/world.h"
+#include "engine/store/memory_preference_store.h"
+#include "game/game.h"
+#include "png_painter.h"
 
 namespace sim {
 
 namespace {
 
 constexpr int kDone = 0;
-constexpr int kExpectationFailed = 1;
 constexpr int kBadInput = 2;
 
-std::optional<Script> load_script(const std::string& file, std::ostream& err) {
-  if (file.empty()) return Script{};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    err << "hexbastion-sim: cannot read the script " << file << "\n";
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+std::optional<driver::Script> load_script(const std::string& file, std::ostream& err) {
+  if (file.empty()) return driver::Script{};
   std::string error;
-  auto script = read_script(text.str(), &error);
-  if (!script) err << "hexbastion-sim: " << file << ": " << error << "\n";
+  auto script = driver::read_script_file(file, &error);
+  if (!script) err << "hexbastion-sim: " << error << "\n";
   return script;
 }
 
@@ -49,22 +41,17 @@ bool open_store(const SimOptions& o, std::ostream& err) {
   return true;
 }
 
-void apply_sets(const std::vector<std::string>& sets) {
-  for (const std::string& s : sets) {
-    std::string error;
-    auto a = parse_pref_assignment(s, &error);
-    if (!a) continue;  // checked when the options were read
-    engine::PreferenceStore& store = engine::prefs();
-    if (auto* i = std::get_if<int>(&a->value)) store.set_int(a->key, *i);
-    if (auto* f = std::get_if<float>(&a->value)) store.set_float(a->key, *f);
-    if (auto* t = std::get_if<std::string>(&a->value)) store.set_string(a->key, *t);
-  }
+bool apply_sets(const std::vector<std::string>& sets, std::ostream& err) {
+  std::string error;
+  if (driver::apply_pref_assignments(engine::prefs(), sets, &error)) return true;
+  err << "hexbastion-sim: " << error << "\n";
+  return false;
 }
 
 int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::ostream& err) {
   if (o.dumps.empty()) return kDone;
   std::string error;
-  auto report = build_dump(world, o.dumps, &error);
+  auto report = driver::build_dump(world, o.dumps, &error);
   if (!report) {
     err << "hexbastion-sim: " << error << "\n";
     return kBadInput;
@@ -73,26 +60,24 @@ int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::os
   return kDone;
 }
 
-int run_world(const SimOptions& o, const Script& script, std::ostream& out, std::ostream& err) {
-  ScriptOptions defaults = script.options;
+int run_world(const SimOptions& o, const driver::Script& script, std::ostream& out, std::ostream& err) {
+  driver::ScriptOptions defaults = script.options;
   long long seed = o.seed.value_or(defaults.seed.value_or(1));
   engine::World world(static_cast<uint64_t>(seed));
   game::boot(world, o.scene.value_or(defaults.scene.value_or(-1)));
-  RunResult result = run_actions(world, script);
-  if (result.status == RunResult::Status::ExpectationFailed) {
+  driver::RunResult result = driver::run_actions(world, script);
+  if (result.status != driver::RunResult::Status::Done) {
     err << "hexbastion-sim: " << result.message << "\n";
-    return kExpectationFailed;
-  }
-  if (result.status == RunResult::Status::BadData) {
-    err << "hexbastion-sim: " << result.message << "\n";
-    return kBadInput;
+    return driver::exit_code(result);
   }
   double run = o.run_seconds.value_or(defaults.run_seconds.value_or(0));
   if (run > 0) world.advance(static_cast<float>(run));
   engine::prefs().flush();
   if (!o.screenshot.empty()) {
-    std::string error;
-    if (!hb::save_screenshot(world, o.screenshot, 720, 1280, &error)) {
+    std::string error, notice;
+    bool written = save_png(driver::screenshot_of(world), o.screenshot, &error, &notice);
+    if (!notice.empty()) err << "hexbastion-sim: " << notice << "\n";
+    if (!written) {
       err << "hexbastion-sim: " << error << "\n";
       return kBadInput;
     }
@@ -111,11 +96,15 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     out << "hexbastion-sim 0.1.0\n";
     return kDone;
   }
+  std::string error;
+  if (!driver::use_assets(o.assets, &error)) {
+    err << "hexbastion-sim: " << error << "\n";
+    return kBadInput;
+  }
   auto script = load_script(o.script_file, err);
   if (!script) return kBadInput;
   if (!open_store(o, err)) return kBadInput;
-  apply_sets(script->options.set);
-  apply_sets(o.set);
+  if (!apply_sets(script->options.set, err) || !apply_sets(o.set, err)) return kBadInput;
   try {
     return run_world(o, *script, out, err);
   } catch (const engine::DataError& e) {

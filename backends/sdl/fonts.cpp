@@ -1,6 +1,5 @@
 #include "backends/sdl/fonts.h"
 
-
 namespace hb {
 
 namespace fs = std::filesystem;
@@ -19,10 +18,6 @@ TtfSession::TtfSession() : ok_(TTF_Init() == 0) {}
 
 TtfSession::~TtfSession() {
   if (ok_) TTF_Quit();
-}
-
-std::vector<fs::path> default_font_folders(const fs::path& asset_dir) {
-  return {asset_dir / "fonts", fs::path(HB_SYSTEM_FONT_DIR)};
 }
 
 FontFiles find_fonts(const std::vector<fs::path>& folders, std::string* message) {

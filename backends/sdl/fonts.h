@@ -28,10 +28,7 @@ struct FontFiles {
   std::filesystem::path bold;  // falls back to the regular face when absent
 };
 
-// The fonts bundled under `asset_dir`/fonts first, then the system's DejaVu folder.
-std::vector<std::filesystem::path> default_font_folders(const std::filesystem::path& asset_dir);
-
-// Finds the faces in the first folder that has them. Without a regular face `*message` says what was
+// Finds the faces in the first of `folders` that has them. Without a regular face `*message` says what was
 // looked for and where, and the answer's `regular` is empty.
 FontFiles find_fonts(const std::vector<std::filesystem::path>& folders, std::string* message);
 

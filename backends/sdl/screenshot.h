@@ -1,17 +1,18 @@
 #pragma once
-// A PNG of what the world shows now, painted without a window (the sim's and the desktop's --screenshot).
+// A PNG of a frame's draw list, painted without a window.
+#include <filesystem>
 #include <string>
+#include <vector>
 
-namespace engine {
-class World;
-}
+#include "engine/draw/draw_list.h"
 
 namespace hb {
 
-// Builds the frame's draw list through the world's Drawing service, paints it letterboxed into
-// `width` x `height` pixels and writes `png_path`. False with `*error` set when it cannot. A missing
-// font is reported on stderr once and the picture is made without text.
-bool save_screenshot(engine::World& world, const std::string& png_path, int width, int height,
-                     std::string* error);
+// Paints `list` letterboxed into `width` x `height` pixels and writes `png_path`, the text in the typeface
+// of the first of `font_folders` that holds it. False with `*error` set when it cannot. Without a font
+// the picture is made without text and `*notice` says so.
+bool save_screenshot(const engine::DrawList& list, int width, int height,
+                     const std::vector<std::filesystem::path>& font_folders, const std::string& png_path,
+                     std::string* error, std::string* notice);
 
 }  // namespace hb

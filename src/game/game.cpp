@@ -33,7 +33,17 @@ int first_scene() {
   return has_menu ? kMenuScene : kBattleScene;
 }
 
+namespace {
+std::string& chosen_asset_dir() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+void use_asset_dir(std::string folder) { chosen_asset_dir() = std::move(folder); }
+
 std::string asset_dir() {
+  if (!chosen_asset_dir().empty()) return chosen_asset_dir();
   if (const char* env = std::getenv("HB_ASSETS"); env && *env) return env;
   return HB_ASSET_DIR;
 }

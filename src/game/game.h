@@ -21,8 +21,10 @@ std::string scene_file(int build_index);
 // The scene a fresh start opens.
 int first_scene();
 
-// The folder holding scenes/ and templates/ (HB_ASSETS in the environment, else the build's).
+// The folder holding scenes/ and templates/: the one a frontend found (use_asset_dir), else HB_ASSETS in
+// the environment, else the build's.
 std::string asset_dir();
+void use_asset_dir(std::string folder);
 
 // Registers the types, installs the scene loader on `world` and loads `build_index` (the first scene if -1).
 // Throws engine::DataError with a message naming the file, object and field if a scene is bad.

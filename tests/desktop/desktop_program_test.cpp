@@ -83,7 +83,8 @@ class DesktopProgram : public ::testing::Test {
 TEST_F(DesktopProgram, BadArgumentsGiveAMessageAndExitCodeTwo) {
   const char* cases[] = {"--bogus",          "--seed",          "--seed ten",         "--scene -1",
                          "--run 5",          "--exit-after -3", "--screenshot",       "--script /nonexistent/s.json",
-                         "--data-dir",       "--scene 97 --screenshot " "/tmp/never.png"};
+                         "--data-dir",       "--scene 97 --screenshot " "/tmp/never.png",
+                         "--assets",         "--assets /nonexistent/assets"};
   for (const char* arguments : cases) {
     Outcome outcome = run(arguments, "SDL_VIDEODRIVER=dummy");
     EXPECT_EQ(outcome.exit_code, 2) << arguments << "\n" << outcome.output;
@@ -187,7 +188,7 @@ void check_screenshot(const fs::path& png, int scene) {
 }
 
 TEST_F(DesktopProgram, ScreenshotOfTheFirstScene) {
-  if (!scene_exists(game::first_scene())) GTEST_SKIP() << "no first scene yet";
+  if (!scene_exists(game::first_scene())) GTEST_SKIP() << "no first scene in the assets";
   fs::path png = folder_ / "first.png";
   Outcome outcome = run("--screenshot " + png.string() + " --run 0.5");
   ASSERT_EQ(outcome.exit_code, 0) << outcome.output;
@@ -195,7 +196,7 @@ TEST_F(DesktopProgram, ScreenshotOfTheFirstScene) {
 }
 
 TEST_F(DesktopProgram, ScreenshotOfTheBattle) {
-  if (!scene_exists(game::kBattleScene)) GTEST_SKIP() << "no battle scene yet";
+  if (!scene_exists(game::kBattleScene)) GTEST_SKIP() << "no battle scene in the assets";
   fs::path png = folder_ / "battle.png";
   Outcome outcome = run("--scene 1 --screenshot " + png.string() + " --run 0.5");
   ASSERT_EQ(outcome.exit_code, 0) << outcome.output;
@@ -203,7 +204,7 @@ TEST_F(DesktopProgram, ScreenshotOfTheBattle) {
 }
 
 TEST_F(DesktopProgram, TheSimTakesTheSamePictures) {
-  if (!scene_exists(game::first_scene())) GTEST_SKIP() << "no first scene yet";
+  if (!scene_exists(game::first_scene())) GTEST_SKIP() << "no first scene in the assets";
   fs::path png = folder_ / "sim.png";
   std::string command = std::string(HB_SIM_PATH) + " --run 0.5 --screenshot " + png.string();
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -211,7 +212,7 @@ TEST_F(DesktopProgram, TheSimTakesTheSamePictures) {
 }
 
 TEST_F(DesktopProgram, AnUnwritableScreenshotIsReported) {
-  if (playable_scene() < 0) GTEST_SKIP() << "no scene to open yet";
+  if (playable_scene() < 0) GTEST_SKIP() << "no scene to open in the assets";
   Outcome outcome = run("--scene " + std::to_string(playable_scene()) + " --screenshot /nonexistent/folder/shot.png");
   EXPECT_EQ(outcome.exit_code, 2);
   EXPECT_NE(outcome.output.find("/nonexistent/folder/shot.png"), std::string::npos) << outcome.output;
@@ -227,7 +228,7 @@ class DesktopWindow : public DesktopProgram {
     DesktopProgram::SetUp();
     if (IsSkipped()) return;
     if (!on_path("xvfb-run") || !on_path("xauth")) GTEST_SKIP() << "xvfb-run and xauth are needed";
-    if (playable_scene() < 0) GTEST_SKIP() << "no scene to open yet";
+    if (playable_scene() < 0) GTEST_SKIP() << "no scene to open in the assets";
   }
   Outcome run_window(const std::string& script, double seconds) {
     std::string file = write("script.json", script);

@@ -7,6 +7,7 @@
 #include "backends/sdl/offscreen.h"
 #include "backends/sdl/painter.h"
 #include "backends/sdl/text_cache.h"
+#include "driver/screenshot.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class PainterTest : public ::testing::Test {
     return hb::pixel_at(surface, static_cast<int>(x), static_cast<int>(screen_height - y));
   }
 
-  hb::Fonts fonts_{hb::find_fonts(hb::default_font_folders(HB_TEST_DATA_DIR "/../assets"), nullptr)};
+  hb::Fonts fonts_{hb::find_fonts(driver::font_folders(HB_TEST_DATA_DIR "/../assets"), nullptr)};
 };
 
 TEST_F(PainterTest, BackgroundWhereNothingIsDrawnAndPolygonColourInside) {
@@ -175,7 +176,7 @@ TEST(Fonts, AMissingFontIsNamedAndTextIsLeftOut) {
 }
 
 TEST(TextCache, KeepsNoMoreThanItsCapacity) {
-  hb::Fonts fonts(hb::find_fonts(hb::default_font_folders(HB_TEST_DATA_DIR "/../assets"), nullptr));
+  hb::Fonts fonts(hb::find_fonts(driver::font_folders(HB_TEST_DATA_DIR "/../assets"), nullptr));
   if (!fonts.available()) GTEST_SKIP() << "no DejaVu font on this machine";
   hb::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888));
   hb::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));

@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
-#include "engine/input/pointer_actions.h"
+#include "driver/pointer_gestures.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/event_system.h"
-#include "engine/input/pointer_actions.h"
+#include "driver/pointer_gestures.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"

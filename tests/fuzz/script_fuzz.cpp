@@ -11,10 +11,10 @@
 #include "engine/core/field_traits.h"
 #include "engine/store/preference_store.h"
 #include "engine/core/world.h"
-#include "pref_assignment.h"
-#include "pref_values.h"
-#include "script.h"
-#include "script_runner.h"
+#include "driver/pref_assignment.h"
+#include "driver/pref_values.h"
+#include "driver/script.h"
+#include "driver/script_player.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ constexpr double kLongestAdvance = 0.5;
 constexpr double kLongestScript = 4.0;
 
 // The reader allows a day per advance; a fuzzed script gets a few seconds in all.
-void cut_waits(sim::Script& script) {
+void cut_waits(driver::Script& script) {
   double left = kLongestScript;
-  for (sim::Action& action : script.actions) {
-    if (action.kind != sim::Action::Kind::Advance) continue;
+  for (driver::Action& action : script.actions) {
+    if (action.kind != driver::Action::Kind::Advance) continue;
     double seconds = std::min({action.body.get<double>(), kLongestAdvance, left});
     left -= seconds;
     action.body = seconds;
@@ -33,11 +33,11 @@ void cut_waits(sim::Script& script) {
   if (script.options.run_seconds) script.options.run_seconds = std::min(*script.options.run_seconds, left);
 }
 
-void apply_sets(const sim::ScriptOptions& options) {
+void apply_sets(const driver::ScriptOptions& options) {
   engine::PreferenceStore& store = engine::prefs();
   for (const std::string& text : options.set) {
     std::string error;
-    auto assignment = sim::parse_pref_assignment(text, &error);
+    auto assignment = driver::parse_pref_assignment(text, &error);
     fuzz::require(assignment.has_value(), "read_script kept a --set it cannot parse: " + text);
     if (auto* i = std::get_if<int>(&assignment->value)) store.set_int(assignment->key, *i);
     if (auto* f = std::get_if<float>(&assignment->value)) store.set_float(assignment->key, *f);
@@ -46,11 +46,11 @@ void apply_sets(const sim::ScriptOptions& options) {
 }
 
 // A whole number that a script sets a preference to must read back as itself.
-void check_set_ints(const sim::Action& action) {
-  if (action.kind != sim::Action::Kind::Set) return;
+void check_set_ints(const driver::Action& action) {
+  if (action.kind != driver::Action::Kind::Set) return;
   for (auto it = action.body.begin(); it != action.body.end(); ++it) {
     if (!it.key().starts_with("prefs.") || !it.value().is_number_integer()) continue;
-    nlohmann::json stored = sim::read_pref(engine::prefs(), it.key().substr(6));
+    nlohmann::json stored = driver::read_pref(engine::prefs(), it.key().substr(6));
     if (!stored.is_number_integer()) continue;
     fuzz::require(stored.get<double>() == it.value().get<double>(),
                   "prefs set to " + it.value().dump() + " read back as " + stored.dump());
@@ -58,30 +58,30 @@ void check_set_ints(const sim::Action& action) {
 }
 
 // An "arg" that the reader took must be the number the script wrote.
-void check_args(const std::string& text, const sim::Script& script) {
+void check_args(const std::string& text, const driver::Script& script) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   const nlohmann::json& list = j.is_object() ? j["actions"] : j;
-  for (const sim::Action& action : script.actions) {
+  for (const driver::Action& action : script.actions) {
     const nlohmann::json& entry = list[action.number - 1];
-    if (action.kind != sim::Action::Kind::Call || !entry.contains("arg")) continue;
+    if (action.kind != driver::Action::Kind::Call || !entry.contains("arg")) continue;
     fuzz::require(entry["arg"].get<double>() == action.arg, "arg " + entry["arg"].dump() + " read as " +
                                                                 std::to_string(action.arg));
   }
 }
 
-void run(const sim::Script& script) {
+void run(const driver::Script& script) {
   engine::World world(static_cast<uint64_t>(script.options.seed.value_or(1)));
   try {
     game::boot(world, script.options.scene.value_or(-1));
-    for (const sim::Action& action : script.actions) {
-      if (sim::run_action(world, action).status != sim::RunResult::Status::Done) return;
+    for (const driver::Action& action : script.actions) {
+      if (driver::run_action(world, action).status != driver::RunResult::Status::Done) return;
       check_set_ints(action);
     }
     if (script.options.run_seconds) world.advance(static_cast<float>(*script.options.run_seconds));
   } catch (const engine::DataError&) {
     return;
   }
-  (void)sim::dump_prefs(engine::prefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  (void)driver::dump_prefs(engine::prefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::prepare_game();
   fuzz::install_empty_store();
   std::string error;
-  auto script = sim::read_script(std::string(reinterpret_cast<const char*>(data), size), &error);
+  auto script = driver::read_script(std::string(reinterpret_cast<const char*>(data), size), &error);
   if (!script) {
     fuzz::require(!error.empty(), "read_script refused a script without saying why");
     return 0;

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "pref_assignment.h"
+#include "driver/pref_assignment.h"
 #include "sim_options.h"
 
 namespace {
 
 void check_assignment(const std::string& text) {
   std::string error;
-  auto assignment = sim::parse_pref_assignment(text, &error);
+  auto assignment = driver::parse_pref_assignment(text, &error);
   if (!assignment) {
     fuzz::require(!error.empty(), "a refused --set without a reason: " + text);
     return;
@@ -55,7 +55,7 @@ void check_options(const std::string& text) {
   }
   std::string why;
   for (const std::string& set : options->set)
-    fuzz::require(sim::parse_pref_assignment(set, &why).has_value(), "kept a --set that does not parse: " + set);
+    fuzz::require(driver::parse_pref_assignment(set, &why).has_value(), "kept a --set that does not parse: " + set);
   if (options->scene) fuzz::require(*options->scene >= 0 && *options->scene < 100, "a --scene out of range");
   if (options->seed) fuzz::require(*options->seed >= 0, "a negative --seed");
   if (options->run_seconds) {

@@ -22,7 +22,7 @@
 #include "engine/store/memory_preference_store.h"
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/core/world.h"
-#include "pref_values.h"
+#include "driver/pref_values.h"
 #include "progress/direct_keys.h"
 #include "progress/known_keys.h"
 
@@ -198,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::error_code ignored;
   if (fs::exists(fs::path(game::asset_dir()) / game::scene_file(game::kMenuScene), ignored)) play(game::kMenuScene);
   play(game::kBattleScene);
-  (void)sim::dump_prefs(engine::prefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  (void)driver::dump_prefs(engine::prefs()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   fuzz::install_empty_store();
   return 0;
 }

@@ -18,8 +18,8 @@ struct SimRun {
 };
 
 // Runs the sim with `args` (shell words), standard error folded into the output.
-SimRun sim(const std::string& args) {
-  std::string command = std::string(HB_SIM_PATH) + " " + args + " 2>&1";
+SimRun sim(const std::string& args, const std::string& program = HB_SIM_PATH) {
+  std::string command = program + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   SimRun r{-1, ""};
   if (!pipe) return r;
@@ -118,6 +118,8 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--script " + missing_object, "action 1 (call): no object /Nowhere"},
       {"--script " + wrong_kind, "prefs.level: expected a whole number"},
       {"--dump 'Battle#x'", "an object path starts with \"/\""},
+      {"--assets", "--assets needs a folder"},
+      {"--assets /no/such/folder", "--assets /no/such/folder: no scenes/ folder there"},
   };
   for (const BadRun& c : cases) {
     SCOPED_TRACE(c.args);
@@ -139,6 +141,19 @@ TEST_F(SimProcess, ADamagedStoreIsMovedAsideAndTheRunStartsFromDefaults) {
     }
   }
   EXPECT_TRUE(kept_aside) << r.out;
+}
+
+TEST_F(SimProcess, WithoutItsPainterModuleOnlyAScreenshotFails) {
+  std::filesystem::path lone = dir / "hexbastion-sim";
+  std::filesystem::copy_file(HB_SIM_PATH, lone);
+  std::filesystem::path png = dir / "shot.png";
+  SimRun run = sim("--scene 1 --run 0.1 --dump prefs", lone.string());
+  EXPECT_EQ(run.code, 0) << run.out;
+  SimRun shot = sim("--scene 1 --screenshot " + png.string(), lone.string());
+  EXPECT_EQ(shot.code, 2) << shot.out;
+  EXPECT_NE(shot.out.find("cannot load the screenshot painter hb_screenshot.so"), std::string::npos) << shot.out;
+  EXPECT_NE(shot.out.find((dir / "hb_screenshot.so").string() + ": not there"), std::string::npos) << shot.out;
+  EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 }  // namespace

@@ -1,21 +1,23 @@
 #pragma once
-// A sim script: a JSON list of actions run in order, or {"options": {...}, "actions": [...]} where the
+// A script: a JSON list of actions run in order, or {"options": {...}, "actions": [...]} where the
 // options ("scene", "seed", "set": ["level=3"], "run") are defaults that the command line overrides.
 //   {"advance": 0.5}
 //   {"call": "/Battle#starter.fight"}          {"call": "/Menu#deckupg.upgrade1", "arg": 1}
 //   {"set": {"/Battle/WaveGen#wavegen.coinstart": 40, "prefs.gem": 10}}
 //   {"expect": {"/Battle#starter.basehp": 75.0, "prefs.gem": 50}}
-//   {"press": "/Canvas/Fight"}   {"drag": {"from": PATH, "to": PATH}}   {"pointer": {"down": [x, y]}}
+//   {"press": "/Canvas/Fight"}   {"drag": {"from": OBJECT, "to": OBJECT}}   {"pointer": {"down": [x, y]}}
+//   {"key": "Space"}   the button bound to that key, clicked
+// An OBJECT is a path ("/Hex/Offers/Piece") or the object of a component ("#tile@3", "/Battle#starter").
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-namespace sim {
+namespace driver {
 
 struct Action {
-  enum class Kind { Advance, Call, Set, Expect, Press, Drag, Pointer };
+  enum class Kind { Advance, Call, Set, Expect, Press, Drag, Pointer, Key };
   Kind kind;
   nlohmann::json body;  // the action's value, checked by read_script
   int arg = 0;          // call only
@@ -36,7 +38,9 @@ struct Script {
 
 // Reads and checks a script; nullopt with `*error` naming the action and what is wrong.
 std::optional<Script> read_script(const std::string& text, std::string* error);
+// The same from a file; `*error` then names the file too.
+std::optional<Script> read_script_file(const std::string& file, std::string* error);
 
 const char* action_name(Action::Kind kind);
 
-}  // namespace sim
+}  // namespace driver

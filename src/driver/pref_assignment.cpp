@@ -1,11 +1,13 @@
-#include "pref_assignment.h"
+#include "driver/pref_assignment.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-namespace sim {
+#include "engine/store/preference_store.h"
+
+namespace driver {
 
 namespace {
 
@@ -84,4 +86,24 @@ std::optional<PrefAssignment> parse_pref_assignment(const std::string& text, std
   return std::nullopt;
 }
 
-}  // namespace sim
+void write_assignment(engine::PreferenceStore& store, const PrefAssignment& a) {
+  if (auto* i = std::get_if<int>(&a.value)) store.set_int(a.key, *i);
+  if (auto* f = std::get_if<float>(&a.value)) store.set_float(a.key, *f);
+  if (auto* t = std::get_if<std::string>(&a.value)) store.set_string(a.key, *t);
+}
+
+bool apply_pref_assignments(engine::PreferenceStore& store, const std::vector<std::string>& texts,
+                            std::string* error) {
+  for (const std::string& text : texts) {
+    std::string why;
+    auto assignment = parse_pref_assignment(text, &why);
+    if (!assignment) {
+      *error = "--set " + text + ": " + why;
+      return false;
+    }
+    write_assignment(store, *assignment);
+  }
+  return true;
+}
+
+}  // namespace driver

@@ -1,25 +1,25 @@
-// Reading what the sim is given: --set values, script files and member paths.
+// Reading what the frontends are given: --set values, script files and member paths.
 #include <gtest/gtest.h>
 
-#include "member_path.h"
-#include "pref_assignment.h"
-#include "script.h"
-#include "script_runner.h"
+#include "driver/member_path.h"
+#include "driver/pref_assignment.h"
+#include "driver/script.h"
+#include "driver/script_runner.h"
 
 namespace {
 
 TEST(PrefAssignments, KindsFollowTheWrittenValue) {
   std::string error;
-  auto i = sim::parse_pref_assignment("level=3", &error);
+  auto i = driver::parse_pref_assignment("level=3", &error);
   ASSERT_TRUE(i);
   EXPECT_EQ(std::get<int>(i->value), 3);
-  auto f = sim::parse_pref_assignment("hp=80.5", &error);
+  auto f = driver::parse_pref_assignment("hp=80.5", &error);
   ASSERT_TRUE(f);
   EXPECT_FLOAT_EQ(std::get<float>(f->value), 80.5f);
-  auto s = sim::parse_pref_assignment("playername=\"A \\\"B\\\" = C\"", &error);
+  auto s = driver::parse_pref_assignment("playername=\"A \\\"B\\\" = C\"", &error);
   ASSERT_TRUE(s);
   EXPECT_EQ(std::get<std::string>(s->value), "A \"B\" = C");
-  auto empty = sim::parse_pref_assignment("playername=\"\"", &error);
+  auto empty = driver::parse_pref_assignment("playername=\"\"", &error);
   ASSERT_TRUE(empty);
   EXPECT_EQ(std::get<std::string>(empty->value), "");
 }
@@ -28,26 +28,26 @@ TEST(PrefAssignments, RefusedValues) {
   for (const char* text : {"", "=3", "level", "level=", "hp=nan", "hp=inf", "hp=1e39", "level=0x10z",
                            "name=\"open", "name=\"a\"b\"", "level=2147483648"}) {
     std::string error;
-    EXPECT_FALSE(sim::parse_pref_assignment(text, &error)) << text;
+    EXPECT_FALSE(driver::parse_pref_assignment(text, &error)) << text;
     EXPECT_FALSE(error.empty()) << text;
   }
 }
 
 TEST(MemberPaths, Forms) {
   std::string error;
-  auto p = sim::parse_member_path("/Battle/WaveGen#wavegen.coinstart", &error);
+  auto p = driver::parse_member_path("/Battle/WaveGen#wavegen.coinstart", &error);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->query.object_path, "/Battle/WaveGen");
   EXPECT_EQ(p->query.type, "wavegen");
   EXPECT_EQ(p->member, "coinstart");
-  auto k = sim::parse_member_path("#tile@3.filled", &error);
+  auto k = driver::parse_member_path("#tile@3.filled", &error);
   ASSERT_TRUE(k);
   EXPECT_EQ(k->query.index, 3);
   EXPECT_TRUE(k->query.object_path.empty());
-  auto pref = sim::parse_member_path("prefs.gem", &error);
+  auto pref = driver::parse_member_path("prefs.gem", &error);
   ASSERT_TRUE(pref && pref->is_pref);
   for (const char* bad : {"", "prefs.", "/Battle", "/Battle#starter", "#.x", "#tile@x.filled", "Battle#starter.fight"}) {
-    EXPECT_FALSE(sim::parse_member_path(bad, &error)) << bad;
+    EXPECT_FALSE(driver::parse_member_path(bad, &error)) << bad;
   }
 }
 
@@ -59,6 +59,11 @@ TEST(Scripts, ActionsAreCheckedBeforeAnythingRuns) {
   const Case cases[] = {
       {R"([{"advance": 0.5}, {"call": "#starter.fight"}, {"call": "/M#deckupg.upgrade1", "arg": 1}])", ""},
       {R"([{"press": "/Canvas/Fight"}, {"drag": {"from": "/A", "to": "/B"}}, {"pointer": {"down": [1, 2]}}])", ""},
+      {R"([{"press": "#itemui"}, {"drag": {"from": "/Hex#itemui@1", "to": "#tile@3"}}, {"key": "Space"}])", ""},
+      {R"([{"press": "Canvas/Fight"}])", "action 1 (press): expected an object \"/Root/Child\" or \"#type\""},
+      {R"([{"drag": {"from": "/A", "to": "#tile@x"}}])", "action 1 (drag) to: expected an object"},
+      {R"([{"key": ""}])", "action 1 (key): \"key\" takes a key name"},
+      {R"([{"key": 32}])", "action 1 (key): \"key\" takes a key name"},
       {R"({"options": {"scene": 1, "seed": 4, "set": ["level=2"]}, "actions": []})", ""},
       {R"({"advance": 1})", "unknown key \"advance\""},
       {R"("advance")", "a script is a list of actions"},
@@ -77,7 +82,7 @@ TEST(Scripts, ActionsAreCheckedBeforeAnythingRuns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::string error;
-    auto script = sim::read_script(c.text, &error);
+    auto script = driver::read_script(c.text, &error);
     if (*c.message == '\0') {
       EXPECT_TRUE(script) << error;
     } else {
@@ -89,13 +94,13 @@ TEST(Scripts, ActionsAreCheckedBeforeAnythingRuns) {
 
 TEST(Expectations, NumbersWithinToleranceListsAndObjectsByMember) {
   using nlohmann::json;
-  EXPECT_TRUE(sim::json_matches(json(73.95f), json(73.95)));
-  EXPECT_FALSE(sim::json_matches(json(73.9), json(73.95)));
-  EXPECT_TRUE(sim::json_matches(json(3), json(3.0)));
-  EXPECT_TRUE(sim::json_matches(json::array({1, 2}), json::array({1, 2})));
-  EXPECT_FALSE(sim::json_matches(json::array({1, 2}), json::array({1})));
-  EXPECT_TRUE(sim::json_matches(json{{"a", 1}, {"b", 2}}, json{{"a", 1}}));
-  EXPECT_FALSE(sim::json_matches(json("1"), json(1)));
+  EXPECT_TRUE(driver::json_matches(json(73.95f), json(73.95)));
+  EXPECT_FALSE(driver::json_matches(json(73.9), json(73.95)));
+  EXPECT_TRUE(driver::json_matches(json(3), json(3.0)));
+  EXPECT_TRUE(driver::json_matches(json::array({1, 2}), json::array({1, 2})));
+  EXPECT_FALSE(driver::json_matches(json::array({1, 2}), json::array({1})));
+  EXPECT_TRUE(driver::json_matches(json{{"a", 1}, {"b", 2}}, json{{"a", 1}}));
+  EXPECT_FALSE(driver::json_matches(json("1"), json(1)));
 }
 
 }  // namespace

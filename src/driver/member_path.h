@@ -9,10 +9,11 @@
 
 namespace engine {
 class Component;
+class GameObject;
 class World;
 }  // namespace engine
 
-namespace sim {
+namespace driver {
 
 struct ComponentQuery {
   std::string object_path;  // empty: the whole scene
@@ -35,5 +36,8 @@ std::optional<ComponentQuery> parse_component_query(const std::string& text, std
 std::vector<engine::Component*> find_components(engine::World& world, const ComponentQuery& query);
 // The one component a member path names, or null with `*error` saying what was not found.
 engine::Component* find_component(engine::World& world, const ComponentQuery& query, std::string* error);
+// The object a script points at: "/Root/Child" itself, or the object of the component "#tile@3" names.
+// Null with `*error` saying what was not found.
+engine::GameObject* find_object(engine::World& world, const std::string& text, std::string* error);
 
-}  // namespace sim
+}  // namespace driver

@@ -1,11 +1,13 @@
-#include "script.h"
+#include "driver/script.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
-#include "member_path.h"
-#include "pref_assignment.h"
+#include "driver/member_path.h"
+#include "driver/pref_assignment.h"
 
-namespace sim {
+namespace driver {
 
 using nlohmann::json;
 
@@ -23,9 +25,11 @@ struct Reader {
     std::string why;
     return parse_member_path(text, &why) ? true : fail(where, why);
   }
-  bool object_path(const std::string& where, const json& j) {
-    if (!j.is_string() || j.get<std::string>().empty() || j.get<std::string>()[0] != '/')
-      return fail(where, "expected an object path \"/Root/Child\", got " + j.dump(-1, ' ', false, json::error_handler_t::replace));
+  bool object(const std::string& where, const json& j) {
+    std::string why;
+    if (!j.is_string() || !parse_component_query(j.get<std::string>(), &why))
+      return fail(where, "expected an object \"/Root/Child\" or \"#type\", got " +
+                             j.dump(-1, ' ', false, json::error_handler_t::replace));
     return true;
   }
   bool point(const std::string& where, const json& j) {
@@ -54,16 +58,19 @@ bool Reader::check(Action& a, const std::string& where) {
         if (!member_path(where, it.key())) return false;
       }
       return true;
-    case Action::Kind::Press: return object_path(where, b);
+    case Action::Kind::Press: return object(where, b);
     case Action::Kind::Drag:
       if (!b.is_object() || !b.contains("from") || !b.contains("to") || b.size() != 2)
         return fail(where, "\"drag\" takes {\"from\": PATH, \"to\": PATH}");
-      return object_path(where + " from", b["from"]) && object_path(where + " to", b["to"]);
+      return object(where + " from", b["from"]) && object(where + " to", b["to"]);
     case Action::Kind::Pointer:
       if (!b.is_object() || b.size() != 1) return fail(where, "\"pointer\" takes {\"down\"|\"move\"|\"up\": [x, y]}");
       if (!b.contains("down") && !b.contains("move") && !b.contains("up"))
         return fail(where, "\"pointer\" takes \"down\", \"move\" or \"up\"");
       return point(where, b.begin().value());
+    case Action::Kind::Key:
+      if (!b.is_string() || b.get<std::string>().empty()) return fail(where, "\"key\" takes a key name such as \"Space\"");
+      return true;
   }
   return true;
 }
@@ -75,7 +82,7 @@ struct Named {
 constexpr Named kActions[] = {{"advance", Action::Kind::Advance}, {"call", Action::Kind::Call},
                               {"set", Action::Kind::Set},         {"expect", Action::Kind::Expect},
                               {"press", Action::Kind::Press},     {"drag", Action::Kind::Drag},
-                              {"pointer", Action::Kind::Pointer}};
+                              {"pointer", Action::Kind::Pointer}, {"key", Action::Kind::Key}};
 
 bool read_options(const json& j, ScriptOptions& out, std::string* error) {
   Reader r{error};
@@ -181,4 +188,18 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
   return script;
 }
 
-}  // namespace sim
+std::optional<Script> read_script_file(const std::string& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    *error = "cannot read the script " + file;
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string why;
+  auto script = read_script(text.str(), &why);
+  if (!script) *error = file + ": " + why;
+  return script;
+}
+
+}  // namespace driver

@@ -1,10 +1,10 @@
-#include "member_path.h"
+#include "driver/member_path.h"
 
 #include <cctype>
 
 #include "engine/core/world.h"
 
-namespace sim {
+namespace driver {
 
 namespace {
 
@@ -106,4 +106,16 @@ engine::Component* find_component(engine::World& world, const ComponentQuery& qu
   return found[static_cast<size_t>(query.index)];
 }
 
-}  // namespace sim
+engine::GameObject* find_object(engine::World& world, const std::string& text, std::string* error) {
+  auto query = parse_component_query(text, error);
+  if (!query) return nullptr;
+  if (query->type.empty()) {
+    engine::GameObject* object = world.find_path(query->object_path);
+    if (!object) *error = "no object " + query->object_path;
+    return object;
+  }
+  engine::Component* component = find_component(world, *query, error);
+  return component ? &component->object() : nullptr;
+}
+
+}  // namespace driver

@@ -1,11 +1,11 @@
-#include "dump.h"
+#include "driver/dump.h"
 
-#include "member_path.h"
-#include "pref_values.h"
+#include "driver/member_path.h"
+#include "driver/pref_values.h"
 #include "engine/store/preference_store.h"
 #include "engine/core/world.h"
 
-namespace sim {
+namespace driver {
 
 using nlohmann::json;
 
@@ -43,4 +43,4 @@ std::optional<json> build_dump(engine::World& world, const std::vector<std::stri
   return out;
 }
 
-}  // namespace sim
+}  // namespace driver

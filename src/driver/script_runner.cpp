@@ -1,15 +1,15 @@
-#include "script_runner.h"
+#include "driver/script_runner.h"
 
 #include <cmath>
 
-#include "member_path.h"
-#include "pointer_driver.h"
-#include "pref_values.h"
+#include "driver/member_path.h"
+#include "driver/pref_values.h"
+#include "engine/core/world.h"
 #include "engine/data/object_path.h"
 #include "engine/store/preference_store.h"
-#include "engine/core/world.h"
+#include "engine/ui/button.h"
 
-namespace sim {
+namespace driver {
 
 using nlohmann::json;
 using engine::Component;
@@ -18,11 +18,6 @@ using engine::World;
 namespace {
 
 std::string text_of(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
-
-RunResult bad(const Action& a, const std::string& what) {
-  return {RunResult::Status::BadData,
-          "action " + std::to_string(a.number) + " (" + action_name(a.kind) + "): " + what};
-}
 
 // References in a "set" resolve at once, from the component's object.
 class ImmediateRefs : public engine::RefReader {
@@ -75,10 +70,10 @@ Target find_member(World& world, const MemberPath& path, std::string* error) {
 RunResult run_call(World& world, const Action& a) {
   std::string error;
   auto path = parse_member_path(a.body.get<std::string>(), &error);
-  if (!path || path->is_pref) return bad(a, path ? "preferences have no operations" : error);
+  if (!path || path->is_pref) return bad_action(a, path ? "preferences have no operations" : error);
   Target t = find_member(world, *path, &error);
-  if (!t.component || (!t.op && t.field)) return bad(a, t.component ? path->member + " is a field, not an operation" : error);
-  if (!t.op) return bad(a, error);
+  if (!t.component || (!t.op && t.field)) return bad_action(a, t.component ? path->member + " is a field, not an operation" : error);
+  if (!t.op) return bad_action(a, error);
   t.op->call(*t.component, a.arg);
   return {};
 }
@@ -87,18 +82,18 @@ RunResult run_set(World& world, const Action& a) {
   for (auto it = a.body.begin(); it != a.body.end(); ++it) {
     std::string error;
     auto path = parse_member_path(it.key(), &error);
-    if (!path) return bad(a, error);
+    if (!path) return bad_action(a, error);
     if (path->is_pref) {
-      if (!write_pref(engine::prefs(), path->pref_key, it.value(), &error)) return bad(a, it.key() + ": " + error);
+      if (!write_pref(engine::prefs(), path->pref_key, it.value(), &error)) return bad_action(a, it.key() + ": " + error);
       continue;
     }
     Target t = find_member(world, *path, &error);
-    if (!t.field) return bad(a, t.component && t.op ? path->member + " is an operation, not a field" : error);
+    if (!t.field) return bad_action(a, t.component && t.op ? path->member + " is an operation, not a field" : error);
     try {
       ImmediateRefs refs(world, t.component->object());
       t.field->write(*t.component, it.value(), refs);
     } catch (const engine::DataError& e) {
-      return bad(a, it.key() + ": " + e.what());
+      return bad_action(a, it.key() + ": " + e.what());
     }
   }
   return {};
@@ -109,13 +104,13 @@ RunResult run_expect(World& world, const Action& a) {
   for (auto it = a.body.begin(); it != a.body.end(); ++it) {
     std::string error;
     auto path = parse_member_path(it.key(), &error);
-    if (!path) return bad(a, error);
+    if (!path) return bad_action(a, error);
     json actual;
     if (path->is_pref) {
       actual = read_pref(engine::prefs(), path->pref_key);
     } else {
       Target t = find_member(world, *path, &error);
-      if (!t.field) return bad(a, t.component && t.op ? path->member + " is an operation, not a field" : error);
+      if (!t.field) return bad_action(a, t.component && t.op ? path->member + " is an operation, not a field" : error);
       actual = t.field->read(*t.component);
     }
     if (!json_matches(actual, it.value()))
@@ -124,33 +119,6 @@ RunResult run_expect(World& world, const Action& a) {
   if (differences.empty()) return {};
   return {RunResult::Status::ExpectationFailed,
           "action " + std::to_string(a.number) + " (expect) failed:" + differences};
-}
-
-engine::GameObject* object_at(World& world, const json& path) { return world.find_path(path.get<std::string>()); }
-
-RunResult run_pointer_action(World& world, const Action& a) {
-  std::string error;
-  switch (a.kind) {
-    case Action::Kind::Press: {
-      engine::GameObject* o = object_at(world, a.body);
-      if (!o) return bad(a, "no object " + a.body.get<std::string>());
-      if (!press_object(world, *o, &error)) return bad(a, error);
-      return {};
-    }
-    case Action::Kind::Drag: {
-      engine::GameObject* from = object_at(world, a.body["from"]);
-      engine::GameObject* to = object_at(world, a.body["to"]);
-      if (!from || !to) return bad(a, "no object " + (from ? a.body["to"] : a.body["from"]).get<std::string>());
-      if (!drag_object(world, *from, *to, &error)) return bad(a, error);
-      return {};
-    }
-    default: {
-      const std::string what = a.body.begin().key();
-      const json& p = a.body.begin().value();
-      if (!pointer_event(world, what, p[0].get<float>(), p[1].get<float>(), &error)) return bad(a, error);
-      return {};
-    }
-  }
 }
 
 }  // namespace
@@ -176,22 +144,31 @@ bool json_matches(const json& actual, const json& expected) {
   return actual == expected;
 }
 
-RunResult run_action(World& world, const Action& a) {
+int exit_code(const RunResult& result) {
+  switch (result.status) {
+    case RunResult::Status::Done: return 0;
+    case RunResult::Status::ExpectationFailed: return 1;
+    case RunResult::Status::BadData: return 2;
+  }
+  return 2;
+}
+
+RunResult bad_action(const Action& a, const std::string& what) {
+  return {RunResult::Status::BadData,
+          "action " + std::to_string(a.number) + " (" + action_name(a.kind) + "): " + what};
+}
+
+RunResult run_instant(World& world, const Action& a) {
   switch (a.kind) {
-    case Action::Kind::Advance: world.advance(a.body.get<float>()); return {};
     case Action::Kind::Call: return run_call(world, a);
     case Action::Kind::Set: return run_set(world, a);
     case Action::Kind::Expect: return run_expect(world, a);
-    default: return run_pointer_action(world, a);
+    case Action::Kind::Key:
+      // A key with no button for it now does nothing, as on the keyboard.
+      engine::click_button_for_key(world, a.body.get<std::string>());
+      return {};
+    default: return bad_action(a, "takes time; the script player runs it");
   }
 }
 
-RunResult run_actions(World& world, const Script& script) {
-  for (const Action& a : script.actions) {
-    RunResult r = run_action(world, a);
-    if (r.status != RunResult::Status::Done) return r;
-  }
-  return {};
-}
-
-}  // namespace sim
+}  // namespace driver

@@ -1,4 +1,4 @@
-#include "pref_values.h"
+#include "driver/pref_values.h"
 
 #include <cmath>
 #include <climits>
@@ -6,7 +6,7 @@
 #include "engine/store/preference_store.h"
 #include "progress/known_keys.h"
 
-namespace sim {
+namespace driver {
 
 using nlohmann::json;
 using engine::ValueKind;
@@ -84,4 +84,4 @@ json dump_prefs(const engine::PreferenceStore& store) {
   return out;
 }
 
-}  // namespace sim
+}  // namespace driver

@@ -8,7 +8,7 @@ namespace engine {
 class PreferenceStore;
 }
 
-namespace sim {
+namespace driver {
 
 // The stored value, else the key's default if the game knows it, else null.
 nlohmann::json read_pref(const engine::PreferenceStore& store, const std::string& key);
@@ -17,4 +17,4 @@ bool write_pref(engine::PreferenceStore& store, const std::string& key, const nl
 // Every key the game knows with its value or default, then every other stored key.
 nlohmann::json dump_prefs(const engine::PreferenceStore& store);
 
-}  // namespace sim
+}  // namespace driver
