@@ -26,9 +26,15 @@ Opened out_of_reach(const std::string& message, const std::string& obstacle) {
   return {nullptr, message + kPlaysInMemory, obstacle};
 }
 
+// A message names this many lost keys at most, then counts the others.
+constexpr std::size_t kKeysNamed = 20;
+
 std::string joined(const std::vector<std::string>& keys) {
   std::string text;
-  for (const std::string& key : keys) text += (text.empty() ? "" : ", ") + key;
+  for (std::size_t i = 0; i < keys.size() && i < kKeysNamed; ++i) text += (i ? ", " : "") + keys[i];
+  if (keys.size() > kKeysNamed) {
+    text += sqlite_backend::with_number(" and ", static_cast<long long>(keys.size() - kKeysNamed)) + " more";
+  }
   return text;
 }
 

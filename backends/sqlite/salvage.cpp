@@ -27,22 +27,19 @@ struct Reading {
 class ScratchCopy {
  public:
   explicit ScratchCopy(const fs::path& file) {
-    std::string pattern = (fs::temp_directory_path() / "hb-salvage-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return;
-    folder_ = pattern;
     std::error_code error;
+    std::string pattern = (fs::temp_directory_path(error) / "hb-salvage-XXXXXX").string();
+    if (error || !::mkdtemp(pattern.data())) return;
+    folder_ = pattern;
     fs::copy_file(file, copy(), error);
     // Not the -shm: SQLite rebuilds it from the log.
     for (const char* suffix : {"-wal", "-journal"}) {
       fs::path companion = with_suffix(file, suffix);
       if (!error && name_taken(companion)) fs::copy_file(companion, with_suffix(copy(), suffix), error);
     }
-    if (error) folder_.clear();
+    if (error) remove();
   }
-  ~ScratchCopy() {
-    std::error_code ignored;
-    if (!folder_.empty()) fs::remove_all(folder_, ignored);
-  }
+  ~ScratchCopy() { remove(); }
   ScratchCopy(const ScratchCopy&) = delete;
   ScratchCopy& operator=(const ScratchCopy&) = delete;
 
@@ -50,6 +47,12 @@ class ScratchCopy {
   fs::path copy() const { return folder_ / "prefs.db"; }
 
  private:
+  void remove() {
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    folder_.clear();
+  }
+
   fs::path folder_;
 };
 

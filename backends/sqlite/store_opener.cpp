@@ -150,19 +150,25 @@ void SqliteStoreOpener::probe_writing() {
 }
 
 int SqliteStoreOpener::import(const std::vector<StoredRow>& rows, std::vector<std::string>* refused) {
+  auto refuse_all = [&] {
+    for (const StoredRow& row : rows) refused->push_back(row.key);
+    return 0;
+  };
   if (rows.empty()) return 0;
-  exec(db_, "BEGIN IMMEDIATE");
-  std::vector<std::string> taken;
+  if (exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return refuse_all();
+  std::vector<std::string> failed;
   for (const StoredRow& row : rows) {
     StatementUse use(statements_->set);
     bind_key(use.get(), 1, row.key);
     for (std::size_t i = 0; i < row.values.size(); ++i) bind_cell(use.get(), static_cast<int>(i) + 2, row.values[i]);
-    (sqlite3_step(use.get()) == SQLITE_DONE ? taken : *refused).push_back(row.key);
+    if (sqlite3_step(use.get()) != SQLITE_DONE) failed.push_back(row.key);
   }
-  if (exec(db_, "COMMIT") == SQLITE_OK) return static_cast<int>(taken.size());
-  exec(db_, "ROLLBACK");
-  refused->insert(refused->end(), taken.begin(), taken.end());
-  return 0;
+  if (exec(db_, "COMMIT") != SQLITE_OK) {
+    exec(db_, "ROLLBACK");
+    return refuse_all();
+  }
+  refused->insert(refused->end(), failed.begin(), failed.end());
+  return static_cast<int>(rows.size() - failed.size());
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqliteStoreOpener::take_store() {
