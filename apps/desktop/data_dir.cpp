@@ -1,6 +1,7 @@
 #include "data_dir.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -34,15 +35,11 @@ std::optional<fs::path> data_dir(const std::string& chosen, std::string* message
 }
 
 void open_progress(const fs::path& folder, std::string* messages) {
+  // A store that cannot be used plays on in memory; the window shows its status while saving fails.
+  std::unique_ptr<engine::PreferenceStore> store = engine::open_progress_store(folder / kStoreFile);
+  store->notices().listen([](const std::string& notice) { std::fprintf(stderr, "hexbastion: %s\n", notice.c_str()); });
+  engine::install_prefs(std::move(store));
   std::string message;
-  if (auto store = engine::open_sqlite_store(folder / kStoreFile, &message)) {
-    engine::install_prefs(std::move(store));
-  } else {
-    message += message.empty() ? "" : "; ";
-    message += "progress is kept only until the game closes";
-  }
-  note(messages, message);
-  message.clear();
   if (auto outbox = engine::open_analytics_outbox(engine::analytics_outbox_path(folder), &message)) {
     engine::install_analytics(std::move(outbox));
   }

@@ -9,6 +9,7 @@
 #include "engine/draw/drawing.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/core/world.h"
 
@@ -108,6 +109,10 @@ void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
 void GameWindow::paint() {
   list_.clear();
   world_.service<engine::Drawing>().build(list_);
+  // Over everything else, while progress is not being saved.
+  if (const std::string& saving = engine::prefs().status(); !saving.empty()) {
+    list_.text(saving, {list_.width / 2, 24}, 20, engine::Color{1.0f, 0.85f, 0.3f, 1.0f});
+  }
   painter_.paint(list_);
   // Read back before presenting: the back buffer's contents are undefined after a present.
   if (screenshot_wanted_) save_screenshot();

@@ -28,17 +28,12 @@ std::optional<driver::Script> load_script(const std::string& file, std::ostream&
   return script;
 }
 
-bool open_store(const SimOptions& o, std::ostream& err) {
-  if (o.data_dir.empty()) {
-    engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
-    return true;
-  }
-  std::string message;
-  auto store = engine::open_sqlite_store(std::filesystem::path(o.data_dir) / "prefs.db", &message);
-  if (!message.empty()) err << "hexbastion-sim: " << message << "\n";
-  if (!store) return false;
+// A store that cannot be used plays on in memory; its notices go to `err` as they come.
+void open_store(const SimOptions& o, std::ostream& err) {
+  std::unique_ptr<engine::PreferenceStore> store = std::make_unique<engine::MemoryPreferenceStore>();
+  if (!o.data_dir.empty()) store = engine::open_progress_store(std::filesystem::path(o.data_dir) / "prefs.db");
+  store->notices().listen([&err](const std::string& notice) { err << "hexbastion-sim: " << notice << "\n"; });
   engine::install_prefs(std::move(store));
-  return true;
 }
 
 bool apply_sets(const std::vector<std::string>& sets, std::ostream& err) {
@@ -103,14 +98,17 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   }
   auto script = load_script(o.script_file, err);
   if (!script) return kBadInput;
-  if (!open_store(o, err)) return kBadInput;
-  if (!apply_sets(script->options.set, err) || !apply_sets(o.set, err)) return kBadInput;
-  try {
-    return run_world(o, *script, out, err);
-  } catch (const engine::DataError& e) {
-    err << "hexbastion-sim: " << e.what() << "\n";
-    return kBadInput;
+  open_store(o, err);
+  int code = kBadInput;
+  if (apply_sets(script->options.set, err) && apply_sets(o.set, err)) {
+    try {
+      code = run_world(o, *script, out, err);
+    } catch (const engine::DataError& e) {
+      err << "hexbastion-sim: " << e.what() << "\n";
+    }
   }
+  engine::prefs().notices().listen(nullptr);
+  return code;
 }
 
 }  // namespace sim

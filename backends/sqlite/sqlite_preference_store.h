@@ -3,13 +3,20 @@
 //
 // Every set outside a transaction is its own committed transaction in WAL mode with synchronous=FULL, so
 // a value whose set has returned survives a crash of the game or a power loss; the sets of a transaction
-// survive together once its commit has returned. Keys and values only ever travel as bound
-// parameters.
+// are held until its commit and survive together once it has returned. Keys and values only ever travel
+// as bound parameters.
+//
+// A set that cannot reach the file (read-only, locked by another program past a bounded wait) is kept in
+// memory, so the game plays on with it, and goes out again with the next write or flush, together with
+// every other value still held. The store's notices say once that progress is not being saved and why,
+// and again when it is saved once more.
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/store/preference_store.h"
@@ -18,6 +25,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+namespace sqlite_backend {
+struct StoreStatements;
+}
 
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
@@ -32,7 +43,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void set_int(const std::string& key, int value) override;
   void set_float(const std::string& key, float value) override;
   void set_string(const std::string& key, const std::string& value) override;
-  // Values are durable once set; this folds the write-ahead log back into the main file.
+  // Sends out what is still held in memory, then folds the write-ahead log back into the main file.
   void flush() override;
   void begin_transaction() override;
   void commit_transaction() override;
@@ -41,36 +52,57 @@ class SqlitePreferenceStore final : public PreferenceStore {
   const std::filesystem::path& file() const { return file_; }
   // "wal" unless the file system cannot share memory between connections.
   std::string journal_mode() const;
-  // The last failure of a read, set or flush, or empty. The game goes on with fallbacks either way, so a
-  // frontend that wants to tell the player looks here.
+  // The last failure of a read, set or flush, or empty.
   const std::string& last_error() const { return last_error_; }
 
  private:
   friend class SqliteStoreOpener;
-  struct Statements;
+  using Value = std::variant<int, float, std::string>;
 
-  SqlitePreferenceStore(sqlite3* db, std::filesystem::path file, std::unique_ptr<Statements> statements);
-  void set_value(const std::string& key, ValueKind kind, int int_value, float float_value,
-                 const std::string* text_value);
-  void note_error(const char* action, const std::string& key) const;
+  SqlitePreferenceStore(sqlite3* db, std::filesystem::path file,
+                        std::unique_ptr<sqlite_backend::StoreStatements> statements);
+  const Value* held(const std::string& key) const;
+  void set_value(const std::string& key, Value value);
+  // Writes every held value in one transaction and tells the notices how it went.
+  void save_held();
+  // Answers the failing SQLite result code with SQLite's `*failure`, or 0 when every held value reached
+  // the file.
+  int write_held(std::string* failure);
+  int write_row(const std::string& key, const Value& value);
+  // Tells the notices once, and stops waiting for locks until a write goes through again.
+  void saving_failed(int rc, const std::string& sqlite_text);
+  // Closes the connection and opens a new one, which finds the file and its side files as they are now.
+  void reconnect();
+  void note_read_error(int rc, const std::string& key) const;
   // Steps the bound read of `key`; true when its row is there and holds a value of `kind`.
   bool read_row(sqlite3_stmt* statement, const std::string& key, ValueKind kind) const;
 
   sqlite3* db_;
   std::filesystem::path file_;
-  std::unique_ptr<Statements> statements_;
-  mutable std::string last_error_;
+  std::unique_ptr<sqlite_backend::StoreStatements> statements_;
+  // Values set but not yet in the file: those of an open transaction and those whose write failed.
+  std::map<std::string, Value, std::less<>> held_;
   int transaction_depth_ = 0;
-  bool transaction_open_ = false;
+  int write_failure_ = 0;  // the SQLite result code of the last failed write, 0 after a write went through
+  mutable std::string last_error_;
 };
 
-// Opens the store in `file`, creating it and its folder as needed. A file that cannot be opened or is
-// damaged (not a database, truncated, failing the integrity check, another schema) is moved aside with
-// move_store_aside() and a fresh, empty store is started; `*message` then names the file, what was wrong
-// and where it went. `*message` is left empty when nothing needed saying. Answers null only when no store
-// can be made at all (folder not creatable, file in use by another program, damaged file that cannot be
-// moved), with `*message` saying why. `message` may be null.
+// Opens the store in `file`, creating it and its folder as needed.
+//
+// A damaged file (not a database, cut short, failing the integrity check, another program's or another
+// schema) is moved aside with move_store_aside(), and a fresh store holds every row of it that still reads
+// cleanly; `*message` then names the file, what was wrong, where it went, and the keys that were lost.
+// A sound file that can be read but not written is opened all the same, its notices saying that progress
+// is not being saved. A file that cannot be opened for reasons around it (a lock, permissions, side files)
+// is left as it is: the answer is null with `*message` saying why, as it is when no store can be made at
+// all (folder not creatable, damaged file that cannot be moved). `*message` is left empty when nothing
+// needed saying. `message` may be null.
 std::unique_ptr<SqlitePreferenceStore> open_sqlite_store(const std::filesystem::path& file, std::string* message);
+
+// The store a frontend plays on for `file`: the SQLite store, or, where open_sqlite_store answers null,
+// a memory store whose notices say that progress is not being saved. Whatever open_sqlite_store said is
+// the store's first notice.
+std::unique_ptr<PreferenceStore> open_progress_store(const std::filesystem::path& file);
 
 // Renames `file`, and whichever of its "-wal", "-shm" and "-journal" companions exist, to
 // "<file>.damaged-YYYYMMDD-HHMMSS" (UTC of `when`) plus the same suffixes, adding "-1", "-2", ... to the

@@ -4,6 +4,7 @@
 
 #include "progress/direct_keys.h"
 #include "progress/level_loader.h"
+#include "progress/usable_values.h"
 
 namespace progress {
 namespace {
@@ -41,12 +42,16 @@ std::span<const KnownKey> known_keys() {
 }
 
 KeyValue value_or_default(const engine::PreferenceStore& store, const KnownKey& key) {
-  if (!store.has_key(key.name)) return key.default_value;
   switch (key.kind) {
-    case engine::ValueKind::Int: return store.get_int(key.name, std::get<int>(key.default_value));
-    case engine::ValueKind::Float: return store.get_float(key.name, std::get<float>(key.default_value));
+    case engine::ValueKind::Int:
+      if (auto value = usable_int(store, key.name, std::get<int>(key.default_value))) return *value;
+      break;
+    case engine::ValueKind::Float:
+      if (auto value = usable_float(store, key.name, std::get<float>(key.default_value))) return *value;
+      break;
     case engine::ValueKind::String:
-      return store.get_string(key.name, std::get<std::string>(key.default_value));
+      if (auto value = usable_string(store, key.name, std::get<std::string>(key.default_value))) return *value;
+      break;
   }
   return key.default_value;
 }

@@ -27,7 +27,8 @@ struct KnownKey {
 // keys 1 to 3, and the "upg1"N and "priceupg"N families for the six deck items.
 std::span<const KnownKey> known_keys();
 
-// The key's stored value, or its default when it is absent or holds another kind of value.
+// The key's stored value, or its default when it is absent or holds a value the game cannot use (which
+// the store's notices then tell once).
 KeyValue value_or_default(const engine::PreferenceStore& store, const KnownKey& key);
 
 }  // namespace progress

@@ -1,23 +1,22 @@
 #include "progress/level_loader.h"
 
 #include "engine/store/preference_store.h"
+#include "progress/usable_values.h"
 
 namespace {
 
-// A stored value of another kind answers the fallback, which is the field itself: the field stays.
+// A stored value the game cannot use (another kind, not finite, a base health at or below 0) leaves the
+// field as it is, like an absent key.
 void load(const char* key, int& field) {
-  auto& store = engine::prefs();
-  if (store.has_key(key)) field = store.get_int(key, field);
+  if (auto value = progress::usable_int(engine::prefs(), key, field)) field = *value;
 }
 
 void load(const char* key, float& field) {
-  auto& store = engine::prefs();
-  if (store.has_key(key)) field = store.get_float(key, field);
+  if (auto value = progress::usable_float(engine::prefs(), key, field)) field = *value;
 }
 
 void load(const char* key, std::string& field) {
-  auto& store = engine::prefs();
-  if (store.has_key(key)) field = store.get_string(key, field);
+  if (auto value = progress::usable_string(engine::prefs(), key, field)) field = std::move(*value);
 }
 
 void save(const char* key, int field) { engine::prefs().set_int(key, field); }

@@ -1,7 +1,6 @@
 // The contract every preference store backend keeps, run against each of them.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -74,9 +73,7 @@ TEST_P(PreferenceStoreContract, FloatsRoundTripExactly) {
                           -0.0f,
                           std::numeric_limits<float>::denorm_min(),
                           std::numeric_limits<float>::max(),
-                          std::numeric_limits<float>::lowest(),
-                          std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity()};
+                          std::numeric_limits<float>::lowest()};
   for (float value : values) {
     store().set_float("hp", value);
     EXPECT_TRUE(store().has_key("hp"));
@@ -86,9 +83,17 @@ TEST_P(PreferenceStoreContract, FloatsRoundTripExactly) {
       EXPECT_TRUE(same_bits(stored, value)) << value;
     }
   }
-  store().set_float("hp", std::numeric_limits<float>::quiet_NaN());
-  EXPECT_TRUE(store().has_key("hp"));
-  EXPECT_TRUE(std::isnan(store().get_float("hp", 1.0f)));
+}
+
+// A base health of NaN or infinity would show as "nan" or "inf" and never end a battle right.
+TEST_P(PreferenceStoreContract, NonFiniteFloatsAreKeptButAnswerTheFallback) {
+  const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()};
+  for (float value : values) {
+    store().set_float("hp", value);
+    EXPECT_TRUE(store().has_key("hp")) << value;
+    EXPECT_EQ(store().get_float("hp", 75.0f), 75.0f) << value;
+  }
 }
 
 TEST_P(PreferenceStoreContract, StringsRoundTripByteForByte) {

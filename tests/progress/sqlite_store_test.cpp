@@ -318,11 +318,22 @@ struct Damage {
   const char* name;
   // Leaves a damaged prefs.db in the folder.
   void (*make)(const fs::path& file);
+  // The file is ours and damaged, not another program's or another layout: what reads cleanly is kept.
+  bool ours;
 };
 
 class SqliteStoreDamage : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(SqliteStoreDamage, FileIsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
+// Every value a fresh store took over from a damaged make_populated_store() file is the one written there.
+void expect_only_populated_values(const engine::SqlitePreferenceStore& store) {
+  for (const auto& entry : store.entries()) {
+    ASSERT_TRUE(entry.key.starts_with("key")) << entry.key;
+    int i = std::stoi(entry.key.substr(3));
+    EXPECT_EQ(store.get_string(entry.key), std::string(200, static_cast<char>('a' + i % 26))) << entry.key;
+  }
+}
+
+TEST_P(SqliteStoreDamage, FileIsMovedAsideWithItsBytesAndTheFreshStoreHoldsOnlyWhatReadCleanly) {
   TempDir dir;
   const fs::path file = dir / "prefs.db";
   GetParam().make(file);
@@ -338,7 +349,11 @@ TEST_P(SqliteStoreDamage, FileIsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
   EXPECT_EQ(read_file(aside[0]), original);
   EXPECT_NE(message.find(file.string()), std::string::npos) << message;
   EXPECT_NE(message.find(aside[0].string()), std::string::npos) << message;
-  EXPECT_TRUE(store->entries().empty());
+  if (GetParam().ours) {
+    expect_only_populated_values(*store);
+  } else {
+    EXPECT_TRUE(store->entries().empty());
+  }
 
   // The fresh store works and is clean on the next start.
   store->set_int("gem", 60);
@@ -356,19 +371,22 @@ const Damage kDamages[] = {
        std::string bytes;
        for (int i = 0; i < 10000; ++i) bytes.push_back(static_cast<char>((i * 7919 + 13) % 251));
        write_file(file, bytes);
-     }},
-    {"Text", [](const fs::path& file) { write_file(file, "gem=50\nhp=75.0\n"); }},
+     },
+     false},
+    {"Text", [](const fs::path& file) { write_file(file, "gem=50\nhp=75.0\n"); }, false},
     {"TruncatedInsideTheHeader",
      [](const fs::path& file) {
        make_populated_store(file);
        fs::resize_file(file, 60);
-     }},
+     },
+     true},
     {"TruncatedAtAPageBoundary",
      [](const fs::path& file) {
        make_populated_store(file);
        ASSERT_GT(fs::file_size(file), 8u * 4096u);
        fs::resize_file(file, 4u * 4096u);
-     }},
+     },
+     true},
     {"PageOverwritten",
      [](const fs::path& file) {
        make_populated_store(file);
@@ -376,19 +394,23 @@ const Damage kDamages[] = {
        ASSERT_GT(bytes.size(), 3u * 4096u);
        for (std::size_t i = 2 * 4096; i < 3 * 4096; ++i) bytes[i] = '\xA5';
        write_file(file, bytes);
-     }},
+     },
+     true},
     {"AnotherProgramsDatabase",
-     [](const fs::path& file) { run_sql(file, "CREATE TABLE scores (name TEXT, points INTEGER);"); }},
+     [](const fs::path& file) { run_sql(file, "CREATE TABLE scores (name TEXT, points INTEGER);"); },
+     false},
     {"OurIdWithAnotherTable",
      [](const fs::path& file) {
        make_populated_store(file);
        run_sql(file, "ALTER TABLE prefs ADD COLUMN extra TEXT;");
-     }},
+     },
+     false},
     {"NewerSchemaVersion",
      [](const fs::path& file) {
        make_populated_store(file);
        run_sql(file, "PRAGMA user_version = 2;");
-     }},
+     },
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SqliteStoreDamage, ::testing::ValuesIn(kDamages),

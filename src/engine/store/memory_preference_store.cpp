@@ -1,5 +1,7 @@
 #include "engine/store/memory_preference_store.h"
 
+#include <cmath>
+
 namespace engine {
 
 static_assert(static_cast<int>(ValueKind::Int) == 0 && static_cast<int>(ValueKind::Float) == 1 &&
@@ -19,7 +21,7 @@ float MemoryPreferenceStore::get_float(const std::string& key, float fallback) c
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   const float* value = std::get_if<float>(&it->second);
-  return value ? *value : fallback;
+  return value && std::isfinite(*value) ? *value : fallback;
 }
 
 std::string MemoryPreferenceStore::get_string(const std::string& key, const std::string& fallback) const {

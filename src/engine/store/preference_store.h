@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/store_notices.h"
+
 namespace engine {
 
 enum class ValueKind { Int, Float, String };
@@ -13,7 +15,7 @@ class PreferenceStore {
   virtual ~PreferenceStore() = default;
 
   virtual bool has_key(const std::string& key) const = 0;
-  // An absent key, or a key of another kind, answers the fallback.
+  // An absent key, or a key of another kind, answers the fallback; so does a float that is not finite.
   virtual int get_int(const std::string& key, int fallback = 0) const = 0;
   virtual float get_float(const std::string& key, float fallback = 0.0f) const = 0;
   virtual std::string get_string(const std::string& key, const std::string& fallback = "") const = 0;
@@ -34,6 +36,14 @@ class PreferenceStore {
   };
   // Every stored key, sorted by key.
   virtual std::vector<Entry> entries() const = 0;
+
+  // What the player should be told about this store. Reads may find something to tell, hence const.
+  StoreNotices& notices() const { return notices_; }
+  // While progress is not being saved, why, in a line a screen can show; empty while it is.
+  const std::string& status() const { return notices_.status(); }
+
+ private:
+  mutable StoreNotices notices_;
 };
 
 // Holds a transaction of `store` for as long as it lives.
