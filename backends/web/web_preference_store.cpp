@@ -15,6 +15,7 @@ WebPreferenceStore::WebPreferenceStore(std::unique_ptr<KeyValueStorage> storage,
     : storage_(std::move(storage)), notice_(std::move(notice)) {
   if (!storage_->available()) {
     kept_ = false;
+    if (notice_) notice_("the browser offers no local storage: progress is kept only until the page closes");
     return;
   }
   for (const std::string& name : storage_->keys()) {
