@@ -52,13 +52,21 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that drops a connection it no longer needs is no fault of the server's.
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return
+        super().handle_error(request, client_address)
+
+
 def bind(site, host, port):
     handler = functools.partial(SiteHandler, directory=site)
     try:
-        return http.server.ThreadingHTTPServer((host, port), handler)
+        return SiteServer((host, port), handler)
     except OSError as error:
         if error.errno == errno.EADDRINUSE and port == DEFAULT_PORT:
-            return http.server.ThreadingHTTPServer((host, 0), handler)
+            return SiteServer((host, 0), handler)
         raise
 
 

@@ -15,11 +15,13 @@ export const output = process.env.HB_WEB_TEST_OUTPUT || path.join(repo, 'build/w
 
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-// Starts serve.py on a free port of 127.0.0.1; answers { url, stop() }.
-export async function startServer() {
-  if (!fs.existsSync(path.join(site, 'index.html'))) throw new Error(site + ' holds no build: run cmake --build --preset web');
-  const child = spawn('python3', [path.join(repo, 'apps/web/serve.py'), site, '--host', '127.0.0.1', '--port', '0'],
-                      { env: { ...process.env, HB_SERVE_QUIET: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
+// Starts serve.py for `folder` on a free port of 127.0.0.1; answers { url, stop() }.
+export async function startServer(folder = site) {
+  if (!fs.existsSync(path.join(folder, 'index.html'))) {
+    throw new Error(folder + ' holds no build: run cmake --build --preset web');
+  }
+  const child = spawn('python3', [path.join(repo, 'apps/web/serve.py'), folder, '--host', '127.0.0.1', '--port', '0'],
+                      { env: { ...process.env, HB_SERVE_QUIET: process.env.HB_SERVE_QUIET ?? '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     let printed = '';
     child.stdout.on('data', (chunk) => {
