@@ -12,7 +12,7 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${HB_WEB_THIRD_PARTY})
 
 # The scene loader reports bad data with exceptions; Emscripten leaves catching them off unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Emscripten 3.1's libc++ has coroutines only under <experimental/coroutine>, which clang 14 calls deprecated.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

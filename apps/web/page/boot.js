@@ -39,12 +39,31 @@
     return new Error('Could not download ' + file + ' (' + reason + '). Check the connection and reload.');
   }
 
-  function download(file) {
+  // Answers the response once its headers say it is there; its body may still be on the way.
+  function request(file) {
     return fetch(file).catch((error) => { throw downloadFailed(file, error.message || 'no connection'); })
       .then((response) => {
         if (!response.ok) throw downloadFailed(file, 'HTTP ' + response.status);
-        return response.arrayBuffer();
+        return response;
       });
+  }
+
+  function download(file) {
+    return request(file).then((response) => response.arrayBuffer()
+      .catch((error) => { throw downloadFailed(file, error.message || 'cut short'); }));
+  }
+
+  // Compiles while the module downloads, and lets the browser keep the compiled code for the next visit.
+  function compile(response, imports) {
+    const file = 'hexbastion.wasm';
+    const fallback = () => response.clone().arrayBuffer()
+      .catch((error) => { throw downloadFailed(file, error.message || 'cut short'); })
+      .then((bytes) => WebAssembly.instantiate(bytes, imports));
+    if (typeof WebAssembly.instantiateStreaming !== 'function') return fallback();
+    return WebAssembly.instantiateStreaming(response.clone(), imports).catch((error) => {
+      if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) throw error;
+      return fallback();
+    });
   }
 
   function loadScript(file) {
@@ -144,28 +163,32 @@
     },
   };
 
-  Promise.all([download('hexbastion.wasm'), download('hexbastion.data'), loadScript('hexbastion.js'),
+  Promise.all([request('hexbastion.wasm'), download('hexbastion.data'), loadScript('hexbastion.js'),
                loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700')])
-    .then(([wasm, data]) => createHexBastion({
+    .then(([wasm, data]) => { performance.mark('hexbastion-downloaded'); return createHexBastion({
       arguments: argumentsFromAddress(),
       page: pageCalls,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(wasm, imports).then((result) => receive(result.instance),
-          (error) => showProblem('hexbastion.wasm would not start: ' + error.message, true));
+        compile(wasm, imports).then((result) => {
+          performance.mark('hexbastion-compiled');
+          receive(result.instance);
+        }, (error) => showProblem(error.message.startsWith('Could not download') ? error.message
+                                  : 'hexbastion.wasm would not start: ' + error.message, true));
         return {};
       },
       getPreloadedPackage: () => data,
       onAbort: (what) => showProblem('Hex Bastion stopped: ' + what, true),
       preRun: [(instance) => { module = instance; resize(); }],
-    }))
+    }); })
     .then((instance) => {
       module = instance;
       resize();
       state.probe = (question) => JSON.parse(instance.ccall('hb_probe', 'string', ['string'],
                                                             [JSON.stringify(question)]));
       state.ready = true;
+      performance.mark('hexbastion-started');
     })
     .catch((error) => showProblem(error.message, true));
 })(window.HexBastionPage = window.HexBastionPage || {});
