@@ -44,17 +44,24 @@ function spread(name, values) {
   console.log(name.padEnd(10) + ' median ' + at(0.5) + '  p95 ' + at(0.95) + '  max ' + at(1) + ' ms');
 }
 
+// The page's marks: files downloaded, module compiled, game booted (scene loaded), first frame painted.
+const MARKS = ['downloaded', 'compiled', 'started', 'first-frame'];
+
 async function firstFrame(browser, url) {
-  const times = [];
+  const loads = [];
   for (let i = 0; i < LOADS; ++i) {
     const context = await browser.newContext(PHONE);
     const page = await openPage(context, url);
     await waitForGame(page, 1);
-    times.push(await page.evaluate(() => performance.getEntriesByName('hexbastion-first-frame')[0].startTime));
+    loads.push(await page.evaluate((marks) => marks.map((m) =>
+      performance.getEntriesByName('hexbastion-' + m)[0].startTime), MARKS));
     await context.close();
   }
+  const times = loads.map((marks) => marks[3]);
   console.log('navigation to first frame, ' + LOADS + ' cold loads: median ' + median(times).toFixed(0) +
               ' ms (min ' + Math.min(...times).toFixed(0) + ', max ' + Math.max(...times).toFixed(0) + ')   goal 600 ms');
+  console.log('  median time at each mark: ' +
+              MARKS.map((m, i) => m + ' ' + median(loads.map((l) => l[i])).toFixed(0)).join(', ') + ' ms');
 }
 
 // The busiest moment the battle has: a board filled with what the coins buy, then the fight.

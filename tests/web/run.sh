@@ -4,6 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export NODE_PATH=/usr/share/nodejs
+for tool in em++ node npm /usr/bin/chromium; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "tests/web/run.sh: $tool is missing, so the web build and its browser tests are SKIPPED" >&2
+    echo "  (install with: sudo apt-get install -y emscripten chromium nodejs npm)" >&2
+    exit 0
+  fi
+done
 cmake --preset web >/dev/null
 cmake --build --preset web -j "${HB_JOBS:-6}"
 if [ ! -d tests/web/node_modules/playwright-core ]; then
