@@ -5,14 +5,18 @@
 
 Listens on 127.0.0.1 unless --host names another address of this machine (then every device on that
 network can reach the game). Port 0 or a taken default port picks a free one; the address is printed
-once the server listens.
+once the server listens. Code and data go out gzipped to a browser that takes it, as a phone on a slow
+network wants them.
 """
 import argparse
 import errno
 import functools
+import gzip
 import http.server
+import io
 import os
 import sys
+import threading
 
 DEFAULT_PORT = 8642
 
@@ -28,9 +32,15 @@ TYPES = {
     ".json": "application/json",
 }
 
+# The fonts and pictures are compressed already.
+GZIPPED = {".wasm", ".js", ".data", ".html", ".css", ".json", ".webmanifest"}
+
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+    # Compressed bodies by (path, modification time, size), made once per build.
+    compressed = {}
+    compressed_lock = threading.Lock()
 
     def send_head(self):
         # Only the site's own files: no folder listings, no hidden files.
@@ -39,7 +49,38 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         if name.startswith(".") or (os.path.isdir(path) and not os.path.isfile(os.path.join(path, "index.html"))):
             self.send_error(404, "Not found")
             return None
+        if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if os.path.isfile(path) and os.path.splitext(path)[1] in GZIPPED and self.takes_gzip():
+            return self.send_gzipped(path)
         return super().send_head()
+
+    def takes_gzip(self):
+        offered = self.headers.get("Accept-Encoding", "")
+        return any(part.split(";")[0].strip() == "gzip" for part in offered.split(","))
+
+    def send_gzipped(self, path):
+        try:
+            status = os.stat(path)
+            key = (path, status.st_mtime_ns, status.st_size)
+            with self.compressed_lock:
+                body = self.compressed.get(key)
+            if body is None:
+                with open(path, "rb") as source:
+                    body = gzip.compress(source.read(), compresslevel=6)
+                with self.compressed_lock:
+                    self.compressed[key] = body
+        except OSError:
+            self.send_error(404, "File not found")
+            return None
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Last-Modified", self.date_time_string(status.st_mtime))
+        self.end_headers()
+        return io.BytesIO(body)
 
     def end_headers(self):
         # The service worker must be fetched fresh, or a new build would wait for the HTTP cache.

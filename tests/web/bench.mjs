@@ -26,7 +26,7 @@ function sizes() {
   console.log('file                          raw       gzipped');
   for (const r of rows) console.log(r.name.padEnd(24) + kb(r.raw) + kb(r.gzip));
   const sum = (names) => rows.filter((r) => names(r.name)).reduce((t, r) => t + r.gzip, 0);
-  // Served without compression the woff2 fonts and PNGs are as small as gzip makes them anyway.
+  // serve.py sends code and data gzipped; the woff2 fonts and the PNGs are compressed already.
   const code = sum((n) => n === 'hexbastion.wasm' || n === 'hexbastion.js');
   const firstFrame = sum((n) => !n.startsWith('icon-') && n !== 'sw.js' && n !== 'manifest.webmanifest');
   console.log('code (wasm + js), gzipped: ' + kb(code) + '   goal  600 KB');
