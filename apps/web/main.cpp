@@ -18,6 +18,7 @@
 
 namespace {
 
+// Lives as long as the page.
 web::WebGame* the_game = nullptr;
 
 void refresh() {

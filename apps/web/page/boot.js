@@ -163,9 +163,9 @@
     },
   };
 
-  Promise.all([request('hexbastion.wasm'), download('hexbastion.data'), loadScript('hexbastion.js'),
-               loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700')])
-    .then(([wasm, data]) => { performance.mark('hexbastion-downloaded'); return createHexBastion({
+  function startModule([wasm, data]) {
+    performance.mark('hexbastion-downloaded');
+    return createHexBastion({
       arguments: argumentsFromAddress(),
       page: pageCalls,
       print: (text) => console.log(text),
@@ -181,14 +181,20 @@
       getPreloadedPackage: () => data,
       onAbort: (what) => showProblem('Hex Bastion stopped: ' + what, true),
       preRun: [(instance) => { module = instance; resize(); }],
-    }); })
-    .then((instance) => {
-      module = instance;
-      resize();
-      state.probe = (question) => JSON.parse(instance.ccall('hb_probe', 'string', ['string'],
-                                                            [JSON.stringify(question)]));
-      state.ready = true;
-      performance.mark('hexbastion-started');
-    })
+    });
+  }
+
+  function started(instance) {
+    module = instance;
+    resize();
+    state.probe = (question) => JSON.parse(instance.ccall('hb_probe', 'string', ['string'], [JSON.stringify(question)]));
+    state.ready = true;
+    performance.mark('hexbastion-started');
+  }
+
+  Promise.all([request('hexbastion.wasm'), download('hexbastion.data'), loadScript('hexbastion.js'),
+               loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700')])
+    .then(startModule)
+    .then(started)
     .catch((error) => showProblem(error.message, true));
 })(window.HexBastionPage = window.HexBastionPage || {});
