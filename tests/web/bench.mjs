@@ -44,24 +44,38 @@ function spread(name, values) {
   console.log(name.padEnd(10) + ' median ' + at(0.5) + '  p95 ' + at(0.95) + '  max ' + at(1) + ' ms');
 }
 
-// The page's marks: files downloaded, module compiled, game booted (scene loaded), first frame painted.
-const MARKS = ['downloaded', 'compiled', 'started', 'first-frame'];
+// The page's marks: every file downloaded and the module compiled, the game booted (its scene loaded),
+// the first frame painted.
+const MARKS = ['compiled', 'started', 'first-frame'];
 
+function report(what, loads) {
+  const times = loads.map((marks) => marks[2]);
+  console.log('navigation to first frame, ' + what + ': median ' + median(times).toFixed(0) + ' ms (min ' +
+              Math.min(...times).toFixed(0) + ', max ' + Math.max(...times).toFixed(0) + ')   goal 600 ms');
+  console.log('  median time at each mark: ' +
+              MARKS.map((m, i) => m + ' ' + median(loads.map((l) => l[i])).toFixed(0)).join(', ') + ' ms');
+}
+
+// A cold load in a fresh browser profile, then a second visit from the service worker's cache with the
+// compiled code the browser kept.
 async function firstFrame(browser, url) {
-  const loads = [];
+  const cold = [], warm = [];
+  const marks = (page) => page.evaluate((names) => names.map((m) =>
+    performance.getEntriesByName('hexbastion-' + m)[0].startTime), MARKS);
   for (let i = 0; i < LOADS; ++i) {
     const context = await browser.newContext(PHONE);
     const page = await openPage(context, url);
     await waitForGame(page, 1);
-    loads.push(await page.evaluate((marks) => marks.map((m) =>
-      performance.getEntriesByName('hexbastion-' + m)[0].startTime), MARKS));
+    cold.push(await marks(page));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await frames(page, 30);
+    await page.reload();
+    await waitForGame(page, 1);
+    warm.push(await marks(page));
     await context.close();
   }
-  const times = loads.map((marks) => marks[3]);
-  console.log('navigation to first frame, ' + LOADS + ' cold loads: median ' + median(times).toFixed(0) +
-              ' ms (min ' + Math.min(...times).toFixed(0) + ', max ' + Math.max(...times).toFixed(0) + ')   goal 600 ms');
-  console.log('  median time at each mark: ' +
-              MARKS.map((m, i) => m + ' ' + median(loads.map((l) => l[i])).toFixed(0)).join(', ') + ' ms');
+  report(LOADS + ' cold loads', cold);
+  report(LOADS + ' second visits', warm);
 }
 
 // The busiest moment the battle has: a board filled with what the coins buy, then the fight.

@@ -53,17 +53,24 @@
       .catch((error) => { throw downloadFailed(file, error.message || 'cut short'); }));
   }
 
-  // Compiles while the module downloads, and lets the browser keep the compiled code for the next visit.
-  function compile(response, imports) {
+  // Compiles while the module downloads, beside the other downloads, and lets the browser keep the
+  // compiled code for the next visit.
+  function compileModule() {
     const file = 'hexbastion.wasm';
-    const fallback = () => response.clone().arrayBuffer()
-      .catch((error) => { throw downloadFailed(file, error.message || 'cut short'); })
-      .then((bytes) => WebAssembly.instantiate(bytes, imports));
-    if (typeof WebAssembly.instantiateStreaming !== 'function') return fallback();
-    return WebAssembly.instantiateStreaming(response.clone(), imports).catch((error) => {
-      if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) throw error;
-      return fallback();
-    });
+    const wouldNotStart = (error) => {
+      if (error.message.startsWith('Could not download')) throw error;
+      throw new Error(file + ' would not start: ' + error.message);
+    };
+    return request(file).then((response) => {
+      const whole = () => response.clone().arrayBuffer()
+        .catch((error) => { throw downloadFailed(file, error.message || 'cut short'); })
+        .then((bytes) => WebAssembly.compile(bytes));
+      if (typeof WebAssembly.compileStreaming !== 'function') return whole();
+      return WebAssembly.compileStreaming(response.clone()).catch((error) => {
+        if (error instanceof WebAssembly.CompileError) throw error;
+        return whole();
+      });
+    }).catch(wouldNotStart);
   }
 
   function loadScript(file) {
@@ -164,18 +171,15 @@
   };
 
   function startModule([wasm, data]) {
-    performance.mark('hexbastion-downloaded');
+    performance.mark('hexbastion-compiled');
     return createHexBastion({
       arguments: argumentsFromAddress(),
       page: pageCalls,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       instantiateWasm(imports, receive) {
-        compile(wasm, imports).then((result) => {
-          performance.mark('hexbastion-compiled');
-          receive(result.instance);
-        }, (error) => showProblem(error.message.startsWith('Could not download') ? error.message
-                                  : 'hexbastion.wasm would not start: ' + error.message, true));
+        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance),
+          (error) => showProblem('hexbastion.wasm would not start: ' + error.message, true));
         return {};
       },
       getPreloadedPackage: () => data,
@@ -192,7 +196,7 @@
     performance.mark('hexbastion-started');
   }
 
-  Promise.all([request('hexbastion.wasm'), download('hexbastion.data'), loadScript('hexbastion.js'),
+  Promise.all([compileModule(), download('hexbastion.data'), loadScript('hexbastion.js'),
                loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700')])
     .then(startModule)
     .then(started)
