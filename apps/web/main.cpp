@@ -1,6 +1,5 @@
 // hexbastion in the browser: the page's loader starts the module, which boots the game and runs it
 // from the browser's animation frames. The page's scripts call the exports below.
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "backends/web/web_preference_store.h"
 #include "engine/store/analytics.h"
 #include "engine/store/preference_store.h"
+#include "game/game.h"
 #include "page.h"
 #include "page_options.h"
 #include "probe.h"
@@ -62,7 +62,7 @@ EMSCRIPTEN_KEEPALIVE const char* hb_probe(const char* question) {
 int main(int argc, char** argv) {
   web::PageOptions options = web::parse_page_options(argc, argv);
   // The loader packs the scenes and templates under /assets.
-  setenv("HB_ASSETS", "/assets", 1);
+  game::use_asset_dir("/assets");
   const web::WebPreferenceStore* store = install_stores();
   the_game = new web::WebGame(options.seed, store);
   if (!the_game->start(options.scene)) return 0;
