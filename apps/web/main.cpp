@@ -25,13 +25,12 @@ void refresh() {
   if (!the_game->refresh(emscripten_get_now() / 1000.0)) emscripten_cancel_main_loop();
 }
 
-// The store is kept alive by the engine once installed; the game only watches it.
-const web::WebPreferenceStore* install_stores() {
-  auto store = std::make_unique<web::WebPreferenceStore>(std::make_unique<web::LocalStorage>(), web::page_notice);
-  const web::WebPreferenceStore* watched = store.get();
+// What the store has to tell goes to the console; the line on progress not kept, to the page.
+void install_stores() {
+  auto store = std::make_unique<web::WebPreferenceStore>(std::make_unique<web::LocalStorage>());
+  store->notices().listen(web::page_notice);
   engine::install_prefs(std::move(store));
   engine::install_analytics(std::make_unique<web::ConsoleAnalytics>(web::page_log));
-  return watched;
 }
 
 }  // namespace
@@ -63,8 +62,8 @@ int main(int argc, char** argv) {
   web::PageOptions options = web::parse_page_options(argc, argv);
   // The loader packs the scenes and templates under /assets.
   game::use_asset_dir("/assets");
-  const web::WebPreferenceStore* store = install_stores();
-  the_game = new web::WebGame(options.seed, store);
+  install_stores();
+  the_game = new web::WebGame(options.seed);
   if (!the_game->start(options.scene)) return 0;
   emscripten_set_main_loop(refresh, 0, false);
   return 0;

@@ -7,7 +7,7 @@ EM_JS(void, hb_page_paint, (const float* floats, int count, const char* text, in
   Module.page.paint(HEAPF32, floats >> 2, count, HEAPU8, text, bytes, logic_ms);
 });
 EM_JS(void, hb_page_notice, (const char* text), { Module.page.notice(UTF8ToString(text)); });
-EM_JS(void, hb_page_not_kept, (), { Module.page.progressNotKept(); });
+EM_JS(void, hb_page_saving_status, (const char* line), { Module.page.savingStatus(UTF8ToString(line)); });
 EM_JS(void, hb_page_fatal, (const char* text), { Module.page.fatal(UTF8ToString(text)); });
 EM_JS(void, hb_page_keep_awake, (int on), { Module.page.keepAwake(on !== 0); });
 EM_JS(void, hb_page_log, (const char* text), { console.log(UTF8ToString(text)); });
@@ -21,7 +21,7 @@ void page_paint(const DrawBuffer& frame, double logic_ms) {
 }
 
 void page_notice(const std::string& text) { hb_page_notice(text.c_str()); }
-void page_progress_not_kept() { hb_page_not_kept(); }
+void page_saving_status(const std::string& line) { hb_page_saving_status(line.c_str()); }
 void page_fatal(const std::string& text) { hb_page_fatal(text.c_str()); }
 void page_keep_awake(bool on) { hb_page_keep_awake(on ? 1 : 0); }
 void page_log(const std::string& line) { hb_page_log(line.c_str()); }

@@ -11,8 +11,8 @@ namespace web {
 void page_paint(const DrawBuffer& frame, double logic_ms);
 // A notice for the console (a damaged stored value, a refused write).
 void page_notice(const std::string& text);
-// Puts the line "progress will not be kept" on the page.
-void page_progress_not_kept();
+// Shows the store's line on why progress is not being kept at the foot of the page; empty clears it.
+void page_saving_status(const std::string& line);
 // The game cannot go on: the page shows `text` instead of the canvas.
 void page_fatal(const std::string& text);
 void page_keep_awake(bool on);

@@ -2,17 +2,17 @@
 
 #include <emscripten.h>
 
-#include "backends/web/web_preference_store.h"
 #include "engine/draw/drawing.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "game/game.h"
 #include "page.h"
 
 namespace web {
 
-WebGame::WebGame(uint64_t seed, const WebPreferenceStore* store) : world_(seed), store_(store) {}
+WebGame::WebGame(uint64_t seed) : world_(seed) {}
 
 bool WebGame::start(int scene) {
   try {
@@ -53,9 +53,9 @@ void WebGame::honour_screen_requests() {
     keeping_awake_ = keep_awake;
     page_keep_awake(keep_awake);
   }
-  if (store_ && !store_->kept() && !told_not_kept_) {
-    told_not_kept_ = true;
-    page_progress_not_kept();
+  if (const std::string& status = engine::prefs().status(); status != saving_status_) {
+    saving_status_ = status;
+    page_saving_status(status);
   }
 }
 

@@ -10,12 +10,9 @@
 
 namespace web {
 
-class WebPreferenceStore;
-
 class WebGame {
  public:
-  // `store` is the installed preference store, watched for writes it could not keep.
-  WebGame(uint64_t seed, const WebPreferenceStore* store);
+  explicit WebGame(uint64_t seed);
 
   // Loads the first scene; false (the page told why) when the game's data is bad.
   bool start(int scene);
@@ -36,8 +33,7 @@ class WebGame {
   FrameClock clock_;
   engine::DrawList list_;
   DrawBuffer buffer_;
-  const WebPreferenceStore* store_;
-  bool told_not_kept_ = false;
+  std::string saving_status_;
   bool keeping_awake_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "backends/web/web_preference_store.h"
 
-#include <algorithm>
+#include <set>
 #include <utility>
 
 namespace web {
@@ -11,11 +11,10 @@ bool starts_with(const std::string& text, const std::string& prefix) { return te
 
 }  // namespace
 
-WebPreferenceStore::WebPreferenceStore(std::unique_ptr<KeyValueStorage> storage, Notice notice)
-    : storage_(std::move(storage)), notice_(std::move(notice)) {
+WebPreferenceStore::WebPreferenceStore(std::unique_ptr<KeyValueStorage> storage) : storage_(std::move(storage)) {
   if (!storage_->available()) {
-    kept_ = false;
-    if (notice_) notice_("the browser offers no local storage: progress is kept only until the page closes");
+    notices().saving_failed(kNotSavedLine,
+                            "The browser offers no local storage: progress is kept only until the page closes.");
     return;
   }
   for (const std::string& name : storage_->keys()) {
@@ -39,21 +38,20 @@ void WebPreferenceStore::set_aside(const std::string& key, const std::string& te
   for (int n = 1; storage_->get(aside) && n < 100; ++n) aside = kDamagedPrefix + key + "." + std::to_string(n);
   bool moved = storage_->set(aside, text);
   storage_->remove(kPrefix + key);
-  if (!reported_.insert(key).second || !notice_) return;
-  notice_("the stored value of \"" + key + "\" is damaged (" + problem + "); " +
-          (moved ? "it was set aside as \"" + aside + "\"" : "it could not be kept") +
-          " and the key starts from its default");
+  notices().note("damaged " + key, "The stored value of \"" + key + "\" is damaged (" + problem + "); " +
+                                       (moved ? "it was set aside as \"" + aside + "\"" : "it could not be kept") +
+                                       " and the key starts from its default.");
 }
 
 void WebPreferenceStore::write(const std::string& key, const StoredValue& value) {
   if (storage_->available() && storage_->set(kPrefix + key, stored_text(value))) {
     unkept_.erase(key);
+    if (unkept_.empty() && !notices().saving()) notices().saving_resumed("Progress is being kept again.");
     return;
   }
   unkept_[key] = value;
-  if (!kept_) return;
-  kept_ = false;
-  if (notice_) notice_("the browser refused to store \"" + key + "\": progress is kept only until the page closes");
+  notices().saving_failed(kNotSavedLine, "The browser refused to store \"" + key +
+                                             "\" (storage full or turned off): progress is kept only until the page closes.");
 }
 
 bool WebPreferenceStore::has_key(const std::string& key) const { return read(key).has_value(); }

@@ -4,14 +4,13 @@
 //
 // Every read goes to the storage, so that of two tabs of the game the later write of a key wins and each
 // sees the other's writes; nothing is cached but what the storage refused. A value the storage will not
-// take (full, missing) is kept in memory instead, so the game plays on, and kept() turns false.
+// take (full, missing) is kept in memory instead, so the game plays on, and the store's notices say that
+// progress is not being saved until a write goes through again.
 //
 // A stored value that is damaged or out of range is set aside under "hexbastion.damaged." and the key,
-// and the key reads as absent (its default); the notice says so once per key. Other keys are untouched.
-#include <functional>
+// and the key reads as absent (its default); the notices say so once per key. Other keys are untouched.
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,10 +24,11 @@ class WebPreferenceStore final : public engine::PreferenceStore {
  public:
   static constexpr const char* kPrefix = "hexbastion.";
   static constexpr const char* kDamagedPrefix = "hexbastion.damaged.";
-  using Notice = std::function<void(const std::string&)>;
+  static constexpr const char* kNotSavedLine =
+      "This browser does not let the game store anything: progress will not be kept.";
 
-  // Sets aside the damaged values already there, each reported through `notice`.
-  WebPreferenceStore(std::unique_ptr<KeyValueStorage> storage, Notice notice);
+  // Sets aside the damaged values already there, each told in the notices.
+  explicit WebPreferenceStore(std::unique_ptr<KeyValueStorage> storage);
 
   bool has_key(const std::string& key) const override;
   int get_int(const std::string& key, int fallback = 0) const override;
@@ -41,19 +41,13 @@ class WebPreferenceStore final : public engine::PreferenceStore {
   void flush() override {}
   std::vector<Entry> entries() const override;
 
-  // False once a value could not be stored: progress will not outlive the page.
-  bool kept() const { return kept_; }
-
  private:
   std::optional<StoredValue> read(const std::string& key) const;
   void write(const std::string& key, const StoredValue& value);
   void set_aside(const std::string& key, const std::string& text, const std::string& problem) const;
 
   std::unique_ptr<KeyValueStorage> storage_;
-  Notice notice_;
   std::map<std::string, StoredValue> unkept_;  // values the storage refused, by key
-  mutable std::set<std::string> reported_;
-  bool kept_ = true;
 };
 
 }  // namespace web

@@ -19,8 +19,8 @@ struct Tab {
 std::unique_ptr<Tab> open_tab(const std::shared_ptr<StorageState>& state) {
   auto tab = std::make_unique<Tab>();
   Tab* raw = tab.get();
-  tab->store = std::make_unique<WebPreferenceStore>(std::make_unique<MemoryStorage>(state),
-                                                    [raw](const std::string& text) { raw->notices.push_back(text); });
+  tab->store = std::make_unique<WebPreferenceStore>(std::make_unique<MemoryStorage>(state));
+  tab->store->notices().listen([raw](const std::string& text) { raw->notices.push_back(text); });
   return tab;
 }
 
@@ -43,7 +43,7 @@ TEST(WebStore, ValuesOutliveTheTabThatSetThem) {
   EXPECT_EQ(reloaded->store->get_float("hp"), 80.5f);
   EXPECT_EQ(reloaded->store->get_string("playername"), "Ann");
   EXPECT_EQ(state->entries.at("hexbastion.level"), R"({"int":3})");
-  EXPECT_TRUE(reloaded->store->kept());
+  EXPECT_EQ(reloaded->store->status(), "");
   EXPECT_TRUE(reloaded->notices.empty());
 }
 
@@ -109,7 +109,7 @@ TEST(WebStore, AFullOrMissingStorageKeepsTheGameGoingInMemory) {
     tab->store->set_int("gem", 30);
     EXPECT_EQ(tab->store->get_int("gem"), 30) << c.name;
     EXPECT_EQ(tab->store->get_int("level"), c.available ? 2 : 0) << c.name;
-    EXPECT_FALSE(tab->store->kept()) << c.name;
+    EXPECT_EQ(tab->store->status(), WebPreferenceStore::kNotSavedLine) << c.name;
     EXPECT_EQ(tab->notices.size(), 1u) << c.name;
     EXPECT_EQ(state->entries.count("hexbastion.gem"), 0u) << c.name;
   }
@@ -121,9 +121,12 @@ TEST(WebStore, AValueRefusedOnceIsStoredWhenRoomComesBack) {
   state->full = true;
   tab->store->set_int("gem", 40);
   state->full = false;
+  EXPECT_NE(tab->store->status(), "");
   tab->store->set_int("gem", 35);
   EXPECT_EQ(state->entries.at("hexbastion.gem"), R"({"int":35})");
   EXPECT_EQ(tab->store->get_int("gem"), 35);
+  EXPECT_EQ(tab->store->status(), "");
+  EXPECT_EQ(tab->notices.size(), 2u);  // not kept, then kept again
 }
 
 TEST(WebStore, OfTwoTabsTheLaterWriteWinsPerKey) {

@@ -154,9 +154,9 @@
       if (state.frameTimes.length > FRAME_FIGURES) state.frameTimes.shift();
     },
     notice(text) { console.warn('Hex Bastion: ' + text); },
-    progressNotKept() {
-      notice.textContent = 'This browser does not let the game store anything: progress will not be kept.';
-      notice.hidden = false;
+    savingStatus(line) {
+      notice.textContent = line;
+      notice.hidden = line === '';
     },
     fatal(text) { showProblem('Hex Bastion cannot go on: ' + text, true); },
     keepAwake(on) {
