@@ -1,0 +1,48 @@
+# Lays out the web site beside the compiled module: the page's files, the game's two fonts (cut down to
+# the characters the game writes, as WOFF2, when fonttools is there), and the service worker, whose
+# cache is named after a hash of everything it caches so that a new build replaces the old one.
+#   cmake -DPAGE_DIR=... -DSITE_DIR=... -DFONT_DIR=... [-DPYFTSUBSET=...] -P make_site.cmake
+
+file(GLOB page_files RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
+list(REMOVE_ITEM page_files sw.js.in)
+foreach(name IN LISTS page_files)
+  file(COPY ${PAGE_DIR}/${name} DESTINATION ${SITE_DIR})
+endforeach()
+
+# Latin-1, general punctuation, the euro sign, arrows, the multiplication and minus signs.
+set(characters "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2190-2195,U+2212,U+2605,U+2713")
+file(MAKE_DIRECTORY ${SITE_DIR}/fonts)
+foreach(face DejaVuSans DejaVuSans-Bold)
+  set(source ${FONT_DIR}/${face}.ttf)
+  if(NOT EXISTS ${source})
+    message(FATAL_ERROR "font ${source} not found (install the fonts-dejavu-core package)")
+  endif()
+  set(target ${SITE_DIR}/fonts/${face}.woff2)
+  if(PYFTSUBSET AND (NOT EXISTS ${target} OR ${source} IS_NEWER_THAN ${target}))
+    execute_process(COMMAND ${PYFTSUBSET} ${source} --unicodes=${characters} --flavor=woff2
+                            --layout-features=kern,liga --output-file=${target}
+                    RESULT_VARIABLE failed)
+    if(failed)
+      file(REMOVE ${target})
+    endif()
+  endif()
+  if(NOT EXISTS ${target})
+    # Without fonttools the whole face goes out; the page names it by the same file either way.
+    file(COPY_FILE ${source} ${target})
+  endif()
+endforeach()
+
+file(GLOB_RECURSE cached RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(REMOVE_ITEM cached sw.js)
+list(SORT cached)
+set(digest_input "")
+set(file_list "")
+foreach(name IN LISTS cached)
+  file(SHA256 ${SITE_DIR}/${name} hash)
+  string(APPEND digest_input "${name} ${hash}\n")
+  string(APPEND file_list "  './${name}',\n")
+endforeach()
+string(SHA256 version "${digest_input}")
+string(SUBSTRING ${version} 0 16 HB_CACHE_VERSION)
+set(HB_CACHED_FILES "${file_list}")
+configure_file(${PAGE_DIR}/sw.js.in ${SITE_DIR}/sw.js @ONLY)

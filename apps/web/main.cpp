@@ -1,0 +1,70 @@
+// hexbastion in the browser: the page's loader starts the module, which boots the game and runs it
+// from the browser's animation frames. The page's scripts call the exports below.
+#include <memory>
+#include <string>
+
+#include <emscripten.h>
+
+#include "backends/web/console_analytics.h"
+#include "backends/web/local_storage.h"
+#include "backends/web/web_preference_store.h"
+#include "engine/store/analytics.h"
+#include "engine/store/preference_store.h"
+#include "game/game.h"
+#include "page.h"
+#include "page_options.h"
+#include "probe.h"
+#include "web_game.h"
+
+namespace {
+
+// Lives as long as the page.
+web::WebGame* the_game = nullptr;
+
+void refresh() {
+  if (!the_game->refresh(emscripten_get_now() / 1000.0)) emscripten_cancel_main_loop();
+}
+
+// What the store has to tell goes to the console; the line on progress not kept, to the page.
+void install_stores() {
+  auto store = std::make_unique<web::WebPreferenceStore>(std::make_unique<web::LocalStorage>());
+  store->notices().listen(web::page_notice);
+  engine::install_prefs(std::move(store));
+  engine::install_analytics(std::make_unique<web::ConsoleAnalytics>(web::page_log));
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void hb_resize(int screen_width, int screen_height) {
+  if (the_game) the_game->resize(screen_width, screen_height);
+}
+
+EMSCRIPTEN_KEEPALIVE void hb_pointer(int kind, float x, float y) {
+  if (the_game) the_game->pointer(kind, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void hb_key(const char* name) {
+  if (the_game && name) the_game->key(name);
+}
+
+// The answer lives until the next question.
+EMSCRIPTEN_KEEPALIVE const char* hb_probe(const char* question) {
+  static std::string answer;
+  answer = the_game ? web::answer_probe(the_game->world(), question ? question : "") : "{\"error\":\"not started\"}";
+  return answer.c_str();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  web::PageOptions options = web::parse_page_options(argc, argv);
+  // The loader packs the scenes and templates under /assets.
+  game::use_asset_dir("/assets");
+  install_stores();
+  the_game = new web::WebGame(options.seed);
+  if (!the_game->start(options.scene)) return 0;
+  emscripten_set_main_loop(refresh, 0, false);
+  return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the module asks of the page around it (index.html's scripts): paint a frame, show a line, keep
+// the screen awake. Each is a call into the page object the loader hands the module.
+#include <string>
+
+#include "backends/web/draw_buffer.h"
+
+namespace web {
+
+// `logic_ms`: how long the frame's stepping and drawing took, for the page's frame figures.
+void page_paint(const DrawBuffer& frame, double logic_ms);
+// A notice for the console (a damaged stored value, a refused write).
+void page_notice(const std::string& text);
+// Shows the store's line on why progress is not being kept at the foot of the page; empty clears it.
+void page_saving_status(const std::string& line);
+// The game cannot go on: the page shows `text` instead of the canvas.
+void page_fatal(const std::string& text);
+void page_keep_awake(bool on);
+// An analytics event, one JSON line on the console.
+void page_log(const std::string& line);
+
+}  // namespace web

@@ -1,0 +1,204 @@
+// Starts the game: checks for WebAssembly, downloads the module, its packed scenes and the fonts (saying
+// which file failed, with a reload), sizes the canvas to the screen, and hands the module its page.
+(function (page) {
+  'use strict';
+
+  const SCREEN_WIDTH = 720, SCREEN_HEIGHT = 1280;
+  const canvas = document.getElementById('game');
+  const notice = document.getElementById('notice');
+  const FRAME_FIGURES = 600;
+
+  // What the tests and the figures read.
+  const state = window.HexBastion = {
+    ready: false, frames: 0, firstFrameMs: null, frameTimes: [], problem: null,
+    probe: null, toClient: null,
+  };
+
+  function showProblem(text, offerReload) {
+    state.problem = text;
+    document.getElementById('problem-text').textContent = text;
+    document.getElementById('reload').hidden = !offerReload;
+    document.getElementById('problem').hidden = false;
+    canvas.hidden = true;
+  }
+  document.getElementById('reload').addEventListener('click', () => location.reload());
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    showProblem('Hex Bastion needs WebAssembly, which this browser does not offer. ' +
+                'A current Chrome, Firefox, Safari or Edge runs it.', false);
+    return;
+  }
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch((error) => {
+      console.warn('Hex Bastion will not play offline: ' + error.message);
+    });
+  }
+
+  function downloadFailed(file, reason) {
+    return new Error('Could not download ' + file + ' (' + reason + '). Check the connection and reload.');
+  }
+
+  // Answers the response once its headers say it is there; its body may still be on the way.
+  function request(file) {
+    return fetch(file).catch((error) => { throw downloadFailed(file, error.message || 'no connection'); })
+      .then((response) => {
+        if (!response.ok) throw downloadFailed(file, 'HTTP ' + response.status);
+        return response;
+      });
+  }
+
+  function download(file) {
+    return request(file).then((response) => response.arrayBuffer()
+      .catch((error) => { throw downloadFailed(file, error.message || 'cut short'); }));
+  }
+
+  // Compiles while the module downloads, beside the other downloads, and lets the browser keep the
+  // compiled code for the next visit.
+  function compileModule() {
+    const file = 'hexbastion.wasm';
+    const wouldNotStart = (error) => {
+      if (error.message.startsWith('Could not download')) throw error;
+      throw new Error(file + ' would not start: ' + error.message);
+    };
+    return request(file).then((response) => {
+      const whole = () => response.clone().arrayBuffer()
+        .catch((error) => { throw downloadFailed(file, error.message || 'cut short'); })
+        .then((bytes) => WebAssembly.compile(bytes));
+      if (typeof WebAssembly.compileStreaming !== 'function') return whole();
+      return WebAssembly.compileStreaming(response.clone()).catch((error) => {
+        if (error instanceof WebAssembly.CompileError) throw error;
+        return whole();
+      });
+    }).catch(wouldNotStart);
+  }
+
+  function loadScript(file) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = file;
+      script.onload = resolve;
+      script.onerror = () => reject(downloadFailed(file, 'the script did not load'));
+      document.head.appendChild(script);
+    });
+  }
+
+  function loadFont(file, weight) {
+    const face = new FontFace('Hex Bastion Sans', 'url(' + file + ')', { weight });
+    return face.load().then((loaded) => document.fonts.add(loaded),
+                            () => { throw downloadFailed(file, 'the font did not load'); });
+  }
+
+  // index.html?seed=3&scene=1 passes --seed 3 --scene 1.
+  function argumentsFromAddress() {
+    const args = [];
+    const query = new URLSearchParams(location.search);
+    for (const name of ['seed', 'scene']) {
+      if (query.has(name)) args.push('--' + name, query.get(name));
+    }
+    return args;
+  }
+
+  let module = null;
+  const painter = new page.Painter(canvas);
+
+  function resize() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = window.innerWidth, height = window.innerHeight;
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    canvas.width = Math.max(1, Math.round(width * ratio));
+    canvas.height = Math.max(1, Math.round(height * ratio));
+    // The game lays itself out in the 9:16 part of the canvas, at the screen's own pixel density.
+    const screen = page.fitAspect(SCREEN_WIDTH, SCREEN_HEIGHT, canvas.width, canvas.height);
+    if (module) module._hb_resize(screen.width, screen.height);
+  }
+  window.addEventListener('resize', resize);
+  window.addEventListener('orientationchange', resize);
+  resize();
+
+  // Page coordinates to the game's screen pixels, and back.
+  function toScreen(clientX, clientY) {
+    const rect = canvas.getBoundingClientRect();
+    const scaleX = canvas.width / rect.width, scaleY = canvas.height / rect.height;
+    return painter.box.toScreen((clientX - rect.left) * scaleX, (clientY - rect.top) * scaleY);
+  }
+  state.toClient = function (x, y) {
+    const rect = canvas.getBoundingClientRect();
+    const w = painter.box.toWindow(x, y);
+    return [rect.left + w[0] * rect.width / canvas.width, rect.top + w[1] * rect.height / canvas.height];
+  };
+
+  page.attachPointer(canvas, (kind, clientX, clientY) => {
+    if (!module) return;
+    const at = toScreen(clientX, clientY);
+    module._hb_pointer(kind, at[0], at[1]);
+  });
+  window.addEventListener('keydown', (event) => {
+    const name = page.keyName(event);
+    if (!module || !name) return;
+    module.ccall('hb_key', null, ['string'], [name]);
+  });
+
+  let wakeLock = null;
+  const pageCalls = {
+    paint(floats, start, count, bytes, textStart, textBytes, logicMs) {
+      const began = performance.now();
+      painter.paint(floats, start, count, bytes, textStart, textBytes);
+      const paintMs = performance.now() - began;
+      if (state.frames++ === 0) {
+        state.firstFrameMs = performance.now();
+        performance.mark('hexbastion-first-frame');
+      }
+      state.frameTimes.push({ logicMs, paintMs });
+      if (state.frameTimes.length > FRAME_FIGURES) state.frameTimes.shift();
+    },
+    notice(text) { console.warn('Hex Bastion: ' + text); },
+    savingStatus(line) {
+      notice.textContent = line;
+      notice.hidden = line === '';
+    },
+    fatal(text) { showProblem('Hex Bastion cannot go on: ' + text, true); },
+    keepAwake(on) {
+      if (!('wakeLock' in navigator)) return;
+      if (on && !wakeLock) {
+        navigator.wakeLock.request('screen').then((lock) => { wakeLock = lock; }, () => {});
+      } else if (!on && wakeLock) {
+        wakeLock.release().catch(() => {});
+        wakeLock = null;
+      }
+    },
+  };
+
+  function startModule([wasm, data]) {
+    performance.mark('hexbastion-compiled');
+    return createHexBastion({
+      arguments: argumentsFromAddress(),
+      page: pageCalls,
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance),
+          (error) => showProblem('hexbastion.wasm would not start: ' + error.message, true));
+        return {};
+      },
+      getPreloadedPackage: () => data,
+      onAbort: (what) => showProblem('Hex Bastion stopped: ' + what, true),
+      preRun: [(instance) => { module = instance; resize(); }],
+    });
+  }
+
+  function started(instance) {
+    module = instance;
+    resize();
+    state.probe = (question) => JSON.parse(instance.ccall('hb_probe', 'string', ['string'], [JSON.stringify(question)]));
+    state.ready = true;
+    performance.mark('hexbastion-started');
+  }
+
+  Promise.all([compileModule(), download('hexbastion.data'), loadScript('hexbastion.js'),
+               loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700')])
+    .then(startModule)
+    .then(started)
+    .catch((error) => showProblem(error.message, true));
+})(window.HexBastionPage = window.HexBastionPage || {});

@@ -1,0 +1,17 @@
+#pragma once
+// Read-only questions the page's tests and figures ask of the running game, as JSON in and out:
+//   {"point": "/Hex/Offers/Piece"}          -> {"x": 360.0, "y": 210.5}   screen pixels, origin bottom left
+//   {"get": "/Battle#starter.basehp"}       -> {"value": 75.0}
+//   {"get": "prefs.tut"}                    -> {"value": 1}    the stored value, or the key's default
+// A question that cannot be answered gets {"error": "..."}.
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace web {
+
+std::string answer_probe(engine::World& world, const std::string& question);
+
+}  // namespace web

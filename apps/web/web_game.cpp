@@ -1,0 +1,79 @@
+#include "web_game.h"
+
+#include <emscripten.h>
+
+#include "engine/draw/drawing.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/button.h"
+#include "game/game.h"
+#include "page.h"
+
+namespace web {
+
+WebGame::WebGame(uint64_t seed) : world_(seed) {}
+
+bool WebGame::start(int scene) {
+  try {
+    game::boot(world_, scene);
+    return true;
+  } catch (const std::exception& problem) {
+    page_fatal(problem.what());
+    return false;
+  }
+}
+
+bool WebGame::refresh(double now_seconds) {
+  std::optional<float> step = clock_.tick(now_seconds, world_.service<engine::Screen>().target_frame_rate);
+  if (!step) return true;
+  try {
+    frame(*step);
+    return true;
+  } catch (const std::exception& problem) {
+    // A scene change to bad data: the same stop as the desktop's, with the message on the page.
+    page_fatal(problem.what());
+    return false;
+  }
+}
+
+void WebGame::frame(float step) {
+  double started = emscripten_get_now();
+  world_.step(step);
+  honour_screen_requests();
+  list_.clear();
+  world_.service<engine::Drawing>().build(list_);
+  buffer_.encode(list_);
+  page_paint(buffer_, emscripten_get_now() - started);
+}
+
+void WebGame::honour_screen_requests() {
+  bool keep_awake = world_.service<engine::Screen>().keep_awake;
+  if (keep_awake != keeping_awake_) {
+    keeping_awake_ = keep_awake;
+    page_keep_awake(keep_awake);
+  }
+  if (const std::string& status = engine::prefs().status(); status != saving_status_) {
+    saving_status_ = status;
+    page_saving_status(status);
+  }
+}
+
+void WebGame::resize(int screen_width, int screen_height) {
+  if (screen_width < 1 || screen_height < 1) return;
+  engine::Screen& screen = world_.service<engine::Screen>();
+  screen.width = static_cast<float>(screen_width);
+  screen.height = static_cast<float>(screen_height);
+}
+
+void WebGame::pointer(int kind, float x, float y) {
+  engine::Input& input = world_.service<engine::Input>();
+  engine::Vec2 at{x, y};
+  if (kind == 0) input.pointer_down(at);
+  if (kind == 1) input.pointer_move(at);
+  if (kind == 2) input.pointer_up(at);
+}
+
+void WebGame::key(const std::string& name) { engine::click_button_for_key(world_, name); }
+
+}  // namespace web

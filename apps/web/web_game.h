@@ -1,0 +1,40 @@
+#pragma once
+// The game in the page: the world, its frame clock, the frame's draw list, and what the page feeds it.
+#include <cstdint>
+#include <string>
+
+#include "backends/web/draw_buffer.h"
+#include "engine/core/world.h"
+#include "engine/draw/draw_list.h"
+#include "frame_clock.h"
+
+namespace web {
+
+class WebGame {
+ public:
+  explicit WebGame(uint64_t seed);
+
+  // Loads the first scene; false (the page told why) when the game's data is bad.
+  bool start(int scene);
+  // One display refresh: steps and paints when a frame is due. False once the game cannot go on.
+  bool refresh(double now_seconds);
+
+  void resize(int screen_width, int screen_height);
+  // `kind`: 0 down, 1 move, 2 up; screen pixels, origin bottom left.
+  void pointer(int kind, float x, float y);
+  void key(const std::string& name);
+  engine::World& world() { return world_; }
+
+ private:
+  void frame(float step);
+  void honour_screen_requests();
+
+  engine::World world_;
+  FrameClock clock_;
+  engine::DrawList list_;
+  DrawBuffer buffer_;
+  std::string saving_status_;
+  bool keeping_awake_ = false;
+};
+
+}  // namespace web
