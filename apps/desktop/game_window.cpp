@@ -80,7 +80,9 @@ bool GameWindow::run(WindowSettings settings, driver::RunResult* failure) {
     world_.step(frame_seconds);
     honour_screen_requests();
     paint();
-    if (settings.exit_after >= 0 && pacer.elapsed() >= settings.exit_after) break;
+    // A script always plays to its end: on a slow machine its frames take longer than their game time.
+    bool script_playing = settings.script && settings.script->state() == driver::ScriptPlayer::State::Playing;
+    if (settings.exit_after >= 0 && pacer.elapsed() >= settings.exit_after && !script_playing) break;
     frame_seconds = pacer.wait_for_next_frame(world_.service<engine::Screen>().target_frame_rate);
   }
   return true;

@@ -41,7 +41,7 @@ std::string usage_text() {
          "  --screenshot FILE.png  no window: run the game, paint one frame into FILE.png, stop\n"
          "  --run SECONDS          with --screenshot: game seconds to run after the script (default 0)\n"
          "  --script FILE          play a script of the sim's actions from a JSON file\n"
-         "  --exit-after SECONDS   close the window after this many seconds\n"
+         "  --exit-after SECONDS   close the window after this many seconds (not before a --script has ended)\n"
          "  --version              print the version\n"
          "  --help                 print this\n"
          "Keys: Space fight, R reroll, F speed, Escape quit dialog, F12 screenshot.\n"

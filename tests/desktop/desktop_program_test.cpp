@@ -259,6 +259,13 @@ TEST_F(DesktopWindow, OpensPlaysAScriptAndKeepsProgress) {
   EXPECT_EQ(second.exit_code, 0) << second.output;
 }
 
+TEST_F(DesktopWindow, AScriptPlaysToItsEndThoughExitAfterComesFirst) {
+  Outcome first = run_window(R"([{"advance": 0.5}, {"set": {"prefs.level": 4}}])", 0.05);
+  EXPECT_EQ(first.exit_code, 0) << first.output;
+  Outcome second = run_window(R"([{"expect": {"prefs.level": 4}}])", 0.0);
+  EXPECT_EQ(second.exit_code, 0) << second.output;
+}
+
 TEST_F(DesktopWindow, AFailedExpectationEndsTheWindowWithCodeOne) {
   Outcome outcome = run_window(R"([{"advance": 0.1}, {"expect": {"prefs.level": 42}}])", 5.0);
   EXPECT_EQ(outcome.exit_code, 1) << outcome.output;
