@@ -113,11 +113,18 @@ TEST_F(Lifecycle, DisabledComponentGetsNoUpdate) {
 TEST_F(Lifecycle, HandlesToFreedSlotsStayEmptyWhenTheSlotIsReused) {
   GameObject& a = world.create("a");
   ObjectRef old(a);
+  Ref<Recorder> old_component(a.add_component<Recorder>());
   world.destroy(a);
   world.step();
   GameObject& b = world.create("b");
+  Ref<Recorder> fresh_component(b.add_component<Recorder>());
   EXPECT_FALSE(old);
   EXPECT_EQ(b.id().index, old.id().index);
+  // The component's slot holds the new one now; the old handle must not reach it.
+  EXPECT_EQ(fresh_component.id().index, old_component.id().index);
+  EXPECT_FALSE(old_component);
+  EXPECT_EQ(world.find_component(old_component.id()), nullptr);
+  EXPECT_TRUE(fresh_component);
 }
 
 TEST_F(Lifecycle, KeptObjectsSurviveASceneUnload) {

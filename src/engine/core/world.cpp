@@ -32,33 +32,21 @@ World::~World() {
 // --- slots
 
 GameObject* World::find(SlotId id) const {
-  if (id.index >= objects_.size()) return nullptr;
-  const ObjectSlot& slot = objects_[id.index];
-  return slot.generation == id.generation ? slot.object.get() : nullptr;
+  const std::unique_ptr<GameObject>* object = objects_.find(id);
+  return object ? object->get() : nullptr;
 }
 
 Component* World::find_component(SlotId id) const {
-  if (id.index >= components_.size()) return nullptr;
-  const ComponentSlot& slot = components_[id.index];
-  return slot.generation == id.generation ? slot.component : nullptr;
+  Component* const* component = components_.find(id);
+  return component ? *component : nullptr;
 }
 
 GameObject& World::new_object(const std::string& name, GameObject* parent, bool is_template) {
-  uint32_t index;
-  if (!free_objects_.empty()) {
-    index = free_objects_.back();
-    free_objects_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(objects_.size());
-    objects_.emplace_back();
-  }
-  ObjectSlot& slot = objects_[index];
-  slot.object.reset(new GameObject(*this));
-  GameObject& object = *slot.object;
-  object.id_ = {index, slot.generation};
+  SlotId id = objects_.insert(std::unique_ptr<GameObject>(new GameObject(*this)));
+  GameObject& object = *find(id);
+  object.id_ = id;
   object.name = name;
   object.is_template_ = is_template || (parent && parent->is_template_);
-  ++live_objects_;
   if (parent) {
     object.parent_ = parent->id_;
     parent->children_.push_back(object.id_);
@@ -74,19 +62,6 @@ GameObject& World::new_object(const std::string& name, GameObject* parent, bool 
   return object;
 }
 
-SlotId World::new_component_slot(Component& component) {
-  uint32_t index;
-  if (!free_components_.empty()) {
-    index = free_components_.back();
-    free_components_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(components_.size());
-    components_.emplace_back();
-  }
-  components_[index].component = &component;
-  return {index, components_[index].generation};
-}
-
 GameObject& World::create(const std::string& name, GameObject* parent) { return new_object(name, parent, false); }
 
 GameObject& World::create_template(const std::string& name) { return new_object(name, nullptr, true); }
@@ -96,7 +71,7 @@ void World::attach(GameObject& object, std::unique_ptr<Component> component, con
   c.world_ = this;
   c.object_id_ = object.id_;
   c.type_ = type;
-  c.id_ = new_component_slot(c);
+  c.id_ = components_.insert(&c);
   c.creation_order_ = next_creation_order_++;
   object.components_.push_back(std::move(component));
   if (object.is_template_) return;
@@ -331,19 +306,10 @@ void World::free_tree(GameObject& object) {
     if (c->awoken_) c->on_destroy();
   }
   for_each_service([&](Service& s) { s.object_destroyed(object); });
-  for (auto& c : object.components_) {
-    ComponentSlot& slot = components_[c->id_.index];
-    slot.component = nullptr;
-    ++slot.generation;
-    free_components_.push_back(c->id_.index);
-  }
+  for (auto& c : object.components_) components_.take(c->id_);
   live_needs_compaction_ = true;
-  ObjectSlot& slot = objects_[object.id_.index];
-  uint32_t index = object.id_.index;
-  std::unique_ptr<GameObject> doomed = std::move(slot.object);
-  ++slot.generation;
-  free_objects_.push_back(index);
-  --live_objects_;
+  // The object and its components go once no slot names them.
+  std::unique_ptr<GameObject> doomed = objects_.take(object.id_);
 }
 
 void World::compact_live_components() {

@@ -24,6 +24,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/service.h"
+#include "engine/core/slot_table.h"
 
 namespace engine {
 
@@ -55,7 +56,7 @@ class World {
   // Every component of type T in the scene (inactive objects too, never templates), in hierarchy order.
   template <class T> std::vector<T*> all_of_type() const;
   std::vector<Component*> all_components_in_hierarchy_order() const;
-  size_t object_count() const { return live_objects_; }
+  size_t object_count() const { return objects_.size(); }
 
   // Templates: object trees kept outside the scene, never active, copied by instantiate.
   GameObject& create_template(const std::string& name);
@@ -104,17 +105,7 @@ class World {
   std::vector<SlotId>& siblings_of(GameObject& object);
 
  private:
-  struct ObjectSlot {
-    std::unique_ptr<GameObject> object;
-    uint32_t generation = 1;
-  };
-  struct ComponentSlot {
-    Component* component = nullptr;
-    uint32_t generation = 1;
-  };
-
   GameObject& new_object(const std::string& name, GameObject* parent, bool is_template);
-  SlotId new_component_slot(Component& component);
   void refresh_activity(GameObject& object, bool run_hooks);
   void activate_components(GameObject& object);
   // awake (the first time), on_enable and a queued start; false if a hook deactivated the object.
@@ -133,13 +124,10 @@ class World {
   void clear_pending(GameObject& object);
   template <class Fn> void for_each_service(Fn fn);
 
-  std::vector<ObjectSlot> objects_;
-  std::vector<uint32_t> free_objects_;
-  std::vector<ComponentSlot> components_;
-  std::vector<uint32_t> free_components_;
+  SlotTable<std::unique_ptr<GameObject>> objects_;
+  SlotTable<Component*> components_;  // owned by their objects
   std::vector<SlotId> roots_;
   std::vector<SlotId> templates_;
-  size_t live_objects_ = 0;
 
   std::vector<SlotId> live_components_;  // creation order; destroyed ones are removed at the end of a frame
   bool live_needs_compaction_ = false;
