@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/field_traits.h"
+#include "engine/core/frame_hooks.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
+  uint8_t frame_hooks = kUpdateHook | kFixedUpdateHook;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
 
@@ -112,6 +114,7 @@ class TypeRegistry {
     info->name = name;
     info->type = typeid(T);
     info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info->frame_hooks = frame_hooks_of<T>();
     Describe<T> d(*info);
     d.field("enabled", &T::enabled);
     T::describe(d);
