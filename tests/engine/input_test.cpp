@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/input/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "engine/input/input.h"
 #include "driver/pointer_gestures.h"
 #include "engine/input/pointer_handler.h"
@@ -236,7 +237,7 @@ TEST_F(PointerScene, AKeyClicksTheTopmostButtonBoundToIt) {
   EXPECT_TRUE(click_button_for_key(world, "space"));
   EXPECT_EQ(target.last_arg, 2);
   popup.object().set_active(false);
-  EXPECT_TRUE(world.service<EventSystem>().key("Space"));
+  EXPECT_TRUE(world.service<UiSystem>().input().key("Space"));
   EXPECT_EQ(target.last_arg, 1);
   EXPECT_FALSE(click_button_for_key(world, "R"));
   EXPECT_FALSE(click_button_for_key(world, ""));

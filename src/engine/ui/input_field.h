@@ -37,7 +37,7 @@ class InputField : public Component, public Drawable {
   void draw(DrawContext& context) const override;
 
  private:
-  friend class EventSystem;
+  friend class UiInput;
   bool focused_ = false;
 };
 
