@@ -1,5 +1,6 @@
 # The engine layer as one library per subsystem. Each subsystem names the ones it builds on, which must
-# be declared before it, so the links cannot form a cycle.
+# be declared before it, so the links cannot form a cycle; what each may include follows from the same
+# declarations, which the include check reads.
 
 # hb_engine_subsystem(<name> [ON <subsystem>...] [SOURCES <file>...] [EXCLUDE <file>...])
 # builds src/engine/<name>/*.cpp as hb_engine_<name>.
@@ -31,4 +32,84 @@ function(hb_engine_subsystem name)
   list(REMOVE_DUPLICATES below)
   set_property(GLOBAL PROPERTY HB_ENGINE_BELOW_${name} "${below}")
   set_property(GLOBAL APPEND PROPERTY HB_ENGINE_SUBSYSTEMS ${name})
+endfunction()
+
+# "core:|data:core|..." : each subsystem with every one below it, for the include check.
+function(hb_engine_layer_rules out)
+  get_property(names GLOBAL PROPERTY HB_ENGINE_SUBSYSTEMS)
+  set(rules "")
+  foreach(name IN LISTS names)
+    get_property(below GLOBAL PROPERTY HB_ENGINE_BELOW_${name})
+    string(REPLACE ";" "," below "${below}")
+    list(APPEND rules "${name}:${below}")
+  endforeach()
+  string(REPLACE ";" "|" rules "${rules}")
+  set(${out} "${rules}" PARENT_SCOPE)
+endfunction()
+
+# Fails the configure when a target hb_engine* reaches SQLite or SDL through its links: the engine is
+# taken as it is by the web build, where neither exists.
+function(hb_check_engine_links)
+  get_property(names GLOBAL PROPERTY HB_ENGINE_SUBSYSTEMS)
+  set(roots "")
+  foreach(name IN LISTS names)
+    list(APPEND roots hb_engine_${name})
+  endforeach()
+  list(APPEND roots hb_engine_types hb_engine)
+  foreach(root IN LISTS roots)
+    set(pending ${root})
+    set(seen "")
+    set(path_${root} ${root})
+    set(paths ${root})
+    while(pending)
+      list(POP_FRONT pending target)
+      if(target IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${target})
+      if(target MATCHES "(^|[^A-Za-z])(SDL|sdl|SQLite|sqlite)")
+        string(REPLACE ";" " -> " path "${path_${target}}")
+        message(FATAL_ERROR "${path}: the engine layer links neither SQLite nor SDL")
+      endif()
+      if(NOT TARGET ${target})
+        continue()
+      endif()
+      get_target_property(type ${target} TYPE)
+      set(links "")
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(direct ${target} LINK_LIBRARIES)
+        if(direct)
+          list(APPEND links ${direct})
+        endif()
+      endif()
+      get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+      if(interface)
+        list(APPEND links ${interface})
+      endif()
+      foreach(link IN LISTS links)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        if(NOT link IN_LIST paths)
+          set(path_${link} ${path_${target}} ${link})
+          list(APPEND paths ${link})
+        endif()
+        list(APPEND pending ${link})
+      endforeach()
+    endwhile()
+  endforeach()
+endfunction()
+
+# The CTest entry that fails when a file under src/engine/ includes the game, the driver, the apps or
+# a backend, or a subsystem above its own.
+function(hb_add_engine_include_test)
+  hb_engine_layer_rules(rules)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/engine_include_check.cmake)
+  add_test(NAME engine.include_rules
+           COMMAND ${CMAKE_COMMAND} -DENGINE_DIR=${PROJECT_SOURCE_DIR}/src/engine "-DRULES=${rules}" -P ${script})
+  set_tests_properties(engine.include_rules PROPERTIES LABELS engine)
+  # The check itself must catch both kinds of fault.
+  add_test(NAME engine.include_rules_catch_faults
+           COMMAND ${CMAKE_COMMAND} -DENGINE_DIR=${PROJECT_SOURCE_DIR}/tests/engine/include_faults/engine
+                   "-DRULES=${rules}" -P ${script})
+  set_tests_properties(engine.include_rules_catch_faults PROPERTIES LABELS engine
+    PASS_REGULAR_EXPRESSION "draw/reaches_out.h:4: includes \"board/tile.h\".*draw/reaches_up.h:4: includes \"engine/ui/canvas.h\"")
 endfunction()
