@@ -299,7 +299,7 @@ TEST_F(PhysicsTrigger, CallbacksMayDestroyDisableOrCreateWhileEventsAreDispatche
   auto& second = make("second", {0.1f, 0, 0}, true);
   auto& third = make("third", {0.2f, 0, 0}, true);
   physics.set_layers_meet(0, 0, false);  // the shots do not meet each other
-  engine::SlotId enemy_id = engine::detail::id_of(enemy.object());
+  engine::SlotId enemy_id = enemy.object().id();
   first.object().get<Recorder>()->on_enter = [&](Recorder& self, Collider& other) {
     world.destroy(other.object());
     second.enabled = false;

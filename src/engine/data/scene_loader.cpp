@@ -248,7 +248,7 @@ void LoadPass::resolve() {
       }
     }
     if (!found) fail(p.where, "\"" + text + "\": no component of the wanted type there");
-    p.request.assign(&world_, detail::id_of(*found));
+    p.request.assign(&world_, found->id());
   }
   pending_.clear();
 }
