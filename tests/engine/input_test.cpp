@@ -73,7 +73,8 @@ struct PressCounter : Component, PointerDownHandler {
 
 // The battle camera over three stacked boxes at the screen centre, and a canvas.
 struct PointerScene : ::testing::Test {
-  World world;
+  TypeRegistry types;
+  World world{1, types};
   Camera& camera = add_battle_camera(world);
   Canvas& canvas = add_canvas(world);
   Vec2 centre{360, 640};
@@ -84,7 +85,7 @@ struct PointerScene : ::testing::Test {
     o.add_component<BoxCollider>().size = {1, 0.2f, 1};
     return o;
   }
-  void SetUp() override { CallCounter::register_type(); }
+  void SetUp() override { CallCounter::register_type(types); }
   Button& button_at(Vec2 anchored, CallCounter& target, int arg) {
     RectTransform& rect = add_rect(world, canvas.object(), "Button", anchored, {200, 100});
     Button& button = rect.object().add_component<Button>();

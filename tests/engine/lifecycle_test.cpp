@@ -47,9 +47,10 @@ class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
     journal.clear();
-    TypeRegistry::global().add<Recorder>("Recorder");
+    types.add<Recorder>("Recorder");
   }
-  World world{7};
+  TypeRegistry types;
+  World world{7, types};
 };
 
 TEST_F(Lifecycle, HooksRunInFrameOrder) {
@@ -140,7 +141,7 @@ TEST_F(Lifecycle, AComponentEnabledAgainDuringUpdatesIsUpdatedOnlyIfItsTurnIsSti
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    World local;
+    World local{1, types};
     Switcher* switcher = c.switcher_first ? &local.create("s").add_component<Switcher>() : nullptr;
     GameObject& r = local.create("r");
     r.add_component<Recorder>();

@@ -51,7 +51,8 @@ class Mover : public Component {
 
 struct PhysicsTrigger : ::testing::Test {
   std::vector<std::string> log;  // before the world, which may still call its recorders as it goes
-  World world;
+  engine::TypeRegistry types;
+  World world{1, types};
   Physics& physics = world.service<Physics>();
 
   template <class C = SphereCollider>
@@ -266,7 +267,7 @@ TEST_F(PhysicsTrigger, LayersThatDoNotMeetGiveNoEvents) {
 }
 
 TEST_F(PhysicsTrigger, SceneDataSetsTheLayerMatrix) {
-  engine::register_physics_types();
+  engine::register_physics_types(types);
   GameObject& settings = world.create("settings");
   auto& s = settings.add_component<PhysicsSettings>();
   EXPECT_TRUE(physics.layers_meet(9, 9));

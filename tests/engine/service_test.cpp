@@ -38,8 +38,9 @@ struct Spy : Service {
 };
 
 TEST(Services, AServiceMadeLateHearsOfEveryEnabledComponentFirst) {
-  TypeRegistry::global().add<Part>("ServicePart");
-  World world;
+  TypeRegistry types;
+  types.add<Part>("ServicePart");
+  World world{1, types};
   world.create("a").add_component<Part>();
   GameObject& hidden = world.create("hidden");
   hidden.set_active(false);

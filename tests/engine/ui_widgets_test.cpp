@@ -15,11 +15,12 @@ using namespace ui_test;
 namespace {
 
 struct WidgetScene : ::testing::Test {
-  World world;
+  TypeRegistry types;
+  World world{1, types};
   Canvas& canvas = add_canvas(world);
   CallCounter* target = nullptr;
   void SetUp() override {
-    CallCounter::register_type();
+    CallCounter::register_type(types);
     target = &world.create("Counter").add_component<CallCounter>();
   }
   UiInput& events() { return world.service<UiSystem>().input(); }

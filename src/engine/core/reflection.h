@@ -102,7 +102,8 @@ class Describe {
   TypeInfo& info_;
 };
 
-// Every component type by its given name. One registry per process; registering twice is harmless.
+// Every component type by its given name; registering twice is harmless. The game registers into the
+// global registry; a test may give its worlds one of their own.
 class TypeRegistry {
  public:
   static TypeRegistry& global();

@@ -16,7 +16,7 @@ World* world_of(const Component& component) { return component.world_; }
 
 }  // namespace detail
 
-World::World(uint64_t seed) : random_(seed), scheduler_(*this) {}
+World::World(uint64_t seed, TypeRegistry& types) : types_(types), random_(seed), scheduler_(*this) {}
 
 World::~World() {
   // Routines and calls hold closures over components: drop them before the objects go.

@@ -34,7 +34,8 @@ class World {
   static constexpr float kPhysicsStep = 0.02f;
   static constexpr float kDefaultFrame = 1.0f / 60.0f;
 
-  explicit World(uint64_t seed = 1);
+  // Components are created and found by type through `types`; tests give each world a registry of its own.
+  explicit World(uint64_t seed = 1, TypeRegistry& types = TypeRegistry::global());
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -94,6 +95,7 @@ class World {
   // Negative or non-finite values are refused.
   void set_time_scale(float scale);
 
+  TypeRegistry& types() const { return types_; }
   Random& random() { return random_; }
   Scheduler& scheduler() { return scheduler_; }
 
@@ -169,6 +171,7 @@ class World {
   float time_scale_ = 1;
   uint64_t frame_ = 0;
 
+  TypeRegistry& types_;
   Random random_;
   Scheduler scheduler_;
   std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
@@ -219,7 +222,7 @@ template <class T>
 T& GameObject::add_component() {
   auto component = std::make_unique<T>();
   T& ref = *component;
-  world_->attach(*this, std::move(component), TypeRegistry::global().find(typeid(T)), frame_hooks_of<T>());
+  world_->attach(*this, std::move(component), world_->types().find(typeid(T)), frame_hooks_of<T>());
   return ref;
 }
 
