@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/camera.h"
 #include "engine/core/world.h"
+#include "engine/input/camera.h"
 
 namespace engine {
 

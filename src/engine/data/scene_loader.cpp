@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "engine/core/world.h"
 #include "engine/data/object_path.h"
 #include "engine/data/parsed_assets.h"
-#include "engine/core/world.h"
 
 namespace engine {
 

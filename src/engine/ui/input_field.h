@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/draw/drawable.h"
 #include "engine/core/reflection.h"
+#include "engine/draw/drawable.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/text.h"
 

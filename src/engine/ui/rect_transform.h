@@ -7,9 +7,9 @@
 // Under a canvas the rectangle reaches the screen through the canvas; elsewhere (a rectangle in the
 // world) through the main camera.
 #include "engine/core/component.h"
-#include "engine/draw/draw_list.h"
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
+#include "engine/draw/draw_list.h"
 
 namespace engine {
 
