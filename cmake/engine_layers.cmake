@@ -111,5 +111,5 @@ function(hb_add_engine_include_test)
            COMMAND ${CMAKE_COMMAND} -DENGINE_DIR=${PROJECT_SOURCE_DIR}/tests/engine/include_faults/engine
                    "-DRULES=${rules}" -P ${script})
   set_tests_properties(engine.include_rules_catch_faults PROPERTIES LABELS engine
-    PASS_REGULAR_EXPRESSION "draw/reaches_out.h:4: includes \"board/tile.h\".*draw/reaches_up.h:4: includes \"engine/ui/canvas.h\"")
+    PASS_REGULAR_EXPRESSION "draw/reaches_out.h:4: includes \"board/tile.h\".*draw/reaches_over.h:3: includes \"engine/engine_types.h\".*draw/reaches_up.h:4: includes \"engine/ui/canvas.h\"")
 endfunction()
