@@ -2,19 +2,10 @@
 # be declared before it, so the links cannot form a cycle; what each may include follows from the same
 # declarations, which the include check reads.
 
-# hb_engine_subsystem(<name> [ON <subsystem>...] [SOURCES <file>...] [EXCLUDE <file>...])
-# builds src/engine/<name>/*.cpp as hb_engine_<name>.
+# hb_engine_subsystem(<name> [ON <subsystem>...]) builds src/engine/<name>/*.cpp as hb_engine_<name>.
 function(hb_engine_subsystem name)
-  cmake_parse_arguments(arg "" "" "ON;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(arg "" "" "ON" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/engine/${name}/*.cpp)
-  foreach(file IN LISTS arg_EXCLUDE)
-    list(REMOVE_ITEM sources ${file})
-  endforeach()
-  foreach(file IN LISTS arg_SOURCES)
-    if(EXISTS ${file})
-      list(APPEND sources ${file})
-    endif()
-  endforeach()
   set(target hb_engine_${name})
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
