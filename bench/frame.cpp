@@ -110,6 +110,26 @@ void BM_BattleSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleSceneFrame)->Unit(benchmark::kMillisecond);
 
+// The engine's side of that frame alone: the battle scene's draw list, built again as a window does each frame.
+void BM_BattleSceneDrawList(benchmark::State& state) {
+  engine::World world(1);
+  try {
+    game::boot(world, game::kBattleScene);
+  } catch (const std::exception& problem) {
+    state.SkipWithError(problem.what());
+    return;
+  }
+  world.advance(1.0f);
+  DrawList list;
+  engine::Drawing& drawing = world.service<engine::Drawing>();
+  for (auto _ : state) {
+    drawing.build(list);
+    benchmark::DoNotOptimize(list.commands().data());
+  }
+  state.counters["commands"] = static_cast<double>(list.commands().size());
+}
+BENCHMARK(BM_BattleSceneDrawList)->Unit(benchmark::kMicrosecond);
+
 // From nothing to the first painted frame: fonts, the first scene, its draw list, the paint.
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {

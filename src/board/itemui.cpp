@@ -173,7 +173,7 @@ void itemui::checkattackdelay() {
   if (attack_pending_) return;
   attack_pending_ = true;
   world().scheduler().invoke(
-      engine::detail::id_of(*this), "checkattack",
+      id(), "checkattack",
       [](engine::Component& c) {
         auto& piece = static_cast<itemui&>(c);
         piece.attack_pending_ = false;

@@ -34,7 +34,7 @@ class ImmediateRefs : public engine::RefReader {
     }
     for (const auto& c : target->components()) {
       if ((ref->component_type.empty() || ref->component_type == c->type_name()) && request.accepts(*c)) {
-        request.assign(&world_, engine::detail::id_of(*c));
+        request.assign(&world_, c->id());
         return;
       }
     }

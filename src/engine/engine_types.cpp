@@ -1,19 +1,19 @@
 #include "engine/engine_types.h"
 
 #include "engine/anim/animator.h"
-#include "engine/input/camera.h"
 #include "engine/anim/camera_shake.h"
-#include "engine/ui/canvas.h"
 #include "engine/anim/particle_effect.h"
-#include "engine/physics/physics.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/anim/rig_animation.h"
 #include "engine/core/reflection.h"
 #include "engine/draw/shape.h"
-#include "engine/anim/rig_animation.h"
+#include "engine/input/camera.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -22,7 +22,6 @@
 namespace engine {
 
 void register_engine_types(TypeRegistry& registry) {
-  (void)registry;
   register_physics_types(registry);
   registry.add<Camera>("Camera");
   registry.add<Canvas>("Canvas");

@@ -85,13 +85,14 @@ struct NoReferences : RefReader {
 };
 
 TEST(AnimatorData, TheReflectedFieldRefusesBadStatesSoTheLoaderCanSayWhere) {
-  register_engine_types(TypeRegistry::global());
-  const TypeInfo* type = TypeRegistry::global().find("Animator");
+  TypeRegistry types;
+  register_engine_types(types);
+  const TypeInfo* type = types.find("Animator");
   ASSERT_NE(type, nullptr);
   const FieldInfo* field = type->field("states");
   ASSERT_NE(field, nullptr);
 
-  World world;
+  World world{1, types};
   Animator& animator = world.create("a").add_component<Animator>();
   NoReferences refs;
   field->write(animator, Json::parse(R"([{"name": "idle", "loop": true, "length": 1}])"), refs);
@@ -100,7 +101,7 @@ TEST(AnimatorData, TheReflectedFieldRefusesBadStatesSoTheLoaderCanSayWhere) {
 }
 
 std::string load(World& world, const std::string& components) {
-  register_engine_types(TypeRegistry::global());
+  register_engine_types(world.types());
   std::string scene = R"({"objects": [{"name": "Coin", "children": [{"name": "Glow"}], "components": [)" +
                       components + "]}]}";
   try {
@@ -112,7 +113,8 @@ std::string load(World& world, const std::string& components) {
 }
 
 TEST(AnimatorData, StatesLoadFromASceneFileAndBadOnesAreReportedWithTheirPlace) {
-  World world;
+  TypeRegistry types;
+  World world{1, types};
   ASSERT_EQ(load(world, R"({"type": "Animator", "states": [{"name": "scale", "entry": true, "tracks": [
       {"target": "Glow", "property": "active", "keys": [{"time": 0, "value": false}]}]}]})"), "");
   GameObject* coin = world.find_path("/Coin");
@@ -120,7 +122,7 @@ TEST(AnimatorData, StatesLoadFromASceneFileAndBadOnesAreReportedWithTheirPlace) 
   EXPECT_EQ(coin->get<Animator>()->current_state(), "scale");
   EXPECT_FALSE(coin->child(0)->active_self());
 
-  World other;
+  World other{1, types};
   std::string message = load(other, R"({"type": "Animator", "states": [{"name": "scale", "loop": true}]})");
   for (const char* part : {"scenes/menu.json", "Coin", "states", "a looping clip needs a length above 0"})
     EXPECT_NE(message.find(part), std::string::npos) << message;

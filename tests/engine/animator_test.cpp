@@ -28,7 +28,8 @@ AnimatorStates states(const char* json) { return read_animator_states(Json::pars
 // A panel with a body and a glow under it, as the game's animated panels and pieces have.
 class AnimatorTest : public ::testing::Test {
  protected:
-  World world{3};
+  TypeRegistry types;
+  World world{3, types};
   GameObject& panel = world.create("panel");
   GameObject& body = world.create("Body", &panel);
   GameObject& glow = world.create("Glow", &body);
@@ -222,7 +223,7 @@ TEST_F(AnimatorTest, TimeScaleZeroFreezesAnimationUnlessItRunsOnRealTime) {
 }
 
 TEST_F(AnimatorTest, TemplateCopiesCarryTheStatesAndAnimateThemselves) {
-  register_engine_types(TypeRegistry::global());
+  register_engine_types(types);
   GameObject& original = world.create_template("marker");
   GameObject& original_glow = world.create("Glow", &original);
   Animator& a = original.add_component<Animator>();

@@ -16,9 +16,10 @@ struct Target : Component {
 };
 
 std::string load_error(const std::string& op) {
-  TypeRegistry::global().add<Target>("Target");
-  register_engine_types(TypeRegistry::global());
-  World world;
+  TypeRegistry types;
+  types.add<Target>("Target");
+  register_engine_types(types);
+  World world{1, types};
   SceneLoader loader(world, AssetReader("."));
   std::string text = R"({"objects": [{"name": "Battle", "components": [{"type": "Target"}]},
     {"name": "Fight", "components": [{"type": "Button", "onclick": [{"target": "@/Battle#Target", "op": ")" +

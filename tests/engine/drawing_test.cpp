@@ -209,6 +209,35 @@ std::vector<Vec3> run_frames(bool drawn) {
   return seen;
 }
 
+TEST_F(DrawScene, TheWorldDrawsInHierarchyOrderAsTheHierarchyChanges) {
+  Shape& a = shape("a", Shape::Kind::Circle, {});
+  Shape& b = shape("b", Shape::Kind::Circle, {});
+  Shape& c = shape("c", Shape::Kind::Circle, {});
+  a.fill = {1, 0, 0, 1};
+  b.fill = {0, 1, 0, 1};
+  c.fill = {0, 0, 1, 1};
+  auto drawn = [&] {
+    std::string order;
+    for (const DrawCommand& command : build()) order += command.color.r > 0 ? "a" : command.color.g > 0 ? "b" : "c";
+    return order;
+  };
+  EXPECT_EQ(drawn(), "abc");
+  c.object().set_sibling_index(0);
+  EXPECT_EQ(drawn(), "cab");
+  a.object().set_parent(&b.object());
+  EXPECT_EQ(drawn(), "cba");
+  c.object().set_active(false);
+  c.object().set_active(true);
+  world.create("new").set_sibling_index(0);
+  EXPECT_EQ(drawn(), "cba");
+  // Under a canvas a shape is the canvas's to draw, after the world.
+  Canvas& canvas = add_canvas(world);
+  c.object().set_parent(&canvas.object());
+  EXPECT_EQ(drawn(), "bac");
+  canvas.enabled = false;
+  EXPECT_EQ(drawn(), "ba");
+}
+
 TEST(Drawing, DrawingAFrameChangesNothingTheGameReads) {
   std::vector<Vec3> headless = run_frames(false);
   std::vector<Vec3> drawn = run_frames(true);

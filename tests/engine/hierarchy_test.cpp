@@ -23,15 +23,16 @@ struct Other : Component {
 class Hierarchy : public ::testing::Test {
  protected:
   void SetUp() override {
-    TypeRegistry::global().add<Marker>("Marker");
-    TypeRegistry::global().add<Other>("Other");
+    types.add<Marker>("Marker");
+    types.add<Other>("Other");
   }
   Marker& mark(GameObject& o, int id) {
     Marker& m = o.add_component<Marker>();
     m.id = id;
     return m;
   }
-  World world;
+  TypeRegistry types;
+  World world{1, types};
 };
 
 TEST_F(Hierarchy, InChildrenLooksAtSelfFirstThenDepthFirstActiveOnly) {

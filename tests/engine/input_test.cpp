@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/input/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "engine/input/input.h"
 #include "driver/pointer_gestures.h"
 #include "engine/input/pointer_handler.h"
@@ -72,7 +73,8 @@ struct PressCounter : Component, PointerDownHandler {
 
 // The battle camera over three stacked boxes at the screen centre, and a canvas.
 struct PointerScene : ::testing::Test {
-  World world;
+  TypeRegistry types;
+  World world{1, types};
   Camera& camera = add_battle_camera(world);
   Canvas& canvas = add_canvas(world);
   Vec2 centre{360, 640};
@@ -83,7 +85,7 @@ struct PointerScene : ::testing::Test {
     o.add_component<BoxCollider>().size = {1, 0.2f, 1};
     return o;
   }
-  void SetUp() override { CallCounter::register_type(); }
+  void SetUp() override { CallCounter::register_type(types); }
   Button& button_at(Vec2 anchored, CallCounter& target, int arg) {
     RectTransform& rect = add_rect(world, canvas.object(), "Button", anchored, {200, 100});
     Button& button = rect.object().add_component<Button>();
@@ -236,7 +238,7 @@ TEST_F(PointerScene, AKeyClicksTheTopmostButtonBoundToIt) {
   EXPECT_TRUE(click_button_for_key(world, "space"));
   EXPECT_EQ(target.last_arg, 2);
   popup.object().set_active(false);
-  EXPECT_TRUE(world.service<EventSystem>().key("Space"));
+  EXPECT_TRUE(world.service<UiSystem>().input().key("Space"));
   EXPECT_EQ(target.last_arg, 1);
   EXPECT_FALSE(click_button_for_key(world, "R"));
   EXPECT_FALSE(click_button_for_key(world, ""));

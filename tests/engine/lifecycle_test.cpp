@@ -24,13 +24,33 @@ struct Recorder : Component {
   void note(const std::string& text) { journal.push_back(object().name + "." + text); }
 };
 
+// Activates its target from inside its own update, once.
+struct Switcher : Component {
+  GameObject* target = nullptr;
+  static void describe(Describe<Switcher>&) {}
+  void update() override {
+    if (target) target->set_active(true);
+    target = nullptr;
+  }
+};
+
+// Overrides update where the frame loop cannot name it.
+struct Hidden : Component {
+  int updates = 0;
+  static void describe(Describe<Hidden>&) {}
+
+ private:
+  void update() override { ++updates; }
+};
+
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
     journal.clear();
-    TypeRegistry::global().add<Recorder>("Recorder");
+    types.add<Recorder>("Recorder");
   }
-  World world{7};
+  TypeRegistry types;
+  World world{7, types};
 };
 
 TEST_F(Lifecycle, HooksRunInFrameOrder) {
@@ -110,14 +130,54 @@ TEST_F(Lifecycle, DisabledComponentGetsNoUpdate) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.update"), 0);
 }
 
+TEST_F(Lifecycle, AComponentEnabledAgainDuringUpdatesIsUpdatedOnlyIfItsTurnIsStillToCome) {
+  struct Case {
+    const char* name;
+    bool switcher_first;
+    std::vector<std::string> wanted;
+  } cases[] = {
+      {"created after the switcher", true, {"r.on_enable", "r.update"}},
+      {"created before the switcher", false, {"r.on_enable"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World local{1, types};
+    Switcher* switcher = c.switcher_first ? &local.create("s").add_component<Switcher>() : nullptr;
+    GameObject& r = local.create("r");
+    r.add_component<Recorder>();
+    if (!switcher) switcher = &local.create("s").add_component<Switcher>();
+    local.step();
+    r.set_active(false);
+    local.step();  // the frame ends without r among the updated
+    journal.clear();
+    switcher->target = &r;
+    local.step();
+    EXPECT_EQ(journal, c.wanted);
+  }
+}
+
+TEST_F(Lifecycle, AnUpdateOverriddenOutOfSightIsStillCalled) {
+  Hidden& hidden = world.create("h").add_component<Hidden>();
+  world.step();
+  world.step();
+  EXPECT_EQ(hidden.updates, 2);
+}
+
 TEST_F(Lifecycle, HandlesToFreedSlotsStayEmptyWhenTheSlotIsReused) {
   GameObject& a = world.create("a");
   ObjectRef old(a);
+  Ref<Recorder> old_component(a.add_component<Recorder>());
   world.destroy(a);
   world.step();
   GameObject& b = world.create("b");
+  Ref<Recorder> fresh_component(b.add_component<Recorder>());
   EXPECT_FALSE(old);
   EXPECT_EQ(b.id().index, old.id().index);
+  // The component's slot holds the new one now; the old handle must not reach it.
+  EXPECT_EQ(fresh_component.id().index, old_component.id().index);
+  EXPECT_FALSE(old_component);
+  EXPECT_EQ(world.find_component(old_component.id()), nullptr);
+  EXPECT_TRUE(fresh_component);
 }
 
 TEST_F(Lifecycle, KeptObjectsSurviveASceneUnload) {

@@ -87,14 +87,15 @@ TEST(PathAgent, MovesItsObjectInWorldSpaceUnderAParent) {
 }
 
 TEST(PathAgent, IsRegisteredWithItsFields) {
-  engine::register_physics_types();
-  const engine::TypeInfo* type = engine::TypeRegistry::global().find("PathAgent");
+  engine::TypeRegistry types;
+  engine::register_physics_types(types);
+  const engine::TypeInfo* type = types.find("PathAgent");
   ASSERT_NE(type, nullptr);
   for (const char* f : {"destination", "speed", "stopped", "has_destination", "enabled"})
     EXPECT_NE(type->field(f), nullptr) << f;
   for (const char* t : {"SphereCollider", "BoxCollider", "PhysicsSettings"})
-    EXPECT_NE(engine::TypeRegistry::global().find(t), nullptr) << t;
-  const engine::TypeInfo* box = engine::TypeRegistry::global().find("BoxCollider");
+    EXPECT_NE(types.find(t), nullptr) << t;
+  const engine::TypeInfo* box = types.find("BoxCollider");
   for (const char* f : {"center", "size", "trigger", "enabled"}) EXPECT_NE(box->field(f), nullptr) << f;
 }
 

@@ -15,8 +15,9 @@ using namespace engine;
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 TEST(PhysicsScene, CollidersSettingsAndAgentsComeFromSceneData) {
-  register_physics_types();
-  World world;
+  TypeRegistry types;
+  register_physics_types(types);
+  World world{1, types};
   SceneLoader loader(world, AssetReader("."));
   loader.load_scene_text(R"({"objects": [
     {"name": "Physics", "components": [{"type": "PhysicsSettings", "ignored_layer_pairs": [[9, 9]]}]},
@@ -53,8 +54,9 @@ TEST(PhysicsScene, CollidersSettingsAndAgentsComeFromSceneData) {
 
 TEST(PhysicsScene, CopiesOfATemplateAreFoundButNeverTheTemplate) {
   // Copies are made through the registry, so the test must not rely on another test registering.
-  register_physics_types();
-  World world;
+  TypeRegistry types;
+  register_physics_types(types);
+  World world{1, types};
   GameObject& original = world.create_template("enemy");
   original.layer = 8;
   original.add_component<SphereCollider>().radius = 1;

@@ -51,7 +51,8 @@ class Mover : public Component {
 
 struct PhysicsTrigger : ::testing::Test {
   std::vector<std::string> log;  // before the world, which may still call its recorders as it goes
-  World world;
+  engine::TypeRegistry types;
+  World world{1, types};
   Physics& physics = world.service<Physics>();
 
   template <class C = SphereCollider>
@@ -266,7 +267,7 @@ TEST_F(PhysicsTrigger, LayersThatDoNotMeetGiveNoEvents) {
 }
 
 TEST_F(PhysicsTrigger, SceneDataSetsTheLayerMatrix) {
-  engine::register_physics_types();
+  engine::register_physics_types(types);
   GameObject& settings = world.create("settings");
   auto& s = settings.add_component<PhysicsSettings>();
   EXPECT_TRUE(physics.layers_meet(9, 9));
@@ -299,7 +300,7 @@ TEST_F(PhysicsTrigger, CallbacksMayDestroyDisableOrCreateWhileEventsAreDispatche
   auto& second = make("second", {0.1f, 0, 0}, true);
   auto& third = make("third", {0.2f, 0, 0}, true);
   physics.set_layers_meet(0, 0, false);  // the shots do not meet each other
-  engine::SlotId enemy_id = engine::detail::id_of(enemy.object());
+  engine::SlotId enemy_id = enemy.object().id();
   first.object().get<Recorder>()->on_enter = [&](Recorder& self, Collider& other) {
     world.destroy(other.object());
     second.enabled = false;

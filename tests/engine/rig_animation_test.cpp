@@ -16,7 +16,8 @@ ClipHandle clip(const char* json) { return std::make_shared<const AnimationClip>
 // A flying enemy's skeleton: a body part that bobs while idling.
 class SkeletonTest : public ::testing::Test {
  protected:
-  World world{2};
+  TypeRegistry types;
+  World world{2, types};
   GameObject& enemy = world.create("enemy");
   GameObject& body = world.create("Body", &enemy);
   RigAnimation& skeleton = enemy.add_component<RigAnimation>();
@@ -72,7 +73,7 @@ TEST_F(SkeletonTest, AnUnknownNameOrAnotherTrackLeavesTheCurrentAnimationGoing) 
 }
 
 TEST_F(SkeletonTest, TheStartAnimationPlaysUnlessTheGameChoseOneFirst) {
-  register_engine_types(TypeRegistry::global());
+  register_engine_types(types);
   GameObject& original = world.create_template("flyer");
   world.create("Body", &original);
   RigAnimation& s = original.add_component<RigAnimation>();

@@ -36,10 +36,11 @@ struct Waver : Component {
 class Routines : public ::testing::Test {
  protected:
   void SetUp() override {
-    TypeRegistry::global().add<Waver>("Waver");
+    types.add<Waver>("Waver");
     waver = &world.create("w").add_component<Waver>();
   }
-  World world;
+  TypeRegistry types;
+  World world{1, types};
   Waver* waver = nullptr;
 };
 

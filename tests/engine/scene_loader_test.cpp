@@ -42,8 +42,8 @@ struct Other : Component {
 class SceneFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    TypeRegistry::global().add<Probe>("Probe");
-    TypeRegistry::global().add<Other>("Other");
+    types.add<Probe>("Probe");
+    types.add<Other>("Other");
     dir = std::filesystem::temp_directory_path() / ("hb_scene_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "templates");
     write("templates/pair.json", R"({"name": "Pair", "components": [{"type": "Probe", "count": 2, "target": "@./Right"}],
@@ -66,7 +66,8 @@ class SceneFiles : public ::testing::Test {
     return "(loaded)";
   }
   std::filesystem::path dir;
-  World world;
+  TypeRegistry types;
+  World world{1, types};
 };
 
 TEST_F(SceneFiles, ObjectsFieldsAndReferences) {
@@ -124,13 +125,13 @@ TEST_F(SceneFiles, ALoadSeesTheFilesAsTheyAreNow) {
   const std::string scene = R"({"objects": [{"name": "A", "template": "$templates/pair.json"}]})";
   load(scene);
   write("templates/pair.json", R"({"name": "Pair", "components": [{"type": "Probe", "count": 7}]})");
-  World second;
+  World second{1, types};
   SceneLoader(second, AssetReader(dir.string())).load_scene_text(scene, "scenes/test.json");
   EXPECT_EQ(second.find_path("/A")->get<Probe>()->count, 7);
 
   std::filesystem::create_directories(dir / "scenes");
   write("scenes/level.json", R"({"objects": [{"name": "Broken")");
-  World third;
+  World third{1, types};
   EXPECT_THROW(SceneLoader(third, AssetReader(dir.string())).load_scene("scenes/level.json"), DataError);
   write("scenes/level.json", R"({"objects": [{"name": "Mended"}]})");
   EXPECT_EQ(SceneLoader(third, AssetReader(dir.string())).load_scene("scenes/level.json").at(0)->name, "Mended");
@@ -193,7 +194,7 @@ TEST_F(SceneFiles, AFailedLoadRunsNoHooks) {
     static void describe(Describe<Counter>&) {}
     void awake() override { ++awakened; }
   };
-  TypeRegistry::global().add<Counter>("Counter");
+  types.add<Counter>("Counter");
   error_of(R"({"objects": [{"name": "A", "components": [{"type": "Counter"}]}, {"name": "B", "components": [{"type": "Nope"}]}]})");
   EXPECT_EQ(awakened, 0);
   load(R"({"objects": [{"name": "A", "components": [{"type": "Counter"}]}]})");

@@ -27,10 +27,11 @@ struct Caller : Component {
 class Scheduling : public ::testing::Test {
  protected:
   void SetUp() override {
-    TypeRegistry::global().add<Caller>("Caller");
+    types.add<Caller>("Caller");
     caller = &world.create("c").add_component<Caller>();
   }
-  World world;
+  TypeRegistry types;
+  World world{1, types};
   Caller* caller = nullptr;
 };
 

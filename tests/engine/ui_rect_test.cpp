@@ -123,6 +123,43 @@ TEST(RectTransform, TransformAndAnchoredPositionMoveTogether) {
   expect_near(rect.screen_center(), {100, 100});
 }
 
+// Between frames the layout places every rectangle whose placement depends on something that changed.
+TEST(RectTransform, TheFramesLayoutFollowsWhateverChanged) {
+  struct Scene {
+    World world;
+    Canvas& canvas = add_canvas(world);
+    // 200 x 100 across the canvas' middle, from 260 in on either side.
+    RectTransform& panel = add_rect(world, canvas.object(), "panel", {0, 0}, {-520, 100});
+    RectTransform& corner = add_rect(world, panel.object(), "corner", {0, 0}, {10, 10});
+    Scene() {
+      panel.anchor_min = {0, 0.5f};
+      panel.anchor_max = {1, 0.5f};
+      corner.anchor_min = corner.anchor_max = {1, 1};
+    }
+  };
+  struct Case {
+    const char* name;
+    void (*change)(Scene&);
+    Vec3 wanted;  // the corner's local position after a frame
+  } cases[] = {
+      {"nothing", [](Scene&) {}, {100, 50, 0}},
+      {"the parent grows", [](Scene& s) { s.panel.size_delta = {-420, 100}; }, {150, 50, 0}},
+      {"its own anchors move", [](Scene& s) { s.corner.anchor_min = s.corner.anchor_max = {0, 0}; }, {-100, -50, 0}},
+      {"the parent's pivot moves", [](Scene& s) { s.panel.pivot = {0, 0}; }, {200, 100, 0}},
+      {"the screen widens", [](Scene& s) { s.world.service<Screen>().width = 1080; }, {280, 50, 0}},
+      {"an animation moves it", [](Scene& s) { s.corner.transform().local_position.x += 7; }, {107, 50, 0}},
+      {"its anchored position is set", [](Scene& s) { s.corner.anchored_position = {-5, 0}; }, {95, 50, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    scene.world.step();
+    c.change(scene);
+    scene.world.step();
+    expect_near(scene.corner.transform().local_position, c.wanted);
+  }
+}
+
 TEST(RectTransform, SetSizeAccountsForStretchedAnchors) {
   World world;
   Canvas& canvas = add_canvas(world);

@@ -15,10 +15,11 @@ using namespace ui_test;
 namespace {
 
 struct UiSceneFiles : ::testing::Test {
-  World world;
+  TypeRegistry types;
+  World world{1, types};
   void SetUp() override {
-    register_engine_types(TypeRegistry::global());
-    CallCounter::register_type();
+    register_engine_types(types);
+    CallCounter::register_type(types);
   }
   std::vector<GameObject*> load(const std::string& text) {
     SceneLoader loader(world, AssetReader("/nonexistent"));

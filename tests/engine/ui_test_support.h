@@ -24,7 +24,7 @@ struct CallCounter : Component {
   }
   void ping() { ++calls; }
   static void describe(Describe<CallCounter>& d) { d.op("add", &CallCounter::add).op("ping", &CallCounter::ping); }
-  static void register_type() { TypeRegistry::global().add<CallCounter>("TestCallCounter"); }
+  static void register_type(TypeRegistry& types) { types.add<CallCounter>("TestCallCounter"); }
 };
 
 inline void expect_near(Vec2 a, Vec2 b, float tolerance = 1e-3f) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/event_system.h"
 #include "driver/pointer_gestures.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/vertical_layout.h"
 #include "ui_test_support.h"
 
@@ -15,14 +15,15 @@ using namespace ui_test;
 namespace {
 
 struct WidgetScene : ::testing::Test {
-  World world;
+  TypeRegistry types;
+  World world{1, types};
   Canvas& canvas = add_canvas(world);
   CallCounter* target = nullptr;
   void SetUp() override {
-    CallCounter::register_type();
+    CallCounter::register_type(types);
     target = &world.create("Counter").add_component<CallCounter>();
   }
-  EventSystem& events() { return world.service<EventSystem>(); }
+  UiInput& events() { return world.service<UiSystem>().input(); }
 };
 
 // A list of 400 units behind a 100-unit viewport at the screen centre, with a button on it.

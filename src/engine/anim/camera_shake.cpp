@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/camera.h"
 #include "engine/core/world.h"
+#include "engine/input/camera.h"
 
 namespace engine {
 
@@ -50,8 +50,8 @@ void CameraShake::induce_stress(float amount) {
 // shake to a scene does not change the game.
 void CameraShake::awake() {
   Random peek = world().random();
-  SlotId id = detail::id_of(*this);
-  uint64_t base = peek.next_u64() ^ ((static_cast<uint64_t>(id.index) << 32) | id.generation);
+  SlotId own = id();
+  uint64_t base = peek.next_u64() ^ ((static_cast<uint64_t>(own.index) << 32) | own.generation);
   for (size_t axis = 0; axis < noise_seeds_.size(); ++axis) noise_seeds_[axis] = mix(base + axis * 0x9E3779B97F4A7C15ull);
 }
 

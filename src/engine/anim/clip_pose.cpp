@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/draw/tintable.h"
 #include "engine/core/world.h"
+#include "engine/draw/tintable.h"
 
 namespace engine {
 

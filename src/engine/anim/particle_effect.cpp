@@ -36,8 +36,8 @@ void ParticleEffect::seed_once() {
   if (seeded_) return;
   seeded_ = true;
   Random peek = world().random();
-  SlotId id = detail::id_of(*this);
-  random_.reseed(peek.next_u64() ^ ((static_cast<uint64_t>(id.index) << 32) | id.generation));
+  SlotId own = id();
+  random_.reseed(peek.next_u64() ^ ((static_cast<uint64_t>(own.index) << 32) | own.generation));
 }
 
 void ParticleEffect::on_enable() {

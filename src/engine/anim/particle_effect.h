@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/draw/drawable.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/reflection.h"
+#include "engine/draw/drawable.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_hooks.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
@@ -37,11 +38,15 @@ class Component {
 
   GameObject& object() const;
   World& world() const;
+  // Its handle in the world; Ref<T> holds one.
+  SlotId id() const { return id_; }
   Transform& transform() const;
   const TypeInfo* type() const { return type_; }
   // The registered type name ("starter"), or "?" for an unregistered type.
   const char* type_name() const;
   bool is_active_and_enabled() const;
+  // When it was added, among every component of the world; a component's order among its object's.
+  uint64_t creation_order() const { return creation_order_; }
 
   // Finding other components (see GameObject for the search rules).
   template <class T> T* get() const;
@@ -60,9 +65,9 @@ class Component {
 
  private:
   friend class World;
+  friend class HookList;
   friend SlotId detail::id_of(const Component&);
   friend World* detail::world_of(const Component&);
-
 
   World* world_ = nullptr;
   SlotId object_id_{};
@@ -72,6 +77,9 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool start_queued_ = false;
+  bool live_ = false;  // between its on_enable and on_disable: the services and the frame loop count it in
+  uint8_t frame_hooks_ = kUpdateHook | kFixedUpdateHook;
+  uint8_t hook_listed_ = 0;  // the hook lists that hold a place for it
 };
 
 }  // namespace engine

@@ -3,55 +3,22 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <functional>
-#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/data_error.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/ref_reader.h"
+#include "engine/core/ref_remap.h"
+#include "engine/core/template.h"
 
 namespace engine {
 
 using Json = nlohmann::json;
-
-// Bad data in a scene, template, script or stored value. The message says what is wrong; the reader
-// that catches it adds where.
-struct DataError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// A stored object tree that instantiate() copies into the scene.
-struct Template {
-  ObjectRef root;
-  std::string source;  // "$templates/enemy.json" or the reference it was read from
-  GameObject* get() const { return root.get(); }
-  explicit operator bool() const { return static_cast<bool>(root); }
-};
-
-// Resolves the references met while reading fields; a scene loader resolves them once every object exists.
-class RefReader {
- public:
-  struct Request {
-    std::string text;          // "@/Root/Child", "@../Sibling#type", ...
-    bool wants_component = false;
-    std::function<bool(const Component&)> accepts;  // for components: is this one of the wanted type?
-    std::function<void(World*, SlotId)> assign;
-  };
-  virtual ~RefReader() = default;
-  virtual void read_ref(Request request) = 0;
-  virtual Template read_template(const std::string& text) = 0;
-};
-
-// Maps handles that pointed into a template to the copy's own objects; others stay as they are.
-class RefRemap {
- public:
-  virtual ~RefRemap() = default;
-  virtual SlotId object(SlotId id) const = 0;
-  virtual SlotId component(SlotId id) const = 0;
-};
 
 namespace detail {
 // "@/Root/Child" or "@/Root/Child#type"; null for an empty handle.

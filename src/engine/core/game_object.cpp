@@ -21,12 +21,7 @@ int GameObject::sibling_index() const {
   return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
 }
 
-void GameObject::set_sibling_index(int index) {
-  auto& siblings = world_->siblings_of(*this);
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), id_), siblings.end());
-  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-  siblings.insert(siblings.begin() + index, id_);
-}
+void GameObject::set_sibling_index(int index) { world_->set_sibling_index(*this, index); }
 
 void GameObject::set_parent(GameObject* new_parent, bool keep_world_position) {
   world_->set_parent(*this, new_parent, keep_world_position);
@@ -48,7 +43,7 @@ std::string GameObject::path() const {
 Component& GameObject::add_component(const TypeInfo& type) {
   std::unique_ptr<Component> made = type.create();
   Component& ref = *made;
-  world_->attach(*this, std::move(made), &type);
+  world_->attach(*this, std::move(made), &type, type.frame_hooks);
   return ref;
 }
 

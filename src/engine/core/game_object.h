@@ -74,6 +74,9 @@ class GameObject {
   bool marked_for_destroy_ = false;
   bool kept_across_scenes_ = false;
   bool pending_activation_ = false;  // created in a batch that has not ended
+  // Its place in hierarchy order, as of the world's last ranking.
+  uint32_t rank_ = 0;
+  uint32_t rank_end_ = 0;
 };
 
 template <class T>

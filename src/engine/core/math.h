@@ -86,6 +86,8 @@ inline constexpr Color lerp(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+inline constexpr Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 // Parses "#RGB", "#RRGGBB" or "#RRGGBBAA" (and a few colour names); false leaves `out` untouched.
 bool parse_html_color(const char* text, Color& out);
 

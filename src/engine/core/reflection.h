@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/field_traits.h"
+#include "engine/core/frame_hooks.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
+  uint8_t frame_hooks = kUpdateHook | kFixedUpdateHook;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
 
@@ -100,7 +102,8 @@ class Describe {
   TypeInfo& info_;
 };
 
-// Every component type by its given name. One registry per process; registering twice is harmless.
+// Every component type by its given name; registering twice is harmless. The game registers into the
+// global registry; a test may give its worlds one of their own.
 class TypeRegistry {
  public:
   static TypeRegistry& global();
@@ -112,6 +115,7 @@ class TypeRegistry {
     info->name = name;
     info->type = typeid(T);
     info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info->frame_hooks = frame_hooks_of<T>();
     Describe<T> d(*info);
     d.field("enabled", &T::enabled);
     T::describe(d);

@@ -3,6 +3,7 @@
 // world knowing it by name.
 namespace engine {
 
+class Component;
 class GameObject;
 class World;
 
@@ -18,6 +19,10 @@ class Service {
   virtual void end_of_frame() {}
   // An object (and each of its descendants) is about to be freed.
   virtual void object_destroyed(GameObject&) {}
+  // A component is enabled (just before its on_enable) or disabled (just before its on_disable, or as it
+  // is freed). A service made later is first told of every component enabled by then.
+  virtual void component_enabled(Component&) {}
+  virtual void component_disabled(Component&) {}
 };
 
 }  // namespace engine

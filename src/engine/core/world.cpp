@@ -16,7 +16,7 @@ World* world_of(const Component& component) { return component.world_; }
 
 }  // namespace detail
 
-World::World(uint64_t seed) : random_(seed), scheduler_(*this) {}
+World::World(uint64_t seed, TypeRegistry& types) : types_(types), random_(seed), scheduler_(*this) {}
 
 World::~World() {
   // Routines and calls hold closures over components: drop them before the objects go.
@@ -32,33 +32,22 @@ World::~World() {
 // --- slots
 
 GameObject* World::find(SlotId id) const {
-  if (id.index >= objects_.size()) return nullptr;
-  const ObjectSlot& slot = objects_[id.index];
-  return slot.generation == id.generation ? slot.object.get() : nullptr;
+  const std::unique_ptr<GameObject>* object = objects_.find(id);
+  return object ? object->get() : nullptr;
 }
 
 Component* World::find_component(SlotId id) const {
-  if (id.index >= components_.size()) return nullptr;
-  const ComponentSlot& slot = components_[id.index];
-  return slot.generation == id.generation ? slot.component : nullptr;
+  Component* const* component = components_.find(id);
+  return component ? *component : nullptr;
 }
 
 GameObject& World::new_object(const std::string& name, GameObject* parent, bool is_template) {
-  uint32_t index;
-  if (!free_objects_.empty()) {
-    index = free_objects_.back();
-    free_objects_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(objects_.size());
-    objects_.emplace_back();
-  }
-  ObjectSlot& slot = objects_[index];
-  slot.object.reset(new GameObject(*this));
-  GameObject& object = *slot.object;
-  object.id_ = {index, slot.generation};
+  SlotId id = objects_.insert(std::unique_ptr<GameObject>(new GameObject(*this)));
+  hierarchy_changed(false);
+  GameObject& object = *find(id);
+  object.id_ = id;
   object.name = name;
   object.is_template_ = is_template || (parent && parent->is_template_);
-  ++live_objects_;
   if (parent) {
     object.parent_ = parent->id_;
     parent->children_.push_back(object.id_);
@@ -74,33 +63,21 @@ GameObject& World::new_object(const std::string& name, GameObject* parent, bool 
   return object;
 }
 
-SlotId World::new_component_slot(Component& component) {
-  uint32_t index;
-  if (!free_components_.empty()) {
-    index = free_components_.back();
-    free_components_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(components_.size());
-    components_.emplace_back();
-  }
-  components_[index].component = &component;
-  return {index, components_[index].generation};
-}
-
 GameObject& World::create(const std::string& name, GameObject* parent) { return new_object(name, parent, false); }
 
 GameObject& World::create_template(const std::string& name) { return new_object(name, nullptr, true); }
 
-void World::attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type) {
+void World::attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type,
+                   uint8_t frame_hooks) {
   Component& c = *component;
   c.world_ = this;
   c.object_id_ = object.id_;
   c.type_ = type;
-  c.id_ = new_component_slot(c);
+  c.frame_hooks_ = frame_hooks;
+  c.id_ = components_.insert(&c);
   c.creation_order_ = next_creation_order_++;
   object.components_.push_back(std::move(component));
   if (object.is_template_) return;
-  live_components_.push_back(c.id_);
   if (!object.pending_activation_ && object.active_in_hierarchy_) activate_component(c);
 }
 
@@ -142,6 +119,7 @@ bool World::activate_component(Component& c) {
   }
   // awake may have deactivated the object again.
   if (!c.object().active_in_hierarchy_) return false;
+  enable(c);
   c.on_enable();
   queue_start(c);
   return true;
@@ -151,8 +129,29 @@ void World::deactivate_components(GameObject& object) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
     scheduler_.stop_all(c.id_);
+    if (c.live_) disable(c);
     if (c.awoken_) c.on_disable();
   }
+}
+
+void World::enable(Component& c) {
+  c.live_ = true;
+  if (c.frame_hooks_ & kUpdateHook) updaters_.join(c);
+  if (c.frame_hooks_ & kFixedUpdateHook) fixed_updaters_.join(c);
+  for_each_service([&](Service& s) { s.component_enabled(c); });
+}
+
+void World::disable(Component& c) {
+  c.live_ = false;
+  if (c.frame_hooks_ & kUpdateHook) updaters_.leave();
+  if (c.frame_hooks_ & kFixedUpdateHook) fixed_updaters_.leave();
+  for_each_service([&](Service& s) { s.component_disabled(c); });
+}
+
+void World::for_each_live_component(const std::function<void(Component&)>& fn) const {
+  components_.for_each([&](Component* c) {
+    if (c->live_) fn(*c);
+  });
 }
 
 void World::queue_start(Component& c) {
@@ -174,7 +173,7 @@ void World::abort_batch() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), o->id_), siblings.end());
     free_tree(*o);
   }
-  compact_live_components();
+  forget_freed();
 }
 
 void World::end_batch() {
@@ -219,6 +218,7 @@ void World::set_parent(GameObject& object, GameObject* parent, bool keep_world_p
   old_siblings.erase(std::remove(old_siblings.begin(), old_siblings.end(), object.id_), old_siblings.end());
   object.parent_ = parent ? parent->id_ : SlotId{};
   siblings_of(object).push_back(object.id_);
+  hierarchy_changed(true);
 
   if (keep_world_position) {
     object.transform_.set_position(world_position);
@@ -230,6 +230,54 @@ void World::set_parent(GameObject& object, GameObject* parent, bool keep_world_p
   }
   if (object.pending_activation_ && (!parent || !parent->pending_activation_)) batch_roots_.push_back(object.id_);
   refresh_activity(object, true);
+}
+
+void World::set_sibling_index(GameObject& object, int index) {
+  auto& siblings = siblings_of(object);
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), object.id_), siblings.end());
+  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + index, object.id_);
+  hierarchy_changed(true);
+}
+
+void World::hierarchy_changed(bool order_too) {
+  ++structure_version_;
+  if (order_too) ++order_version_;
+}
+
+World::HierarchySpan World::hierarchy_span(const GameObject& object) const {
+  if (ranked_version_ != structure_version_) refresh_ranks();
+  return {object.rank_, object.rank_end_};
+}
+
+// One walk ranks every object; a service that needs the order asks at most once a frame, and only
+// after the hierarchy changed.
+void World::refresh_ranks() const {
+  ranked_version_ = structure_version_;
+  uint32_t next = 0;
+  struct Visit {
+    GameObject* object;
+    size_t child;
+  };
+  std::vector<Visit> stack;
+  for (SlotId root_id : roots_) {
+    GameObject* root = find(root_id);
+    if (!root) continue;
+    root->rank_ = next++;
+    stack.push_back({root, 0});
+    while (!stack.empty()) {
+      Visit& top = stack.back();
+      if (top.child == top.object->children_.size()) {
+        top.object->rank_end_ = next;
+        stack.pop_back();
+        continue;
+      }
+      GameObject* child = find(top.object->children_[top.child++]);
+      if (!child) continue;
+      child->rank_ = next++;
+      stack.push_back({child, 0});
+    }
+  }
 }
 
 GameObject* World::find_path(const std::string& path) const {
@@ -328,30 +376,23 @@ void World::free_tree(GameObject& object) {
   }
   for (auto& c : object.components_) {
     scheduler_.stop_all(c->id_);
+    if (c->live_) disable(*c);
     if (c->awoken_) c->on_destroy();
   }
   for_each_service([&](Service& s) { s.object_destroyed(object); });
-  for (auto& c : object.components_) {
-    ComponentSlot& slot = components_[c->id_.index];
-    slot.component = nullptr;
-    ++slot.generation;
-    free_components_.push_back(c->id_.index);
-  }
-  live_needs_compaction_ = true;
-  ObjectSlot& slot = objects_[object.id_.index];
-  uint32_t index = object.id_.index;
-  std::unique_ptr<GameObject> doomed = std::move(slot.object);
-  ++slot.generation;
-  free_objects_.push_back(index);
-  --live_objects_;
+  for (auto& c : object.components_) components_.take(c->id_);
+  freed_since_compaction_ = true;
+  hierarchy_changed(false);
+  // The object and its components go once no slot names them.
+  std::unique_ptr<GameObject> doomed = objects_.take(object.id_);
 }
 
-void World::compact_live_components() {
-  if (!live_needs_compaction_) return;
-  live_needs_compaction_ = false;
+void World::forget_freed() {
+  updaters_.compact(*this);
+  fixed_updaters_.compact(*this);
+  if (!freed_since_compaction_) return;
+  freed_since_compaction_ = false;
   auto gone = [&](SlotId id) { return find_component(id) == nullptr; };
-  live_components_.erase(std::remove_if(live_components_.begin(), live_components_.end(), gone),
-                         live_components_.end());
   pending_starts_.erase(std::remove_if(pending_starts_.begin(), pending_starts_.end(), gone), pending_starts_.end());
 }
 
@@ -363,7 +404,7 @@ void World::unload_scene() {
   for (SlotId id : std::vector<SlotId>(templates_)) {
     if (GameObject* o = find(id)) destroy_now(*o);
   }
-  compact_live_components();
+  forget_freed();
 }
 
 void World::load_scene_now(int build_index) {

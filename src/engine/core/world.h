@@ -20,10 +20,12 @@
 
 #include "engine/core/field_traits.h"
 #include "engine/core/game_object.h"
+#include "engine/core/hook_list.h"
 #include "engine/core/random.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/service.h"
+#include "engine/core/slot_table.h"
 
 namespace engine {
 
@@ -32,7 +34,8 @@ class World {
   static constexpr float kPhysicsStep = 0.02f;
   static constexpr float kDefaultFrame = 1.0f / 60.0f;
 
-  explicit World(uint64_t seed = 1);
+  // Components are created and found by type through `types`; tests give each world a registry of its own.
+  explicit World(uint64_t seed = 1, TypeRegistry& types = TypeRegistry::global());
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -55,7 +58,21 @@ class World {
   // Every component of type T in the scene (inactive objects too, never templates), in hierarchy order.
   template <class T> std::vector<T*> all_of_type() const;
   std::vector<Component*> all_components_in_hierarchy_order() const;
-  size_t object_count() const { return live_objects_; }
+  size_t object_count() const { return objects_.size(); }
+
+  // Hierarchy order: a walk of the scene from its roots, each object before its children, children in
+  // order. An object's rank is its place in that walk; its descendants take the ranks up to `end`.
+  // Templates have none.
+  struct HierarchySpan {
+    uint32_t rank = 0;
+    uint32_t end = 0;
+    bool contains(uint32_t other) const { return other >= rank && other < end; }
+  };
+  HierarchySpan hierarchy_span(const GameObject& object) const;
+  uint32_t hierarchy_rank(const GameObject& object) const { return hierarchy_span(object).rank; }
+  // Grows whenever objects change places among each other (a new parent, a new sibling index); objects
+  // that come or go leave the others' order as it was.
+  uint64_t hierarchy_order_version() const { return order_version_; }
 
   // Templates: object trees kept outside the scene, never active, copied by instantiate.
   GameObject& create_template(const std::string& name);
@@ -78,6 +95,7 @@ class World {
   // Negative or non-finite values are refused.
   void set_time_scale(float scale);
 
+  TypeRegistry& types() const { return types_; }
   Random& random() { return random_; }
   Scheduler& scheduler() { return scheduler_; }
 
@@ -98,56 +116,53 @@ class World {
   void unload_scene();
 
   // --- used by GameObject and Component
-  void attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type);
+  void attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type, uint8_t frame_hooks);
   void set_active(GameObject& object, bool active);
   void set_parent(GameObject& object, GameObject* parent, bool keep_world_position);
+  void set_sibling_index(GameObject& object, int index);
   std::vector<SlotId>& siblings_of(GameObject& object);
 
  private:
-  struct ObjectSlot {
-    std::unique_ptr<GameObject> object;
-    uint32_t generation = 1;
-  };
-  struct ComponentSlot {
-    Component* component = nullptr;
-    uint32_t generation = 1;
-  };
-
   GameObject& new_object(const std::string& name, GameObject* parent, bool is_template);
-  SlotId new_component_slot(Component& component);
   void refresh_activity(GameObject& object, bool run_hooks);
   void activate_components(GameObject& object);
   // awake (the first time), on_enable and a queued start; false if a hook deactivated the object.
   bool activate_component(Component& component);
   void deactivate_components(GameObject& object);
+  // Tell the frame loop and the services that a component starts or stops taking part.
+  void enable(Component& component);
+  void disable(Component& component);
+  void for_each_live_component(const std::function<void(Component&)>& fn) const;
+  void hierarchy_changed(bool order_too);
+  void refresh_ranks() const;
   void queue_start(Component& component);
   void run_pending_starts();
   void run_physics_steps();
-  void run_updates();
   void destroy_marked();
   void destroy_now(GameObject& object);
   void deactivate_tree(GameObject& object);
   void free_tree(GameObject& object);
-  void compact_live_components();
+  void forget_freed();
   void activate_batch_roots();
   void clear_pending(GameObject& object);
   template <class Fn> void for_each_service(Fn fn);
 
-  std::vector<ObjectSlot> objects_;
-  std::vector<uint32_t> free_objects_;
-  std::vector<ComponentSlot> components_;
-  std::vector<uint32_t> free_components_;
+  SlotTable<std::unique_ptr<GameObject>> objects_;
+  SlotTable<Component*> components_;  // owned by their objects
   std::vector<SlotId> roots_;
   std::vector<SlotId> templates_;
-  size_t live_objects_ = 0;
 
-  std::vector<SlotId> live_components_;  // creation order; destroyed ones are removed at the end of a frame
-  bool live_needs_compaction_ = false;
+  HookList updaters_{kUpdateHook};
+  HookList fixed_updaters_{kFixedUpdateHook};
+  bool freed_since_compaction_ = false;
   std::vector<SlotId> pending_starts_;
   std::vector<SlotId> marked_;
   int batch_depth_ = 0;
   std::vector<SlotId> batch_roots_;
   uint64_t next_creation_order_ = 0;
+  uint64_t structure_version_ = 0;
+  uint64_t order_version_ = 0;
+  mutable uint64_t ranked_version_ = ~uint64_t{0};
 
   double time_ = 0;
   double physics_time_ = 0;
@@ -156,6 +171,7 @@ class World {
   float time_scale_ = 1;
   uint64_t frame_ = 0;
 
+  TypeRegistry& types_;
   Random random_;
   Scheduler scheduler_;
   std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
@@ -178,6 +194,7 @@ S& World::service() {
   if (S* existing = find_service<S>()) return *existing;
   auto created = std::make_unique<S>(*this);
   S& ref = *created;
+  for_each_live_component([&ref](Component& c) { ref.component_enabled(c); });
   services_.emplace_back(typeid(S), std::move(created));
   return ref;
 }
@@ -205,7 +222,7 @@ template <class T>
 T& GameObject::add_component() {
   auto component = std::make_unique<T>();
   T& ref = *component;
-  world_->attach(*this, std::move(component), TypeRegistry::global().find(typeid(T)));
+  world_->attach(*this, std::move(component), world_->types().find(typeid(T)), frame_hooks_of<T>());
   return ref;
 }
 

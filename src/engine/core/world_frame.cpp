@@ -30,19 +30,8 @@ void World::run_physics_steps() {
   // Steps are fixed; as many run as the game time allows.
   while (physics_time_ + kPhysicsStep <= time_ + 1e-9) {
     physics_time_ += kPhysicsStep;
-    for (size_t i = 0; i < live_components_.size(); ++i) {
-      Component* c = find_component(live_components_[i]);
-      if (c && c->started_ && c->enabled && c->object().active_in_hierarchy()) c->fixed_update();
-    }
+    fixed_updaters_.run(*this);
     for_each_service([](Service& s) { s.physics_step(kPhysicsStep); });
-  }
-}
-
-void World::run_updates() {
-  size_t count = live_components_.size();
-  for (size_t i = 0; i < count && i < live_components_.size(); ++i) {
-    Component* c = find_component(live_components_[i]);
-    if (c && c->started_ && c->enabled && c->object().active_in_hierarchy()) c->update();
   }
 }
 
@@ -57,13 +46,13 @@ void World::step(float frame_seconds) {
   run_pending_starts();
   run_physics_steps();
   for_each_service([](Service& s) { s.before_update(); });
-  run_updates();
+  updaters_.run(*this);
   for_each_service([](Service& s) { s.after_update(); });
   if (time_scale_ > 0) scheduler_.run_due_calls();
   scheduler_.resume_due_routines();
   for_each_service([](Service& s) { s.end_of_frame(); });
   destroy_marked();
-  compact_live_components();
+  forget_freed();
   if (requested_scene_ >= 0) {
     int index = requested_scene_;
     requested_scene_ = -1;

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "engine/core/world.h"
 #include "engine/data/object_path.h"
 #include "engine/data/parsed_assets.h"
-#include "engine/core/world.h"
 
 namespace engine {
 
@@ -155,7 +155,7 @@ void LoadPass::add_components(const Json& list, GameObject& object, const std::s
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
       fail(where, "a component needs a \"type\", got " + detail::describe_json(entry));
     const std::string type_name = entry["type"].get<std::string>();
-    const TypeInfo* type = TypeRegistry::global().find(type_name);
+    const TypeInfo* type = world_.types().find(type_name);
     if (!type) fail(where, "unknown component type \"" + type_name + "\"");
     Component& component = object.add_component(*type);
     for (auto it = entry.begin(); it != entry.end(); ++it) {
@@ -248,7 +248,7 @@ void LoadPass::resolve() {
       }
     }
     if (!found) fail(p.where, "\"" + text + "\": no component of the wanted type there");
-    p.request.assign(&world_, detail::id_of(*found));
+    p.request.assign(&world_, found->id());
   }
   pending_.clear();
 }

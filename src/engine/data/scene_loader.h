@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/asset_reader.h"
 #include "engine/core/field_traits.h"
+#include "engine/data/asset_reader.h"
 
 namespace engine {
 

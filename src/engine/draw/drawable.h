@@ -1,7 +1,7 @@
 #pragma once
 // A component that shows something adds its primitives to the frame's draw list through this.
-#include "engine/draw/draw_list.h"
 #include "engine/core/math.h"
+#include "engine/draw/draw_list.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/image_shapes.h"
 #include "engine/core/world.h"
+#include "engine/draw/hexagon.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/draw/drawable.h"
 #include "engine/core/field_enum.h"
 #include "engine/core/reflection.h"
+#include "engine/draw/drawable.h"
 #include "engine/draw/tintable.h"
 
 namespace engine {

@@ -1,7 +1,8 @@
 #include "engine/input/camera.h"
 
-#include "engine/input/screen.h"
 #include "engine/core/world.h"
+#include "engine/input/camera_list.h"
+#include "engine/input/screen.h"
 
 namespace engine {
 
@@ -15,14 +16,12 @@ void Camera::describe(Describe<Camera>& d) {
 }
 
 Camera* Camera::main(World& world) {
-  Camera* first = nullptr;
-  for (Camera* camera : world.all_of_type<Camera>()) {
-    if (!camera->is_active_and_enabled()) continue;
-    if (camera->object().tag == "MainCamera") return camera;
-    if (!first) first = camera;
-  }
-  return first;
+  CameraList* cameras = world.find_service<CameraList>();
+  return cameras ? cameras->main() : nullptr;
 }
+
+void Camera::on_enable() { world().service<CameraList>().add(*this); }
+void Camera::on_disable() { world().service<CameraList>().remove(*this); }
 
 void Camera::set_background(const std::string& html) { parse_html_color(html.c_str(), background); }
 

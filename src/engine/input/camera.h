@@ -5,8 +5,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/physics/ray.h"
 #include "engine/core/reflection.h"
+#include "engine/physics/ray.h"
 
 namespace engine {
 
@@ -24,8 +24,11 @@ class Camera : public Component {
 
   static void describe(Describe<Camera>& d);
 
-  // The active camera on an object tagged "MainCamera", else the first active camera; null if none.
+  // The enabled camera on an object tagged "MainCamera", else the first enabled camera; null if none.
   static Camera* main(World& world);
+
+  void on_enable() override;
+  void on_disable() override;
 
   // A colour that does not parse leaves the background as it was.
   void set_background(const std::string& html);

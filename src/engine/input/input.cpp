@@ -1,7 +1,7 @@
 #include "engine/input/input.h"
 
-#include "engine/input/event_system.h"
 #include "engine/core/world.h"
+#include "engine/input/event_system.h"
 
 namespace engine {
 

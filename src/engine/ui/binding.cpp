@@ -1,8 +1,8 @@
 #include "engine/ui/binding.h"
 
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
-#include "engine/core/world.h"
 
 namespace engine {
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/ui/canvas_walk.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -36,10 +37,12 @@ bool same_key(const std::string& a, const std::string& b) {
 }  // namespace
 
 bool click_button_for_key(World& world, const std::string& key) {
-  if (key.empty()) return false;
+  UiSystem* ui = world.find_service<UiSystem>();
+  if (key.empty() || !ui) return false;
   Button* topmost = nullptr;
-  for_each_ui_object(world, [&](GameObject& object, const UiRegion&) {
-    Button* button = object.get<Button>();
+  for_each_ui_object(ui->parts(), [&](GameObject& object, const UiRegion&) {
+    const UiParts::OnObject* on = ui->parts().on(object);
+    Button* button = on ? on->button : nullptr;
     if (button && button->clickable() && same_key(button->key, key)) topmost = button;
   });
   return topmost && topmost->click();

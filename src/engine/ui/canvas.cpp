@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/input/screen.h"
 #include "engine/core/world.h"
+#include "engine/input/screen.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ void Canvas::describe(Describe<Canvas>& d) {
       .field("reference_height", &Canvas::reference_height)
       .field("sort_order", &Canvas::sort_order);
 }
+
+// The UI draws the canvas and lays out what is on it.
+void Canvas::awake() { world().service<UiSystem>(); }
 
 Vec2 Canvas::screen_size() const {
   const Screen& screen = world().service<Screen>();

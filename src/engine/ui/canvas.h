@@ -16,6 +16,7 @@ class Canvas : public Component {
   int sort_order = 0;
 
   static void describe(Describe<Canvas>& d);
+  void awake() override;
 
   // Screen pixels per canvas unit.
   float scale_factor() const;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/ui/canvas.h"
-#include "engine/draw/draw_list_clipping.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/mask.h"
 #include "engine/core/world.h"
+#include "engine/draw/draw_list_clipping.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_parts.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -31,26 +33,30 @@ UiRegion enter_mask(const UiRegion& outer, const ScreenRect& mask_rect) {
   return inner;
 }
 
-void walk(GameObject& object, const UiRegion& region, bool is_canvas_root, const Visit& visit) {
+void walk(UiParts& parts, GameObject& object, const UiRegion& region, bool is_canvas_root, const Visit& visit) {
   if (!object.active_in_hierarchy()) return;
+  const UiParts::OnObject* on = parts.on(object);
   // A canvas below another one is walked in its own turn.
-  if (const Canvas* own = object.get<Canvas>(); !is_canvas_root && own && own->enabled) return;
+  if (!is_canvas_root && on && on->canvas && on->canvas->enabled) return;
   visit(object, region);
   UiRegion below = region;
-  const Mask* mask = object.get<Mask>();
-  const RectTransform* rect = object.get<RectTransform>();
-  if (mask && mask->enabled && rect) below = enter_mask(region, rect->screen_rect());
+  if (on && on->mask && on->mask->enabled && on->rect) below = enter_mask(region, on->rect->screen_rect());
   for (int i = 0; i < object.child_count(); ++i) {
-    if (GameObject* child = object.child(i)) walk(*child, below, false, visit);
+    if (GameObject* child = object.child(i)) walk(parts, *child, below, false, visit);
   }
 }
 
 }  // namespace
 
 void for_each_ui_object(World& world, const Visit& visit) {
+  if (UiSystem* ui = world.find_service<UiSystem>()) for_each_ui_object(ui->parts(), visit);
+}
+
+void for_each_ui_object(UiParts& parts, const Visit& visit) {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : world.all_of_type<Canvas>()) {
-    if (c->is_active_and_enabled()) canvases.push_back(c);
+  const auto& members = parts.canvases().ordered(parts.world());
+  for (size_t i = 0; i < members.size(); ++i) {
+    if (members[i].live && members[i].item->enabled) canvases.push_back(members[i].item);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
@@ -58,7 +64,7 @@ void for_each_ui_object(World& world, const Visit& visit) {
     UiRegion region;
     region.canvas = c;
     region.layer = kUiLayerBase + std::clamp(c->sort_order, -kUiLayerBase / 2, kUiLayerBase);
-    walk(c->object(), region, true, visit);
+    walk(parts, c->object(), region, true, visit);
   }
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 
 class Canvas;
 class GameObject;
+class UiParts;
 class World;
 
 // UI is painted over the world: draw-list layers from here on belong to canvases.
@@ -31,5 +32,6 @@ struct UiRegion {
 };
 
 void for_each_ui_object(World& world, const std::function<void(GameObject&, const UiRegion&)>& visit);
+void for_each_ui_object(UiParts& parts, const std::function<void(GameObject&, const UiRegion&)>& visit);
 
 }  // namespace engine

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_shapes.h"
-#include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/draw/drawable.h"
 #include "engine/core/field_enum.h"
-#include "engine/draw/material.h"
 #include "engine/core/reflection.h"
+#include "engine/draw/drawable.h"
+#include "engine/draw/material.h"
 #include "engine/draw/tintable.h"
 
 namespace engine {

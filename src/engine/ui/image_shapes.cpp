@@ -7,15 +7,6 @@
 
 namespace engine {
 
-std::vector<Vec2> hex_points(Vec2 center, float radius) {
-  std::vector<Vec2> points;
-  for (int i = 0; i < 6; ++i) {
-    float a = static_cast<float>(i) * kPi / 3.0f;
-    points.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
-  }
-  return points;
-}
-
 std::vector<Vec2> pie_points(const ScreenRect& r, float amount, bool reverse) {
   Vec2 c{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
   int segments = std::max(2, static_cast<int>(std::ceil(48 * amount)));

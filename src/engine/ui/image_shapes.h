@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "engine/draw/hexagon.h"
 #include "engine/ui/image.h"
 
 namespace engine {
@@ -20,9 +21,5 @@ struct UiShape {
 std::vector<DrawCommand> ui_shape_commands(const ScreenRect& rect, const UiShape& look);
 // A pie of the ellipse inside `rect`, clockwise from the top (counter-clockwise if reversed).
 std::vector<Vec2> pie_points(const ScreenRect& rect, float amount, bool reverse);
-// Flat-top hexagon with the given circumradius.
-std::vector<Vec2> hex_points(Vec2 center, float radius);
-
-inline Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace engine

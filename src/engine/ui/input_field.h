@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/draw/drawable.h"
 #include "engine/core/reflection.h"
+#include "engine/draw/drawable.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/text.h"
 
@@ -37,7 +37,7 @@ class InputField : public Component, public Drawable {
   void draw(DrawContext& context) const override;
 
  private:
-  friend class EventSystem;
+  friend class UiInput;
   bool focused_ = false;
 };
 

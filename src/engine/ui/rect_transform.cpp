@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
+#include "engine/draw/draw_list_clipping.h"
 #include "engine/input/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/draw/draw_list_clipping.h"
-#include "engine/input/event_system.h"
-#include "engine/core/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -19,8 +19,8 @@ void RectTransform::describe(Describe<RectTransform>& d) {
 }
 
 void RectTransform::awake() {
-  // The event system keeps every rectangle laid out between frames, drawn or headless alike.
-  world().service<EventSystem>();
+  // The UI keeps every rectangle laid out between frames, drawn or headless alike.
+  world().service<UiSystem>();
   sync();
 }
 
@@ -39,7 +39,7 @@ RectTransform* RectTransform::parent_rect() const {
   return above ? above->get<RectTransform>() : nullptr;
 }
 
-RectTransform::ParentFrame RectTransform::parent_frame() const {
+RectTransform::Frame RectTransform::parent_frame() const {
   GameObject* above = object().parent();
   if (!above) return {};
   if (const Canvas* c = root_canvas_on(*above)) return {c->size(), {0.5f, 0.5f}, true};
@@ -47,16 +47,19 @@ RectTransform::ParentFrame RectTransform::parent_frame() const {
   return {};
 }
 
-Vec2 RectTransform::anchor_reference() const {
-  ParentFrame parent = parent_frame();
+Vec2 RectTransform::anchor_reference(const Frame& parent) const {
   if (!parent.exists) return {};
   Vec2 parent_min = times(parent.pivot, parent.size) * -1.0f;
   return parent_min + times(mix(anchor_min, anchor_max, pivot), parent.size);
 }
 
+Vec2 RectTransform::size_in(const Frame& parent) const {
+  return times(anchor_max - anchor_min, parent.size) + size_delta;
+}
+
 Vec2 RectTransform::size() const {
   if (const Canvas* c = root_canvas_on(object())) return c->size();
-  return times(anchor_max - anchor_min, parent_frame().size) + size_delta;
+  return size_in(parent_frame());
 }
 
 LocalRect RectTransform::rect() const {
@@ -77,7 +80,11 @@ void RectTransform::sync() {
     return;
   }
   if (RectTransform* p = parent_rect()) p->sync();
-  Vec2 reference = anchor_reference();
+  place_in(parent_frame());
+}
+
+void RectTransform::place_in(const Frame& parent) {
+  Vec2 reference = anchor_reference(parent);
   Vec3& local = transform().local_position;
   bool transform_moved = synced_ && !(local == written_local_);
   bool anchored_changed = synced_ && !(anchored_position == synced_anchored_);
@@ -87,6 +94,27 @@ void RectTransform::sync() {
   written_local_ = local;
   synced_anchored_ = anchored_position;
   synced_ = true;
+  placed_parent_ = parent;
+  placed_anchor_min_ = anchor_min;
+  placed_anchor_max_ = anchor_max;
+  placed_pivot_ = pivot;
+}
+
+// Placing again with the same inputs would write what is already there.
+bool RectTransform::placed_in(const Frame& parent) const {
+  return synced_ && transform().local_position == written_local_ && anchored_position == synced_anchored_ &&
+         parent == placed_parent_ && anchor_min == placed_anchor_min_ && anchor_max == placed_anchor_max_ &&
+         pivot == placed_pivot_;
+}
+
+void RectTransform::lay_out(const Frame& parent, const Canvas* own_root_canvas) {
+  if (own_root_canvas) {
+    fill_canvas(*own_root_canvas);
+    laid_out_size_ = own_root_canvas->size();
+    return;
+  }
+  if (!placed_in(parent)) place_in(parent);
+  laid_out_size_ = size_in(parent);
 }
 
 void RectTransform::set_anchored_position(Vec2 position) {

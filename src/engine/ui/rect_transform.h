@@ -7,9 +7,9 @@
 // Under a canvas the rectangle reaches the screen through the canvas; elsewhere (a rectangle in the
 // world) through the main camera.
 #include "engine/core/component.h"
-#include "engine/draw/draw_list.h"
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
+#include "engine/draw/draw_list.h"
 
 namespace engine {
 
@@ -53,23 +53,40 @@ class RectTransform : public Component {
   // A screen point in this rectangle's local space: pivot at the origin, local units.
   Vec2 screen_to_local(Vec2 screen_point) const;
 
- private:
-  // What this rectangle is laid out in: a root canvas, the parent's rectangle, or nothing.
-  struct ParentFrame {
+  // What a rectangle is laid out in: a root canvas, the parent's rectangle, or nothing.
+  struct Frame {
     Vec2 size;
     Vec2 pivot;
     bool exists = false;
+    bool operator==(const Frame&) const = default;
   };
+  // The layout pass's step, parents before children: fills `own_root_canvas` where the rectangle is a
+  // root canvas's, else places it in `parent` if anything the placement depends on changed since the
+  // last one.
+  void lay_out(const Frame& parent, const Canvas* own_root_canvas);
+  // The size as of the last layout pass, which the children are laid out in.
+  Vec2 laid_out_size() const { return laid_out_size_; }
+
+ private:
   RectTransform* parent_rect() const;
-  ParentFrame parent_frame() const;
+  Frame parent_frame() const;
   // The anchors' reference point, relative to the parent's pivot.
-  Vec2 anchor_reference() const;
+  Vec2 anchor_reference(const Frame& parent) const;
+  Vec2 size_in(const Frame& parent) const;
   void fill_canvas(const Canvas& canvas);
+  void place_in(const Frame& parent);
+  bool placed_in(const Frame& parent) const;
   Vec2 to_screen(Vec3 world_point) const;
 
   bool synced_ = false;
   Vec2 synced_anchored_{};
   Vec3 written_local_{};
+  // What the last placement depended on, besides the anchored position and the transform.
+  Frame placed_parent_{};
+  Vec2 placed_anchor_min_{};
+  Vec2 placed_anchor_max_{};
+  Vec2 placed_pivot_{};
+  Vec2 laid_out_size_{};
 };
 
 }  // namespace engine

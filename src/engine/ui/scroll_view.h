@@ -4,8 +4,8 @@
 // viewport's bottom. Dragging the pointer over it scrolls it. Put a Mask on the viewport to clip.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/core/reflection.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 

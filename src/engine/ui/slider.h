@@ -1,8 +1,8 @@
 #pragma once
 // A bar showing a value between min_value and max_value, filling from the left.
 #include "engine/core/component.h"
-#include "engine/draw/drawable.h"
 #include "engine/core/reflection.h"
+#include "engine/draw/drawable.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/draw/drawable.h"
 #include "engine/core/field_enum.h"
 #include "engine/core/reflection.h"
+#include "engine/draw/drawable.h"
 #include "engine/draw/tintable.h"
 
 namespace engine {

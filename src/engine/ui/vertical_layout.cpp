@@ -1,7 +1,7 @@
 #include "engine/ui/vertical_layout.h"
 
-#include "engine/ui/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 

@@ -1,0 +1,39 @@
+#pragma once
+// The components whose class overrides one frame hook, in creation order, for the frame loop to call.
+// A component joins when it is enabled (its object becomes active) and leaves when it is disabled; its
+// place is kept until the end of the frame, so one enabled again meanwhile is called where it always was.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/frame_hooks.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class HookList {
+ public:
+  explicit HookList(FrameHook hook) : hook_(hook) {}
+
+  void join(Component& component);
+  void leave() { has_leavers_ = true; }
+  // Calls the hook on every member that has started and is enabled, in creation order. Members that
+  // join meanwhile are called where their creation order puts them, if the run has not passed it.
+  void run(const World& world);
+  // Forgets the members that left, at the end of a frame.
+  void compact(const World& world);
+
+ private:
+  struct Entry {
+    SlotId id;
+    uint64_t creation_order;
+  };
+  void sort();
+  void call(Component& component) const;
+
+  FrameHook hook_;
+  std::vector<Entry> entries_;
+  bool unsorted_ = false;
+  bool has_leavers_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// Maps handles that pointed into a template to the copy's own objects; others stay as they are.
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class RefRemap {
+ public:
+  virtual ~RefRemap() = default;
+  virtual SlotId object(SlotId id) const = 0;
+  virtual SlotId component(SlotId id) const = 0;
+};
+
+}  // namespace engine

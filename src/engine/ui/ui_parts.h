@@ -1,0 +1,83 @@
+#pragma once
+// The enabled UI components: by kind in hierarchy order, and on each object the first of each kind (as
+// GameObject::get would find it), so the layout, the pointer and the drawing never search the world.
+#include <cstdint>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/hierarchy_list.h"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class Image;
+class InputField;
+class Mask;
+class RectTransform;
+class ScrollView;
+class VerticalLayout;
+
+class UiParts {
+ public:
+  struct OnObject {
+    Canvas* canvas = nullptr;
+    Mask* mask = nullptr;
+    RectTransform* rect = nullptr;
+    Button* button = nullptr;
+    InputField* field = nullptr;
+    ScrollView* view = nullptr;
+    Image* image = nullptr;
+    VerticalLayout* stack = nullptr;
+  };
+
+  explicit UiParts(const World& world) : world_(world) {}
+  const World& world() const { return world_; }
+
+  void add(Component& component);
+  void remove(Component& component);
+
+  // Null for an object without enabled UI components.
+  const OnObject* on(const GameObject& object) const;
+  // The component as an image, whether enabled or not.
+  Image* as_image(Component& component);
+  // A canvas with no canvas above it: it is fitted to the screen.
+  bool is_root(const Canvas& canvas);
+
+  HierarchyList<Canvas>& canvases() { return canvases_; }
+  HierarchyList<RectTransform>& rects() { return rects_; }
+  HierarchyList<VerticalLayout>& stacks() { return stacks_; }
+  HierarchyList<ScrollView>& views() { return views_; }
+
+ private:
+  enum Kind : uint8_t {
+    kCanvas = 1 << 0,
+    kMask = 1 << 1,
+    kRect = 1 << 2,
+    kButton = 1 << 3,
+    kField = 1 << 4,
+    kView = 1 << 5,
+    kImage = 1 << 6,
+    kStack = 1 << 7,
+  };
+  static uint64_t key(SlotId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
+  uint8_t kinds_of(Component& component);
+  void place(OnObject& on, Component& component, uint8_t kinds);
+  void fill_from_others(OnObject& on, const GameObject& object);
+  void find_root_canvases();
+
+  const World& world_;
+  std::unordered_map<std::type_index, uint8_t> kinds_by_class_;
+  std::unordered_set<uint64_t> enabled_;  // every enabled UI component, by handle
+  std::unordered_map<uint64_t, OnObject> objects_;
+  HierarchyList<Canvas> canvases_;
+  HierarchyList<RectTransform> rects_;
+  HierarchyList<VerticalLayout> stacks_;
+  HierarchyList<ScrollView> views_;
+  std::unordered_set<const Canvas*> root_canvases_;
+  uint64_t roots_found_for_ = ~uint64_t{0};  // canvas list version
+  uint64_t roots_found_in_order_ = ~uint64_t{0};
+};
+
+}  // namespace engine
