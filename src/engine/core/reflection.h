@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 
 struct FieldInfo {
@@ -46,6 +47,8 @@ struct TypeInfo {
   uint8_t frame_hooks = kUpdateHook | kFixedUpdateHook;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  // False when the type overrides none of the trigger hooks, so physics need not call it.
+  bool takes_triggers = true;
 
   const FieldInfo* field(const std::string& field_name) const;
   const OpInfo* op(const std::string& op_name) const;
@@ -58,6 +61,14 @@ OperationKey operation_key(M member) {
   OperationKey key{};
   std::memcpy(key.data(), &member, sizeof(M));
   return key;
+}
+
+// Whether T, or a base of it below Component, declares one of the trigger hooks.
+template <class T>
+constexpr bool declares_trigger_hooks() {
+  using Hook = void (Component::*)(Collider&);
+  return !std::is_same_v<decltype(&T::on_trigger_enter), Hook> || !std::is_same_v<decltype(&T::on_trigger_stay), Hook> ||
+         !std::is_same_v<decltype(&T::on_trigger_exit), Hook>;
 }
 
 template <class T>
@@ -116,6 +127,7 @@ class TypeRegistry {
     info->type = typeid(T);
     info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     info->frame_hooks = frame_hooks_of<T>();
+    info->takes_triggers = declares_trigger_hooks<T>();
     Describe<T> d(*info);
     d.field("enabled", &T::enabled);
     T::describe(d);

@@ -10,9 +10,10 @@ void BroadPhase::set_cell_size(float size) {
   inverse_cell_ = 1.0f / size;
 }
 
-uint32_t BroadPhase::add(const Aabb& box, uint32_t group) {
+uint32_t BroadPhase::add(const Aabb& box, const Aabb& reach, uint32_t group) {
   Proxy p;
-  p.box = box;
+  p.box = reach.merged(box);
+  p.pair_box = box;
   p.group = group % kGroups;
   p.oversized = false;
   proxies_.push_back(p);
@@ -54,26 +55,23 @@ void BroadPhase::build() {
   while ((size_t{1} << bucket_bits_) < total && bucket_bits_ < 30) ++bucket_bits_;
   size_t buckets = size_t{1} << bucket_bits_;
   bucket_start_.assign(buckets + 1, 0);
-  scratch_.clear();
-  scratch_bucket_.clear();
-  scratch_.reserve(total);
-  scratch_bucket_.reserve(total);
-  for (uint32_t i : by_group_) {
-    const Proxy& p = proxies_[i];
+  // Two passes over the cells of every proxy, counting then placing: cheaper than keeping each entry
+  // in a scratch list between them.
+  auto for_each_cell = [this](const Proxy& p, auto&& fn) {
     for (int32_t x = p.lo[0]; x <= p.hi[0]; ++x)
       for (int32_t y = p.lo[1]; y <= p.hi[1]; ++y)
-        for (int32_t z = p.lo[2]; z <= p.hi[2]; ++z) {
-          uint64_t key = pack(x, y, z);
-          uint32_t b = bucket_of(key);
-          scratch_.push_back({key, i, p.group});
-          scratch_bucket_.push_back(b);
-          ++bucket_start_[b + 1];
-        }
+        for (int32_t z = p.lo[2]; z <= p.hi[2]; ++z) fn(pack(x, y, z));
+  };
+  for (uint32_t i : by_group_) {
+    for_each_cell(proxies_[i], [&](uint64_t key) { ++bucket_start_[bucket_of(key) + 1]; });
   }
   for (size_t b = 0; b < buckets; ++b) bucket_start_[b + 1] += bucket_start_[b];
-  entries_.resize(scratch_.size());
+  entries_.resize(total);
   cursor_.assign(bucket_start_.begin(), bucket_start_.end() - 1);
-  for (size_t k = 0; k < scratch_.size(); ++k) entries_[cursor_[scratch_bucket_[k]]++] = scratch_[k];
+  for (uint32_t i : by_group_) {
+    const Proxy& p = proxies_[i];
+    for_each_cell(p, [&](uint64_t key) { entries_[cursor_[bucket_of(key)]++] = {key, i, p.group, p.pair_box}; });
+  }
 }
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 // A uniform grid over world space, kept as a spatial hash, rebuilt from scratch when asked. Each proxy
 // is a box with a group (0 to 63); pairs are reported only for groups that meet, and the entries of a
 // cell are kept in group order, so a crowd of proxies whose groups do not meet costs nothing to skip.
-// Building is linear in the number of (proxy, cell) entries: two counting sorts, no comparisons.
+// A proxy may reach further for queries than for pairs (a moving collider filed ahead of itself): it is
+// filed in the cells of its reach, and its pair box travels in each entry, so testing a crowded cell
+// reads one array in order. Building is linear in the number of (proxy, cell) entries: two counting
+// sorts, no comparisons.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -29,7 +32,9 @@ class BroadPhase {
 
   void clear() { proxies_.clear(); }
   // Proxies are numbered 0, 1, 2... in the order added since the last clear.
-  uint32_t add(const Aabb& box, uint32_t group);
+  uint32_t add(const Aabb& box, uint32_t group) { return add(box, box, group); }
+  // `reach` holds `box`: pairs are found by `box`, queries and rays by `reach`.
+  uint32_t add(const Aabb& box, const Aabb& reach, uint32_t group);
   // Files every proxy into its cells; call after adding and before pairs or queries.
   void build();
   size_t size() const { return proxies_.size(); }
@@ -47,7 +52,8 @@ class BroadPhase {
 
  private:
   struct Proxy {
-    Aabb box;
+    Aabb box;       // reach
+    Aabb pair_box;
     int32_t lo[3], hi[3];
     uint32_t group;
     bool oversized;
@@ -56,6 +62,7 @@ class BroadPhase {
     uint64_t key;
     uint32_t proxy;
     uint32_t group;
+    Aabb pair_box;
   };
   static constexpr int32_t kCellLimit = (1 << 20) - 1;
 
@@ -74,6 +81,11 @@ class BroadPhase {
   uint32_t bucket_of(uint64_t key) const {
     return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bucket_bits_));
   }
+  // The same as Aabb::overlaps without a branch per axis: the crowded-cell loop rarely finds one.
+  static bool overlap_flat(const Aabb& a, const Aabb& b) {
+    return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.z <= b.max.z) & (b.min.z <= a.max.z) &
+           (a.min.y <= b.max.y) & (b.min.y <= a.max.y);
+  }
   template <class Fn> void for_each_entry_in_cell(int32_t x, int32_t y, int32_t z, GroupMask groups, Fn&& fn) const;
 
   float cell_size_ = 2.0f;
@@ -86,8 +98,6 @@ class BroadPhase {
   Aabb bounds_{};       // of the filed proxies
   bool any_filed_ = false;
   // Scratch kept between builds so a build allocates nothing once warm.
-  std::vector<Entry> scratch_;
-  std::vector<uint32_t> scratch_bucket_;
   std::vector<uint32_t> by_group_;
   std::vector<uint32_t> cursor_;
   std::vector<uint32_t> stamps_;
@@ -116,15 +126,15 @@ void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
         if (!((meets[runs[ri].group] >> runs[rj].group) & 1)) continue;
         for (uint32_t i = runs[ri].begin; i < runs[ri].end; ++i) {
           const Entry& ea = entries_[i];
-          const Proxy& pa = proxies_[ea.proxy];
+          const Aabb& a = ea.pair_box;
           for (uint32_t j = ri == rj ? i + 1 : runs[rj].begin; j < runs[rj].end; ++j) {
             const Entry& eb = entries_[j];
-            if (ea.key != eb.key) continue;  // another cell in the same bucket
-            const Proxy& pb = proxies_[eb.proxy];
-            if (!pa.box.overlaps(pb.box)) continue;
-            // Report the pair only in the cell holding the low corner of the boxes' intersection.
-            uint64_t home = pack(std::max(pa.lo[0], pb.lo[0]), std::max(pa.lo[1], pb.lo[1]),
-                                 std::max(pa.lo[2], pb.lo[2]));
+            if (!overlap_flat(a, eb.pair_box) || ea.key != eb.key) continue;  // or another cell of the bucket
+            // Report the pair only in the cell holding the low corner of the pair boxes' intersection,
+            // which lies in the reach of both.
+            const Aabb& b = eb.pair_box;
+            uint64_t home = pack(cell_of(std::max(a.min.x, b.min.x)), cell_of(std::max(a.min.y, b.min.y)),
+                                 cell_of(std::max(a.min.z, b.min.z)));
             if (home == ea.key) fn(ea.proxy, eb.proxy);
           }
         }
@@ -138,7 +148,7 @@ void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
       const Proxy& pb = proxies_[b];
       if (b == a || (pb.oversized && b < a)) continue;  // two oversized proxies meet once
       if (!((meets[pa.group] >> pb.group) & 1)) continue;
-      if (pa.box.overlaps(pb.box)) fn(a, b);
+      if (pa.pair_box.overlaps(pb.pair_box)) fn(a, b);
     }
   }
 }

@@ -13,19 +13,19 @@ const std::string& Collider::tag() const { return object().tag; }
 int Collider::layer() const { return object().layer; }
 
 void Collider::awake() { world().service<Physics>().add(*this); }
+void Collider::on_enable() { world().service<Physics>().collider_enabled(*this); }
 
-WorldShape SphereCollider::world_shape() const {
-  const Transform& t = transform();
+WorldShape SphereCollider::shape_in(const Transform& t) const {
   Vec3 s = t.lossy_scale();
   WorldShape shape;
   shape.kind = ShapeKind::Sphere;
-  shape.center = t.local_to_world(center);
+  // Most spheres sit on their object's origin: no turn to apply.
+  shape.center = center == Vec3{} ? t.position() : t.local_to_world(center);
   shape.radius = std::fabs(radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
   return shape;
 }
 
-WorldShape BoxCollider::world_shape() const {
-  const Transform& t = transform();
+WorldShape BoxCollider::shape_in(const Transform& t) const {
   Vec3 s = t.lossy_scale();
   Quat r = t.rotation();
   WorldShape shape;
