@@ -1,0 +1,12 @@
+#pragma once
+// Where the fight's colliders stand: enemies on one collision layer, which every contact test and area
+// query of a player projectile looks at alone, and the base known by its tag.
+#include <cstdint>
+
+namespace combat {
+
+inline constexpr int kEnemyLayer = 8;
+inline constexpr uint32_t kEnemyMask = 1u << kEnemyLayer;
+inline constexpr const char* kBaseTag = "base";
+
+}  // namespace combat
