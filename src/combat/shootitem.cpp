@@ -97,7 +97,8 @@ void shootitem::update() {
   if (!shooting) return;
   float step = std::max(0.0f, imagespeed * world().delta_time());
   float fill = gauge();
-  set_gauge(1 - fill <= step ? 1.0f : fill + step);
+  // A gauge filled by equal steps is full at the step it was meant to be, whatever the rounding.
+  set_gauge(1 - fill <= step * kFullTolerance ? 1.0f : fill + step);
   if (gauge() != 1) return;
   engine::GameObject* target = first_enemy();
   if (!target) return;

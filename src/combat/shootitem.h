@@ -24,6 +24,7 @@ class shootitem : public engine::Component, public board::Weapon {
   static constexpr float kGaugeResetDelay = 0.1f;
   static constexpr float kSpeedCard = 0.05f;
   static constexpr float kDamageCard = 0.1f;
+  static constexpr float kFullTolerance = 1.0001f;
 
   bool shotgun = false;
   engine::Ref<engine::Image> shootimage;
