@@ -59,7 +59,13 @@ void bullet::start() {
 
 void bullet::update() {
   engine::Transform& t = transform();
-  t.set_position(t.position() + t.forward() * (speed * world().delta_time()));
+  float step = speed * world().delta_time();
+  if (!object().parent()) {
+    // Launched, it is a scene root: local is world.
+    t.local_position += t.local_rotation.rotate(engine::Vec3::forward()) * step;
+    return;
+  }
+  t.set_position(t.position() + t.forward() * step);
 }
 
 void bullet::on_disable() {
@@ -73,7 +79,7 @@ void bullet::on_disable() {
 
 void bullet::on_trigger_enter(engine::Collider& other) {
   if (other.layer() != combat::kEnemyLayer || dynon) return;
-  enemy* touched = other.object().get<enemy>();
+  enemy* touched = enemy::on(other.object());
   if (dynamite) {
     explode_dynamite();
   } else if (bomb) {
@@ -100,11 +106,11 @@ void bullet::explode_dynamite() {
 
 void bullet::burst_bomb(engine::Collider& touched) {
   engine::GameObject& first = touched.object();
-  if (enemy* target = first.get<enemy>()) target->adddamage(damage);
+  if (enemy* target = enemy::on(first)) target->adddamage(damage);
   auto& physics = world().service<engine::Physics>();
   for (engine::Collider* c : physics.overlap_sphere(first.transform().position(), kBombRadius, combat::kEnemyMask)) {
     if (&c->object() == &first) continue;
-    if (enemy* second = c->object().get<enemy>()) second->adddamage(damage);
+    if (enemy* second = enemy::on(c->object())) second->adddamage(damage);
     break;
   }
   destroytime();
@@ -160,7 +166,7 @@ engine::Routine bullet::dynoon() {
       engine::Vec3 center = blast->transform().position();
       for (engine::Collider* c : world().service<engine::Physics>().overlap_sphere(center, kBlastRadius, combat::kEnemyMask)) {
         if (&c->object() == &object()) continue;
-        if (enemy* target = c->object().get<enemy>()) target->adddamage(damage);
+        if (enemy* target = enemy::on(c->object())) target->adddamage(damage);
       }
     }
     co_await engine::wait_seconds(kBlastTick);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "combat/targets.h"
 #include "combat/upgradecards.h"
@@ -54,6 +55,13 @@ void enemy::describe(engine::Describe<enemy>& d) {
       .op("normalspeed", &enemy::normalspeed)
       .op("destr", &enemy::destr)
       .op("basehiton", &enemy::basehiton);
+}
+
+enemy* enemy::on(engine::GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (c->type() && c->type()->type == typeid(enemy)) return static_cast<enemy*>(c.get());
+  }
+  return object.get<enemy>();
 }
 
 combat::CombatHost* enemy::host() const {
@@ -113,7 +121,9 @@ void enemy::adddamage(float damage) {
   show_damage_number(damage);
   engine::Transform& t = transform();
   float push = fhp > kHeavyHealth ? kHeavyKick : kLightKick;
-  start_routine(kick(t.position() + t.forward() * push));
+  engine::Vec3 point = t.position() + t.forward() * push;
+  // A knock-back that would end before its first step (a heavy enemy's) needs no routine.
+  if (push > kKickReach) start_routine(kick(point));
   if (hp > 0) return;
   die();
 }

@@ -62,6 +62,9 @@ class enemy : public engine::Component {
   engine::Template projectile;
 
   static void describe(engine::Describe<enemy>& d);
+  // The enemy on `object`, or null: a projectile's every contact asks, so the registered type is
+  // looked for before any cast.
+  static enemy* on(engine::GameObject& object);
 
   void start() override;
   void on_trigger_enter(engine::Collider& other) override;

@@ -180,8 +180,7 @@ TEST_F(Teleport, TriggerHooksReachTypesThatDeclareThemOrInheritThem) {
   engine::register_physics_types();
   engine::TypeRegistry::global().add<Listener>("TeleportTestListener");
   engine::TypeRegistry::global().add<InheritedListener>("TeleportTestInheritedListener");
-  EXPECT_FALSE(engine::TypeRegistry::global().find(typeid(SphereCollider)) &&
-               engine::TypeRegistry::global().find(typeid(SphereCollider))->takes_triggers);
+  EXPECT_EQ(engine::TypeRegistry::global().find(typeid(SphereCollider))->trigger_hooks, 0);
   GameObject& e = enemy("enemy", {0, 0, 0});
   e.add_component<InheritedListener>().log = &log;
   shot({0, 0, 0});

@@ -6,6 +6,7 @@
 //     d.field("basehp", &starter::basehp).op("fight", &starter::fight).op("addcoin", &starter::addcoin);
 //   }
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -21,6 +22,9 @@ namespace engine {
 
 class Collider;
 class Component;
+
+enum TriggerHook : uint8_t { kTriggerEnter = 1, kTriggerStay = 2, kTriggerExit = 4 };
+inline constexpr uint8_t kAllTriggerHooks = kTriggerEnter | kTriggerStay | kTriggerExit;
 
 struct FieldInfo {
   std::string name;
@@ -47,8 +51,8 @@ struct TypeInfo {
   uint8_t frame_hooks = kUpdateHook | kFixedUpdateHook;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
-  // False when the type overrides none of the trigger hooks, so physics need not call it.
-  bool takes_triggers = true;
+  // The trigger hooks the type overrides (bits of TriggerHook), so physics calls no empty one.
+  uint8_t trigger_hooks = kAllTriggerHooks;
 
   const FieldInfo* field(const std::string& field_name) const;
   const OpInfo* op(const std::string& op_name) const;
@@ -63,12 +67,13 @@ OperationKey operation_key(M member) {
   return key;
 }
 
-// Whether T, or a base of it below Component, declares one of the trigger hooks.
+// The trigger hooks that T, or a base of it below Component, declares.
 template <class T>
-constexpr bool declares_trigger_hooks() {
+constexpr uint8_t declared_trigger_hooks() {
   using Hook = void (Component::*)(Collider&);
-  return !std::is_same_v<decltype(&T::on_trigger_enter), Hook> || !std::is_same_v<decltype(&T::on_trigger_stay), Hook> ||
-         !std::is_same_v<decltype(&T::on_trigger_exit), Hook>;
+  return uint8_t((std::is_same_v<decltype(&T::on_trigger_enter), Hook> ? 0 : kTriggerEnter) |
+                 (std::is_same_v<decltype(&T::on_trigger_stay), Hook> ? 0 : kTriggerStay) |
+                 (std::is_same_v<decltype(&T::on_trigger_exit), Hook> ? 0 : kTriggerExit));
 }
 
 template <class T>
@@ -127,7 +132,7 @@ class TypeRegistry {
     info->type = typeid(T);
     info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     info->frame_hooks = frame_hooks_of<T>();
-    info->takes_triggers = declares_trigger_hooks<T>();
+    info->trigger_hooks = declared_trigger_hooks<T>();
     Describe<T> d(*info);
     d.field("enabled", &T::enabled);
     T::describe(d);

@@ -78,9 +78,33 @@ class BroadPhase {
     constexpr int64_t off = int64_t{1} << 20;
     return (uint64_t(x + off) << 42) | (uint64_t(y + off) << 21) | uint64_t(z + off);
   }
-  uint32_t bucket_of(uint64_t key) const {
-    return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bucket_bits_));
+  // A world that fills its bounds is laid out densely, a bucket a cell; a sparse one is hashed.
+  // kNoBucket: a cell outside the dense layout, which holds nothing.
+  static constexpr uint32_t kNoBucket = ~uint32_t{0};
+  uint32_t bucket_of(int32_t x, int32_t y, int32_t z) const {
+    if (!dense_) return static_cast<uint32_t>((pack(x, y, z) * 0x9E3779B97F4A7C15ull) >> (64 - bucket_bits_));
+    uint32_t dx = uint32_t(x - dense_lo_[0]), dy = uint32_t(y - dense_lo_[1]), dz = uint32_t(z - dense_lo_[2]);
+    if (dx >= dense_dim_[0] || dy >= dense_dim_[1] || dz >= dense_dim_[2]) return kNoBucket;
+    return (dx * dense_dim_[1] + dy) * dense_dim_[2] + dz;
   }
+  void choose_layout(size_t entries);
+  // Two runs of a crowded bucket whose every pair would cost more than this are swept along x instead.
+  static constexpr uint64_t kSweepAbove = 256;
+
+  // Reports the pair of two entries if their pair boxes overlap, in the one cell that owns it.
+  template <class Fn> void test_entries(const Entry& ea, const Entry& eb, Fn& fn) const {
+    const Aabb& a = ea.pair_box;
+    const Aabb& b = eb.pair_box;
+    if (!overlap_flat(a, b) || ea.key != eb.key) return;  // or another cell of the bucket
+    // The cell holding the low corner of the pair boxes' intersection, which lies in the reach of both.
+    uint64_t home = pack(cell_of(std::max(a.min.x, b.min.x)), cell_of(std::max(a.min.y, b.min.y)),
+                         cell_of(std::max(a.min.z, b.min.z)));
+    if (home == ea.key) fn(ea.proxy, eb.proxy);
+  }
+  // Every pair of [a0, a1) with [b0, b1) whose boxes overlap along x, by a sweep over both sorted by
+  // their low x.
+  template <class Fn> void sweep_runs(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, Fn& fn) const;
+
   // The same as Aabb::overlaps without a branch per axis: the crowded-cell loop rarely finds one.
   static bool overlap_flat(const Aabb& a, const Aabb& b) {
     return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.z <= b.max.z) & (b.min.z <= a.max.z) &
@@ -94,6 +118,9 @@ class BroadPhase {
   std::vector<Entry> entries_;          // by bucket, and within a bucket by group
   std::vector<uint32_t> bucket_start_;  // one more than the bucket count
   int bucket_bits_ = 6;
+  bool dense_ = false;
+  int32_t dense_lo_[3] = {0, 0, 0};
+  uint32_t dense_dim_[3] = {0, 0, 0};
   std::vector<uint32_t> oversized_;
   Aabb bounds_{};       // of the filed proxies
   bool any_filed_ = false;
@@ -102,7 +129,37 @@ class BroadPhase {
   std::vector<uint32_t> cursor_;
   std::vector<uint32_t> stamps_;
   uint32_t stamp_ = 0;
+  struct Start {
+    float x;
+    uint32_t entry;
+  };
+  mutable std::vector<Start> sweep_a_, sweep_b_;
 };
+
+template <class Fn>
+void BroadPhase::sweep_runs(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, Fn& fn) const {
+  auto sorted = [this](std::vector<Start>& out, uint32_t from, uint32_t to) {
+    out.clear();
+    for (uint32_t e = from; e < to; ++e) out.push_back({entries_[e].pair_box.min.x, e});
+    std::sort(out.begin(), out.end(), [](const Start& l, const Start& r) { return l.x < r.x || (l.x == r.x && l.entry < r.entry); });
+  };
+  sorted(sweep_a_, a0, a1);
+  sorted(sweep_b_, b0, b1);
+  const std::vector<Start>& as = sweep_a_;
+  const std::vector<Start>& bs = sweep_b_;
+  size_t i = 0, j = 0;
+  while (i < as.size() && j < bs.size()) {
+    if (as[i].x <= bs[j].x) {
+      const Entry& ea = entries_[as[i].entry];
+      for (size_t k = j; k < bs.size() && bs[k].x <= ea.pair_box.max.x; ++k) test_entries(ea, entries_[bs[k].entry], fn);
+      ++i;
+    } else {
+      const Entry& eb = entries_[bs[j].entry];
+      for (size_t k = i; k < as.size() && as[k].x <= eb.pair_box.max.x; ++k) test_entries(entries_[as[k].entry], eb, fn);
+      ++j;
+    }
+  }
+}
 
 template <class Fn>
 void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
@@ -124,19 +181,14 @@ void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
     for (int ri = 0; ri < run_count; ++ri) {
       for (int rj = ri; rj < run_count; ++rj) {
         if (!((meets[runs[ri].group] >> runs[rj].group) & 1)) continue;
-        for (uint32_t i = runs[ri].begin; i < runs[ri].end; ++i) {
-          const Entry& ea = entries_[i];
-          const Aabb& a = ea.pair_box;
-          for (uint32_t j = ri == rj ? i + 1 : runs[rj].begin; j < runs[rj].end; ++j) {
-            const Entry& eb = entries_[j];
-            if (!overlap_flat(a, eb.pair_box) || ea.key != eb.key) continue;  // or another cell of the bucket
-            // Report the pair only in the cell holding the low corner of the pair boxes' intersection,
-            // which lies in the reach of both.
-            const Aabb& b = eb.pair_box;
-            uint64_t home = pack(cell_of(std::max(a.min.x, b.min.x)), cell_of(std::max(a.min.y, b.min.y)),
-                                 cell_of(std::max(a.min.z, b.min.z)));
-            if (home == ea.key) fn(ea.proxy, eb.proxy);
-          }
+        const Run& ra = runs[ri];
+        const Run& rb = runs[rj];
+        if (ri != rj && uint64_t(ra.end - ra.begin) * (rb.end - rb.begin) > kSweepAbove) {
+          sweep_runs(ra.begin, ra.end, rb.begin, rb.end, fn);
+          continue;
+        }
+        for (uint32_t i = ra.begin; i < ra.end; ++i) {
+          for (uint32_t j = ri == rj ? i + 1 : rb.begin; j < rb.end; ++j) test_entries(entries_[i], entries_[j], fn);
         }
       }
     }
@@ -156,7 +208,8 @@ void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
 template <class Fn>
 void BroadPhase::for_each_entry_in_cell(int32_t x, int32_t y, int32_t z, GroupMask groups, Fn&& fn) const {
   uint64_t key = pack(x, y, z);
-  uint32_t b = bucket_of(key);
+  uint32_t b = bucket_of(x, y, z);
+  if (b == kNoBucket) return;
   for (uint32_t i = bucket_start_[b]; i < bucket_start_[b + 1]; ++i) {
     const Entry& e = entries_[i];
     if (e.key == key && ((groups >> e.group) & 1)) fn(e.proxy);

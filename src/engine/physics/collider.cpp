@@ -16,11 +16,17 @@ void Collider::awake() { world().service<Physics>().add(*this); }
 void Collider::on_enable() { world().service<Physics>().collider_enabled(*this); }
 
 WorldShape SphereCollider::shape_in(const Transform& t) const {
-  Vec3 s = t.lossy_scale();
   WorldShape shape;
   shape.kind = ShapeKind::Sphere;
-  // Most spheres sit on their object's origin: no turn to apply.
-  shape.center = center == Vec3{} ? t.position() : t.local_to_world(center);
+  Vec3 s;
+  if (!t.object().parent() && center == Vec3{}) {
+    // The common case of a projectile: a sphere on the origin of a scene root.
+    s = t.local_scale;
+    shape.center = t.local_position;
+  } else {
+    s = t.lossy_scale();
+    shape.center = t.local_to_world(center);
+  }
   shape.radius = std::fabs(radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
   return shape;
 }

@@ -133,10 +133,18 @@ void Physics::list_unfiled(Collider& collider) {
 
 void Physics::teleport(GameObject& object, Vec3 world_position) {
   object.transform().set_position(world_position);
-  for (Collider* c : object.all_in_children<Collider>(true)) {
-    if (c->sequence_ == 0) continue;
+  forget_motion(object);
+}
+
+void Physics::forget_motion(GameObject& object) {
+  for (const auto& component : object.components()) {
+    auto* c = dynamic_cast<Collider*>(component.get());
+    if (!c || c->sequence_ == 0) continue;
     c->previous_center_ = c->world_shape().center;
     list_unfiled(*c);
+  }
+  for (int i = 0; i < object.child_count(); ++i) {
+    if (GameObject* child = object.child(i)) forget_motion(*child);
   }
 }
 
@@ -306,11 +314,12 @@ void Physics::drop_pair(uint32_t index) {
 void Physics::tell(SlotId receiver, SlotId other, EventKind kind) {
   Collider* r = resolve(receiver);
   if (!r) return;
-  // Ids first: a callback may add or remove components. Those that take no trigger hooks are skipped.
+  // Ids first: a callback may add or remove components. Those that leave this hook empty are skipped.
+  uint8_t hook = kind == EventKind::Enter ? kTriggerEnter : kind == EventKind::Stay ? kTriggerStay : kTriggerExit;
   size_t base = listeners_.size();
   for (const auto& c : r->object().components()) {
     const TypeInfo* type = c->type();
-    if (!type || type->takes_triggers) listeners_.push_back(detail::id_of(*c));
+    if (!type || (type->trigger_hooks & hook)) listeners_.push_back(detail::id_of(*c));
   }
   for (size_t k = base; k < listeners_.size(); ++k) {
     Component* c = world_.find_component(listeners_[k]);

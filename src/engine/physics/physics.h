@@ -104,6 +104,7 @@ class Physics : public Service {
   void file(bool for_step);
   void ensure_filed();
   void list_unfiled(Collider& collider);
+  void forget_motion(GameObject& object);
   // Starts a query: colliders met twice (in the grid and among the unfiled) are reported once.
   uint32_t begin_query();
   bool first_meeting(Collider& collider, uint32_t query) const;
