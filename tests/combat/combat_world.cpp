@@ -1,23 +1,18 @@
 #include "combat_world.h"
 
-#include "engine/engine_types.h"
 #include "engine/input/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/path_agent.h"
 #include "engine/physics/physics.h"
-#include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
-#include "game/component_list.h"
+#include "support/types.h"
 
 namespace combat_test {
 
 using engine::GameObject;
 
 CombatWorld::CombatWorld() {
-  engine::register_engine_types(engine::TypeRegistry::global());
-  game::register_game_components(engine::TypeRegistry::global());
-  engine::TypeRegistry::global().add<test_support::SpyCombatHost>("SpyCombatHost");
-  engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
+  test_support::register_types();
 
   GameObject& eye = world.create("Main Camera");
   eye.tag = "MainCamera";
@@ -43,8 +38,6 @@ CombatWorld::CombatWorld() {
   for (auto [a, b] : {std::pair{9, 9}, {9, 0}, {9, 10}, {8, 8}, {8, 10}, {10, 10}}) physics.set_layers_meet(a, b, false);
   world.step();
 }
-
-CombatWorld::~CombatWorld() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
 
 void CombatWorld::store(const std::string& key, int value) { engine::prefs().set_int(key, value); }
 

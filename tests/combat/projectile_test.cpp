@@ -10,8 +10,6 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/physics/collider.h"
-#include "engine/store/memory_preference_store.h"
-#include "engine/store/preference_store.h"
 
 namespace combat_test {
 namespace {
@@ -38,7 +36,7 @@ TEST_F(ProjectileTest, TheDeckUpgradeRaisesTheDamageByATenthALevelAboveOne) {
   const Case cases[] = {{nullptr, 0, 2},   {"upg13", 1, 2},  {"upg13", 4, 2.6f},
                         {"upg12", 4, 2},   {"upg13", -7, 2}, {"upg13", 2147483647, highest}};
   for (const Case& c : cases) {
-    engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
+    test_support::ScopedPrefs fresh;
     if (c.stored) store(c.stored, c.level);
     bullet& shot = fire("arc", {0, 0, 0}, {0, 0, 1});
     EXPECT_FLOAT_EQ(shot.damage, c.damage) << (c.stored ? c.stored : "absent") << " " << c.level;
