@@ -1,6 +1,7 @@
 #include "combat/bullet.h"
 
 #include <string>
+#include <vector>
 
 #include "combat/enemy.h"
 #include "combat/targets.h"
@@ -10,6 +11,18 @@
 #include "engine/physics/physics.h"
 #include "engine/store/preference_store.h"
 #include "progress/direct_keys.h"
+
+namespace {
+
+// The enemies an area query found; kept between queries so that a fight allocates none. No query runs
+// while the previous one's result is walked.
+std::vector<engine::Collider*>& nearby(engine::World& world, engine::Vec3 center, float radius) {
+  static std::vector<engine::Collider*> found;
+  world.service<engine::Physics>().overlap_sphere(center, radius, combat::kEnemyMask, found);
+  return found;
+}
+
+}  // namespace
 
 void bullet::describe(engine::Describe<bullet>& d) {
   d.field("gunnum", &bullet::gunnum)
@@ -107,8 +120,7 @@ void bullet::explode_dynamite() {
 void bullet::burst_bomb(engine::Collider& touched) {
   engine::GameObject& first = touched.object();
   if (enemy* target = enemy::on(first)) target->adddamage(damage);
-  auto& physics = world().service<engine::Physics>();
-  for (engine::Collider* c : physics.overlap_sphere(first.transform().position(), kBombRadius, combat::kEnemyMask)) {
+  for (engine::Collider* c : nearby(world(), first.transform().position(), kBombRadius)) {
     if (&c->object() == &first) continue;
     if (enemy* second = enemy::on(c->object())) second->adddamage(damage);
     break;
@@ -119,8 +131,7 @@ void bullet::burst_bomb(engine::Collider& touched) {
 
 void bullet::chain_from(engine::Collider& touched) {
   engine::GameObject& first = touched.object();
-  auto& physics = world().service<engine::Physics>();
-  for (engine::Collider* c : physics.overlap_sphere(first.transform().position(), kChainRadius, combat::kEnemyMask)) {
+  for (engine::Collider* c : nearby(world(), first.transform().position(), kChainRadius)) {
     if (&c->object() == &first) continue;
     transform().look_at(c->object().transform().position());
     --lasercount;
@@ -164,7 +175,7 @@ engine::Routine bullet::dynoon() {
   for (int tick = 0; tick < kBlastTicks; ++tick) {
     if (engine::ParticleEffect* blast = bombexpl.get()) {
       engine::Vec3 center = blast->transform().position();
-      for (engine::Collider* c : world().service<engine::Physics>().overlap_sphere(center, kBlastRadius, combat::kEnemyMask)) {
+      for (engine::Collider* c : nearby(world(), center, kBlastRadius)) {
         if (&c->object() == &object()) continue;
         if (enemy* target = enemy::on(c->object())) target->adddamage(damage);
       }

@@ -116,9 +116,9 @@ TEST_F(ContentTest, EveryWeaponHasAPoolForFiveSecondsAtTwiceItsRate) {
       EXPECT_EQ(bool(shot->bombexpl), explosive);
       if (explosive) {
         EXPECT_NE(entry->get<engine::Animator>()->states.find("bombanim"), nullptr);
+        EXPECT_EQ(entry->child(0)->name, "Body") << "the body the dynamite hides is the first child";
       }
       EXPECT_TRUE(entry->get<engine::Collider>()->trigger);
-      EXPECT_EQ(entry->child(0)->name, "Body");
     }
   }
 }

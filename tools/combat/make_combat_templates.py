@@ -72,11 +72,16 @@ def projectile(index, weapon):
               "piercecount": 2 if kind == "piercing" else 0, "lasercount": 2 if kind == "chaining" else 0,
               "bomb": kind == "bomb", "dynamite": kind == "dynamite"}
     radius = 0.16 if explosive else 0.11
-    children = [{"name": "Body",
-                 "components": [{"type": "Shape", "kind": "circle", "radius": radius, "fill": colour,
-                                 "outline": dark, "outline_width": 0.03, "layer": 5}]}]
+    look = {"type": "Shape", "kind": "circle", "radius": radius, "fill": colour, "outline": dark,
+            "outline_width": 0.03, "layer": 5}
     components = [fields, {"type": "SphereCollider", "radius": radius, "trigger": True}]
-    if explosive:
+    # Pools are large and mostly at rest: a plain projectile is one object; an explosive one keeps its
+    # body as its first child, which the dynamite hides while it burns.
+    children = []
+    if not explosive:
+        components.append(look)
+    else:
+        children.append({"name": "Body", "components": [look]})
         fields["bombexpl"] = "@./Explosion#ParticleEffect"
         blast = 3 if kind == "dynamite" else 1.5
         children.append({"name": "Explosion",
@@ -104,11 +109,10 @@ def weapon_variant(index, weapon):
                  "outline_width": 0.05, "glyph": glyph, "glyph_color": dark, "glyph_size": 0.42, "layer": 3,
                  "order": 2},
                 {"type": "shootitem", "itemnum": index, "itemlevel": 1, "imagespeed": rate, "shotgun": shotgun,
-                 "shootimage": "@./Gauge#Image", "bullet": [f"@./Shots/S{i}" for i in range(count)]}],
+                 "shootimage": "@./Gauge#Image", "bullet": [f"@./S{i}" for i in range(count)]}],
             "children": [
                 dict(name="Gauge", **flat_rect([0.66, 0.08], [0, 0.03, -0.27], [
-                    {"type": "Image", "color": "#FFE066", "fill_amount": 0, "fill_method": "horizontal"}])),
-                {"name": "Shots", "children": shots}]}
+                    {"type": "Image", "color": "#FFE066", "fill_amount": 0, "fill_method": "horizontal"}]))] + shots}
 
 
 # --- enemies

@@ -221,8 +221,14 @@ std::vector<RaycastHit> Physics::raycast_all(const Ray& ray, float max_distance,
 
 std::vector<Collider*> Physics::overlap_sphere(Vec3 center, float radius, uint32_t layer_mask) {
   std::vector<Collider*> found;
+  overlap_sphere(center, radius, layer_mask, found);
+  return found;
+}
+
+void Physics::overlap_sphere(Vec3 center, float radius, uint32_t layer_mask, std::vector<Collider*>& found) {
+  found.clear();
   radius = std::fabs(radius);
-  if (!std::isfinite(radius)) return found;
+  if (!std::isfinite(radius)) return;
   ensure_filed();
   uint32_t query = begin_query();
   auto test = [&](Collider* c) {
@@ -233,7 +239,6 @@ std::vector<Collider*> Physics::overlap_sphere(Vec3 center, float radius, uint32
   broad_.query({center - r, center + r}, groups_in(layer_mask), [&](uint32_t p) { test(resolve(bodies_[p].collider)); });
   for_each_unfiled(test);
   std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->sequence_ < b->sequence_; });
-  return found;
 }
 
 // --- trigger events

@@ -57,6 +57,8 @@ class Physics : public Service {
   std::vector<RaycastHit> raycast_all(const Ray& ray, float max_distance, uint32_t layer_mask = kAllLayers);
   // Every collider in `layer_mask` touching the sphere, in the order the colliders were registered.
   std::vector<Collider*> overlap_sphere(Vec3 center, float radius, uint32_t layer_mask = kAllLayers);
+  // The same into `found`, cleared first, so that a caller asking every frame allocates nothing.
+  void overlap_sphere(Vec3 center, float radius, uint32_t layer_mask, std::vector<Collider*>& found);
 
   // The layer collision matrix: pairs of layers that do not meet are never tested. All meet at first.
   void set_layers_meet(int a, int b, bool meet);
