@@ -3,12 +3,13 @@
 // the projectile put back at the spawn line, 1/60 s frames, 60 warm-up frames, then the mean wall time
 // of 300 frames. The enemies are the game's `enemy` with a path agent under a wave parent, the
 // projectiles the game's `bullet` (piercing, so that a contact does not end the flight), both through
-// the engine's physics. Prints ms per frame for N = 125 ... 4,000, the best of three runs each, and the
-// growth per doubling of N.
+// the engine's physics. Prints ms per frame for N = 125 ... 4,000, wall time and this thread's processor
+// time, each the best of three runs, with the growth per doubling of N.
 //
 //   bench_combat_stress [--n=N] [--frames=F] [--runs=R]
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -136,18 +137,28 @@ void Lane::update() {
 
 struct Figure {
   int n;
-  double ms_per_frame;
+  double ms_per_frame;   // wall time
+  double cpu_per_frame;  // this thread's processor time: what a shared machine's other work leaves out
   long hits;
 };
+
+double thread_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
 
 Figure run_once(int n, int frames) {
   Stress stress(n);
   for (int i = 0; i < kWarmUpFrames; ++i) stress.world.step(World::kDefaultFrame);
   long hits_before = stress.hits;
+  double cpu0 = thread_cpu_ms();
   auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) stress.world.step(World::kDefaultFrame);
   auto t1 = std::chrono::steady_clock::now();
-  return {n, std::chrono::duration<double, std::milli>(t1 - t0).count() / frames, stress.hits - hits_before};
+  double cpu1 = thread_cpu_ms();
+  return {n, std::chrono::duration<double, std::milli>(t1 - t0).count() / frames, (cpu1 - cpu0) / frames,
+          stress.hits - hits_before};
 }
 
 int parse(const char* arg, const char* prefix, int fallback) {
@@ -174,24 +185,24 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("combat stress: best of %d runs of %d frames after %d warm-up frames\n", runs, frames, kWarmUpFrames);
-  std::printf("%8s %8s %12s %10s %12s\n", "n", "shots", "ms/frame", "hits", "x/doubling");
-  double previous = 0;
-  int previous_n = 0;
+  std::printf("%8s %8s %12s %10s %12s %12s %10s\n", "n", "shots", "ms/frame", "x/doubling", "cpu ms", "x/doubling",
+              "hits");
+  Figure previous{0, 0, 0, 0};
   for (int n : sizes) {
-    Figure best{n, 1e30, 0};
+    Figure best{n, 1e30, 1e30, 0};
     for (int r = 0; r < runs; ++r) {
       Figure f = run_once(n, frames);
-      if (f.ms_per_frame < best.ms_per_frame) best = f;
+      best.ms_per_frame = std::min(best.ms_per_frame, f.ms_per_frame);
+      best.cpu_per_frame = std::min(best.cpu_per_frame, f.cpu_per_frame);
+      best.hits = f.hits;
     }
-    std::printf("%8d %8d %12.3f %10ld", best.n, 5 * best.n, best.ms_per_frame, best.hits);
-    if (previous > 0 && n == 2 * previous_n) {
-      std::printf(" %12.2f\n", best.ms_per_frame / previous);
-    } else {
-      std::printf(" %12s\n", "");
-    }
+    bool doubled = previous.n > 0 && n == 2 * previous.n;
+    auto growth = [&](double now, double before) { return doubled ? std::to_string(now / before).substr(0, 4) : std::string(); };
+    std::printf("%8d %8d %12.3f %10s %12.3f %12s %10ld\n", n, 5 * n, best.ms_per_frame,
+                growth(best.ms_per_frame, previous.ms_per_frame).c_str(), best.cpu_per_frame,
+                growth(best.cpu_per_frame, previous.cpu_per_frame).c_str(), best.hits);
     std::fflush(stdout);
-    previous = best.ms_per_frame;
-    previous_n = n;
+    previous = best;
   }
   return 0;
 }

@@ -12,6 +12,7 @@ namespace {
 
 // Room in each filed box for small moves after the filing.
 constexpr float kFiledMargin = 0.05f;
+constexpr size_t kPrefetchAhead = 8;
 
 uint32_t layer_bit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 int matrix_layer(int layer) { return std::clamp(layer, 0, 31); }
@@ -86,7 +87,13 @@ void Physics::file(bool for_step) {
     if (Collider* c = resolve(id)) c->unfiled_ = false;
   }
   unfiled_.clear();
-  for (const Registered& r : registry_) {
+  for (size_t i = 0; i < registry_.size(); ++i) {
+    const Registered& r = registry_[i];
+    // Colliders and their objects lie wherever they were allocated: ask for the ones a few ahead.
+    if (i + kPrefetchAhead < registry_.size()) {
+      __builtin_prefetch(registry_[i + kPrefetchAhead].collider);
+      __builtin_prefetch(registry_[i + kPrefetchAhead].object);
+    }
     Collider* c = r.collider;
     if (!c->enabled || !r.object->active_in_hierarchy()) {
       if (for_step) c->was_live_ = false;
