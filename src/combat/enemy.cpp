@@ -112,10 +112,8 @@ void enemy::adddamage(float damage) {
   }
   hp -= damage;
   if (engine::Slider* bar = hpslider.get()) bar->object().set_active(true);
-  if (!once1) {
-    once1 = true;
-    start_routine(slowh());
-  }
+  once1 = true;
+  if (!bar_moving_) start_routine(slowh());
   if (engine::ParticleEffect* effect = glow.get()) effect->play();
   if (engine::ParticleEffect* effect = hitp.get()) effect->play();
   show_damage_number(damage);
@@ -180,17 +178,25 @@ engine::Routine enemy::kick(engine::Vec3 point) {
   }
 }
 
+// It rests once the bar shows the health and the next hit wakes it, frame for frame as a follower that
+// never rests: a crowd of enemies keeps no routine each.
 engine::Routine enemy::slowh() {
+  bar_moving_ = true;
   for (;;) {
-    if (engine::Slider* bar = hpslider.get()) {
-      float share = fhp > 0 ? hp / fhp : 0.0f;
-      float step = kBarSpeed * world().delta_time();
-      float gap = share - bar->value;
-      bar->set_value(std::fabs(gap) <= step ? share : bar->value + (gap > 0 ? step : -step));
-    }
+    engine::Slider* bar = hpslider.get();
+    if (!bar) break;
+    float share = fhp > 0 ? hp / fhp : 0.0f;
+    float step = kBarSpeed * world().delta_time();
+    float gap = share - bar->value;
+    bool caught_up = std::fabs(gap) <= step;
+    bar->set_value(caught_up ? share : bar->value + (gap > 0 ? step : -step));
+    if (caught_up || !std::isfinite(share)) break;
     co_await engine::next_frame();
   }
+  bar_moving_ = false;
 }
+
+void enemy::on_disable() { bar_moving_ = false; }
 
 engine::Routine enemy::dmgbase() {
   co_await engine::wait_seconds(attackinter);

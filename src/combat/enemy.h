@@ -67,6 +67,7 @@ class enemy : public engine::Component {
   static enemy* on(engine::GameObject& object);
 
   void start() override;
+  void on_disable() override;
   void on_trigger_enter(engine::Collider& other) override;
 
   void adddamage(float damage);
@@ -84,4 +85,6 @@ class enemy : public engine::Component {
   void show_damage_number(float damage);
   void die();
   void strike();
+
+  bool bar_moving_ = false;  // the hp bar follower is running
 };

@@ -87,6 +87,10 @@ TEST_F(EnemyTest, TheHpBarFollowsTheHealthAtTwoBarsASecond) {
   EXPECT_NEAR(grunt.hpslider->value, 1 - 2 * 2.0f / 60, 1e-4f);
   run(0.5f);
   EXPECT_FLOAT_EQ(grunt.hpslider->value, 0.5f);
+  // At rest on the health, it follows the next hit again.
+  grunt.adddamage(2.5f);
+  run(0.2f);
+  EXPECT_FLOAT_EQ(grunt.hpslider->value, 0.25f);
 }
 
 TEST_F(EnemyTest, AHitPushesALightEnemyBackAndAHeavyOneHardlyAtAll) {
