@@ -49,7 +49,8 @@ class Flyer : public Component {
 
 struct Teleport : ::testing::Test {
   Log log;
-  World world;
+  engine::TypeRegistry types;
+  World world{1, types};
   Physics& physics = world.service<Physics>();
 
   GameObject& enemy(const std::string& name, Vec3 at) {
@@ -87,7 +88,7 @@ TEST_F(Teleport, AJumpAcrossAnEnemyIsSweptButATeleportIsNot) {
       {"teleported", true, {}},
   };
   for (const Case& c : cases) {
-    World fresh;
+    World fresh{1, types};
     log.clear();
     GameObject& e = fresh.create("enemy");
     e.layer = 8;
@@ -177,10 +178,11 @@ TEST_F(Teleport, ChildrenTravelWithTheirParent) {
 }
 
 TEST_F(Teleport, TriggerHooksReachTypesThatDeclareThemOrInheritThem) {
-  engine::register_physics_types();
-  engine::TypeRegistry::global().add<Listener>("TeleportTestListener");
-  engine::TypeRegistry::global().add<InheritedListener>("TeleportTestInheritedListener");
-  EXPECT_EQ(engine::TypeRegistry::global().find(typeid(SphereCollider))->trigger_hooks, 0);
+  engine::register_physics_types(types);
+  types.add<Listener>("Listener");
+  types.add<InheritedListener>("InheritedListener");
+  EXPECT_EQ(types.find(typeid(SphereCollider))->trigger_hooks, 0);
+  EXPECT_EQ(types.find(typeid(Listener))->trigger_hooks, engine::kTriggerEnter | engine::kTriggerExit);
   GameObject& e = enemy("enemy", {0, 0, 0});
   e.add_component<InheritedListener>().log = &log;
   shot({0, 0, 0});

@@ -6,7 +6,6 @@
 //     d.field("basehp", &starter::basehp).op("fight", &starter::fight).op("addcoin", &starter::addcoin);
 //   }
 #include <array>
-#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -17,14 +16,11 @@
 
 #include "engine/core/field_traits.h"
 #include "engine/core/frame_hooks.h"
+#include "engine/core/trigger_hooks.h"
 
 namespace engine {
 
-class Collider;
 class Component;
-
-enum TriggerHook : uint8_t { kTriggerEnter = 1, kTriggerStay = 2, kTriggerExit = 4 };
-inline constexpr uint8_t kAllTriggerHooks = kTriggerEnter | kTriggerStay | kTriggerExit;
 
 struct FieldInfo {
   std::string name;
@@ -49,10 +45,9 @@ struct TypeInfo {
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   uint8_t frame_hooks = kUpdateHook | kFixedUpdateHook;
+  uint8_t trigger_hooks = kAllTriggerHooks;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
-  // The trigger hooks the type overrides (bits of TriggerHook), so physics calls no empty one.
-  uint8_t trigger_hooks = kAllTriggerHooks;
 
   const FieldInfo* field(const std::string& field_name) const;
   const OpInfo* op(const std::string& op_name) const;
@@ -65,15 +60,6 @@ OperationKey operation_key(M member) {
   OperationKey key{};
   std::memcpy(key.data(), &member, sizeof(M));
   return key;
-}
-
-// The trigger hooks that T, or a base of it below Component, declares.
-template <class T>
-constexpr uint8_t declared_trigger_hooks() {
-  using Hook = void (Component::*)(Collider&);
-  return uint8_t((std::is_same_v<decltype(&T::on_trigger_enter), Hook> ? 0 : kTriggerEnter) |
-                 (std::is_same_v<decltype(&T::on_trigger_stay), Hook> ? 0 : kTriggerStay) |
-                 (std::is_same_v<decltype(&T::on_trigger_exit), Hook> ? 0 : kTriggerExit));
 }
 
 template <class T>
@@ -132,7 +118,7 @@ class TypeRegistry {
     info->type = typeid(T);
     info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     info->frame_hooks = frame_hooks_of<T>();
-    info->trigger_hooks = declared_trigger_hooks<T>();
+    info->trigger_hooks = trigger_hooks_of<T>();
     Describe<T> d(*info);
     d.field("enabled", &T::enabled);
     T::describe(d);
