@@ -117,11 +117,11 @@ void enemy::adddamage(float damage) {
   if (engine::ParticleEffect* effect = glow.get()) effect->play();
   if (engine::ParticleEffect* effect = hitp.get()) effect->play();
   show_damage_number(damage);
-  engine::Transform& t = transform();
-  float push = fhp > kHeavyHealth ? kHeavyKick : kLightKick;
-  engine::Vec3 point = t.position() + t.forward() * push;
   // A knock-back that would end before its first step (a heavy enemy's) needs no routine.
-  if (push > kKickReach) start_routine(kick(point));
+  if (float push = fhp > kHeavyHealth ? kHeavyKick : kLightKick; push > kKickReach) {
+    engine::Transform& t = transform();
+    start_routine(kick(t.position() + t.forward() * push));
+  }
   if (hp > 0) return;
   die();
 }
