@@ -182,6 +182,11 @@ void starter::hit_base(float damage) {
   updhp();
 }
 
+void starter::heal_base(float amount) {
+  basehp = std::min(basehp + amount, basefhp);
+  updhp();
+}
+
 void starter::updhp() {
   set_health_bar(health_fraction(basehp, basefhp), battle::whole_text(basehp));
   if (basehp > 0) return;
@@ -242,7 +247,7 @@ void starter::warncoin() {
   if (ingame* hud = find_hud()) hud->warncoin();
 }
 
-engine::GameObject* starter::wave_parent() const {
+engine::GameObject* starter::wave_parent() {
   ::wavegen* generator = wavegen.get();
   return generator ? generator->wavepos.get() : nullptr;
 }

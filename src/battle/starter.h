@@ -93,17 +93,18 @@ class starter : public engine::Component, public board::BuildHost, public combat
   void tutorial_merged() override;
 
   // The host of the fight.
-  void walker_hit_base() override { basehit(); }
-  void projectile_hit_base() override { basehit1(); }
-  void pay_coin() override { addcoin(1); }
-  engine::GameObject* wave_parent() const override;
+  engine::GameObject* wave_parent() override;
+  void hit_base(float damage) override;
+  void pay_coins(int amount) override { addcoin(amount); }
+  void show_coin_icon(engine::Vec3) override {}
+  void heal_base(float amount) override;
+  engine::GameObject* board_root() override { return hex.get(); }
 
  private:
   void show_layout(int level);
   void collect_layout_cells();
   void seat_core_piece();
   void choose_core_piece(int index);
-  void hit_base(float damage);
   // The label is left as it is when none is given.
   void set_health_bar(float fraction, std::optional<std::string> label);
   ingame* find_hud() const;

@@ -1,8 +1,13 @@
 #include "combat/shootitem.h"
 
+#include <algorithm>
+
 #include "board/itemui.h"
-#include "engine/ui/image.h"
+#include "board/mover.h"
+#include "combat/bullet.h"
+#include "combat/combat_host.h"
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
 
 void shootitem::describe(engine::Describe<shootitem>& d) {
   d.field("shotgun", &shootitem::shotgun)
@@ -17,10 +22,13 @@ void shootitem::describe(engine::Describe<shootitem>& d) {
       .field("itemnum", &shootitem::itemnum)
       .field("itemlevel", &shootitem::itemlevel)
       .field("fightoff", &shootitem::fightoff)
-      .field("dmglevelup_calls", &shootitem::dmglevelup_calls)
       .op("startshootimage", &shootitem::startshootimage)
       .op("shootoff", &shootitem::shootoff)
-      .op("dmglevelup", &shootitem::dmglevelup);
+      .op("shootoff1", &shootitem::shootoff1)
+      .op("addspeed", &shootitem::addspeed)
+      .op("adddmg", &shootitem::adddmg)
+      .op("dmglevelup", &shootitem::dmglevelup)
+      .op("shotgunon", &shootitem::shotgunon);
 }
 
 void shootitem::start() { itemui = in_parents<::itemui>(); }
@@ -30,13 +38,128 @@ void shootitem::startshootimage() {
 }
 
 void shootitem::shootoff() {
+  invoke(&shootitem::shootoff1, kGaugeResetDelay);
   fightoff = true;
   shooting = false;
+  set_gauge(0);
 }
 
-void shootitem::dmglevelup() { ++dmglevelup_calls; }
+void shootitem::shootoff1() { set_gauge(0); }
+
+void shootitem::addspeed() { imagespeed += imagespeed * kSpeedCard; }
+
+void shootitem::adddmg() {
+  for_each_projectile([](::bullet& shot) { shot.damage += shot.damage * kDamageCard; });
+}
+
+void shootitem::dmglevelup() {
+  for_each_projectile([](::bullet& shot) { shot.damage *= 2; });
+}
 
 void shootitem::level_up() {
   ++itemlevel;
   dmglevelup();
+}
+
+template <class Fn>
+void shootitem::for_each_projectile(Fn&& fn) {
+  for (const engine::ObjectRef& entry : bullet) {
+    if (!entry) continue;
+    if (auto* shot = entry->get<::bullet>()) fn(*shot);
+  }
+}
+
+// --- the firing cycle
+
+float shootitem::gauge() const {
+  const engine::Image* image = shootimage.get();
+  return image ? image->fill_amount : fill_;
+}
+
+void shootitem::set_gauge(float fill) {
+  fill_ = fill;
+  if (engine::Image* image = shootimage.get()) image->fill_amount = fill;
+}
+
+engine::GameObject* shootitem::first_enemy() const {
+  engine::GameObject* wave = nullptr;
+  const ::itemui* piece = itemui.get();
+  const ::mover* controller = piece ? piece->mover.get() : nullptr;
+  if (controller) {
+    wave = controller->wavepos.get();
+  } else if (combat::CombatHost* host = combat::find_combat_host(world())) {
+    wave = host->wave_parent();
+  }
+  return wave && wave->child_count() > 0 ? wave->child(0) : nullptr;
+}
+
+void shootitem::update() {
+  if (!shooting) return;
+  float step = std::max(0.0f, imagespeed * world().delta_time());
+  float fill = gauge();
+  // A gauge filled by equal steps is full at the step it was meant to be, whatever the rounding.
+  set_gauge(1 - fill <= step * kFullTolerance ? 1.0f : fill + step);
+  if (gauge() != 1) return;
+  engine::GameObject* target = first_enemy();
+  if (!target) return;
+  set_gauge(0);
+  engine::Random& random = world().random();
+  float r1 = random.value();
+  float r2 = random.value();
+  if (shotgun) {
+    shotgunon();
+    return;
+  }
+  engine::Vec3 at = target->transform().position();
+  engine::GameObject* first = launch();
+  if (r1 < multichance) {
+    if (r2 < critchance) mark_critical(first);
+    aim(first, at);
+    advance();
+    float offset = random.range(0, 2) == 0 ? -kShotOffset : kShotOffset;
+    engine::GameObject* second = launch();
+    if (r2 < critchance) mark_critical(second);
+    aim(second, at + engine::Vec3{offset, 0, 0});
+  } else {
+    if (r2 < critchance) mark_critical(first);
+    aim(first, at);
+  }
+  advance();
+}
+
+void shootitem::shotgunon() {
+  engine::GameObject* target = first_enemy();
+  engine::Vec3 at = target ? target->transform().position() : transform().position() + transform().forward();
+  aim(launch(), at);
+  advance();
+  aim(launch(), at + engine::Vec3{-kShotOffset, 0, 0});
+  advance();
+  aim(launch(), at + engine::Vec3{kShotOffset, 0, 0});
+  advance();
+}
+
+engine::GameObject* shootitem::launch() {
+  if (bullet.empty()) return nullptr;
+  if (bulletnum < 0 || bulletnum >= int(bullet.size())) bulletnum = 0;
+  engine::GameObject* shot = bullet[size_t(bulletnum)].get();
+  if (!shot) return nullptr;
+  shot->set_parent(nullptr, true);
+  shot->transform().local_rotation = engine::Quat{};
+  shot->transform().local_scale = engine::Vec3::one();
+  shot->set_active(true);
+  return shot;
+}
+
+void shootitem::aim(engine::GameObject* shot, engine::Vec3 point) {
+  if (shot) shot->transform().look_at(point);
+}
+
+void shootitem::mark_critical(engine::GameObject* shot) {
+  if (!shot) return;
+  if (auto* projectile = shot->get<::bullet>()) projectile->criter = true;
+}
+
+void shootitem::advance() {
+  if (bullet.empty()) return;
+  bulletnum = bulletnum + 1 >= int(bullet.size()) ? 0 : bulletnum + 1;
 }

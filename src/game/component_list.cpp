@@ -1,5 +1,7 @@
 #include "game/component_list.h"
 
+#include <vector>
+
 #include "battle/chest.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
@@ -11,9 +13,16 @@
 #include "board/link_check.h"
 #include "board/mover.h"
 #include "board/tile.h"
+#include "combat/bullet.h"
+#include "combat/bulletenemy.h"
+#include "combat/coindeath.h"
+#include "combat/coingo.h"
+#include "combat/content_checks.h"
+#include "combat/enemy.h"
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
 #include "engine/core/reflection.h"
+#include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/binding.h"
 
@@ -32,13 +41,34 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<chest>("chest");
   registry.add<shootitem>("shootitem");
   registry.add<upgradecards>("upgradecards");
+  registry.add<enemy>("enemy");
+  registry.add<bullet>("bullet");
+  registry.add<bulletenemy>("bulletenemy");
+  registry.add<coingo>("coingo");
+  registry.add<coindeath>("coindeath");
 }
+
+namespace {
+
+// The offers' templates hold the weapons the player buys; their pools are checked with the scene.
+void check_offer_weapons(engine::World& world, const std::vector<engine::GameObject*>&) {
+  for (const starter* battle : world.all_of_type<starter>()) {
+    if (battle->itemp) combat::check_weapon_pools(*battle->itemp.get());
+    for (const engine::Template& group : battle->itemp2) {
+      if (group) combat::check_weapon_pools(*group.get());
+    }
+  }
+}
+
+}  // namespace
 
 // Clearing first keeps it idempotent, and lets a caller that cleared the checks have them back.
 void install_scene_checks() {
   engine::SceneLoader::clear_checks();
   engine::SceneLoader::add_check(board::check_mutual_links);
   engine::SceneLoader::add_check(engine::check_bindings);
+  engine::SceneLoader::add_check(combat::check_combat_content);
+  engine::SceneLoader::add_check(check_offer_weapons);
 }
 
 }  // namespace game

@@ -41,18 +41,21 @@ TEST_F(Hosts, TheTutorialsAnswersOpenTheFightOrLeaveTheLastPlacement) {
   EXPECT_EQ(state_of(*hand), "handtut2");
 }
 
-TEST_F(Hosts, TheCombatHostHitsTheBasePaysCoinsAndNamesTheWaveParent) {
-  fight().walker_hit_base();
+TEST_F(Hosts, TheCombatHostHitsAndHealsTheBasePaysCoinsAndNamesTheWaveParentAndTheBoard) {
+  fight().hit_base(starter::kWalkerHit);
   EXPECT_FLOAT_EQ(battle->basehp, kHealth - starter::kWalkerHit);
-  fight().projectile_hit_base();
+  fight().hit_base(starter::kProjectileHit);
   EXPECT_FLOAT_EQ(battle->basehp, kHealth - starter::kWalkerHit - starter::kProjectileHit);
-  fight().pay_coin();
+  fight().heal_base(10);
+  EXPECT_FLOAT_EQ(battle->basehp, kHealth) << "never above the health the battle started with";
+  fight().pay_coins(1);
   EXPECT_EQ(waves->coinstart, 21);
   EXPECT_EQ(state_of(*coin_pop), "scale");
   EXPECT_EQ(fight().wave_parent(), nullptr);
   engine::GameObject& parent = world.create("WavePos");
   waves->wavepos = &parent;
   EXPECT_EQ(fight().wave_parent(), &parent);
+  EXPECT_EQ(fight().board_root(), battle->hex.get());
 }
 
 TEST_F(Hosts, TheUpgradeCardsAndTheDragAndDropFindTheirHostOnTheirObject) {

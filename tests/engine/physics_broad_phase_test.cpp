@@ -65,6 +65,7 @@ TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
       {"tiny cells", 4, 200, 10, 1, 0.25f, 0},
       {"huge cells", 5, 200, 10, 1, 50, 0},
       {"far from the origin", 6, 200, 1e5f, 500, 2, 0},
+      {"crowded cells, swept along x", 7, 3000, 6, 1, 4, 0},
   };
   // Groups 0..4: 0 meets everything, 1 meets 2, 3 meets only itself, 4 meets nothing but 0.
   BroadPhase::MeetTable meets{};
@@ -123,6 +124,20 @@ TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
       EXPECT_EQ(ray_got, ray_want) << c.name << " ray " << q;
     }
   }
+}
+
+TEST(BroadPhase, AProxyReachingAheadIsPairedByItsBoxAndQueriedByItsReach) {
+  BroadPhase grid(2);
+  BroadPhase::MeetTable meets{};
+  meets[0] = meets[1] = 0b11;
+  // A shot at x 0..1 that will be at x 0..4 before the next build, and an enemy at x 3..3.5.
+  grid.add({{0, 0, 0}, {1, 1, 1}}, {{0, 0, 0}, {4, 1, 1}}, 0);
+  grid.add({{3, 0, 0}, {3.5f, 1, 1}}, 1);
+  grid.build();
+  EXPECT_TRUE(grid_pairs(grid, meets).empty()) << "not touching yet";
+  std::vector<uint32_t> found;
+  grid.query({{3.8f, 0, 0}, {3.9f, 1, 1}}, BroadPhase::kAllGroups, [&](uint32_t p) { found.push_back(p); });
+  EXPECT_EQ(found, std::vector<uint32_t>{0});
 }
 
 TEST(BroadPhase, ACrowdThatDoesNotMeetItselfCostsOnlyItsContacts) {

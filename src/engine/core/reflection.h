@@ -16,6 +16,7 @@
 
 #include "engine/core/field_traits.h"
 #include "engine/core/frame_hooks.h"
+#include "engine/core/trigger_hooks.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ struct TypeInfo {
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   uint8_t frame_hooks = kUpdateHook | kFixedUpdateHook;
+  uint8_t trigger_hooks = kAllTriggerHooks;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
 
@@ -116,6 +118,7 @@ class TypeRegistry {
     info->type = typeid(T);
     info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     info->frame_hooks = frame_hooks_of<T>();
+    info->trigger_hooks = trigger_hooks_of<T>();
     Describe<T> d(*info);
     d.field("enabled", &T::enabled);
     T::describe(d);

@@ -10,9 +10,10 @@ void BroadPhase::set_cell_size(float size) {
   inverse_cell_ = 1.0f / size;
 }
 
-uint32_t BroadPhase::add(const Aabb& box, uint32_t group) {
+uint32_t BroadPhase::add(const Aabb& box, const Aabb& reach, uint32_t group) {
   Proxy p;
-  p.box = box;
+  p.box = reach.merged(box);
+  p.pair_box = box;
   p.group = group % kGroups;
   p.oversized = false;
   proxies_.push_back(p);
@@ -49,31 +50,47 @@ void BroadPhase::build() {
     if (!proxies_[i].oversized) by_group_[group_start[proxies_[i].group]++] = i;
   }
 
-  bucket_bits_ = 6;
-  // About one entry per bucket: entries of other cells that share a bucket are skipped by their key.
-  while ((size_t{1} << bucket_bits_) < total && bucket_bits_ < 30) ++bucket_bits_;
-  size_t buckets = size_t{1} << bucket_bits_;
+  choose_layout(total);
+  size_t buckets = dense_ ? size_t(dense_dim_[0]) * dense_dim_[1] * dense_dim_[2] : size_t{1} << bucket_bits_;
   bucket_start_.assign(buckets + 1, 0);
-  scratch_.clear();
-  scratch_bucket_.clear();
-  scratch_.reserve(total);
-  scratch_bucket_.reserve(total);
-  for (uint32_t i : by_group_) {
-    const Proxy& p = proxies_[i];
+  // Two passes over the cells of every proxy, counting then placing: cheaper than keeping each entry
+  // in a scratch list between them.
+  auto for_each_cell = [](const Proxy& p, auto&& fn) {
     for (int32_t x = p.lo[0]; x <= p.hi[0]; ++x)
       for (int32_t y = p.lo[1]; y <= p.hi[1]; ++y)
-        for (int32_t z = p.lo[2]; z <= p.hi[2]; ++z) {
-          uint64_t key = pack(x, y, z);
-          uint32_t b = bucket_of(key);
-          scratch_.push_back({key, i, p.group});
-          scratch_bucket_.push_back(b);
-          ++bucket_start_[b + 1];
-        }
+        for (int32_t z = p.lo[2]; z <= p.hi[2]; ++z) fn(x, y, z);
+  };
+  for (uint32_t i : by_group_) {
+    for_each_cell(proxies_[i], [&](int32_t x, int32_t y, int32_t z) { ++bucket_start_[bucket_of(x, y, z) + 1]; });
   }
   for (size_t b = 0; b < buckets; ++b) bucket_start_[b + 1] += bucket_start_[b];
-  entries_.resize(scratch_.size());
+  entries_.resize(total);
   cursor_.assign(bucket_start_.begin(), bucket_start_.end() - 1);
-  for (size_t k = 0; k < scratch_.size(); ++k) entries_[cursor_[scratch_bucket_[k]]++] = scratch_[k];
+  for (uint32_t i : by_group_) {
+    const Proxy& p = proxies_[i];
+    for_each_cell(p, [&](int32_t x, int32_t y, int32_t z) {
+      entries_[cursor_[bucket_of(x, y, z)]++] = {pack(x, y, z), i, p.group, p.pair_box};
+    });
+  }
+}
+
+void BroadPhase::choose_layout(size_t entries) {
+  dense_ = false;
+  bucket_bits_ = 6;
+  // About one entry per bucket: entries of other cells that share a bucket are skipped by their key.
+  while ((size_t{1} << bucket_bits_) < entries && bucket_bits_ < 30) ++bucket_bits_;
+  if (!any_filed_) return;
+  int32_t lo[3] = {cell_of(bounds_.min.x), cell_of(bounds_.min.y), cell_of(bounds_.min.z)};
+  int32_t hi[3] = {cell_of(bounds_.max.x), cell_of(bounds_.max.y), cell_of(bounds_.max.z)};
+  int64_t cells = 1;
+  for (int a = 0; a < 3; ++a) cells *= int64_t(hi[a]) - lo[a] + 1;
+  // Dense when it costs no more buckets than hashing would.
+  if (cells > int64_t(size_t{1} << bucket_bits_)) return;
+  dense_ = true;
+  for (int a = 0; a < 3; ++a) {
+    dense_lo_[a] = lo[a];
+    dense_dim_[a] = uint32_t(hi[a] - lo[a] + 1);
+  }
 }
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 // A uniform grid over world space, kept as a spatial hash, rebuilt from scratch when asked. Each proxy
 // is a box with a group (0 to 63); pairs are reported only for groups that meet, and the entries of a
 // cell are kept in group order, so a crowd of proxies whose groups do not meet costs nothing to skip.
-// Building is linear in the number of (proxy, cell) entries: two counting sorts, no comparisons.
+// A proxy may reach further for queries than for pairs (a moving collider filed ahead of itself): it is
+// filed in the cells of its reach, and its pair box travels in each entry, so testing a crowded cell
+// reads one array in order. Building is linear in the number of (proxy, cell) entries: two counting
+// sorts, no comparisons.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -29,7 +32,9 @@ class BroadPhase {
 
   void clear() { proxies_.clear(); }
   // Proxies are numbered 0, 1, 2... in the order added since the last clear.
-  uint32_t add(const Aabb& box, uint32_t group);
+  uint32_t add(const Aabb& box, uint32_t group) { return add(box, box, group); }
+  // `reach` holds `box`: pairs are found by `box`, queries and rays by `reach`.
+  uint32_t add(const Aabb& box, const Aabb& reach, uint32_t group);
   // Files every proxy into its cells; call after adding and before pairs or queries.
   void build();
   size_t size() const { return proxies_.size(); }
@@ -47,7 +52,8 @@ class BroadPhase {
 
  private:
   struct Proxy {
-    Aabb box;
+    Aabb box;       // reach
+    Aabb pair_box;
     int32_t lo[3], hi[3];
     uint32_t group;
     bool oversized;
@@ -56,6 +62,7 @@ class BroadPhase {
     uint64_t key;
     uint32_t proxy;
     uint32_t group;
+    Aabb pair_box;
   };
   static constexpr int32_t kCellLimit = (1 << 20) - 1;
 
@@ -71,8 +78,37 @@ class BroadPhase {
     constexpr int64_t off = int64_t{1} << 20;
     return (uint64_t(x + off) << 42) | (uint64_t(y + off) << 21) | uint64_t(z + off);
   }
-  uint32_t bucket_of(uint64_t key) const {
-    return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bucket_bits_));
+  // A world that fills its bounds is laid out densely, a bucket a cell; a sparse one is hashed.
+  // kNoBucket: a cell outside the dense layout, which holds nothing.
+  static constexpr uint32_t kNoBucket = ~uint32_t{0};
+  uint32_t bucket_of(int32_t x, int32_t y, int32_t z) const {
+    if (!dense_) return static_cast<uint32_t>((pack(x, y, z) * 0x9E3779B97F4A7C15ull) >> (64 - bucket_bits_));
+    uint32_t dx = uint32_t(x - dense_lo_[0]), dy = uint32_t(y - dense_lo_[1]), dz = uint32_t(z - dense_lo_[2]);
+    if (dx >= dense_dim_[0] || dy >= dense_dim_[1] || dz >= dense_dim_[2]) return kNoBucket;
+    return (dx * dense_dim_[1] + dy) * dense_dim_[2] + dz;
+  }
+  void choose_layout(size_t entries);
+  // Two runs of a crowded bucket whose every pair would cost more than this are swept along x instead.
+  static constexpr uint64_t kSweepAbove = 256;
+
+  // Reports the pair of two entries if their pair boxes overlap, in the one cell that owns it.
+  template <class Fn> void test_entries(const Entry& ea, const Entry& eb, Fn& fn) const {
+    const Aabb& a = ea.pair_box;
+    const Aabb& b = eb.pair_box;
+    if (!overlap_flat(a, b) || ea.key != eb.key) return;  // or another cell of the bucket
+    // The cell holding the low corner of the pair boxes' intersection, which lies in the reach of both.
+    uint64_t home = pack(cell_of(std::max(a.min.x, b.min.x)), cell_of(std::max(a.min.y, b.min.y)),
+                         cell_of(std::max(a.min.z, b.min.z)));
+    if (home == ea.key) fn(ea.proxy, eb.proxy);
+  }
+  // Every pair of [a0, a1) with [b0, b1) whose boxes overlap along x, by a sweep over both sorted by
+  // their low x.
+  template <class Fn> void sweep_runs(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, Fn& fn) const;
+
+  // The same as Aabb::overlaps without a branch per axis: the crowded-cell loop rarely finds one.
+  static bool overlap_flat(const Aabb& a, const Aabb& b) {
+    return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.z <= b.max.z) & (b.min.z <= a.max.z) &
+           (a.min.y <= b.max.y) & (b.min.y <= a.max.y);
   }
   template <class Fn> void for_each_entry_in_cell(int32_t x, int32_t y, int32_t z, GroupMask groups, Fn&& fn) const;
 
@@ -82,17 +118,48 @@ class BroadPhase {
   std::vector<Entry> entries_;          // by bucket, and within a bucket by group
   std::vector<uint32_t> bucket_start_;  // one more than the bucket count
   int bucket_bits_ = 6;
+  bool dense_ = false;
+  int32_t dense_lo_[3] = {0, 0, 0};
+  uint32_t dense_dim_[3] = {0, 0, 0};
   std::vector<uint32_t> oversized_;
   Aabb bounds_{};       // of the filed proxies
   bool any_filed_ = false;
   // Scratch kept between builds so a build allocates nothing once warm.
-  std::vector<Entry> scratch_;
-  std::vector<uint32_t> scratch_bucket_;
   std::vector<uint32_t> by_group_;
   std::vector<uint32_t> cursor_;
   std::vector<uint32_t> stamps_;
   uint32_t stamp_ = 0;
+  struct Start {
+    float x;
+    uint32_t entry;
+  };
+  mutable std::vector<Start> sweep_a_, sweep_b_;
 };
+
+template <class Fn>
+void BroadPhase::sweep_runs(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, Fn& fn) const {
+  auto sorted = [this](std::vector<Start>& out, uint32_t from, uint32_t to) {
+    out.clear();
+    for (uint32_t e = from; e < to; ++e) out.push_back({entries_[e].pair_box.min.x, e});
+    std::sort(out.begin(), out.end(), [](const Start& l, const Start& r) { return l.x < r.x || (l.x == r.x && l.entry < r.entry); });
+  };
+  sorted(sweep_a_, a0, a1);
+  sorted(sweep_b_, b0, b1);
+  const std::vector<Start>& as = sweep_a_;
+  const std::vector<Start>& bs = sweep_b_;
+  size_t i = 0, j = 0;
+  while (i < as.size() && j < bs.size()) {
+    if (as[i].x <= bs[j].x) {
+      const Entry& ea = entries_[as[i].entry];
+      for (size_t k = j; k < bs.size() && bs[k].x <= ea.pair_box.max.x; ++k) test_entries(ea, entries_[bs[k].entry], fn);
+      ++i;
+    } else {
+      const Entry& eb = entries_[bs[j].entry];
+      for (size_t k = i; k < as.size() && as[k].x <= eb.pair_box.max.x; ++k) test_entries(entries_[as[k].entry], eb, fn);
+      ++j;
+    }
+  }
+}
 
 template <class Fn>
 void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
@@ -114,19 +181,14 @@ void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
     for (int ri = 0; ri < run_count; ++ri) {
       for (int rj = ri; rj < run_count; ++rj) {
         if (!((meets[runs[ri].group] >> runs[rj].group) & 1)) continue;
-        for (uint32_t i = runs[ri].begin; i < runs[ri].end; ++i) {
-          const Entry& ea = entries_[i];
-          const Proxy& pa = proxies_[ea.proxy];
-          for (uint32_t j = ri == rj ? i + 1 : runs[rj].begin; j < runs[rj].end; ++j) {
-            const Entry& eb = entries_[j];
-            if (ea.key != eb.key) continue;  // another cell in the same bucket
-            const Proxy& pb = proxies_[eb.proxy];
-            if (!pa.box.overlaps(pb.box)) continue;
-            // Report the pair only in the cell holding the low corner of the boxes' intersection.
-            uint64_t home = pack(std::max(pa.lo[0], pb.lo[0]), std::max(pa.lo[1], pb.lo[1]),
-                                 std::max(pa.lo[2], pb.lo[2]));
-            if (home == ea.key) fn(ea.proxy, eb.proxy);
-          }
+        const Run& ra = runs[ri];
+        const Run& rb = runs[rj];
+        if (ri != rj && uint64_t(ra.end - ra.begin) * (rb.end - rb.begin) > kSweepAbove) {
+          sweep_runs(ra.begin, ra.end, rb.begin, rb.end, fn);
+          continue;
+        }
+        for (uint32_t i = ra.begin; i < ra.end; ++i) {
+          for (uint32_t j = ri == rj ? i + 1 : rb.begin; j < rb.end; ++j) test_entries(entries_[i], entries_[j], fn);
         }
       }
     }
@@ -138,7 +200,7 @@ void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
       const Proxy& pb = proxies_[b];
       if (b == a || (pb.oversized && b < a)) continue;  // two oversized proxies meet once
       if (!((meets[pa.group] >> pb.group) & 1)) continue;
-      if (pa.box.overlaps(pb.box)) fn(a, b);
+      if (pa.pair_box.overlaps(pb.pair_box)) fn(a, b);
     }
   }
 }
@@ -146,7 +208,8 @@ void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
 template <class Fn>
 void BroadPhase::for_each_entry_in_cell(int32_t x, int32_t y, int32_t z, GroupMask groups, Fn&& fn) const {
   uint64_t key = pack(x, y, z);
-  uint32_t b = bucket_of(key);
+  uint32_t b = bucket_of(x, y, z);
+  if (b == kNoBucket) return;
   for (uint32_t i = bucket_start_[b]; i < bucket_start_[b + 1]; ++i) {
     const Entry& e = entries_[i];
     if (e.key == key && ((groups >> e.group) & 1)) fn(e.proxy);

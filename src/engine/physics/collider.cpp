@@ -13,19 +13,25 @@ const std::string& Collider::tag() const { return object().tag; }
 int Collider::layer() const { return object().layer; }
 
 void Collider::awake() { world().service<Physics>().add(*this); }
+void Collider::on_enable() { world().service<Physics>().collider_enabled(*this); }
 
-WorldShape SphereCollider::world_shape() const {
-  const Transform& t = transform();
-  Vec3 s = t.lossy_scale();
+WorldShape SphereCollider::shape_in(const Transform& t) const {
   WorldShape shape;
   shape.kind = ShapeKind::Sphere;
-  shape.center = t.local_to_world(center);
+  Vec3 s;
+  if (!t.object().parent() && center == Vec3{}) {
+    // The common case of a projectile: a sphere on the origin of a scene root.
+    s = t.local_scale;
+    shape.center = t.local_position;
+  } else {
+    s = t.lossy_scale();
+    shape.center = t.local_to_world(center);
+  }
   shape.radius = std::fabs(radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
   return shape;
 }
 
-WorldShape BoxCollider::world_shape() const {
-  const Transform& t = transform();
+WorldShape BoxCollider::shape_in(const Transform& t) const {
   Vec3 s = t.lossy_scale();
   Quat r = t.rotation();
   WorldShape shape;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/transform.h"
 #include "engine/physics/shapes.h"
 #include "engine/core/reflection.h"
 
@@ -23,22 +24,27 @@ class Collider : public Component {
   const std::string& tag() const;
   int layer() const;
   // Where the collider is now, in world space.
-  virtual WorldShape world_shape() const = 0;
+  WorldShape world_shape() const { return shape_in(transform()); }
+  // The same for the transform of its object, when the caller holds it already.
+  virtual WorldShape shape_in(const Transform& t) const = 0;
 
   void awake() override;
+  void on_enable() override;
 
  private:
   friend class Physics;
   uint32_t sequence_ = 0;        // registration order, 0 while unregistered
   uint32_t registry_index_ = 0;  // place in the physics registry
+  uint32_t query_mark_ = 0;      // the last query that met it
   bool was_live_ = false;        // at the last physics step
+  bool unfiled_ = false;         // listed for queries to test directly
   Vec3 previous_center_;         // world centre at the last physics step
 };
 
 class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
-  WorldShape world_shape() const override;
+  WorldShape shape_in(const Transform& t) const override;
   static void describe(Describe<SphereCollider>& d);
 };
 
@@ -46,7 +52,7 @@ class SphereCollider : public Collider {
 class BoxCollider : public Collider {
  public:
   Vec3 size = Vec3::one();
-  WorldShape world_shape() const override;
+  WorldShape shape_in(const Transform& t) const override;
   static void describe(Describe<BoxCollider>& d);
 };
 

@@ -12,6 +12,7 @@ namespace {
 
 // Room in each filed box for small moves after the filing.
 constexpr float kFiledMargin = 0.05f;
+constexpr size_t kPrefetchAhead = 8;
 
 uint32_t layer_bit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 int matrix_layer(int layer) { return std::clamp(layer, 0, 31); }
@@ -29,7 +30,7 @@ void Physics::add(Collider& collider) {
   collider.registry_index_ = static_cast<uint32_t>(registry_.size());
   collider.was_live_ = false;
   SlotId id = detail::id_of(collider);
-  registry_.push_back(id);
+  registry_.push_back({id, &collider, &collider.object()});
   unfiled_.push_back(id);
 }
 
@@ -74,7 +75,7 @@ BroadPhase::MeetTable Physics::meet_table() const {
 
 void Physics::set_cell_size(float size) {
   broad_.set_cell_size(size);
-  filed_frame_ = ~uint64_t{0};
+  filed_ = false;
 }
 
 // --- filing
@@ -82,16 +83,26 @@ void Physics::set_cell_size(float size) {
 void Physics::file(bool for_step) {
   broad_.clear();
   bodies_.clear();
+  for (SlotId id : unfiled_) {
+    if (Collider* c = resolve(id)) c->unfiled_ = false;
+  }
   unfiled_.clear();
-  for (SlotId id : registry_) {
-    Collider* c = resolve(id);
-    if (!c) continue;
-    if (!c->is_live()) {
+  for (size_t i = 0; i < registry_.size(); ++i) {
+    const Registered& r = registry_[i];
+    // Colliders and their objects lie wherever they were allocated: ask for the ones a few ahead.
+    if (i + kPrefetchAhead < registry_.size()) {
+      __builtin_prefetch(registry_[i + kPrefetchAhead].collider);
+      __builtin_prefetch(registry_[i + kPrefetchAhead].object);
+    }
+    Collider* c = r.collider;
+    if (!c->enabled || !r.object->active_in_hierarchy()) {
       if (for_step) c->was_live_ = false;
-      unfiled_.push_back(id);
+      // Switching `enabled` on tells nobody, so queries must look at it; an inactive object's
+      // collider lists itself when the object is activated.
+      if (!c->enabled) list_unfiled(*c);
       continue;
     }
-    WorldShape shape = c->world_shape();
+    WorldShape shape = c->shape_in(r.object->transform());
     Vec3 motion{};
     if (for_step) {
       // A collider that was not live last step appears where it is, without sweeping from afar.
@@ -99,22 +110,64 @@ void Physics::file(bool for_step) {
       c->previous_center_ = shape.center;
       c->was_live_ = true;
     }
-    // Filed over the step's path, and as far again ahead, so that queries made before the next step
-    // still find it after a frame's motion.
+    // Pairs are looked for over the step's path. Queries until the next step, which may be two
+    // frames away, look twice as far ahead, so that they still find it at the same speed.
     Aabb box = shape.bounds();
-    Aabb swept = box.merged(box.moved(-motion)).merged(box.moved(motion)).expanded(kFiledMargin);
-    broad_.add(swept, group_of(c->layer(), c->trigger));
-    bodies_.push_back({id, detail::id_of(c->object()), c->sequence_, shape, motion});
+    Aabb path = box.merged(box.moved(-motion));
+    Aabb reach = path.merged(box.moved(motion * 2)).expanded(kFiledMargin);
+    broad_.add(path, reach, group_of(r.object->layer, c->trigger));
+    bodies_.push_back({r.id, r.object->id(), c->sequence_, shape, motion});
   }
   broad_.build();
-  filed_frame_ = world_.frame();
+  filed_ = true;
 }
 
 void Physics::ensure_filed() {
-  if (filed_frame_ != world_.frame()) file(false);
+  if (!filed_) file(false);
 }
 
 void Physics::sync() { file(false); }
+
+void Physics::collider_enabled(Collider& collider) {
+  if (collider.sequence_ != 0) list_unfiled(collider);
+}
+
+void Physics::list_unfiled(Collider& collider) {
+  if (collider.unfiled_) return;
+  collider.unfiled_ = true;
+  unfiled_.push_back(detail::id_of(collider));
+}
+
+void Physics::teleport(GameObject& object, Vec3 world_position) {
+  object.transform().set_position(world_position);
+  forget_motion(object);
+}
+
+void Physics::forget_motion(GameObject& object) {
+  for (const auto& component : object.components()) {
+    auto* c = dynamic_cast<Collider*>(component.get());
+    if (!c || c->sequence_ == 0) continue;
+    c->previous_center_ = c->world_shape().center;
+    list_unfiled(*c);
+  }
+  for (int i = 0; i < object.child_count(); ++i) {
+    if (GameObject* child = object.child(i)) forget_motion(*child);
+  }
+}
+
+uint32_t Physics::begin_query() {
+  if (++query_mark_ == 0) {
+    for (const Registered& r : registry_) r.collider->query_mark_ = 0;
+    query_mark_ = 1;
+  }
+  return query_mark_;
+}
+
+bool Physics::first_meeting(Collider& collider, uint32_t query) const {
+  if (collider.query_mark_ == query) return false;
+  collider.query_mark_ = query;
+  return true;
+}
 
 template <class Fn>
 void Physics::for_each_unfiled(Fn&& fn) {
@@ -129,10 +182,11 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float max_distance, u
   Vec3 dir = ray.direction.normalized();
   if (dir.length_squared() == 0 || !(max_distance >= 0)) return std::nullopt;
   ensure_filed();
+  uint32_t query = begin_query();
   std::optional<RaycastHit> best;
   uint32_t best_sequence = 0;
   auto test = [&](Collider* c) {
-    if (!c || !c->is_live() || !(layer_mask & layer_bit(c->layer()))) return;
+    if (!c || !c->is_live() || !(layer_mask & layer_bit(c->layer())) || !first_meeting(*c, query)) return;
     float limit = best ? best->distance : max_distance;
     float t;
     Vec3 normal;
@@ -148,14 +202,14 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float max_distance, u
   for_each_unfiled(test);
   return best;
 }
-
 std::vector<RaycastHit> Physics::raycast_all(const Ray& ray, float max_distance, uint32_t layer_mask) {
   std::vector<RaycastHit> hits;
   Vec3 dir = ray.direction.normalized();
   if (dir.length_squared() == 0 || !(max_distance >= 0)) return hits;
   ensure_filed();
+  uint32_t query = begin_query();
   auto test = [&](Collider* c) {
-    if (!c || !c->is_live() || !(layer_mask & layer_bit(c->layer()))) return;
+    if (!c || !c->is_live() || !(layer_mask & layer_bit(c->layer())) || !first_meeting(*c, query)) return;
     float t;
     Vec3 normal;
     if (raycast_shape(c->world_shape(), ray.origin, dir, max_distance, t, normal))
@@ -174,18 +228,24 @@ std::vector<RaycastHit> Physics::raycast_all(const Ray& ray, float max_distance,
 
 std::vector<Collider*> Physics::overlap_sphere(Vec3 center, float radius, uint32_t layer_mask) {
   std::vector<Collider*> found;
+  overlap_sphere(center, radius, layer_mask, found);
+  return found;
+}
+
+void Physics::overlap_sphere(Vec3 center, float radius, uint32_t layer_mask, std::vector<Collider*>& found) {
+  found.clear();
   radius = std::fabs(radius);
-  if (!std::isfinite(radius)) return found;
+  if (!std::isfinite(radius)) return;
   ensure_filed();
+  uint32_t query = begin_query();
   auto test = [&](Collider* c) {
-    if (!c || !c->is_live() || !(layer_mask & layer_bit(c->layer()))) return;
+    if (!c || !c->is_live() || !(layer_mask & layer_bit(c->layer())) || !first_meeting(*c, query)) return;
     if (shape_touches_sphere(c->world_shape(), center, radius)) found.push_back(c);
   };
   Vec3 r{radius, radius, radius};
   broad_.query({center - r, center + r}, groups_in(layer_mask), [&](uint32_t p) { test(resolve(bodies_[p].collider)); });
   for_each_unfiled(test);
   std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->sequence_ < b->sequence_; });
-  return found;
 }
 
 // --- trigger events
@@ -211,60 +271,72 @@ void Physics::physics_step(float) {
   });
   std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
-  // Compare with the last step, in key order.
+  // Compare with the last step, in key order. Pairs dropped since were never announced: no exit.
   events_.clear();
   size_t i = 0, j = 0;
+  auto skip_dropped = [&] {
+    while (i < pairs_.size() && pairs_[i].dropped) ++i;
+  };
+  skip_dropped();
   while (i < pairs_.size() || j < current_.size()) {
     if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j].key)) {
-      events_.push_back({EventKind::Exit, pairs_[i++]});
+      events_.push_back({EventKind::Exit, pairs_[i++], 0});
     } else if (i == pairs_.size() || current_[j].key < pairs_[i].key) {
-      events_.push_back({EventKind::Enter, current_[j++]});
+      events_.push_back({EventKind::Enter, current_[j], uint32_t(j)});
+      ++j;
     } else {
-      events_.push_back({EventKind::Stay, current_[j++]});
+      events_.push_back({EventKind::Stay, current_[j], uint32_t(j)});
+      ++j;
       ++i;
     }
+    skip_dropped();
   }
   pairs_.swap(current_);
+  dropped_pairs_ = 0;
 
-  // Callbacks may destroy, disable or create colliders, and even query: work on a copy.
-  std::vector<Event> events;
-  events.swap(events_);
-  for (const Event& e : events) {
+  // Callbacks may destroy, disable or create colliders, and even query: dispatch from a list of its own.
+  dispatching_.swap(events_);
+  for (const Event& e : dispatching_) {
+    if (pairs_.size() > e.index && e.kind != EventKind::Exit && pairs_[e.index].dropped) continue;
     Collider* a = resolve(e.pair.a);
     Collider* b = resolve(e.pair.b);
     if (!a || !b) continue;
     if (e.kind != EventKind::Exit && (!a->is_live() || !b->is_live())) {
       // Switched off by an earlier callback of this step: an unannounced enter needs no exit later.
-      if (e.kind == EventKind::Enter) drop_pair(e.pair.key);
+      if (e.kind == EventKind::Enter) drop_pair(e.index);
       continue;
     }
     tell(e.pair.a, e.pair.b, e.kind);
     tell(e.pair.b, e.pair.a, e.kind);
   }
-  events.clear();
-  if (events_.empty()) events_.swap(events);  // keep the capacity
+  dispatching_.clear();
 }
 
 bool Physics::was_touching(uint64_t key) const {
   auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, uint64_t k) { return p.key < k; });
-  return it != pairs_.end() && it->key == key;
+  return it != pairs_.end() && it->key == key && !it->dropped;
 }
 
-void Physics::drop_pair(uint64_t key) {
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, uint64_t k) { return p.key < k; });
-  if (it != pairs_.end() && it->key == key) pairs_.erase(it);
+void Physics::drop_pair(uint32_t index) {
+  if (index >= pairs_.size() || pairs_[index].dropped) return;
+  pairs_[index].dropped = true;
+  ++dropped_pairs_;
 }
 
 void Physics::tell(SlotId receiver, SlotId other, EventKind kind) {
   Collider* r = resolve(receiver);
   if (!r) return;
-  std::vector<SlotId> components;
-  components.reserve(r->object().components().size());
-  for (const auto& c : r->object().components()) components.push_back(detail::id_of(*c));
-  for (SlotId id : components) {
-    Component* c = world_.find_component(id);
+  // Ids first: a callback may add or remove components. Those that leave this hook empty are skipped.
+  uint8_t hook = kind == EventKind::Enter ? kTriggerEnter : kind == EventKind::Stay ? kTriggerStay : kTriggerExit;
+  size_t base = listeners_.size();
+  for (const auto& c : r->object().components()) {
+    const TypeInfo* type = c->type();
+    if (!type || (type->trigger_hooks & hook)) listeners_.push_back(detail::id_of(*c));
+  }
+  for (size_t k = base; k < listeners_.size(); ++k) {
+    Component* c = world_.find_component(listeners_[k]);
     Collider* o = resolve(other);
-    if (!o) return;
+    if (!o) break;
     if (!c) continue;
     switch (kind) {
       case EventKind::Enter: c->on_trigger_enter(*o); break;
@@ -272,6 +344,7 @@ void Physics::tell(SlotId receiver, SlotId other, EventKind kind) {
       case EventKind::Exit: c->on_trigger_exit(*o); break;
     }
   }
+  listeners_.resize(base);
 }
 
 void Physics::object_destroyed(GameObject& object) {
@@ -290,18 +363,15 @@ void Physics::object_destroyed(GameObject& object) {
     uint32_t index = c->registry_index_;
     registry_[index] = registry_.back();
     registry_.pop_back();
-    if (index < registry_.size()) {
-      if (Collider* moved = resolve(registry_[index])) moved->registry_index_ = index;
-    }
+    if (index < registry_.size()) registry_[index].collider->registry_index_ = index;
     c->sequence_ = 0;
     std::vector<SlotId> partners;
-    auto touches = [&](const Pair& p) {
-      if (p.a == id) partners.push_back(p.b);
-      else if (p.b == id) partners.push_back(p.a);
-      else return false;
-      return true;
-    };
-    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), touches), pairs_.end());
+    for (uint32_t p = 0; p < pairs_.size(); ++p) {
+      const Pair& pair = pairs_[p];
+      if (pair.dropped || (pair.a != id && pair.b != id)) continue;
+      partners.push_back(pair.a == id ? pair.b : pair.a);
+      drop_pair(p);
+    }
     if (announce) {
       for (SlotId partner : partners) tell(partner, id, EventKind::Exit);
     }

@@ -1,21 +1,23 @@
 #pragma once
 // Ray casts, sphere overlaps and trigger events over every registered collider, on a uniform-grid
-// broad phase rebuilt each physics step.
+// broad phase filed once per physics step.
 //
 // Trigger events: for every pair of live colliders (enabled, on active objects) where at least one is
-// a trigger and whose layers meet, each physics step tells every component on both objects, each with
-// the other collider: on_trigger_enter the first step they touch, on_trigger_stay every later step,
-// on_trigger_exit the first step they no longer do, or one of them is disabled or inactive (seen at the
-// next step). A destroyed collider's partners get on_trigger_exit at once, while it can still be read;
-// the dying object's own components are not told (their on_destroy has run), and a scene unload or the
-// world's end tells nobody. Motion between two steps
-// is swept for new contacts, so a fast sphere cannot pass through a thin collider unseen: it enters in
-// the step it crosses and exits in the next. Events are collected first and
-// dispatched afterwards, in a fixed order; a callback may destroy, disable or create colliders.
+// a trigger and whose layers meet, each physics step tells every component on both objects that takes
+// trigger hooks, each with the other collider: on_trigger_enter the first step they touch,
+// on_trigger_stay every later step, on_trigger_exit the first step they no longer do, or one of them is
+// disabled or inactive (seen at the next step). A destroyed collider's partners get on_trigger_exit at
+// once, while it can still be read; the dying object's own components are not told (their on_destroy
+// has run), and a scene unload or the world's end tells nobody. Motion between two steps is swept for
+// new contacts, so a fast sphere cannot pass through a thin collider unseen: it enters in the step it
+// crosses and exits in the next. An object placed with teleport() is not swept: it appears where it is
+// put. Events are collected first and dispatched afterwards, in a fixed order; a callback may destroy,
+// disable or create colliders.
 //
-// Queries see colliders as they are at the moment of the call (state, layer, shape), found through the
-// grid filed at the last physics step or the first query of the frame; a collider teleported further
-// than its last step's motion after that and queried in the same frame needs sync().
+// Queries see colliders as they are at the moment of the call (state, layer, shape). They look through
+// the grid filed at the last physics step, where each collider's box reaches ahead along its motion,
+// and test every collider registered, switched on or teleported since directly. A collider moved
+// further than its own speed by hand needs teleport() or sync() to be found in the same step.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -55,21 +57,28 @@ class Physics : public Service {
   std::vector<RaycastHit> raycast_all(const Ray& ray, float max_distance, uint32_t layer_mask = kAllLayers);
   // Every collider in `layer_mask` touching the sphere, in the order the colliders were registered.
   std::vector<Collider*> overlap_sphere(Vec3 center, float radius, uint32_t layer_mask = kAllLayers);
+  // The same into `found`, cleared first, so that a caller asking every frame allocates nothing.
+  void overlap_sphere(Vec3 center, float radius, uint32_t layer_mask, std::vector<Collider*>& found);
 
   // The layer collision matrix: pairs of layers that do not meet are never tested. All meet at first.
   void set_layers_meet(int a, int b, bool meet);
   bool layers_meet(int a, int b) const;
   void reset_layers();
 
+  // Moves `object` to a world position without sweeping its colliders (and those of its children)
+  // over the jump: the next step sees them only where they now are, and queries find them there at once.
+  void teleport(GameObject& object, Vec3 world_position);
+
   void set_cell_size(float size);
   // Files every collider where it is now, for queries.
   void sync();
   size_t collider_count() const { return registry_.size(); }
   // Pairs touching at the last step.
-  size_t touching_pair_count() const { return pairs_.size(); }
+  size_t touching_pair_count() const { return pairs_.size() - dropped_pairs_; }
 
   // Called by colliders and the world.
   void add(Collider& collider);
+  void collider_enabled(Collider& collider);
   void physics_step(float step_seconds) override;
   void object_destroyed(GameObject& object) override;
 
@@ -85,33 +94,51 @@ class Physics : public Service {
   struct Pair {
     uint64_t key;  // lower sequence << 32 | higher
     SlotId a, b;   // a has the lower sequence
+    bool dropped = false;  // no longer touching; skipped until the next step rebuilds the list
   };
   struct Event {
     EventKind kind;
     Pair pair;
+    uint32_t index;  // of the pair in pairs_, for Enter and Stay
   };
 
   Collider* resolve(SlotId id) const;
   void file(bool for_step);
   void ensure_filed();
+  void list_unfiled(Collider& collider);
+  void forget_motion(GameObject& object);
+  // Starts a query: colliders met twice (in the grid and among the unfiled) are reported once.
+  uint32_t begin_query();
+  bool first_meeting(Collider& collider, uint32_t query) const;
   BroadPhase::GroupMask groups_in(uint32_t layer_mask) const;
   BroadPhase::MeetTable meet_table() const;
   template <class Fn> void for_each_unfiled(Fn&& fn);
   void tell(SlotId object_of, SlotId other, EventKind kind);
-  void drop_pair(uint64_t key);
+  void drop_pair(uint32_t index);
   bool was_touching(uint64_t key) const;
 
   World& world_;
   std::array<uint32_t, 32> meets_;
-  std::vector<SlotId> registry_;
+  // Every registered collider, with its object. The pointers hold until object_destroyed removes the
+  // entry, before either is freed.
+  struct Registered {
+    SlotId id;
+    Collider* collider;
+    GameObject* object;
+  };
+  std::vector<Registered> registry_;
   uint32_t next_sequence_ = 1;
   BroadPhase broad_;
   std::vector<Body> bodies_;      // by proxy index
-  std::vector<SlotId> unfiled_;   // registered since the last filing, or not live then
-  uint64_t filed_frame_ = ~uint64_t{0};
+  std::vector<SlotId> unfiled_;   // registered since the last filing, not live then, or teleported
+  bool filed_ = false;
+  uint32_t query_mark_ = 0;
   std::vector<Pair> pairs_;       // touching at the last step, by key
+  size_t dropped_pairs_ = 0;
   std::vector<Pair> current_;
   std::vector<Event> events_;
+  std::vector<Event> dispatching_;
+  std::vector<SlotId> listeners_;  // a stack: a callback may destroy a collider, which tells its partners
 };
 
 // Scene data for the layer collision matrix: the pairs of layers that do not meet, as [a, b]. While it

@@ -1,0 +1,16 @@
+#include "combat/coingo.h"
+
+#include "engine/core/world.h"
+
+void coingo::describe(engine::Describe<coingo>& d) { d.field("pos", &coingo::pos).op("destroyon", &coingo::destroyon); }
+
+void coingo::start() { invoke(&coingo::destroyon, kLifetime); }
+
+void coingo::update() {
+  engine::Transform& t = transform();
+  engine::Vec3 at = engine::move_towards(t.position(), pos, kSpeed * world().delta_time());
+  t.set_position(at);
+  if ((at - pos).length() < kArrival) world().destroy(object());
+}
+
+void coingo::destroyon() { world().destroy(object()); }
