@@ -1,11 +1,12 @@
 #include "driver/script.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "driver/json_reading.h"
 #include "driver/member_path.h"
+#include "driver/outside_file.h"
 #include "driver/pref_assignment.h"
+#include "driver/quoting.h"
 
 namespace driver {
 
@@ -28,8 +29,7 @@ struct Reader {
   bool object(const std::string& where, const json& j) {
     std::string why;
     if (!j.is_string() || !parse_component_query(j.get<std::string>(), &why))
-      return fail(where, "expected an object \"/Root/Child\" or \"#type\", got " +
-                             j.dump(-1, ' ', false, json::error_handler_t::replace));
+      return fail(where, "expected an object \"/Root/Child\" or \"#type\", got " + quote_json(j));
     return true;
   }
   bool point(const std::string& where, const json& j) {
@@ -84,6 +84,16 @@ constexpr Named kActions[] = {{"advance", Action::Kind::Advance}, {"call", Actio
                               {"press", Action::Kind::Press},     {"drag", Action::Kind::Drag},
                               {"pointer", Action::Kind::Pointer}, {"key", Action::Kind::Key}};
 
+// "action 3: " for a pointer into the third action, "/2/..." or "/actions/2/...".
+std::string action_of(const std::string& pointer) {
+  std::string rest = pointer.starts_with("/actions/") ? pointer.substr(8) : pointer;
+  size_t end = rest.find('/', 1);
+  if (!rest.starts_with("/") || end == std::string::npos || end == 1) return "";
+  std::string digits = rest.substr(1, end - 1);
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return "";
+  return "action " + std::to_string(std::stoul(digits) + 1) + ": ";
+}
+
 bool read_options(const json& j, ScriptOptions& out, std::string* error) {
   Reader r{error};
   if (!j.is_object()) return r.fail("options", "must be an object");
@@ -103,7 +113,7 @@ bool read_options(const json& j, ScriptOptions& out, std::string* error) {
         out.set.push_back(s.get<std::string>());
       }
     } else {
-      return r.fail("options", "unknown or bad option \"" + it.key() + "\"");
+      return r.fail("options", "unknown or bad option \"" + quote_text(it.key()) + "\"");
     }
   }
   return true;
@@ -119,17 +129,19 @@ const char* action_name(Action::Kind kind) {
 }
 
 std::optional<Script> read_script(const std::string& text, std::string* error) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    *error = "the script is not valid JSON";
+  JsonProblem problem;
+  std::optional<json> parsed = read_json(text, kScriptMaxDepth, &problem);
+  if (!parsed) {
+    *error = action_of(problem.where) + "the script is " + problem.message;
     return std::nullopt;
   }
+  const json& j = *parsed;
   Script script;
   const json* list = &j;
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (it.key() != "options" && it.key() != "actions") {
-        *error = "unknown key \"" + it.key() + "\" (a script object has \"options\" and \"actions\")";
+        *error = "unknown key \"" + quote_text(it.key()) + "\" (a script object has \"options\" and \"actions\")";
         return std::nullopt;
       }
     }
@@ -163,7 +175,7 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
       }
     }
     if (!named) {
-      r.fail(where, "unknown action " + entry.begin().key());
+      r.fail(where, "unknown action " + quote_text(entry.begin().key()));
       return std::nullopt;
     }
     size_t allowed = a.kind == Action::Kind::Call ? 2 : 1;
@@ -189,16 +201,14 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
 }
 
 std::optional<Script> read_script_file(const std::string& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    *error = "cannot read the script " + file;
+  std::string why;
+  std::optional<std::string> text = read_outside_file(file, kScriptMaxBytes, &why);
+  if (!text) {
+    *error = "cannot read the script " + quote_text(file) + ": " + why;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string why;
-  auto script = read_script(text.str(), &why);
-  if (!script) *error = file + ": " + why;
+  auto script = read_script(*text, &why);
+  if (!script) *error = quote_text(file) + ": " + why;
   return script;
 }
 

@@ -92,6 +92,45 @@ TEST(Scripts, ActionsAreCheckedBeforeAnythingRuns) {
   }
 }
 
+std::string nested(size_t depth, const std::string& inner = "1") {
+  return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+// Copying or printing a value recurses once a level: a deep one is refused as it is read.
+TEST(Scripts, ValuesNestedPastTheLimitAreRefusedWithWhereAndHowDeep) {
+  struct Case {
+    std::string text;
+    const char* message;  // empty: accepted
+  };
+  const size_t limit = driver::kScriptMaxDepth;
+  const Case cases[] = {
+      {R"([{"set": {"prefs.gem": )" + nested(200000) + "}}]",
+       "action 1: the script is nested 200003 levels deep at /0/set/prefs.gem/0/0/0/0/0/0/0/0/"},
+      {R"([{"advance": 1}, {"expect": {"#tile.filled": )" + nested(200000) + "}}]",
+       "action 2: the script is nested 200003 levels deep at /1/expect/#tile.filled/0/0/"},
+      {R"({"actions": [{"advance": 1}, {"advance": 1}, )" + nested(200000) + "]}",
+       "action 3: the script is nested 200002 levels deep at /actions/2/0/0/"},
+      {R"({"options": {"set": )" + nested(200000, "\"gem=1\"") + R"(}, "actions": []})",
+       "the script is nested 200002 levels deep at /options/set/0/0/"},
+      {R"([{"expect": {"#tile.filled": )" + nested(limit - 3) + "}}]", ""},
+      {R"([{"expect": {"#tile.filled": )" + nested(limit - 2) + "}}]",
+       "action 1: the script is nested 65 levels deep at /0/expect/#tile.filled/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    std::string error;
+    auto script = driver::read_script(c.text, &error);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(script) << error;
+      continue;
+    }
+    EXPECT_FALSE(script);
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error.substr(0, 300);
+    EXPECT_NE(error.find("; the limit is 64"), std::string::npos) << error.substr(0, 300);
+    EXPECT_LT(error.size(), 400u);
+  }
+}
+
 TEST(Expectations, NumbersWithinToleranceListsAndObjectsByMember) {
   using nlohmann::json;
   EXPECT_TRUE(driver::json_matches(json(73.95f), json(73.95)));
