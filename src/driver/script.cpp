@@ -32,6 +32,15 @@ struct Reader {
       return fail(where, "expected an object \"/Root/Child\" or \"#type\", got " + quote_json(j));
     return true;
   }
+  // A preference's value is checked here too, so that a script of the wrong kind of value runs nothing.
+  bool member(const std::string& where, const std::string& path, const json& value, bool is_set) {
+    std::string why;
+    auto parsed = parse_member_path(path, &why);
+    if (!parsed) return fail(where, why);
+    if (is_set && parsed->is_pref && !pref_from_json(parsed->pref_key, value, &why))
+      return fail(where, quote_text(path) + ": " + why);
+    return true;
+  }
   bool point(const std::string& where, const json& j) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number() ||
         !std::isfinite(j[0].get<double>()) || !std::isfinite(j[1].get<double>()))
@@ -55,7 +64,7 @@ bool Reader::check(Action& a, const std::string& where) {
     case Action::Kind::Expect:
       if (!b.is_object() || b.empty()) return fail(where, "expected an object of \"path\": value");
       for (auto it = b.begin(); it != b.end(); ++it) {
-        if (!member_path(where, it.key())) return false;
+        if (!member(where, it.key(), it.value(), a.kind == Action::Kind::Set)) return false;
       }
       return true;
     case Action::Kind::Press: return object(where, b);
