@@ -42,6 +42,7 @@ std::optional<ComponentQuery> parse_component_query(const std::string& text, std
       *error = "\"@\" must be followed by a whole number in \"" + quote_text(text) + "\"";
       return std::nullopt;
     }
+    q.indexed = true;
     type = type.substr(0, at);
   }
   if (type.empty()) {
@@ -101,7 +102,7 @@ engine::Component* find_component(engine::World& world, const ComponentQuery& qu
   auto found = find_components(world, query);
   if (static_cast<size_t>(query.index) >= found.size()) {
     *error = "no component " + quote_text(query.object_path + "#" + query.type) +
-             (query.index ? "@" + std::to_string(query.index) : "") + " (" + std::to_string(found.size()) + " found)";
+             (query.indexed ? "@" + std::to_string(query.index) : "") + " (" + std::to_string(found.size()) + " found)";
     return nullptr;
   }
   return found[static_cast<size_t>(query.index)];

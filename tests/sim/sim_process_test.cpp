@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 struct SimRun {
@@ -124,6 +126,10 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--script " + missing_object, "action 1 (call): no object /Nowhere"},
       {"--script " + wrong_kind, "action 1 (set): prefs.level: the int key level takes a whole number"},
       {"--dump 'Battle#x'", "an object path starts with \"/\""},
+      {"--dump '#nosuchtype'", "--dump #nosuchtype: no component of type nosuchtype in play"},
+      {"--scene 1 --dump /Nowhere", "--dump /Nowhere: no object /Nowhere"},
+      {"--scene 1 --dump '/Battle#nosuchtype'", "no component of type nosuchtype on /Battle"},
+      {"--scene 1 --run 0.1 --dump '#tile@15'", "--dump #tile@15: no component #tile@15 (15 found)"},
       {"--script /dev/zero", "cannot read the script /dev/zero: it is a character device, not a regular file"},
       {"--script " + dir.string(), "cannot read the script " + dir.string() + ": it is a directory, not a regular file"},
       {"--script " + too_large, "cannot read the script " + too_large + ": it is larger than 4 MB"},
@@ -164,6 +170,7 @@ TEST_F(SimProcess, HostileInputGetsAShortMessage) {
       {"--script " + file("drag.json", R"([{"drag": {"from": "#tile", "to": ")" + long_path.substr(1) + "\"}}]"),
        "action 1 (drag) to: expected an object \"/Root/Child\" or \"#type\", got \"xxxxxxxx"},
       {"--frobnicate" + long_path.substr(0, 100000), "unknown argument \"--frobnicate/xxxxxxxx"},
+      {"--dump " + long_path.substr(0, 100000), "--dump /xxxxxxxx"},
   };
   for (const BadRun& c : cases) {
     SCOPED_TRACE(c.message);
@@ -172,6 +179,16 @@ TEST_F(SimProcess, HostileInputGetsAShortMessage) {
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out.substr(0, 1000);
     EXPECT_LT(r.out.size(), 1000u) << r.out.substr(0, 1000);
   }
+}
+
+TEST_F(SimProcess, AnIndexedTypeDumpListsThatOneComponent) {
+  SimRun all = sim("--scene 1 --run 0.1 --dump '#tile'");
+  SimRun one = sim("--scene 1 --run 0.1 --dump '#tile@3'");
+  ASSERT_EQ(one.code, 0) << one.out;
+  nlohmann::json cells = nlohmann::json::parse(all.out)["#tile"];
+  nlohmann::json picked = nlohmann::json::parse(one.out)["#tile@3"];
+  ASSERT_EQ(picked.size(), 1u) << one.out;
+  EXPECT_EQ(picked[0], cells[3]);
 }
 
 TEST_F(SimProcess, ADamagedStoreIsMovedAsideAndTheRunStartsFromDefaults) {
