@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "driver/quoting.h"
+#include "engine/core/quoting.h"
 
 namespace desktop {
 
@@ -91,7 +91,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     } else if (arg == "--script") {
       if (!value(options.script) || options.script.empty()) return fail("--script needs a file name");
     } else {
-      return fail("unknown argument '" + driver::quote_text(arg) + "'");
+      return fail("unknown argument '" + engine::quote_text(arg) + "'");
     }
   }
   if (options.run_seconds && options.screenshot.empty()) {

@@ -2,7 +2,7 @@
 
 #include "driver/member_path.h"
 #include "driver/pref_values.h"
-#include "driver/quoting.h"
+#include "engine/core/quoting.h"
 #include "engine/store/preference_store.h"
 #include "engine/core/world.h"
 
@@ -28,7 +28,7 @@ json dump_components(engine::World& world, const std::string& text, std::string*
   auto query = parse_component_query(text, error);
   if (!query) return nullptr;
   if (!query->object_path.empty() && !world.find_path(query->object_path)) {
-    *error = "no object " + quote_text(query->object_path);
+    *error = "no object " + engine::quote_text(query->object_path);
     return nullptr;
   }
   json list = json::array();
@@ -41,8 +41,8 @@ json dump_components(engine::World& world, const std::string& text, std::string*
   }
   for (engine::Component* c : find_components(world, *query)) list.push_back(entry_of(*c));
   if (list.empty() && !query->type.empty()) {
-    *error = "no component of type " + quote_text(query->type) +
-             (query->object_path.empty() ? " in play" : " on " + quote_text(query->object_path));
+    *error = "no component of type " + engine::quote_text(query->type) +
+             (query->object_path.empty() ? " in play" : " on " + engine::quote_text(query->object_path));
     return nullptr;
   }
   return list;
@@ -58,7 +58,7 @@ std::optional<json> build_dump(engine::World& world, const std::vector<std::stri
     std::string why;
     json list = dump_components(world, d, &why);
     if (list.is_null()) {
-      *error = "--dump " + quote_text(d) + ": " + why;
+      *error = "--dump " + engine::quote_text(d) + ": " + why;
       return std::nullopt;
     }
     out[d] = std::move(list);

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "driver/json_reading.h"
-#include "driver/quoting.h"
+#include "engine/core/json_reading.h"
+#include "engine/core/quoting.h"
 #include "engine/store/preference_store.h"
 #include "progress/known_keys.h"
 
@@ -41,7 +41,7 @@ std::optional<PrefAssignment> checked(const std::string& key, const json& value,
                                       std::string* error) {
   const progress::KnownKey* known = find_known_key(key);
   if (!known) {
-    *error = "the game knows no preference key \"" + quote_text(key) + "\"";
+    *error = "the game knows no preference key \"" + engine::quote_text(key) + "\"";
     return std::nullopt;
   }
   switch (known->kind) {
@@ -71,22 +71,22 @@ const progress::KnownKey* find_known_key(const std::string& name) {
 }
 
 std::optional<PrefAssignment> pref_from_json(const std::string& key, const json& value, std::string* error) {
-  return checked(key, value, quote_json(value), error);
+  return checked(key, value, engine::quote_json(value), error);
 }
 
 std::optional<PrefAssignment> parse_pref_assignment(const std::string& text, std::string* error) {
   size_t eq = text.find('=');
   if (eq == std::string::npos || eq == 0) {
-    *error = "expected KEY=VALUE, got '" + quote_text(text) + "'";
+    *error = "expected KEY=VALUE, got '" + engine::quote_text(text) + "'";
     return std::nullopt;
   }
   const std::string key = text.substr(0, eq);
   const std::string value = text.substr(eq + 1);
-  const std::string shown = "'" + quote_text(value) + "'";
-  JsonProblem problem;
+  const std::string shown = "'" + engine::quote_text(value) + "'";
+  engine::JsonProblem problem;
   std::optional<json> parsed;
   if (!value.empty() && !json_space(value.front()) && !json_space(value.back()))
-    parsed = read_json(value, kValueDepth, &problem);
+    parsed = engine::read_json(value, kValueDepth, &problem);
   // Not JSON at all: the same message as a value of the wrong kind, after the key is known.
   return checked(key, parsed.value_or(json::value_t::discarded), shown, error);
 }
@@ -103,7 +103,7 @@ bool apply_pref_assignments(engine::PreferenceStore& store, const std::vector<st
     std::string why;
     auto assignment = parse_pref_assignment(text, &why);
     if (!assignment) {
-      *error = "--set " + quote_text(text) + ": " + why;
+      *error = "--set " + engine::quote_text(text) + ": " + why;
       return false;
     }
     write_assignment(store, *assignment);

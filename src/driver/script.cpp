@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "driver/json_reading.h"
+#include "engine/core/json_reading.h"
 #include "driver/member_path.h"
-#include "driver/outside_file.h"
+#include "engine/data/outside_file.h"
 #include "driver/pref_assignment.h"
-#include "driver/quoting.h"
+#include "engine/core/quoting.h"
 
 namespace driver {
 
@@ -29,7 +29,7 @@ struct Reader {
   bool object(const std::string& where, const json& j) {
     std::string why;
     if (!j.is_string() || !parse_component_query(j.get<std::string>(), &why))
-      return fail(where, "expected an object \"/Root/Child\" or \"#type\", got " + quote_json(j));
+      return fail(where, "expected an object \"/Root/Child\" or \"#type\", got " + engine::quote_json(j));
     return true;
   }
   // A preference's value is checked here too, so that a script of the wrong kind of value runs nothing.
@@ -38,7 +38,7 @@ struct Reader {
     auto parsed = parse_member_path(path, &why);
     if (!parsed) return fail(where, why);
     if (is_set && parsed->is_pref && !pref_from_json(parsed->pref_key, value, &why))
-      return fail(where, quote_text(path) + ": " + why);
+      return fail(where, engine::quote_text(path) + ": " + why);
     return true;
   }
   bool point(const std::string& where, const json& j) {
@@ -122,7 +122,7 @@ bool read_options(const json& j, ScriptOptions& out, std::string* error) {
         out.set.push_back(s.get<std::string>());
       }
     } else {
-      return r.fail("options", "unknown or bad option \"" + quote_text(it.key()) + "\"");
+      return r.fail("options", "unknown or bad option \"" + engine::quote_text(it.key()) + "\"");
     }
   }
   return true;
@@ -138,8 +138,8 @@ const char* action_name(Action::Kind kind) {
 }
 
 std::optional<Script> read_script(const std::string& text, std::string* error) {
-  JsonProblem problem;
-  std::optional<json> parsed = read_json(text, kScriptMaxDepth, &problem);
+  engine::JsonProblem problem;
+  std::optional<json> parsed = engine::read_json(text, kScriptMaxDepth, &problem);
   if (!parsed) {
     *error = action_of(problem.where) + "the script is " + problem.message;
     return std::nullopt;
@@ -150,7 +150,7 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (it.key() != "options" && it.key() != "actions") {
-        *error = "unknown key \"" + quote_text(it.key()) + "\" (a script object has \"options\" and \"actions\")";
+        *error = "unknown key \"" + engine::quote_text(it.key()) + "\" (a script object has \"options\" and \"actions\")";
         return std::nullopt;
       }
     }
@@ -184,7 +184,7 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
       }
     }
     if (!named) {
-      r.fail(where, "unknown action " + quote_text(entry.begin().key()));
+      r.fail(where, "unknown action " + engine::quote_text(entry.begin().key()));
       return std::nullopt;
     }
     size_t allowed = a.kind == Action::Kind::Call ? 2 : 1;
@@ -211,13 +211,13 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
 
 std::optional<Script> read_script_file(const std::string& file, std::string* error) {
   std::string why;
-  std::optional<std::string> text = read_outside_file(file, kScriptMaxBytes, &why);
+  std::optional<std::string> text = engine::read_outside_file(file, kScriptMaxBytes, &why);
   if (!text) {
-    *error = "cannot read the script " + quote_text(file) + ": " + why;
+    *error = "cannot read the script " + engine::quote_text(file) + ": " + why;
     return std::nullopt;
   }
   auto script = read_script(*text, &why);
-  if (!script) *error = quote_text(file) + ": " + why;
+  if (!script) *error = engine::quote_text(file) + ": " + why;
   return script;
 }
 

@@ -8,6 +8,7 @@
 #include "driver/pref_assignment.h"
 #include "driver/script.h"
 #include "driver/script_runner.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -187,6 +188,17 @@ TEST(Scripts, ValuesNestedPastTheLimitAreRefusedWithWhereAndHowDeep) {
     EXPECT_NE(error.find("; the limit is 64"), std::string::npos) << error.substr(0, 300);
     EXPECT_LT(error.size(), 400u);
   }
+}
+
+TEST(ScriptFiles, AScriptPastItsBoundOrNotARegularFileIsRefusedUnread) {
+  test_support::TempDir dir;
+  std::string big = (dir / "big.json").string();
+  test_support::write_file(big, "[" + std::string(driver::kScriptMaxBytes, ' ') + "]");
+  std::string error;
+  EXPECT_FALSE(driver::read_script_file(big, &error));
+  EXPECT_EQ(error, "cannot read the script " + big + ": it is larger than 4 MB");
+  EXPECT_FALSE(driver::read_script_file("/dev/zero", &error));
+  EXPECT_EQ(error, "cannot read the script /dev/zero: it is a character device, not a regular file");
 }
 
 TEST(Expectations, NumbersWithinToleranceListsAndObjectsByMember) {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace driver {
+namespace engine {
 
 inline constexpr std::size_t kQuoteLimit = 200;
 
@@ -17,4 +17,4 @@ std::string quote_text(std::string_view text, std::size_t limit = kQuoteLimit);
 // The value as compact JSON, cut alike. Writes no more than it shows, however large or deep the value.
 std::string quote_json(const nlohmann::json& value, std::size_t limit = kQuoteLimit);
 
-}  // namespace driver
+}  // namespace engine

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace driver {
+namespace engine {
 
 struct JsonProblem {
   std::string message;       // "not valid JSON: ..." or "nested 50003 levels deep at /0/set; the limit is 64"
@@ -21,4 +21,4 @@ struct JsonProblem {
 // has depth 0, `[1]` depth 1, `{"a": [1]}` depth 2.
 std::optional<nlohmann::json> read_json(std::string_view text, std::size_t max_depth, JsonProblem* problem);
 
-}  // namespace driver
+}  // namespace engine

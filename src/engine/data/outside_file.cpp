@@ -1,4 +1,4 @@
-#include "driver/outside_file.h"
+#include "engine/data/outside_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace driver {
+namespace engine {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::optional<std::string> read_outside_file(const std::string& path, std::size_
   return std::nullopt;
 }
 
-}  // namespace driver
+}  // namespace engine

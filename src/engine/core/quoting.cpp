@@ -1,6 +1,6 @@
-#include "driver/quoting.h"
+#include "engine/core/quoting.h"
 
-namespace driver {
+namespace engine {
 
 using nlohmann::json;
 
@@ -85,4 +85,4 @@ std::string quote_json(const json& value, std::size_t limit) {
   return out + "... (cut short)";
 }
 
-}  // namespace driver
+}  // namespace engine

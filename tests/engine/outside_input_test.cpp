@@ -1,15 +1,14 @@
-// What the driver reads from outside, before it means anything: files, JSON text, and the way messages
-// quote what they were given.
+// What the engine and the driver read from outside, before it means anything: files, JSON text, and the
+// way messages quote what they were given.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <string>
 
-#include "driver/json_reading.h"
-#include "driver/outside_file.h"
-#include "driver/quoting.h"
-#include "driver/script.h"
+#include "engine/core/json_reading.h"
+#include "engine/core/quoting.h"
+#include "engine/data/outside_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -38,8 +37,8 @@ TEST(JsonReading, CountsALevelPerArrayOrObjectAndPointsAtTheFirstTooDeep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    driver::JsonProblem problem;
-    auto value = driver::read_json(c.text, c.limit, &problem);
+    engine::JsonProblem problem;
+    auto value = engine::read_json(c.text, c.limit, &problem);
     if (*c.message == '\0') {
       ASSERT_TRUE(value) << problem.message;
       EXPECT_EQ(*value, json::parse(c.text));
@@ -53,33 +52,33 @@ TEST(JsonReading, CountsALevelPerArrayOrObjectAndPointsAtTheFirstTooDeep) {
 TEST(JsonReading, ADeepDocumentIsCountedToTheBottomWithoutBeingBuilt) {
   const size_t depth = 1000000;
   std::string text = std::string(depth, '[') + std::string(depth, ']');
-  driver::JsonProblem problem;
-  EXPECT_FALSE(driver::read_json(text, 64, &problem));
+  engine::JsonProblem problem;
+  EXPECT_FALSE(engine::read_json(text, 64, &problem));
   EXPECT_EQ(problem.depth, depth);
   EXPECT_LT(problem.message.size(), 300u);
   EXPECT_EQ(problem.where.substr(0, 8), "/0/0/0/0");
 }
 
 TEST(Quoting, LongTextIsCutBetweenCharactersAndSaysHowLongItWas) {
-  EXPECT_EQ(driver::quote_text("short"), "short");
-  EXPECT_EQ(driver::quote_text(std::string(200, 'a')), std::string(200, 'a'));
-  EXPECT_EQ(driver::quote_text(std::string(50 << 20, 'a')), std::string(200, 'a') + "... (52428800 bytes)");
+  EXPECT_EQ(engine::quote_text("short"), "short");
+  EXPECT_EQ(engine::quote_text(std::string(200, 'a')), std::string(200, 'a'));
+  EXPECT_EQ(engine::quote_text(std::string(50 << 20, 'a')), std::string(200, 'a') + "... (52428800 bytes)");
   // "é" is two bytes; a cut through it would leave half a character.
   std::string accents;
   for (int i = 0; i < 150; ++i) accents += "\xC3\xA9";
-  EXPECT_EQ(driver::quote_text(accents), accents.substr(0, 200) + "... (300 bytes)");
-  EXPECT_EQ(driver::quote_text(std::string(199, 'a') + "\xC3\xA9"), std::string(199, 'a') + "... (201 bytes)");
-  EXPECT_EQ(driver::quote_text("a\nb\x1b[2J\x7f"), "a\\x0ab\\x1b[2J\\x7f");
+  EXPECT_EQ(engine::quote_text(accents), accents.substr(0, 200) + "... (300 bytes)");
+  EXPECT_EQ(engine::quote_text(std::string(199, 'a') + "\xC3\xA9"), std::string(199, 'a') + "... (201 bytes)");
+  EXPECT_EQ(engine::quote_text("a\nb\x1b[2J\x7f"), "a\\x0ab\\x1b[2J\\x7f");
 }
 
 TEST(Quoting, AValueIsWrittenOnlyAsFarAsItIsShown) {
-  EXPECT_EQ(driver::quote_json(json{{"a", {1, 2.5, "x"}}}), R"({"a":[1,2.5,"x"]})");
+  EXPECT_EQ(engine::quote_json(json{{"a", {1, 2.5, "x"}}}), R"({"a":[1,2.5,"x"]})");
   std::string huge(50 << 20, 'b');
-  std::string quoted = driver::quote_json(json::array({huge, huge}));
+  std::string quoted = engine::quote_json(json::array({huge, huge}));
   EXPECT_EQ(quoted, "[\"" + std::string(198, 'b') + "... (cut short)");
   // Parsed by nlohmann's own reader, which does not recurse; printing it whole would.
   json deep = json::parse(std::string(500000, '[') + std::string(500000, ']'));
-  EXPECT_EQ(driver::quote_json(deep), std::string(200, '[') + "... (cut short)");
+  EXPECT_EQ(engine::quote_json(deep), std::string(200, '[') + "... (cut short)");
 }
 
 class OutsideFile : public ::testing::Test {
@@ -110,19 +109,10 @@ TEST_F(OutsideFile, OnlyARegularFileWithinTheBoundIsRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     std::string error;
-    auto text = driver::read_outside_file(c.path, 1024, &error);
+    auto text = engine::read_outside_file(c.path, 1024, &error);
     EXPECT_EQ(text.has_value(), *c.message == '\0') << error;
     EXPECT_EQ(error, c.message);
   }
-}
-
-TEST_F(OutsideFile, AScriptPastItsBoundIsRefusedUnread) {
-  std::string big = write("big.json", "[" + std::string(driver::kScriptMaxBytes, ' ') + "]");
-  std::string error;
-  EXPECT_FALSE(driver::read_script_file(big, &error));
-  EXPECT_EQ(error, "cannot read the script " + big + ": it is larger than 4 MB");
-  EXPECT_FALSE(driver::read_script_file("/dev/zero", &error));
-  EXPECT_EQ(error, "cannot read the script /dev/zero: it is a character device, not a regular file");
 }
 
 }  // namespace

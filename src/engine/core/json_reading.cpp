@@ -1,11 +1,11 @@
-#include "driver/json_reading.h"
+#include "engine/core/json_reading.h"
 
 #include <utility>
 #include <vector>
 
-#include "driver/quoting.h"
+#include "engine/core/quoting.h"
 
-namespace driver {
+namespace engine {
 
 using nlohmann::json;
 
@@ -134,4 +134,4 @@ std::optional<json> read_json(std::string_view text, std::size_t max_depth, Json
   return builder.result(problem);
 }
 
-}  // namespace driver
+}  // namespace engine
