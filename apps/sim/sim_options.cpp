@@ -80,7 +80,8 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       auto v = value("a build index");
       long long scene = 0;
       if (!v || !parse_whole(*v, 0, 99, &scene)) {
-        if (v) *error = "--scene takes a build index (0 menu, 1 battle, 2 timed match), got \"" + engine::quote_text(*v) + "\"";
+        if (v)
+          *error = "--scene takes a build index (0 menu, 1 battle, 2 timed match), got \"" + engine::quote_text(*v) + "\"";
         return std::nullopt;
       }
       o.scene = static_cast<int>(scene);

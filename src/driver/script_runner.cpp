@@ -114,7 +114,8 @@ RunResult run_expect(World& world, const Action& a) {
       actual = t.field->read(*t.component);
     }
     if (!json_matches(actual, it.value()))
-      differences += "\n  " + engine::quote_text(it.key()) + ": expected " + engine::quote_json(it.value()) + ", got " + engine::quote_json(actual);
+      differences += "\n  " + engine::quote_text(it.key()) + ": expected " + engine::quote_json(it.value()) +
+                     ", got " + engine::quote_json(actual);
   }
   if (differences.empty()) return {};
   return {RunResult::Status::ExpectationFailed,
