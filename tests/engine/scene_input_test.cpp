@@ -10,6 +10,8 @@
 
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
+#include "engine/input/camera.h"
+#include "engine/physics/collider.h"
 #include "support/temp_dir.h"
 
 using namespace engine;
@@ -37,6 +39,9 @@ class SceneInput : public ::testing::Test {
  protected:
   void SetUp() override {
     types.add<Holder>("holder");
+    types.add<Camera>("Camera");
+    types.add<SphereCollider>("SphereCollider");
+    types.add<BoxCollider>("BoxCollider");
     std::filesystem::create_directories(dir / "assets/templates");
     std::filesystem::create_directories(dir / "assets/scenes");
   }
@@ -165,6 +170,43 @@ TEST_F(SceneInput, ATemplateOutsideTheAssetsOrNotARegularFileIsRefusedAsSuch) {
   }
   fs::create_symlink(dir / "outside.json", dir / "assets/scenes/linked.json");
   EXPECT_NE(error_of_file("scenes/linked.json").find("resolves outside the asset folder"), std::string::npos);
+}
+
+// Values of the right kind that no camera or collider can work with.
+TEST_F(SceneInput, AViewOrColliderOfNegativeSizeIsALoadingErrorNamingTheField) {
+  struct Case {
+    const char* component;
+    const char* message;  // empty: loads
+  };
+  const Case cases[] = {
+      {R"({"type": "Camera", "view_width": 12})", ""},
+      {R"({"type": "Camera", "view_width": 0})", ""},
+      {R"({"type": "Camera", "view_width": -1})",
+       "scenes/test.json: /A #Camera.view_width: must not be negative, got -1"},
+      {R"({"type": "SphereCollider", "radius": 0})", ""},
+      {R"({"type": "SphereCollider", "radius": -0.5})",
+       "scenes/test.json: /A #SphereCollider.radius: must not be negative, got -0.5"},
+      {R"({"type": "BoxCollider", "size": [1, 0, 2]})", ""},
+      {R"({"type": "BoxCollider", "size": [1, -1, 1]})",
+       "scenes/test.json: /A #BoxCollider.size: no part may be negative, got [1,-1,1]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    std::string message = error_of(R"({"objects": [{"name": "A", "components": [)" + std::string(c.component) + "]}]}");
+    EXPECT_EQ(message, *c.message ? c.message : "(loaded)");
+    for (GameObject* root : world.roots()) world.destroy(*root);
+    world.step();
+  }
+  // A value refused leaves the field as it was.
+  GameObject& lone = world.create("Lone");
+  auto& sphere = lone.add_component<SphereCollider>();
+  const FieldInfo* radius = sphere.type()->field("radius");
+  struct NoRefs : RefReader {
+    void read_ref(Request) override {}
+    Template read_template(const std::string&) override { return {}; }
+  } no_refs;
+  EXPECT_THROW(radius->write(sphere, Json(-2), no_refs), DataError);
+  EXPECT_FLOAT_EQ(sphere.radius, 0.5f);
 }
 
 }  // namespace
