@@ -3,8 +3,8 @@
 #include "driver/member_path.h"
 #include "driver/pref_values.h"
 #include "engine/core/quoting.h"
-#include "engine/store/preference_store.h"
 #include "engine/core/world.h"
+#include "engine/store/preference_store.h"
 
 namespace driver {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/json_reading.h"
 #include "driver/member_path.h"
-#include "engine/data/outside_file.h"
 #include "driver/pref_assignment.h"
+#include "engine/core/json_reading.h"
 #include "engine/core/quoting.h"
+#include "engine/data/outside_file.h"
 
 namespace driver {
 
