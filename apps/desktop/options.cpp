@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/quoting.h"
+
 namespace desktop {
 
 namespace {
@@ -89,7 +91,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     } else if (arg == "--script") {
       if (!value(options.script) || options.script.empty()) return fail("--script needs a file name");
     } else {
-      return fail("unknown argument '" + arg + "'");
+      return fail("unknown argument '" + engine::quote_text(arg) + "'");
     }
   }
   if (options.run_seconds && options.screenshot.empty()) {

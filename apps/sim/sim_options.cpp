@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "driver/pref_assignment.h"
+#include "engine/core/quoting.h"
 
 namespace sim {
 
@@ -62,7 +63,7 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       auto v = value("a whole number");
       long long seed = 0;
       if (!v || !parse_whole(*v, 0, INT64_MAX, &seed)) {
-        if (v) *error = "--seed takes a whole number from 0, got \"" + *v + "\"";
+        if (v) *error = "--seed takes a whole number from 0, got \"" + engine::quote_text(*v) + "\"";
         return std::nullopt;
       }
       o.seed = seed;
@@ -71,7 +72,7 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       if (!v) return std::nullopt;
       std::string why;
       if (!driver::parse_pref_assignment(*v, &why)) {
-        *error = "--set " + *v + ": " + why;
+        *error = "--set " + engine::quote_text(*v) + ": " + why;
         return std::nullopt;
       }
       o.set.push_back(*v);
@@ -79,7 +80,8 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       auto v = value("a build index");
       long long scene = 0;
       if (!v || !parse_whole(*v, 0, 99, &scene)) {
-        if (v) *error = "--scene takes a build index (0 menu, 1 battle, 2 timed match), got \"" + *v + "\"";
+        if (v)
+          *error = "--scene takes a build index (0 menu, 1 battle, 2 timed match), got \"" + engine::quote_text(*v) + "\"";
         return std::nullopt;
       }
       o.scene = static_cast<int>(scene);
@@ -93,7 +95,7 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       char* end = nullptr;
       double s = std::strtod(v->c_str(), &end);
       if (v->empty() || *end != '\0' || !std::isfinite(s) || s < 0 || s > 86400) {
-        *error = "--run takes seconds from 0 to 86400, got \"" + *v + "\"";
+        *error = "--run takes seconds from 0 to 86400, got \"" + engine::quote_text(*v) + "\"";
         return std::nullopt;
       }
       o.run_seconds = s;
@@ -106,7 +108,7 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       if (!v) return std::nullopt;
       o.screenshot = *v;
     } else {
-      *error = "unknown argument \"" + arg + "\"";
+      *error = "unknown argument \"" + engine::quote_text(arg) + "\"";
       return std::nullopt;
     }
   }

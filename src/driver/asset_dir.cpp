@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "driver/executable_path.h"
+#include "engine/core/quoting.h"
 #include "game/game.h"
 
 namespace driver {
@@ -43,9 +44,9 @@ std::optional<fs::path> find_asset_dir(const std::string& chosen, const fs::path
     if (holds_assets(place)) return place;
   }
   if (!chosen.empty()) {
-    *error = "--assets " + chosen + ": no scenes/ folder there";
+    *error = "--assets " + engine::quote_text(chosen) + ": no scenes/ folder there";
   } else if (std::string asked = asked_for(chosen); !asked.empty()) {
-    *error = "HB_ASSETS=" + asked + ": no scenes/ folder there";
+    *error = "HB_ASSETS=" + engine::quote_text(asked) + ": no scenes/ folder there";
   } else {
     std::string looked;
     for (const fs::path& place : places) looked += (looked.empty() ? "" : ", ") + place.string();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/quoting.h"
 #include "engine/core/world.h"
 
 namespace driver {
@@ -24,7 +25,7 @@ std::optional<ComponentQuery> parse_component_query(const std::string& text, std
   size_t hash = text.find('#');
   q.object_path = text.substr(0, hash);
   if (!q.object_path.empty() && q.object_path[0] != '/') {
-    *error = "an object path starts with \"/\": \"" + text + "\"";
+    *error = "an object path starts with \"/\": \"" + engine::quote_text(text) + "\"";
     return std::nullopt;
   }
   if (hash == std::string::npos) {
@@ -38,13 +39,14 @@ std::optional<ComponentQuery> parse_component_query(const std::string& text, std
   size_t at = type.find('@');
   if (at != std::string::npos) {
     if (!parse_index(type.substr(at + 1), &q.index)) {
-      *error = "\"@\" must be followed by a whole number in \"" + text + "\"";
+      *error = "\"@\" must be followed by a whole number in \"" + engine::quote_text(text) + "\"";
       return std::nullopt;
     }
+    q.indexed = true;
     type = type.substr(0, at);
   }
   if (type.empty()) {
-    *error = "no component type after \"#\" in \"" + text + "\"";
+    *error = "no component type after \"#\" in \"" + engine::quote_text(text) + "\"";
     return std::nullopt;
   }
   q.type = type;
@@ -65,7 +67,8 @@ std::optional<MemberPath> parse_member_path(const std::string& text, std::string
   size_t hash = text.find('#');
   size_t dot = hash == std::string::npos ? std::string::npos : text.find('.', hash);
   if (hash == std::string::npos || dot == std::string::npos || dot + 1 >= text.size()) {
-    *error = "expected \"/Object#type.member\", \"#type.member\" or \"prefs.key\", got \"" + text + "\"";
+    *error = "expected \"/Object#type.member\", \"#type.member\" or \"prefs.key\", got \"" +
+             engine::quote_text(text) + "\"";
     return std::nullopt;
   }
   auto query = parse_component_query(text.substr(0, dot), error);
@@ -94,13 +97,13 @@ std::vector<engine::Component*> find_components(engine::World& world, const Comp
 
 engine::Component* find_component(engine::World& world, const ComponentQuery& query, std::string* error) {
   if (!query.object_path.empty() && !world.find_path(query.object_path)) {
-    *error = "no object " + query.object_path;
+    *error = "no object " + engine::quote_text(query.object_path);
     return nullptr;
   }
   auto found = find_components(world, query);
   if (static_cast<size_t>(query.index) >= found.size()) {
-    *error = "no component " + (query.object_path.empty() ? "" : query.object_path) + "#" + query.type +
-             (query.index ? "@" + std::to_string(query.index) : "") + " (" + std::to_string(found.size()) + " found)";
+    *error = "no component " + engine::quote_text(query.object_path + "#" + query.type) +
+             (query.indexed ? "@" + std::to_string(query.index) : "") + " (" + std::to_string(found.size()) + " found)";
     return nullptr;
   }
   return found[static_cast<size_t>(query.index)];
@@ -111,7 +114,7 @@ engine::GameObject* find_object(engine::World& world, const std::string& text, s
   if (!query) return nullptr;
   if (query->type.empty()) {
     engine::GameObject* object = world.find_path(query->object_path);
-    if (!object) *error = "no object " + query->object_path;
+    if (!object) *error = "no object " + engine::quote_text(query->object_path);
     return object;
   }
   engine::Component* component = find_component(world, *query, error);

@@ -19,6 +19,7 @@ struct ComponentQuery {
   std::string object_path;  // empty: the whole scene
   std::string type;         // empty: every component on the object (dumps only)
   int index = 0;            // the k-th match
+  bool indexed = false;     // "@k" was written
 };
 
 struct MemberPath {

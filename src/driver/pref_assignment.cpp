@@ -1,89 +1,94 @@
 #include "driver/pref_assignment.h"
 
-#include <cerrno>
+#include <cfloat>
+#include <climits>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
 
+#include "engine/core/json_reading.h"
+#include "engine/core/quoting.h"
 #include "engine/store/preference_store.h"
+#include "progress/known_keys.h"
 
 namespace driver {
 
+using nlohmann::json;
+using engine::ValueKind;
+
 namespace {
 
-bool is_valid_key(const std::string& key) {
-  if (key.empty() || key.size() > 200) return false;
-  for (unsigned char c : key) {
-    if (c < 0x20 || c == 0x7F) return false;
+// A --set value is one JSON scalar; a little room is left so that "[1]" is told as the wrong kind.
+constexpr std::size_t kValueDepth = 8;
+
+std::string kind_rule(const progress::KnownKey& key) {
+  switch (key.kind) {
+    case ValueKind::Int: return "the int key " + key.name + " takes a whole number from -2147483648 to 2147483647";
+    case ValueKind::Float: return "the float key " + key.name + " takes a finite number, whole or decimal";
+    case ValueKind::String: return "the string key " + key.name + " takes a \"quoted string\" with JSON escapes";
   }
-  return true;
+  return key.name;
 }
 
-std::optional<std::string> parse_quoted(const std::string& v, std::string* error) {
-  if (v.size() < 2 || v.back() != '"') {
-    *error = "a string value must be closed by a double quote: " + v;
+// Compared as doubles: a number past 2^63 arrives unsigned and would wrap as a long long.
+bool fits_int(const json& v) {
+  return v.is_number_integer() && v.get<double>() >= INT_MIN && v.get<double>() <= INT_MAX;
+}
+
+bool fits_float(const json& v) {
+  return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= FLT_MAX;
+}
+
+std::optional<PrefAssignment> checked(const std::string& key, const json& value, const std::string& shown,
+                                      std::string* error) {
+  const progress::KnownKey* known = find_known_key(key);
+  if (!known) {
+    *error = "the game knows no preference key \"" + engine::quote_text(key) + "\"";
     return std::nullopt;
   }
-  std::string out;
-  for (size_t i = 1; i + 1 < v.size(); ++i) {
-    if (v[i] == '\\' && i + 2 < v.size()) {
-      out.push_back(v[++i]);
-    } else if (v[i] == '"') {
-      *error = "an unescaped double quote inside a string value: " + v;
-      return std::nullopt;
-    } else {
-      out.push_back(v[i]);
-    }
+  switch (known->kind) {
+    case ValueKind::Int:
+      if (fits_int(value)) return PrefAssignment{key, value.get<int>()};
+      break;
+    case ValueKind::Float:
+      if (fits_float(value)) return PrefAssignment{key, value.get<float>()};
+      break;
+    case ValueKind::String:
+      if (value.is_string()) return PrefAssignment{key, value.get<std::string>()};
+      break;
   }
-  return out;
+  *error = kind_rule(*known) + ", not " + shown;
+  return std::nullopt;
 }
+
+bool json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
+const progress::KnownKey* find_known_key(const std::string& name) {
+  for (const progress::KnownKey& k : progress::known_keys()) {
+    if (k.name == name) return &k;
+  }
+  return nullptr;
+}
+
+std::optional<PrefAssignment> pref_from_json(const std::string& key, const json& value, std::string* error) {
+  return checked(key, value, engine::quote_json(value), error);
+}
+
 std::optional<PrefAssignment> parse_pref_assignment(const std::string& text, std::string* error) {
   size_t eq = text.find('=');
-  if (eq == std::string::npos) {
-    *error = "expected KEY=VALUE, got \"" + text + "\"";
+  if (eq == std::string::npos || eq == 0) {
+    *error = "expected KEY=VALUE, got '" + engine::quote_text(text) + "'";
     return std::nullopt;
   }
-  PrefAssignment out;
-  out.key = text.substr(0, eq);
-  std::string value = text.substr(eq + 1);
-  if (!is_valid_key(out.key)) {
-    *error = "not a usable key: \"" + out.key + "\"";
-    return std::nullopt;
-  }
-  if (value.empty()) {
-    *error = "no value for " + out.key + " (write " + out.key + "=\"\" for an empty string)";
-    return std::nullopt;
-  }
-  if (value.front() == '"') {
-    auto s = parse_quoted(value, error);
-    if (!s) return std::nullopt;
-    out.value = *s;
-    return out;
-  }
-  // The number must be the whole text: a script's string may hold a NUL, where strtoll would stop.
-  const char* text_end = value.c_str() + value.size();
-  errno = 0;
-  char* end = nullptr;
-  long long whole = std::strtoll(value.c_str(), &end, 10);
-  if (end == text_end && errno == 0) {
-    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) {
-      *error = "value out of the range of a 32-bit int: " + text;
-      return std::nullopt;
-    }
-    out.value = static_cast<int>(whole);
-    return out;
-  }
-  errno = 0;
-  double real = std::strtod(value.c_str(), &end);
-  if (end == text_end && errno == 0 && std::isfinite(real) && std::fabs(real) <= 3.4e38) {
-    out.value = static_cast<float>(real);
-    return out;
-  }
-  *error = "value of " + out.key + " is neither a number nor a \"quoted string\": " + value;
-  return std::nullopt;
+  const std::string key = text.substr(0, eq);
+  const std::string value = text.substr(eq + 1);
+  const std::string shown = "'" + engine::quote_text(value) + "'";
+  engine::JsonProblem problem;
+  std::optional<json> parsed;
+  if (!value.empty() && !json_space(value.front()) && !json_space(value.back()))
+    parsed = engine::read_json(value, kValueDepth, &problem);
+  // Not JSON at all: the same message as a value of the wrong kind, after the key is known.
+  return checked(key, parsed.value_or(json::value_t::discarded), shown, error);
 }
 
 void write_assignment(engine::PreferenceStore& store, const PrefAssignment& a) {
@@ -98,7 +103,7 @@ bool apply_pref_assignments(engine::PreferenceStore& store, const std::vector<st
     std::string why;
     auto assignment = parse_pref_assignment(text, &why);
     if (!assignment) {
-      *error = "--set " + text + ": " + why;
+      *error = "--set " + engine::quote_text(text) + ": " + why;
       return false;
     }
     write_assignment(store, *assignment);

@@ -1,8 +1,6 @@
 #include "driver/pref_values.h"
 
-#include <cmath>
-#include <climits>
-
+#include "driver/pref_assignment.h"
 #include "engine/store/preference_store.h"
 #include "progress/known_keys.h"
 
@@ -12,13 +10,6 @@ using nlohmann::json;
 using engine::ValueKind;
 
 namespace {
-
-const progress::KnownKey* known(const std::string& key) {
-  for (const progress::KnownKey& k : progress::known_keys()) {
-    if (k.name == key) return &k;
-  }
-  return nullptr;
-}
 
 json to_json(const progress::KeyValue& v) {
   return std::visit([](const auto& x) { return json(x); }, v);
@@ -36,7 +27,7 @@ json stored(const engine::PreferenceStore& store, const std::string& key, ValueK
 }  // namespace
 
 json read_pref(const engine::PreferenceStore& store, const std::string& key) {
-  if (const progress::KnownKey* k = known(key)) return to_json(progress::value_or_default(store, *k));
+  if (const progress::KnownKey* k = find_known_key(key)) return to_json(progress::value_or_default(store, *k));
   for (const auto& e : store.entries()) {
     if (e.key == key) return stored(store, key, e.kind);
   }
@@ -44,35 +35,9 @@ json read_pref(const engine::PreferenceStore& store, const std::string& key) {
 }
 
 bool write_pref(engine::PreferenceStore& store, const std::string& key, const json& value, std::string* error) {
-  const progress::KnownKey* k = known(key);
-  ValueKind kind = k ? k->kind
-                     : value.is_string() ? ValueKind::String
-                     : value.is_number_integer() ? ValueKind::Int : ValueKind::Float;
-  switch (kind) {
-    case ValueKind::Int:
-      // Compared as a double: a number past 2^63 arrives unsigned and would wrap as a long long.
-      if (!value.is_number_integer() || value.get<double>() < INT_MIN || value.get<double>() > INT_MAX) {
-        *error = "expected a whole number, got " + value.dump(-1, ' ', false, json::error_handler_t::replace);
-        return false;
-      }
-      store.set_int(key, value.get<int>());
-      return true;
-    case ValueKind::Float:
-      if (!value.is_number() || !std::isfinite(value.get<double>()) || std::fabs(value.get<double>()) > 3.4e38) {
-        *error = "expected a number, got " + value.dump(-1, ' ', false, json::error_handler_t::replace);
-        return false;
-      }
-      store.set_float(key, value.get<float>());
-      return true;
-    case ValueKind::String:
-      if (!value.is_string()) {
-        *error = "expected a string, got " + value.dump(-1, ' ', false, json::error_handler_t::replace);
-        return false;
-      }
-      store.set_string(key, value.get<std::string>());
-      return true;
-  }
-  return false;
+  std::optional<PrefAssignment> assignment = pref_from_json(key, value, error);
+  if (assignment) write_assignment(store, *assignment);
+  return assignment.has_value();
 }
 
 json dump_prefs(const engine::PreferenceStore& store) {

@@ -1,11 +1,12 @@
 #include "driver/script.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "driver/member_path.h"
 #include "driver/pref_assignment.h"
+#include "engine/core/json_reading.h"
+#include "engine/core/quoting.h"
+#include "engine/data/outside_file.h"
 
 namespace driver {
 
@@ -28,8 +29,16 @@ struct Reader {
   bool object(const std::string& where, const json& j) {
     std::string why;
     if (!j.is_string() || !parse_component_query(j.get<std::string>(), &why))
-      return fail(where, "expected an object \"/Root/Child\" or \"#type\", got " +
-                             j.dump(-1, ' ', false, json::error_handler_t::replace));
+      return fail(where, "expected an object \"/Root/Child\" or \"#type\", got " + engine::quote_json(j));
+    return true;
+  }
+  // A preference's value is checked here too, so that a script of the wrong kind of value runs nothing.
+  bool member(const std::string& where, const std::string& path, const json& value, bool is_set) {
+    std::string why;
+    auto parsed = parse_member_path(path, &why);
+    if (!parsed) return fail(where, why);
+    if (is_set && parsed->is_pref && !pref_from_json(parsed->pref_key, value, &why))
+      return fail(where, engine::quote_text(path) + ": " + why);
     return true;
   }
   bool point(const std::string& where, const json& j) {
@@ -55,7 +64,7 @@ bool Reader::check(Action& a, const std::string& where) {
     case Action::Kind::Expect:
       if (!b.is_object() || b.empty()) return fail(where, "expected an object of \"path\": value");
       for (auto it = b.begin(); it != b.end(); ++it) {
-        if (!member_path(where, it.key())) return false;
+        if (!member(where, it.key(), it.value(), a.kind == Action::Kind::Set)) return false;
       }
       return true;
     case Action::Kind::Press: return object(where, b);
@@ -84,6 +93,16 @@ constexpr Named kActions[] = {{"advance", Action::Kind::Advance}, {"call", Actio
                               {"press", Action::Kind::Press},     {"drag", Action::Kind::Drag},
                               {"pointer", Action::Kind::Pointer}, {"key", Action::Kind::Key}};
 
+// "action 3: " for a pointer into the third action, "/2/..." or "/actions/2/...".
+std::string action_of(const std::string& pointer) {
+  std::string rest = pointer.starts_with("/actions/") ? pointer.substr(8) : pointer;
+  size_t end = rest.find('/', 1);
+  if (!rest.starts_with("/") || end == std::string::npos || end == 1) return "";
+  std::string digits = rest.substr(1, end - 1);
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return "";
+  return "action " + std::to_string(std::stoul(digits) + 1) + ": ";
+}
+
 bool read_options(const json& j, ScriptOptions& out, std::string* error) {
   Reader r{error};
   if (!j.is_object()) return r.fail("options", "must be an object");
@@ -103,7 +122,7 @@ bool read_options(const json& j, ScriptOptions& out, std::string* error) {
         out.set.push_back(s.get<std::string>());
       }
     } else {
-      return r.fail("options", "unknown or bad option \"" + it.key() + "\"");
+      return r.fail("options", "unknown or bad option \"" + engine::quote_text(it.key()) + "\"");
     }
   }
   return true;
@@ -119,17 +138,19 @@ const char* action_name(Action::Kind kind) {
 }
 
 std::optional<Script> read_script(const std::string& text, std::string* error) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    *error = "the script is not valid JSON";
+  engine::JsonProblem problem;
+  std::optional<json> parsed = engine::read_json(text, kScriptMaxDepth, &problem);
+  if (!parsed) {
+    *error = action_of(problem.where) + "the script is " + problem.message;
     return std::nullopt;
   }
+  const json& j = *parsed;
   Script script;
   const json* list = &j;
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (it.key() != "options" && it.key() != "actions") {
-        *error = "unknown key \"" + it.key() + "\" (a script object has \"options\" and \"actions\")";
+        *error = "unknown key \"" + engine::quote_text(it.key()) + "\" (a script object has \"options\" and \"actions\")";
         return std::nullopt;
       }
     }
@@ -163,7 +184,7 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
       }
     }
     if (!named) {
-      r.fail(where, "unknown action " + entry.begin().key());
+      r.fail(where, "unknown action " + engine::quote_text(entry.begin().key()));
       return std::nullopt;
     }
     size_t allowed = a.kind == Action::Kind::Call ? 2 : 1;
@@ -189,16 +210,14 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
 }
 
 std::optional<Script> read_script_file(const std::string& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    *error = "cannot read the script " + file;
+  std::string why;
+  std::optional<std::string> text = engine::read_outside_file(file, kScriptMaxBytes, &why);
+  if (!text) {
+    *error = "cannot read the script " + engine::quote_text(file) + ": " + why;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string why;
-  auto script = read_script(text.str(), &why);
-  if (!script) *error = file + ": " + why;
+  auto script = read_script(*text, &why);
+  if (!script) *error = engine::quote_text(file) + ": " + why;
   return script;
 }
 

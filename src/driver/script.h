@@ -8,6 +8,7 @@
 //   {"press": "/Canvas/Fight"}   {"drag": {"from": OBJECT, "to": OBJECT}}   {"pointer": {"down": [x, y]}}
 //   {"key": "Space"}   the button bound to that key, clicked
 // An OBJECT is a path ("/Hex/Offers/Piece") or the object of a component ("#tile@3", "/Battle#starter").
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 #include <nlohmann/json.hpp>
 
 namespace driver {
+
+// A script file is read whole; past these it is refused before it is run.
+inline constexpr std::size_t kScriptMaxBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kScriptMaxDepth = 64;
 
 struct Action {
   enum class Kind { Advance, Call, Set, Expect, Press, Drag, Pointer, Key };
@@ -38,7 +43,8 @@ struct Script {
 
 // Reads and checks a script; nullopt with `*error` naming the action and what is wrong.
 std::optional<Script> read_script(const std::string& text, std::string* error);
-// The same from a file; `*error` then names the file too.
+// The same from a file, which must be a regular file of at most kScriptMaxBytes; `*error` then names
+// the file too.
 std::optional<Script> read_script_file(const std::string& file, std::string* error);
 
 const char* action_name(Action::Kind kind);

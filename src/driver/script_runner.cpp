@@ -4,6 +4,7 @@
 
 #include "driver/member_path.h"
 #include "driver/pref_values.h"
+#include "engine/core/quoting.h"
 #include "engine/core/world.h"
 #include "engine/data/object_path.h"
 #include "engine/store/preference_store.h"
@@ -17,17 +18,15 @@ using engine::World;
 
 namespace {
 
-std::string text_of(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
-
 // References in a "set" resolve at once, from the component's object.
 class ImmediateRefs : public engine::RefReader {
  public:
   ImmediateRefs(World& world, engine::GameObject& from) : world_(world), from_(from) {}
   void read_ref(Request request) override {
     auto ref = engine::parse_reference(request.text);
-    if (!ref) throw engine::DataError("\"" + request.text + "\" is not a reference");
+    if (!ref) throw engine::DataError("\"" + engine::quote_text(request.text) + "\" is not a reference");
     engine::GameObject* target = engine::follow_path(world_, ref->path, &from_);
-    if (!target) throw engine::DataError("dangling reference \"" + request.text + "\"");
+    if (!target) throw engine::DataError("dangling reference \"" + engine::quote_text(request.text) + "\"");
     if (!request.wants_component) {
       request.assign(&world_, target->id());
       return;
@@ -38,10 +37,10 @@ class ImmediateRefs : public engine::RefReader {
         return;
       }
     }
-    throw engine::DataError("\"" + request.text + "\": no component of the wanted type there");
+    throw engine::DataError("\"" + engine::quote_text(request.text) + "\": no component of the wanted type there");
   }
   engine::Template read_template(const std::string& text) override {
-    throw engine::DataError("templates cannot be set from a script: " + text);
+    throw engine::DataError("templates cannot be set from a script: " + engine::quote_text(text));
   }
 
  private:
@@ -63,7 +62,7 @@ Target find_member(World& world, const MemberPath& path, std::string* error) {
     t.field = t.component->type()->field(path.member);
     t.op = t.component->type()->op(path.member);
   }
-  if (!t.field && !t.op) *error = std::string(t.component->type_name()) + " has no member \"" + path.member + "\"";
+  if (!t.field && !t.op) *error = std::string(t.component->type_name()) + " has no member \"" + engine::quote_text(path.member) + "\"";
   return t;
 }
 
@@ -84,7 +83,8 @@ RunResult run_set(World& world, const Action& a) {
     auto path = parse_member_path(it.key(), &error);
     if (!path) return bad_action(a, error);
     if (path->is_pref) {
-      if (!write_pref(engine::prefs(), path->pref_key, it.value(), &error)) return bad_action(a, it.key() + ": " + error);
+      if (!write_pref(engine::prefs(), path->pref_key, it.value(), &error))
+        return bad_action(a, engine::quote_text(it.key()) + ": " + error);
       continue;
     }
     Target t = find_member(world, *path, &error);
@@ -93,7 +93,7 @@ RunResult run_set(World& world, const Action& a) {
       ImmediateRefs refs(world, t.component->object());
       t.field->write(*t.component, it.value(), refs);
     } catch (const engine::DataError& e) {
-      return bad_action(a, it.key() + ": " + e.what());
+      return bad_action(a, engine::quote_text(it.key()) + ": " + engine::quote_text(e.what()));
     }
   }
   return {};
@@ -114,7 +114,8 @@ RunResult run_expect(World& world, const Action& a) {
       actual = t.field->read(*t.component);
     }
     if (!json_matches(actual, it.value()))
-      differences += "\n  " + it.key() + ": expected " + text_of(it.value()) + ", got " + text_of(actual);
+      differences += "\n  " + engine::quote_text(it.key()) + ": expected " + engine::quote_json(it.value()) +
+                     ", got " + engine::quote_json(actual);
   }
   if (differences.empty()) return {};
   return {RunResult::Status::ExpectationFailed,

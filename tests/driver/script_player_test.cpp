@@ -114,6 +114,15 @@ TEST_F(Player, AGesturesEventsComeOneAFrame) {
   engine::Vec2 over_b = *driver::screen_point_of(world, *world.find_path("/B"));
   EXPECT_FLOAT_EQ(log->frames.back()[0].position.x, over_b.x);
   EXPECT_FLOAT_EQ(log->frames.back()[0].position.y, over_b.y);
+
+  // Wherever an object is taken, the k-th of a type is: a press and a drag's start alike.
+  log->frames.clear();
+  play(R"([{"press": "#testmarker@1"}, {"drag": {"from": "#testmarker@1", "to": "/A"}}])");
+  ASSERT_EQ(log->frames.size(), 4u + driver::kDragMoves);
+  for (size_t frame : {size_t{0}, size_t{1}, size_t{2}}) {
+    EXPECT_FLOAT_EQ(log->frames[frame][0].position.x, over_b.x) << frame;
+    EXPECT_FLOAT_EQ(log->frames[frame][0].position.y, over_b.y) << frame;
+  }
 }
 
 TEST_F(Player, ActionsThatTakeNoTimeRunBetweenFrames) {

@@ -1,35 +1,90 @@
 // Reading what the frontends are given: --set values, script files and member paths.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <variant>
+
 #include "driver/member_path.h"
 #include "driver/pref_assignment.h"
 #include "driver/script.h"
 #include "driver/script_runner.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-TEST(PrefAssignments, KindsFollowTheWrittenValue) {
-  std::string error;
-  auto i = driver::parse_pref_assignment("level=3", &error);
-  ASSERT_TRUE(i);
-  EXPECT_EQ(std::get<int>(i->value), 3);
-  auto f = driver::parse_pref_assignment("hp=80.5", &error);
-  ASSERT_TRUE(f);
-  EXPECT_FLOAT_EQ(std::get<float>(f->value), 80.5f);
-  auto s = driver::parse_pref_assignment("playername=\"A \\\"B\\\" = C\"", &error);
-  ASSERT_TRUE(s);
-  EXPECT_EQ(std::get<std::string>(s->value), "A \"B\" = C");
-  auto empty = driver::parse_pref_assignment("playername=\"\"", &error);
-  ASSERT_TRUE(empty);
-  EXPECT_EQ(std::get<std::string>(empty->value), "");
+// One table for "--set KEY=VALUE" and a script's {"set": {"prefs.KEY": VALUE}}: the key's kind decides.
+struct PrefCase {
+  const char* text;  // KEY=VALUE
+  std::optional<std::variant<int, float, std::string>> value;  // nothing: refused
+  const char* message = "";  // how a refusal starts
+};
+
+const PrefCase kPrefCases[] = {
+    {"level=3", 3},
+    {"gem=-2147483648", INT32_MIN},
+    {"gem=2147483647", INT32_MAX},
+    {"hp=80.5", 80.5f},
+    {"hp=80", 80.0f},
+    {"hp=-1.5e2", -150.0f},
+    {"playername=\"A \\\"B\\\" = C\"", std::string("A \"B\" = C")},
+    {"playername=\"\"", std::string()},
+    {"playername=\"line\\none\"", std::string("line\none")},
+    {"playername=\"caf\\u00e9\"", std::string("caf\u00e9")},
+    {"gem=0.5", std::nullopt, "the int key gem takes a whole number from -2147483648 to 2147483647, not '0.5'"},
+    {"gem=\"abc\"", std::nullopt, "the int key gem takes a whole number"},
+    {"gem=2147483648", std::nullopt, "the int key gem takes a whole number"},
+    {"gem=9223372036854775808", std::nullopt, "the int key gem takes a whole number"},
+    {"gem=0x10", std::nullopt, "the int key gem takes a whole number"},
+    {"gem=1e2", std::nullopt, "the int key gem takes a whole number"},
+    {"gem= 5", std::nullopt, "the int key gem takes a whole number from -2147483648 to 2147483647, not ' 5'"},
+    {"gem=5 ", std::nullopt, "the int key gem takes a whole number from -2147483648 to 2147483647, not '5 '"},
+    {"gem=", std::nullopt, "the int key gem takes a whole number"},
+    {"hp=1e39", std::nullopt, "the float key hp takes a finite number, whole or decimal, not '1e39'"},
+    {"hp=0x10", std::nullopt, "the float key hp takes a finite number"},
+    {"hp=nan", std::nullopt, "the float key hp takes a finite number"},
+    {"hp=inf", std::nullopt, "the float key hp takes a finite number"},
+    {"hp=1e400", std::nullopt, "the float key hp takes a finite number"},
+    {"playername=5", std::nullopt, "the string key playername takes a \"quoted string\" with JSON escapes, not '5'"},
+    {"playername=Ann", std::nullopt, "the string key playername takes a \"quoted string\""},
+    {"playername=\"open", std::nullopt, "the string key playername takes a \"quoted string\""},
+    {"playername=\"a\"b\"", std::nullopt, "the string key playername takes a \"quoted string\""},
+    {"nosuchkey=1", std::nullopt, "the game knows no preference key \"nosuchkey\""},
+    {"level", std::nullopt, "expected KEY=VALUE"},
+    {"=3", std::nullopt, "expected KEY=VALUE"},
+};
+
+TEST(PrefAssignments, TheKeysKindDecidesWhatItTakes) {
+  for (const PrefCase& c : kPrefCases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    auto assignment = driver::parse_pref_assignment(c.text, &error);
+    if (!c.value) {
+      EXPECT_FALSE(assignment);
+      EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+      continue;
+    }
+    ASSERT_TRUE(assignment) << error;
+    EXPECT_EQ(assignment->value, *c.value);
+  }
 }
 
-TEST(PrefAssignments, RefusedValues) {
-  for (const char* text : {"", "=3", "level", "level=", "hp=nan", "hp=inf", "hp=1e39", "level=0x10z",
-                           "name=\"open", "name=\"a\"b\"", "level=2147483648"}) {
+// A script's value is JSON already; it follows the same rules, with the same messages.
+TEST(PrefAssignments, AScriptsValuesFollowTheSameRules) {
+  for (const PrefCase& c : kPrefCases) {
+    std::string text = c.text;
+    size_t eq = text.find('=');
+    nlohmann::json value = nlohmann::json::parse(text.substr(eq + 1), nullptr, false);
+    bool spaced = text.back() == ' ' || (eq + 1 < text.size() && text[eq + 1] == ' ');
+    if (eq == 0 || eq == std::string::npos || value.is_discarded() || spaced) continue;
+    SCOPED_TRACE(c.text);
     std::string error;
-    EXPECT_FALSE(driver::parse_pref_assignment(text, &error)) << text;
-    EXPECT_FALSE(error.empty()) << text;
+    auto assignment = driver::pref_from_json(text.substr(0, eq), value, &error);
+    EXPECT_EQ(assignment.has_value(), c.value.has_value()) << error;
+    if (assignment && c.value) {
+      EXPECT_EQ(assignment->value, *c.value);
+    } else if (!assignment) {
+      EXPECT_NE(error.find(std::string(c.message).substr(0, 30)), std::string::npos) << error;
+    }
   }
 }
 
@@ -78,6 +133,10 @@ TEST(Scripts, ActionsAreCheckedBeforeAnythingRuns) {
       {R"([3])", "action 1: an action is an object"},
       {R"({"options": {"scene": "one"}, "actions": []})", "unknown or bad option \"scene\""},
       {R"({"actions": [], "extra": 1})", "unknown key \"extra\""},
+      {R"([{"advance": 1}, {"set": {"prefs.gem": 0.5}}])", "action 2 (set): prefs.gem: the int key gem takes"},
+      {R"([{"set": {"prefs.nosuchkey": 1}}])", "action 1 (set): prefs.nosuchkey: the game knows no preference key"},
+      {R"({"options": {"set": ["nosuchkey=1"]}, "actions": []})", "the game knows no preference key"},
+      {R"([{"expect": {"prefs.nosuchkey": null}}])", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -90,6 +149,56 @@ TEST(Scripts, ActionsAreCheckedBeforeAnythingRuns) {
       EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
   }
+}
+
+std::string nested(size_t depth, const std::string& inner = "1") {
+  return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+// Copying or printing a value recurses once a level: a deep one is refused as it is read.
+TEST(Scripts, ValuesNestedPastTheLimitAreRefusedWithWhereAndHowDeep) {
+  struct Case {
+    std::string text;
+    const char* message;  // empty: accepted
+  };
+  const size_t limit = driver::kScriptMaxDepth;
+  const Case cases[] = {
+      {R"([{"set": {"prefs.gem": )" + nested(200000) + "}}]",
+       "action 1: the script is nested 200003 levels deep at /0/set/prefs.gem/0/0/0/0/0/0/0/0/"},
+      {R"([{"advance": 1}, {"expect": {"#tile.filled": )" + nested(200000) + "}}]",
+       "action 2: the script is nested 200003 levels deep at /1/expect/#tile.filled/0/0/"},
+      {R"({"actions": [{"advance": 1}, {"advance": 1}, )" + nested(200000) + "]}",
+       "action 3: the script is nested 200002 levels deep at /actions/2/0/0/"},
+      {R"({"options": {"set": )" + nested(200000, "\"gem=1\"") + R"(}, "actions": []})",
+       "the script is nested 200002 levels deep at /options/set/0/0/"},
+      {R"([{"expect": {"#tile.filled": )" + nested(limit - 3) + "}}]", ""},
+      {R"([{"expect": {"#tile.filled": )" + nested(limit - 2) + "}}]",
+       "action 1: the script is nested 65 levels deep at /0/expect/#tile.filled/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    std::string error;
+    auto script = driver::read_script(c.text, &error);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(script) << error;
+      continue;
+    }
+    EXPECT_FALSE(script);
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error.substr(0, 300);
+    EXPECT_NE(error.find("; the limit is 64"), std::string::npos) << error.substr(0, 300);
+    EXPECT_LT(error.size(), 400u);
+  }
+}
+
+TEST(ScriptFiles, AScriptPastItsBoundOrNotARegularFileIsRefusedUnread) {
+  test_support::TempDir dir;
+  std::string big = (dir / "big.json").string();
+  test_support::write_file(big, "[" + std::string(driver::kScriptMaxBytes, ' ') + "]");
+  std::string error;
+  EXPECT_FALSE(driver::read_script_file(big, &error));
+  EXPECT_EQ(error, "cannot read the script " + big + ": it is larger than 4 MB");
+  EXPECT_FALSE(driver::read_script_file("/dev/zero", &error));
+  EXPECT_EQ(error, "cannot read the script /dev/zero: it is a character device, not a regular file");
 }
 
 TEST(Expectations, NumbersWithinToleranceListsAndObjectsByMember) {

@@ -200,8 +200,15 @@ TEST_P(SimBadHealth, TheBattleStartsAtTheDefaultHealthAndALineSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Values, SimBadHealth, ::testing::ValuesIn(kBadHealth),
                          [](const ::testing::TestParamInfo<BadHealth>& info) { return std::string(info.param.name); });
 
+// Written by hand: --set refuses a string for an int key.
 TEST_F(SimStore, GemsStoredAsAStringAreToldOnce) {
-  SimRun run = sim(data() + " --set 'gem=\"lots\"' --dump prefs --dump prefs");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET kind = 'string', int_value = NULL, text_value = 'lots' WHERE key = 'gem'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  SimRun run = sim(data() + " --dump prefs --dump prefs");
   EXPECT_EQ(run.code, 0) << run.out;
   EXPECT_EQ(occurrences(run.out, "The stored gem is a string where the game keeps a whole number"), 1) << run.out;
   EXPECT_NE(run.out.find("\"gem\": 50"), std::string::npos) << run.out;

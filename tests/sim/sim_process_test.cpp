@@ -1,6 +1,7 @@
 // The sim as a tool sees it: a process with arguments, output and an exit code.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -101,6 +104,7 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
   std::string unknown_action = file("unknown.json", R"([{"jump": 1}])");
   std::string missing_object = file("missing.json", R"([{"call": "/Nowhere#starter.fight"}])");
   std::string wrong_kind = file("kind.json", R"([{"set": {"prefs.level": "three"}}])");
+  std::string too_large = file("large.json", "[" + std::string(4 << 20, ' ') + "]");
   const BadRun cases[] = {
       {"--frobnicate", "unknown argument \"--frobnicate\""},
       {"--seed", "--seed needs a whole number"},
@@ -109,15 +113,26 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--scene 7", "there is no scene with build index 7"},
       {"--run forever", "--run takes seconds"},
       {"--set level", "expected KEY=VALUE"},
-      {"--set level=3x", "neither a number nor a \"quoted string\""},
-      {"--set level=99999999999", "out of the range of a 32-bit int"},
-      {"--set 'playername=\"Ann'", "must be closed by a double quote"},
+      {"--set level=3x", "--set level=3x: the int key level takes a whole number from -2147483648 to 2147483647, not '3x'"},
+      {"--set level=99999999999", "the int key level takes a whole number from -2147483648 to 2147483647"},
+      {"--set gem=0.5", "the int key gem takes a whole number"},
+      {"--set hp=1e39", "the float key hp takes a finite number, whole or decimal, not '1e39'"},
+      {"--set playername=5", "the string key playername takes a \"quoted string\" with JSON escapes, not '5'"},
+      {"--set 'playername=\"Ann'", "the string key playername takes a \"quoted string\""},
+      {"--set nosuchkey=1", "--set nosuchkey=1: the game knows no preference key \"nosuchkey\""},
       {"--script /no/such/file.json", "cannot read the script"},
       {"--script " + bad_json, "not valid JSON"},
       {"--script " + unknown_action, "action 1: unknown action jump"},
       {"--script " + missing_object, "action 1 (call): no object /Nowhere"},
-      {"--script " + wrong_kind, "prefs.level: expected a whole number"},
+      {"--script " + wrong_kind, "action 1 (set): prefs.level: the int key level takes a whole number"},
       {"--dump 'Battle#x'", "an object path starts with \"/\""},
+      {"--dump '#nosuchtype'", "--dump #nosuchtype: no component of type nosuchtype in play"},
+      {"--scene 1 --dump /Nowhere", "--dump /Nowhere: no object /Nowhere"},
+      {"--scene 1 --dump '/Battle#nosuchtype'", "no component of type nosuchtype on /Battle"},
+      {"--scene 1 --run 0.1 --dump '#tile@15'", "--dump #tile@15: no component #tile@15 (15 found)"},
+      {"--script /dev/zero", "cannot read the script /dev/zero: it is a character device, not a regular file"},
+      {"--script " + dir.string(), "cannot read the script " + dir.string() + ": it is a directory, not a regular file"},
+      {"--script " + too_large, "cannot read the script " + too_large + ": it is larger than 4 MB"},
       {"--assets", "--assets needs a folder"},
       {"--assets /no/such/folder", "--assets /no/such/folder: no scenes/ folder there"},
   };
@@ -127,6 +142,53 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
     EXPECT_EQ(r.code, 2) << r.out;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
   }
+}
+
+// Opening a FIFO waits for a writer, which never comes: under `timeout`, a sim that waited would be ended.
+TEST_F(SimProcess, AScriptThatIsNotARegularFileIsRefusedUnopened) {
+  std::string fifo = (dir / "script.fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  SimRun r = sim("--script " + fifo, std::string("timeout 60 ") + HB_SIM_PATH);
+  EXPECT_EQ(r.code, 2) << r.out;
+  EXPECT_NE(r.out.find("cannot read the script " + fifo + ": it is a FIFO, not a regular file"), std::string::npos)
+      << r.out;
+}
+
+// What a hostile script or command line gets back is a short message, and no crash.
+TEST_F(SimProcess, HostileInputGetsAShortMessage) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  const std::string long_path = "/" + std::string(1 << 20, 'x');
+  const BadRun cases[] = {
+      {"--script " + file("set.json", R"([{"set": {"prefs.gem": )" + deep + "}}]"),
+       "action 1: the script is nested 200003 levels deep at /0/set/prefs.gem/0/0/0/"},
+      {"--script " + file("expect.json", R"([{"expect": {"prefs.gem": )" + deep + "}}]"),
+       "action 1: the script is nested 200003 levels deep at /0/expect/prefs.gem/0/0/0/"},
+      {"--script " + file("press.json", R"([{"press": ")" + long_path + "\"}]"),
+       "action 1 (press): no object /xxxxxxxx"},
+      {"--script " + file("set_long.json", R"([{"set": {")" + long_path + "#starter.coins\": 1}}]"),
+       "action 1 (set): no object /xxxxxxxx"},
+      {"--script " + file("drag.json", R"([{"drag": {"from": "#tile", "to": ")" + long_path.substr(1) + "\"}}]"),
+       "action 1 (drag) to: expected an object \"/Root/Child\" or \"#type\", got \"xxxxxxxx"},
+      {"--frobnicate" + long_path.substr(0, 100000), "unknown argument \"--frobnicate/xxxxxxxx"},
+      {"--dump " + long_path.substr(0, 100000), "--dump /xxxxxxxx"},
+  };
+  for (const BadRun& c : cases) {
+    SCOPED_TRACE(c.message);
+    SimRun r = sim(c.args);
+    EXPECT_EQ(r.code, 2) << r.out.substr(0, 1000);
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out.substr(0, 1000);
+    EXPECT_LT(r.out.size(), 1000u) << r.out.substr(0, 1000);
+  }
+}
+
+TEST_F(SimProcess, AnIndexedTypeDumpListsThatOneComponent) {
+  SimRun all = sim("--scene 1 --run 0.1 --dump '#tile'");
+  SimRun one = sim("--scene 1 --run 0.1 --dump '#tile@3'");
+  ASSERT_EQ(one.code, 0) << one.out;
+  nlohmann::json cells = nlohmann::json::parse(all.out)["#tile"];
+  nlohmann::json picked = nlohmann::json::parse(one.out)["#tile@3"];
+  ASSERT_EQ(picked.size(), 1u) << one.out;
+  EXPECT_EQ(picked[0], cells[3]);
 }
 
 TEST_F(SimProcess, ADamagedStoreIsMovedAsideAndTheRunStartsFromDefaults) {

@@ -1,5 +1,6 @@
 #include "engine/core/reflection.h"
 
+#include "engine/core/quoting.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -63,11 +64,7 @@ Json ref_to_json(const World* world, SlotId id, bool is_component) {
   return "@" + o->path();
 }
 
-std::string describe_json(const Json& j) {
-  std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  return text;
-}
+std::string describe_json(const Json& j) { return quote_json(j, 60); }
 
 }  // namespace detail
 

@@ -14,6 +14,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/field_checks.h"
 #include "engine/core/field_traits.h"
 #include "engine/core/frame_hooks.h"
 #include "engine/core/trigger_hooks.h"
@@ -81,6 +82,19 @@ class Describe {
         [member](const Component& from, Component& to, const RefRemap& remap) {
           Traits::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, remap);
         }});
+    return *this;
+  }
+
+  // A field that refuses some values of its kind: the value is read aside, checked, then written.
+  template <class M, class Owner>
+  Describe& field(const char* name, M Owner::*member, FieldCheck<M> check) {
+    field(name, member);
+    info_.fields.back().write = [member, check](Component& c, const Json& j, RefReader& refs) {
+      M value = static_cast<T&>(c).*member;
+      FieldTraits<M>::from_json(value, j, refs);
+      if (std::string why = check(value); !why.empty()) throw DataError(why + ", got " + detail::describe_json(j));
+      static_cast<T&>(c).*member = value;
+    };
     return *this;
   }
 

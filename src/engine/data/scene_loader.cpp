@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/core/json_reading.h"
+#include "engine/core/quoting.h"
 #include "engine/core/world.h"
 #include "engine/data/object_path.h"
 #include "engine/data/parsed_assets.h"
@@ -24,11 +26,10 @@ const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "po
                                            "scale", "components", "children", "template", "set"};
 
 Json parse_json(const std::string& text, const std::string& file) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::exception& e) {  // a number too large to hold is out_of_range, not parse_error
-    throw LocatedError(file + ": not valid JSON: " + e.what());
-  }
+  JsonProblem problem;
+  std::optional<Json> document = read_json(text, kSceneMaxDepth, &problem);
+  if (!document) throw LocatedError(file + ": " + problem.message);
+  return std::move(*document);
 }
 
 // The parsed document of an asset file; parsed again only when its text changed.
@@ -51,7 +52,7 @@ class LoadPass : public RefReader {
   Template read_template(const std::string& text) override { return loader_.load_template(text); }
 
   [[noreturn]] void fail(const std::string& where, const std::string& what) const {
-    throw LocatedError(file_ + ": " + where + ": " + what);
+    throw LocatedError(file_ + ": " + quote_text(where) + ": " + what);
   }
 
  private:
@@ -67,9 +68,14 @@ class LoadPass : public RefReader {
   std::string path_of(const GameObject* parent, const std::string& name) const {
     return (parent ? parent->path() : std::string()) + "/" + name;
   }
+  struct Built {
+    GameObject* object;
+    std::string where;
+  };
+  Built build_alone(const Json& j, GameObject* parent, bool as_template);
   void read_transform(const Json& j, GameObject& object, const std::string& where);
   void add_components(const Json& list, GameObject& object, const std::string& where);
-  void add_children(const Json& list, GameObject& object, const std::string& where, bool as_template);
+  void check_children(const Json& list, const GameObject& object, const std::string& where);
   void apply_overrides(const Json& set, GameObject& instance, const std::string& where);
   void write_field(Component& component, const std::string& field, const Json& value, const std::string& where);
 
@@ -84,7 +90,38 @@ class LoadPass : public RefReader {
   Pending* current_ = nullptr;
 };
 
+// Builds the object `j` and all beneath it: each object, then its children in order, then its "set"
+// overrides, which may reach into those children. The walk keeps its own list of what is left, so a deep
+// hierarchy costs no stack.
 GameObject* LoadPass::build_object(const Json& j, GameObject* parent, bool as_template) {
+  struct Step {
+    const Json* json;
+    GameObject* parent;
+    GameObject* built = nullptr;  // set: only its overrides are left
+    std::string where;
+  };
+  std::vector<Step> left;
+  left.push_back({&j, parent});
+  GameObject* top = nullptr;
+  while (!left.empty()) {
+    Step step = std::move(left.back());
+    left.pop_back();
+    if (step.built) {
+      apply_overrides((*step.json)["set"], *step.built, step.where);
+      continue;
+    }
+    Built built = build_alone(*step.json, step.parent, as_template);
+    if (!top) top = built.object;
+    if (step.json->contains("set")) left.push_back({step.json, nullptr, built.object, built.where});
+    if (!step.json->contains("children")) continue;
+    const Json& children = (*step.json)["children"];
+    check_children(children, *built.object, built.where);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) left.push_back({&*child, built.object});
+  }
+  return top;
+}
+
+LoadPass::Built LoadPass::build_alone(const Json& j, GameObject* parent, bool as_template) {
   std::string parent_path = parent ? parent->path() : "";
   if (!j.is_object()) fail(parent_path + "/?", "an object must be a JSON object, got " + detail::describe_json(j));
   if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
@@ -92,7 +129,7 @@ GameObject* LoadPass::build_object(const Json& j, GameObject* parent, bool as_te
   const std::string name = j["name"].get<std::string>();
   const std::string where = parent_path + "/" + name;
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!kObjectKeys.count(it.key())) fail(where, "unknown key \"" + it.key() + "\"");
+    if (!kObjectKeys.count(it.key())) fail(where, "unknown key \"" + quote_text(it.key()) + "\"");
   }
 
   GameObject* object = nullptr;
@@ -129,9 +166,7 @@ GameObject* LoadPass::build_object(const Json& j, GameObject* parent, bool as_te
   }
   read_transform(j, *object, where);
   if (j.contains("components")) add_components(j["components"], *object, where);
-  if (j.contains("children")) add_children(j["children"], *object, where, as_template);
-  if (j.contains("set")) apply_overrides(j["set"], *object, where);
-  return object;
+  return {object, where};
 }
 
 void LoadPass::read_transform(const Json& j, GameObject& object, const std::string& where) {
@@ -156,7 +191,7 @@ void LoadPass::add_components(const Json& list, GameObject& object, const std::s
       fail(where, "a component needs a \"type\", got " + detail::describe_json(entry));
     const std::string type_name = entry["type"].get<std::string>();
     const TypeInfo* type = world_.types().find(type_name);
-    if (!type) fail(where, "unknown component type \"" + type_name + "\"");
+    if (!type) fail(where, "unknown component type \"" + quote_text(type_name) + "\"");
     Component& component = object.add_component(*type);
     for (auto it = entry.begin(); it != entry.end(); ++it) {
       if (it.key() == "type") continue;
@@ -165,7 +200,7 @@ void LoadPass::add_components(const Json& list, GameObject& object, const std::s
   }
 }
 
-void LoadPass::add_children(const Json& list, GameObject& object, const std::string& where, bool as_template) {
+void LoadPass::check_children(const Json& list, const GameObject& object, const std::string& where) {
   if (!list.is_array()) fail(where, "\"children\" must be a list");
   std::set<std::string> names;
   for (int i = 0; i < object.child_count(); ++i) names.insert(object.child(i)->name);
@@ -174,7 +209,6 @@ void LoadPass::add_children(const Json& list, GameObject& object, const std::str
       const std::string child_name = child["name"].get<std::string>();
       if (!names.insert(child_name).second) fail(where + "/" + child_name, "duplicate name among siblings");
     }
-    build_object(child, &object, as_template);
   }
 }
 
@@ -186,14 +220,16 @@ void LoadPass::apply_overrides(const Json& set, GameObject& instance, const std:
     size_t hash = key.find('#');
     size_t dot = key.find('.', hash == std::string::npos ? 0 : hash);
     if (hash == std::string::npos || dot == std::string::npos)
-      fail(where, "override \"" + key + "\" must read \"path#type.field\"");
+      fail(where, "override \"" + quote_text(key) + "\" must read \"path#type.field\"");
     std::string path = key.substr(0, hash);
     std::string type_name = key.substr(hash + 1, dot - hash - 1);
     std::string field = key.substr(dot + 1);
     GameObject* target = path.empty() ? &instance : follow_path(world_, path, &instance);
-    if (!target) fail(where, "override \"" + key + "\": no object \"" + path + "\" in the instance");
+    if (!target)
+      fail(where, "override \"" + quote_text(key) + "\": no object \"" + quote_text(path) + "\" in the instance");
     Component* component = component_named(*target, type_name);
-    if (!component) fail(target->path(), "override \"" + key + "\": no component \"" + type_name + "\"");
+    if (!component)
+      fail(target->path(), "override \"" + quote_text(key) + "\": no component \"" + quote_text(type_name) + "\"");
     write_field(*component, field, it.value(), target->path());
   }
 }
@@ -202,7 +238,7 @@ void LoadPass::write_field(Component& component, const std::string& field_name, 
                            const std::string& where) {
   const std::string located = where + " #" + component.type_name() + "." + field_name;
   const FieldInfo* field = component.type() ? component.type()->field(field_name) : nullptr;
-  if (!field) fail(where, "unknown field \"" + field_name + "\" of " + component.type_name());
+  if (!field) fail(where, "unknown field \"" + quote_text(field_name) + "\" of " + component.type_name());
   uint64_t write = ++write_counter_;
   latest_write_[{&component, field_name}] = write;
   Pending context{{}, ObjectRef(component.object()), located, write, &component, field_name};
@@ -231,11 +267,13 @@ void LoadPass::resolve() {
     if (latest_write_[{p.owner, p.field}] != p.write) continue;
     const std::string& text = p.request.text;
     std::optional<ObjectReference> ref = parse_reference(text);
-    if (!ref) fail(p.where, "\"" + text + "\" is not a reference (\"@/Path\", \"@./Child\", \"@../Sibling#type\")");
+    if (!ref)
+      fail(p.where, "\"" + quote_text(text) + "\" is not a reference (\"@/Path\", \"@./Child\", \"@../Sibling#type\")");
     GameObject* target = follow_path(world_, ref->path, p.from.get(), root_scope_);
-    if (!target) fail(p.where, "dangling reference \"" + text + "\"");
+    if (!target) fail(p.where, "dangling reference \"" + quote_text(text) + "\"");
     if (!p.request.wants_component) {
-      if (!ref->component_type.empty()) fail(p.where, "\"" + text + "\" names a component where an object is wanted");
+      if (!ref->component_type.empty())
+        fail(p.where, "\"" + quote_text(text) + "\" names a component where an object is wanted");
       p.request.assign(&world_, target->id());
       continue;
     }
@@ -247,7 +285,7 @@ void LoadPass::resolve() {
         break;
       }
     }
-    if (!found) fail(p.where, "\"" + text + "\": no component of the wanted type there");
+    if (!found) fail(p.where, "\"" + quote_text(text) + "\": no component of the wanted type there");
     p.request.assign(&world_, found->id());
   }
   pending_.clear();
@@ -275,7 +313,7 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
     throw LocatedError(file + ": a scene must be {\"objects\": [...]}");
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() != "objects") throw LocatedError(file + ": unknown key \"" + it.key() + "\"");
+    if (it.key() != "objects") throw LocatedError(file + ": unknown key \"" + quote_text(it.key()) + "\"");
   }
   world_.begin_batch();
   std::vector<ObjectRef> roots;
@@ -316,7 +354,7 @@ Template SceneLoader::load_template(const std::string& reference) {
   std::string file = !reference.empty() && reference[0] == '$' ? reference.substr(1) : reference;
   if (auto it = templates_.find(file); it != templates_.end() && it->second) return it->second;
   for (const std::string& loading : loading_templates_) {
-    if (loading == file) throw LocatedError(file + ": template includes itself");
+    if (loading == file) throw LocatedError(quote_text(file) + ": template includes itself");
   }
   std::shared_ptr<const Json> document = parse_asset(assets_, file);
   const Json& j = *document;

@@ -10,7 +10,9 @@
 //   {"name": "Cell3", "template": "$templates/cell.json", "position": [...],
 //    "set": {"#tile.blocked": true, "Marker#Shape.color": "#FF0000"}}
 // A template file holds one object. Every error names the file, the object path and the field, and
-// stops the load: nothing of a failed scene stays in the world.
+// stops the load: nothing of a failed scene stays in the world. A file's JSON may nest kSceneMaxDepth
+// levels: each level of objects takes two (the object and its "children").
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +22,8 @@
 #include "engine/data/asset_reader.h"
 
 namespace engine {
+
+inline constexpr std::size_t kSceneMaxDepth = 256;
 
 class GameObject;
 class World;

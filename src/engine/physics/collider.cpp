@@ -45,11 +45,15 @@ WorldShape BoxCollider::shape_in(const Transform& t) const {
 }
 
 void SphereCollider::describe(Describe<SphereCollider>& d) {
-  d.field("center", &SphereCollider::center).field("radius", &SphereCollider::radius).field("trigger", &SphereCollider::trigger);
+  d.field("center", &SphereCollider::center)
+      .field("radius", &SphereCollider::radius, not_negative())
+      .field("trigger", &SphereCollider::trigger);
 }
 
 void BoxCollider::describe(Describe<BoxCollider>& d) {
-  d.field("center", &BoxCollider::center).field("size", &BoxCollider::size).field("trigger", &BoxCollider::trigger);
+  d.field("center", &BoxCollider::center)
+      .field("size", &BoxCollider::size, no_negative_part())
+      .field("trigger", &BoxCollider::trigger);
 }
 
 }  // namespace engine
