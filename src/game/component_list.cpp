@@ -21,6 +21,11 @@
 #include "combat/enemy.h"
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
+#include "effects/AudioManager.h"
+#include "effects/CutoutMaskUI.h"
+#include "effects/OJig.h"
+#include "effects/enabledisable.h"
+#include "effects/register.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
@@ -46,6 +51,11 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<bulletenemy>("bulletenemy");
   registry.add<coingo>("coingo");
   registry.add<coindeath>("coindeath");
+  registry.add<OJig>("OJig");
+  registry.add<enabledisable>("enabledisable");
+  registry.add<AudioManager>("AudioManager");
+  registry.add<register_>("register");
+  registry.add<CutoutMaskUI>("CutoutMaskUI");
 }
 
 namespace {
