@@ -5,6 +5,7 @@
 #include "battle/chest.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
+#include "battle/scene_switch.h"
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
@@ -44,6 +45,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<tutactivate>("tutactivate");
   registry.add<LevelLayout>("LevelLayout");
   registry.add<chest>("chest");
+  registry.add<SceneSwitch>("SceneSwitch");
   registry.add<shootitem>("shootitem");
   registry.add<upgradecards>("upgradecards");
   registry.add<enemy>("enemy");

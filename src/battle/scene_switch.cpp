@@ -1,0 +1,12 @@
+#include "battle/scene_switch.h"
+
+#include "engine/core/world.h"
+
+void SceneSwitch::describe(engine::Describe<SceneSwitch>& d) {
+  d.field("build_index", &SceneSwitch::build_index).op("open", &SceneSwitch::open);
+}
+
+void SceneSwitch::open() {
+  world().set_time_scale(1);
+  world().request_scene(build_index);
+}
