@@ -80,6 +80,7 @@ class starter : public engine::Component, public board::BuildHost, public combat
   void fight();
   void stopfight();
   void lockon();
+  bool fighting() const { return fighting_; }
 
   // The coin counter on screen, and its pop when coins come in.
   void write_coins();
@@ -114,4 +115,7 @@ class starter : public engine::Component, public board::BuildHost, public combat
   void hide_hand();
 
   engine::ObjectRef shown_layout_;
+  // From fight until the wave generator sends the battle back to build; a battle that ends in victory or
+  // defeat never goes back.
+  bool fighting_ = false;
 };

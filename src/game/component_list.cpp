@@ -8,6 +8,7 @@
 #include "battle/scene_switch.h"
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
+#include "battle/wave_check.h"
 #include "battle/wavegen.h"
 #include "board/itemobj.h"
 #include "board/itemui.h"
@@ -79,6 +80,7 @@ void install_scene_checks() {
   engine::SceneLoader::clear_checks();
   engine::SceneLoader::add_check(board::check_mutual_links);
   engine::SceneLoader::add_check(engine::check_bindings);
+  engine::SceneLoader::add_check(battle::check_waves);
   engine::SceneLoader::add_check(combat::check_combat_content);
   engine::SceneLoader::add_check(check_offer_weapons);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/level_layout.h"
 #include "combat/shootitem.h"
+#include "engine/physics/collider.h"
 #include "engine/store/preference_store.h"
 #include "support/battle_objects.h"
 #include "support/types.h"
@@ -19,6 +20,7 @@ const engine::Json kSpinnerStates = engine::Json::parse(R"([
   {"name": "idle", "entry": true, "loop": true, "length": 1}, {"name": "Propel", "loop": true, "length": 1}])");
 const engine::Json kPopStates = engine::Json::parse(R"([{"name": "scale", "length": 0.3}])");
 const engine::Json kPanelStates = engine::Json::parse(R"([{"name": "build", "entry": true, "length": 1}])");
+const engine::Json kWarningStates = engine::Json::parse(R"([{"name": "waveanim", "length": 1.8}])");
 
 GameObject& child(GameObject& parent, const std::string& name, bool active = true) {
   GameObject& o = parent.world().create(name, &parent);
@@ -52,6 +54,9 @@ void BattleWorld::build_battle_objects() {
   waves = made.waves;
   waves->coinstart = 20;
   waves->itemavail = {0};
+  wave_parent = &world.create("WavePos");
+  wave_parent->transform().local_position = {0, 0, 12};
+  waves->wavepos = wave_parent;
 }
 
 void BattleWorld::build_board() {
@@ -66,6 +71,7 @@ void BattleWorld::build_board() {
       GameObject& cell = child(layout, "Cell" + std::to_string(c));
       cell.transform().local_position = {1.125f * static_cast<float>(c) - 4, 0, -4};
       child(cell, "Closed", false);
+      cell.add_component<engine::BoxCollider>();
       auto& t = cell.add_component<tile>();
       if (c == 0) plan.core = &t;
     }
@@ -105,6 +111,28 @@ void BattleWorld::build_hud() {
   battle->panelanim = panel;
   reroll_button = &child(ui, "Reroll");
   tutorial->reroll = reroll_button;
+  fight_button = &child(ui, "Fight").add_component<engine::Button>();
+  tutorial->fightbtn = fight_button;
+  wave_label = &child(ui, "WaveLabel").add_component<engine::Text>();
+  hud->wavenum = wave_label;
+  victory = &child(ui, "Victory", false);
+  keys_won = &child(*victory, "Keys").add_component<engine::Text>();
+  gems_won = &child(*victory, "Gems").add_component<engine::Text>();
+  defeat = &child(ui, "Defeat", false);
+  gems_after_defeat = &child(*defeat, "Gems").add_component<engine::Text>();
+  quit_dialog = &child(ui, "Quit", false);
+  hud->win = victory;
+  hud->keytxt = keys_won;
+  hud->cointxt = gems_won;
+  hud->lose = defeat;
+  hud->cointxt1 = gems_after_defeat;
+  hud->quit = quit_dialog;
+  for (const char* name : {"WaveWarning", "BossWarning", "CoinWarning"}) {
+    GameObject& sign = child(ui, name, false);
+    animator_with(sign, kWarningStates);
+    warnings.push_back(&sign);
+    hud->warn.emplace_back(&sign);
+  }
   hand = &animator_with(world.create("Hand"), kHandStates);
   hand->object().set_active(false);
   battle->hand = hand;
@@ -142,6 +170,17 @@ void BattleWorld::begin(int level, int tut) {
   if (tut != 50) store("tut", tut);
   world.step();
 }
+
+bool BattleWorld::warning_shown(int index) const {
+  const GameObject& sign = *warnings.at(index);
+  return sign.active_self() && sign.get<engine::Animator>()->current_state() == "waveanim";
+}
+
+void BattleWorld::hide_warnings() {
+  for (GameObject* sign : warnings) sign->set_active(false);
+}
+
+bool BattleWorld::accepts_drops(const tile& cell) { return cell.get<engine::Collider>()->enabled; }
 
 int BattleWorld::stored(const char* key) { return engine::prefs().get_int(key, -1); }
 void BattleWorld::store(const char* key, int value) { engine::prefs().set_int(key, value); }

@@ -31,13 +31,15 @@ TEST_F(Health, HitsLowerTheBaseAndTheBar) {
     SCOPED_TRACE(c.name);
     battle->basehp = c.start;
     battle->basefhp = kHealth;
-    hud->loseon_calls = 0;
+    defeat->set_active(false);
+    store("lost", 0);
     for (int i = 0; i < c.walker_hits; ++i) battle->basehit();
     for (int i = 0; i < c.projectile_hits; ++i) battle->basehit1();
     EXPECT_FLOAT_EQ(battle->basehp, c.health);
     EXPECT_FLOAT_EQ(bar->value, c.health / kHealth);
     EXPECT_EQ(bar_label->text, c.label);
-    EXPECT_EQ(hud->loseon_calls, c.defeats);
+    EXPECT_EQ(defeat->active_self(), c.defeats > 0);
+    EXPECT_EQ(stored("lost"), c.defeats) << "each defeat counts once";
   }
 }
 
@@ -57,7 +59,7 @@ TEST_F(Health, HpupdateWritesTheHealthAsAFloatWithoutTheDefeatTest) {
   battle->basehp = 0;
   battle->hpupdate();
   EXPECT_EQ(bar_label->text, "0");
-  EXPECT_EQ(hud->loseon_calls, 0);
+  EXPECT_FALSE(defeat->active_self());
 }
 
 TEST_F(Health, HealingThroughUpdhpRefreshesTheBar) {

@@ -28,7 +28,8 @@ TEST_F(Phases, FightStartsTheWaveAndLocksAndPowersTheBoard) {
 
   battle->fight();
 
-  EXPECT_EQ(waves->checkwave_calls, 1);
+  EXPECT_EQ(wave_label->text, "Waves 1/1") << "the wave generator labels the first wave";
+  EXPECT_TRUE(warning_shown(ingame::kWaveWarning));
   EXPECT_TRUE(panel->get_bool("fight"));
   EXPECT_EQ(state_of(spinner()), "Propel");
   EXPECT_TRUE(live_offers().empty()) << "unbought offers are lost";
@@ -67,23 +68,26 @@ struct TutorialCase {
   int before;
   bool fight;
   int after;
-  int step4_calls;
+  bool opens_cells;
   bool hand_shown;
 };
 
 TEST_F(Phases, TheTutorialCounterMovesOnlyAtItsSteps) {
   const TutorialCase cases[] = {
-      {3, true, 4, 1, false},  {1, true, 1, 0, false},  {50, true, 50, 0, false},
-      {1, false, 2, 0, true},  {2, false, 2, 0, false}, {4, false, 4, 0, false},
+      {3, true, 4, true, false},   {1, true, 1, false, false},  {50, true, 50, false, false},
+      {1, false, 2, false, true},  {2, false, 2, false, false}, {4, false, 4, false, false},
   };
   for (const TutorialCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "tut " << c.before << (c.fight ? " fight" : " stopfight"));
+    if (c.fight) battle->stopfight();
     store("tut", c.before);
-    tutorial->step4_calls = 0;
+    tutorial->tiles = {cells_of(1)[2], cells_of(1)[3]};
+    tutorial->step2deactive();
     hand->object().set_active(false);
     c.fight ? battle->fight() : battle->stopfight();
     EXPECT_EQ(stored("tut"), c.after);
-    EXPECT_EQ(tutorial->step4_calls, c.step4_calls);
+    EXPECT_EQ(accepts_drops(*cells_of(1)[2]), c.opens_cells);
+    EXPECT_EQ(accepts_drops(*cells_of(1)[3]), c.opens_cells);
     EXPECT_EQ(hand->object().active_self(), c.hand_shown);
     if (c.hand_shown) {
       EXPECT_EQ(state_of(*hand), "handchestopen");

@@ -40,6 +40,13 @@ BoardWorld::BoardWorld() {
   drag = made.drag;
   tutorial = made.tutorial;
   waves = made.waves;
+  for (const char* name : {"WaveWarning", "BossWarning", "CoinWarning"}) {
+    GameObject& sign = child(camera->object(), name, false);
+    sign.add_component<engine::Animator>().states =
+        engine::read_animator_states(engine::Json::parse(R"([{"name": "waveanim", "length": 1.8}])"));
+    hud->warn.emplace_back(&sign);
+    coin_warning = &sign;
+  }
 
   board = &world.create("Board");
   offers = &child(*board, "Offers");
@@ -47,6 +54,14 @@ BoardWorld::BoardWorld() {
   battle->hex = board;
   battle->genparent = offers;
 }
+
+bool BoardWorld::coin_warning_shown() const {
+  return coin_warning->active_self() && coin_warning->get<engine::Animator>()->current_state() == "waveanim";
+}
+
+void BoardWorld::hide_coin_warning() { coin_warning->set_active(false); }
+
+bool BoardWorld::accepts_drops(const tile& cell) { return cell.get<engine::Collider>()->enabled; }
 
 void BoardWorld::set_tut(int value) { engine::prefs().set_int("tut", value); }
 
