@@ -278,6 +278,7 @@ void starter::reroll() { battle::reroll_offers(*this); }
 // The fight button and its key do nothing while a fight runs or once the battle is over.
 void starter::fight() {
   if (fighting_) return;
+  if (ingame* hud = find_hud(); hud && hud->over()) return;
   fighting_ = true;
   if (::wavegen* generator = wavegen.get()) generator->checkwave();
   if (engine::Animator* panel = panelanim.get()) panel->set_bool("fight", true);

@@ -1,4 +1,6 @@
 // Base health: hits, the bar and its label, the clamp at 0 and the one report of defeat.
+#include <climits>
+
 #include "battle_world.h"
 
 namespace battle_test {
@@ -88,6 +90,24 @@ TEST_F(Health, CoinsAddWithAPopAndSubtractWithout) {
   EXPECT_EQ(waves->coinstart, 5);
   EXPECT_EQ(coin_label->text, "5");
   EXPECT_GT(coin_pop->state_time(), 0.5f) << "deccoin restarted the pop";
+}
+
+// In a release build an int that wraps turned 20 coins minus -2147483648 into -2147483629.
+TEST_F(Health, CoinsStopAtTheEndsOfTheirRange) {
+  struct Case {
+    int start;
+    bool add;
+    int coin;
+    int result;
+  } cases[] = {{20, true, INT_MAX, INT_MAX}, {0, true, INT_MAX, INT_MAX},     {20, false, INT_MIN, INT_MAX},
+               {-5, false, INT_MAX, INT_MIN}, {INT_MIN, true, -1, INT_MIN}, {20, false, 25, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.start << (c.add ? " + " : " - ") << c.coin);
+    waves->coinstart = c.start;
+    c.add ? battle->addcoin(c.coin) : battle->deccoin(c.coin);
+    EXPECT_EQ(waves->coinstart, c.result);
+    EXPECT_EQ(coin_label->text, std::to_string(c.result));
+  }
 }
 
 }  // namespace

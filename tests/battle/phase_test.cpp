@@ -64,6 +64,33 @@ TEST_F(Phases, StopfightUnlocksTheBoardAndShowsTheChestHalfASecondLater) {
   EXPECT_TRUE(chest->active_self());
 }
 
+// Today the key pressed mid-fight started the walk and locked the board again.
+TEST_F(Phases, FightDoesNothingWhileAFightRunsOrOnceTheBattleIsOver) {
+  waves->totalwaves = 3;
+  waves->wave1num = 2;
+  waves->wave1delay = 1;
+  battle->fight();
+  EXPECT_TRUE(battle->fighting());
+  run(0.5f);
+  battle->genrandom();
+  const size_t offers_before = live_offers().size();
+  battle->fight();
+  EXPECT_EQ(live_offers().size(), offers_before) << "the second press destroyed nothing";
+  EXPECT_EQ(waves->wavecounter, 0);
+  run(2.0f);
+  while (wave_parent->child_count() > 0) wave_parent->child(0)->set_parent(nullptr, true);
+  run(0.1f);
+  EXPECT_FALSE(battle->fighting()) << "back to build when the wave is cleared";
+  battle->fight();
+  EXPECT_TRUE(battle->fighting());
+
+  hud->loseon();
+  battle->stopfight();
+  EXPECT_FALSE(battle->fighting());
+  battle->fight();
+  EXPECT_FALSE(battle->fighting()) << "a lost battle fights no more";
+}
+
 struct TutorialCase {
   int before;
   bool fight;
