@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "board/tile.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 
 namespace board {
 
@@ -22,6 +25,31 @@ namespace {
 constexpr int kMostMembers = 3;
 
 }  // namespace
+
+namespace {
+
+// What the ray straight down from a member finds.
+std::optional<engine::RaycastHit> below(const engine::World& world, const engine::GameObject& member) {
+  engine::Vec3 above = member.transform().position() + engine::Vec3::up() * mover::kProbeLift;
+  return world.find_service<engine::Physics>()->raycast({above, -engine::Vec3::up()},
+                                                       std::numeric_limits<float>::infinity());
+}
+
+}  // namespace
+
+bool group_fits(const mover& controller, engine::GameObject& holder) {
+  if (!controller.world().find_service<engine::Physics>()) return false;
+  int members = std::min(holder.child_count(), kMostMembers);
+  if (members < 2) return false;
+  for (int k = 0; k < members; ++k) {
+    engine::GameObject* member = holder.child(k);
+    auto hit = member ? below(controller.world(), *member) : std::nullopt;
+    if (!hit || hit->collider->tag() != kCellTag) return false;
+    tile* cell = hit->collider->object().in_parents<tile>();
+    if (!cell || cell->blocked || cell->filled) return false;
+  }
+  return true;
+}
 
 void probe_members(mover& controller, engine::GameObject& holder) {
   std::array<bool*, kMostMembers> found = {&controller.d1, &controller.d2, &controller.d3};
@@ -63,7 +91,7 @@ bool every_member_found(const mover& controller) {
 
 void land_members(mover& controller, engine::GameObject& holder, engine::GameObject& main_hit) {
   itemui* leader = leader_of(holder);
-  if (BuildHost* battle = controller.starter.get(); battle && leader) battle->spend(leader->totalprice);
+  if (BuildHost* battle = controller.starter.get()) battle->spend(controller.carried_price());
   controller.hascard = false;
   holder.transform().set_position(main_hit.transform().position());
 

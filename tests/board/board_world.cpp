@@ -48,6 +48,11 @@ BoardWorld::BoardWorld() {
     coin_warning = &sign;
   }
 
+  landing_marker = &world.create("LandingMarker");
+  landing_marker->transform().local_position = {0, 0.05f, 0};
+  landing_marker->set_active(false);
+  drag->landing_marker = landing_marker;
+
   board = &world.create("Board");
   offers = &child(*board, "Offers");
   cells_root = &world.create("Cells");

@@ -79,6 +79,7 @@ class BoardWorld : public ::testing::Test {
   tutactivate* tutorial = nullptr;
   ingame* hud = nullptr;
   engine::GameObject* coin_warning = nullptr;
+  engine::GameObject* landing_marker = nullptr;
   engine::GameObject* board = nullptr;   // the board container
   engine::GameObject* offers = nullptr;  // the offer container, a child of the board
   engine::GameObject* cells_root = nullptr;
