@@ -3,7 +3,13 @@
 #include "engine/core/world.h"
 
 void SceneSwitch::describe(engine::Describe<SceneSwitch>& d) {
-  d.field("build_index", &SceneSwitch::build_index).op("open", &SceneSwitch::open);
+  d.field("build_index", &SceneSwitch::build_index)
+      .field("open_at_start", &SceneSwitch::open_at_start)
+      .op("open", &SceneSwitch::open);
+}
+
+void SceneSwitch::start() {
+  if (open_at_start) open();
 }
 
 void SceneSwitch::open() {
