@@ -6,6 +6,7 @@
 
 #include "battle/ingame.h"
 #include "battle/starter.h"
+#include "combat/enemy.h"
 #include "engine/core/world.h"
 #include "engine/input/camera.h"
 
@@ -186,7 +187,6 @@ float wavegen::raised_health(float health) const {
   return static_cast<float>(std::clamp(raised, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
-// A template without an enemy on its root still appears; there is no health to raise on it.
 void wavegen::spawn(const Templates& templates) {
   engine::GameObject* parent = wavepos.get();
   if (templates.empty() || !parent) return;
@@ -199,9 +199,13 @@ void wavegen::spawn(const Templates& templates) {
   if (copy) prepare(*copy);
 }
 
-// Half of the enemies face the other way.
+// The copy gets its battle, faces either way, and grows with the wave. A template without an enemy on
+// its root still appears; there is no health to raise on it.
 void wavegen::prepare(engine::GameObject& spawned) {
+  enemy* foe = spawned.get<enemy>();
+  if (foe) foe->starter = in_parents<starter>();
   if (engine::GameObject* body = spawned.child(0)) {
     body->transform().local_scale = {world().random().range(0, 2) == 0 ? -1.0f : 1.0f, 1, 1};
   }
+  if (foe) foe->hp = raised_health(foe->hp);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle_world.h"
+#include "combat/enemy.h"
 #include "engine/store/memory_preference_store.h"
 
 namespace battle_test {
@@ -19,7 +20,7 @@ class Waves : public BattleWorld {
     world.create("Body", &root);
     return {&root, name};
   }
-  void give_wave(int wave, int count, float delay, int kinds = 1) {
+  void give_wave(int wave, int count, float delay, int kinds = 1, const engine::Template& only = {}) {
     static constexpr int wavegen::*kCounts[] = {&wavegen::wave1num, &wavegen::wave2num, &wavegen::wave3num,
                                                 &wavegen::wave4num, &wavegen::wave5num, &wavegen::wave6num,
                                                 &wavegen::wave7num, &wavegen::wave8num, &wavegen::wave9num,
@@ -36,6 +37,7 @@ class Waves : public BattleWorld {
     auto& templates = waves->*kTemplates[wave - 1];
     templates.clear();
     for (int k = 0; k < kinds; ++k) templates.push_back(enemy_template("Enemy" + std::to_string(k)));
+    if (only) templates = {only};
   }
   int enemies() const { return wave_parent->child_count(); }
   // What a kill does to the wave parent: the enemy leaves it at once.
@@ -212,6 +214,37 @@ TEST_F(Waves, PastTheTenthWaveNothingStarts) {
   EXPECT_EQ(wave_label->text, "Waves 11/10");
   EXPECT_FALSE(waves->once);
   EXPECT_EQ(enemies(), 0);
+}
+
+// A template of health 10 at the default rate: wave n spawns it with 10 x (1 + 0.1 x (n - 1)).
+TEST_F(Waves, HealthGrowsWithTheWaveAndBossesGrowWithTheirWave) {
+  waves->totalwaves = 10;
+  begin(1);
+  GameObject& root = world.create_template("Foe");
+  world.create("Body", &root);
+  root.add_component<enemy>().hp = 10;
+  const engine::Template foe{&root, "Foe"};
+  struct Case {
+    int wave;
+    bool boss;
+    float health;
+  } cases[] = {{1, false, 10}, {5, false, 14}, {10, false, 19}, {5, true, 14}, {10, true, 19}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.boss ? "boss of wave " : "wave ") << c.wave);
+    kill_all();
+    waves->once = false;
+    waves->wavecounter = c.wave - 1;
+    // A boss group comes after a wave of none; an ordinary wave of one spawns at once.
+    give_wave(c.wave, c.boss ? 0 : 1, 1.0f, 1, foe);
+    if (c.boss) (c.wave == 5 ? waves->wave5boss : waves->wave10boss) = {foe};
+    waves->checkwave();
+    ASSERT_EQ(enemies(), 1);
+    enemy& spawn = *wave_parent->child(0)->get<enemy>();
+    EXPECT_FLOAT_EQ(spawn.hp, c.health);
+    EXPECT_TRUE(spawn.starter.get() == battle) << "the enemy fights for this battle";
+    world.step();
+    EXPECT_FLOAT_EQ(spawn.fhp, c.health) << "its full health is the raised one";
+  }
 }
 
 // The difficulty rate is set once, from "flevel" and "lost" as stored when the battle starts.
