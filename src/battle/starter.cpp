@@ -7,6 +7,7 @@
 #include "battle/number_text.h"
 #include "battle/offers.h"
 #include "battle/saturating.h"
+#include "battle/screencanv.h"
 #include "battle/shuffle_list.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
@@ -180,6 +181,13 @@ void starter::hit_base(float damage) {
   }
   basehp -= damage;
   updhp();
+}
+
+// The HUD canvas makes the icon: the first one on the main camera's object or below it.
+void starter::show_coin_icon(engine::Vec3 world_point) {
+  engine::Camera* camera = engine::Camera::main(world());
+  screencanv* canvas = camera ? camera->object().in_children<screencanv>() : nullptr;
+  if (canvas) canvas->coingen(world_point);
 }
 
 void starter::heal_base(float amount) {

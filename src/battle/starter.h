@@ -97,7 +97,7 @@ class starter : public engine::Component, public board::BuildHost, public combat
   engine::GameObject* wave_parent() override;
   void hit_base(float damage) override;
   void pay_coins(int amount) override { addcoin(amount); }
-  void show_coin_icon(engine::Vec3) override {}
+  void show_coin_icon(engine::Vec3 world_point) override;
   void heal_base(float amount) override;
   engine::GameObject* board_root() override { return hex.get(); }
 

@@ -6,6 +6,7 @@
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
 #include "battle/scene_switch.h"
+#include "battle/screencanv.h"
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
 #include "battle/wave_check.h"
@@ -47,6 +48,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<LevelLayout>("LevelLayout");
   registry.add<chest>("chest");
   registry.add<SceneSwitch>("SceneSwitch");
+  registry.add<screencanv>("screencanv");
   registry.add<shootitem>("shootitem");
   registry.add<upgradecards>("upgradecards");
   registry.add<enemy>("enemy");
