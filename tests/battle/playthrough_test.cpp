@@ -2,22 +2,22 @@
 // the fight button, waves, kills, coins, the build phases between waves, and victory or defeat.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 
 #include "battle/ingame.h"
 #include "engine/core/world.h"
-#include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
 #include "game/game.h"
+#include "battle/starter.h"
+#include "battle/wavegen.h"
 #include "support/battle_player.h"
+#include "support/scoped_prefs.h"
 
 namespace {
 
 class Playthrough : public ::testing::TestWithParam<int> {
  protected:
-  Playthrough() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
-  ~Playthrough() override { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
+  test_support::ScopedPrefs prefs;
 };
 
 TEST_P(Playthrough, TheBattleEndsInVictoryOrDefeat) {
@@ -34,7 +34,11 @@ TEST_P(Playthrough, TheBattleEndsInVictoryOrDefeat) {
   const int flevel = engine::prefs().get_int("flevel", 0);
   EXPECT_EQ(flevel, player.won() ? 1 : 0);
   EXPECT_EQ(engine::prefs().get_int("lost", 0), player.lost() ? 1 : 0);
-  EXPECT_EQ(engine::prefs().get_int("tmpgem", 0), world.all_of_type<ingame>().at(0)->coincount);
+  const ingame& hud = *world.all_of_type<ingame>().at(0);
+  EXPECT_EQ(engine::prefs().get_int("tmpgem", 0), hud.coincount);
+  if (player.won()) {
+    EXPECT_EQ(hud.coincount, 10 * world.all_of_type<starter>().at(0)->wavegen->totalwaves) << "every wave was fought";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, Playthrough, ::testing::Range(0, 17));

@@ -9,6 +9,8 @@
 #include "board/itemui.h"
 #include "board/tags.h"
 #include "board/tile.h"
+#include "combat/upgradecards.h"
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "driver/pointer_gestures.h"
 #include "engine/physics/collider.h"
@@ -46,17 +48,36 @@ bool BattlePlayer::lost() const { return hud_->over() && !hud_->done; }
 bool BattlePlayer::over() const { return hud_->over(); }
 
 bool BattlePlayer::play_to_end(float seconds) {
-  const double end = world_.time() + seconds;
-  while (!over() && world_.time() < end) {
+  const double end = played_ + seconds;
+  while (!over() && played_ < end) {
     build();
-    fight(static_cast<float>(end - world_.time()));
+    fight(static_cast<float>(end - played_));
   }
   return over();
 }
 
+void BattlePlayer::step() {
+  if (!choose_card()) world_.advance(kStep);
+  played_ += kStep;
+}
+
+bool BattlePlayer::choose_card() {
+  upgradecards* cards = battle_->get<upgradecards>();
+  engine::Animator* panel = cards ? cards->upgenab.get() : nullptr;
+  if (!panel || !panel->object().active_in_hierarchy() || world_.time_scale() > 0) return false;
+  for (const engine::ObjectRef& card : cards->cards) {
+    engine::Button* button = card ? card->get<engine::Button>() : nullptr;
+    if (!button || !button->clickable()) continue;
+    log_.push_back("card " + card->name);
+    engine::press(world_, *card);
+    return true;
+  }
+  return false;
+}
+
 void BattlePlayer::build() {
   engine::GameObject* chest = battle_->lockg.get();
-  for (int wait = 0; chest && !chest->active_self() && wait < 8; ++wait) world_.advance(kStep);
+  for (int wait = 0; chest && !chest->active_self() && wait < 8; ++wait) step();
   if (chest && chest->active_in_hierarchy()) {
     engine::press(world_, *chest);
     world_.advance(0.5f);
@@ -67,10 +88,10 @@ void BattlePlayer::build() {
 void BattlePlayer::fight(float seconds) {
   engine::click_button_for_key(world_, "Space");
   log_.push_back("fight at " + std::to_string(coins_of(*battle_)) + " coins");
-  const double end = world_.time() + seconds;
+  const double end = played_ + seconds;
   do {
-    world_.advance(kStep);
-  } while (battle_->fighting() && !over() && world_.time() < end);
+    step();
+  } while (battle_->fighting() && !over() && played_ < end);
 }
 
 // A merge first, since it doubles a weapon at the price of a piece; else the first offer that can be

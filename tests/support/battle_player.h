@@ -43,11 +43,16 @@ class BattlePlayer {
   std::vector<itemui*> powered_pieces() const;
   bool drag(engine::GameObject& from, engine::GameObject& to);
   bool over() const;
+  // Presses a card when the card choice pauses the game; false if no choice is open.
+  bool choose_card();
+  // Advances one step of play; paused play counts too, so that waits end.
+  void step();
 
   engine::World& world_;
   starter* battle_;
   ingame* hud_;
   std::vector<std::string> log_;
+  double played_ = 0;  // seconds of play, paused ones included
 };
 
 }  // namespace test_support
