@@ -35,7 +35,10 @@ void screencanv::coingen(engine::Vec3 point) {
       world().instantiate(uiImageTemplate, transform().position(), engine::Quat::identity(), &object());
   if (!icon) return;
   if (coingo* flight = icon->get<coingo>()) {
-    if (engine::RectTransform* counter = coini.get()) flight->pos = counter->transform().position();
+    if (engine::RectTransform* counter = coini.get()) {
+      counter->sync();
+      flight->pos = counter->transform().position();
+    }
   }
   engine::Camera* camera = engine::Camera::main(world());
   engine::RectTransform* rect = icon->get<engine::RectTransform>();
