@@ -24,21 +24,16 @@ namespace {
 
 constexpr int kMostMembers = 3;
 
-}  // namespace
-
-namespace {
-
 // What the ray straight down from a member finds.
-std::optional<engine::RaycastHit> below(const engine::World& world, const engine::GameObject& member) {
+std::optional<engine::RaycastHit> below(engine::World& world, const engine::GameObject& member) {
   engine::Vec3 above = member.transform().position() + engine::Vec3::up() * mover::kProbeLift;
-  return world.find_service<engine::Physics>()->raycast({above, -engine::Vec3::up()},
-                                                       std::numeric_limits<float>::infinity());
+  const float unlimited = std::numeric_limits<float>::infinity();
+  return world.service<engine::Physics>().raycast({above, -engine::Vec3::up()}, unlimited);
 }
 
 }  // namespace
 
 bool group_fits(const mover& controller, engine::GameObject& holder) {
-  if (!controller.world().find_service<engine::Physics>()) return false;
   int members = std::min(holder.child_count(), kMostMembers);
   if (members < 2) return false;
   for (int k = 0; k < members; ++k) {
@@ -58,13 +53,10 @@ void probe_members(mover& controller, engine::GameObject& holder) {
   // What an earlier, failed probe recorded must not land or refuse a member now.
   for (auto* cell : cells) *cell = nullptr;
   controller.joined = false;
-  engine::Physics& physics = controller.world().service<engine::Physics>();
   int members = std::min(holder.child_count(), kMostMembers);
   for (int k = 0; k < members; ++k) {
     engine::GameObject* member = holder.child(k);
-    if (!member) continue;
-    engine::Vec3 above = member->transform().position() + engine::Vec3::up() * mover::kProbeLift;
-    auto hit = physics.raycast({above, -engine::Vec3::up()}, std::numeric_limits<float>::infinity());
+    auto hit = member ? below(controller.world(), *member) : std::nullopt;
     if (!hit) continue;
     const std::string& tag = hit->collider->tag();
     if (tag == kCellTag) {
