@@ -20,7 +20,6 @@ const engine::Json kSpinnerStates = engine::Json::parse(R"([
   {"name": "idle", "entry": true, "loop": true, "length": 1}, {"name": "Propel", "loop": true, "length": 1}])");
 const engine::Json kPopStates = engine::Json::parse(R"([{"name": "scale", "length": 0.3}])");
 const engine::Json kPanelStates = engine::Json::parse(R"([{"name": "build", "entry": true, "length": 1}])");
-const engine::Json kWarningStates = engine::Json::parse(R"([{"name": "waveanim", "length": 1.8}])");
 
 GameObject& child(GameObject& parent, const std::string& name, bool active = true) {
   GameObject& o = parent.world().create(name, &parent);
@@ -52,6 +51,7 @@ void BattleWorld::build_battle_objects() {
   drag = made.drag;
   tutorial = made.tutorial;
   waves = made.waves;
+  warnings = made.warnings;
   waves->coinstart = 20;
   waves->itemavail = {0};
   wave_parent = &world.create("WavePos");
@@ -127,12 +127,7 @@ void BattleWorld::build_hud() {
   hud->lose = defeat;
   hud->cointxt1 = gems_after_defeat;
   hud->quit = quit_dialog;
-  for (const char* name : {"WaveWarning", "BossWarning", "CoinWarning"}) {
-    GameObject& sign = child(ui, name, false);
-    animator_with(sign, kWarningStates);
-    warnings.push_back(&sign);
-    hud->warn.emplace_back(&sign);
-  }
+
   hand = &animator_with(world.create("Hand"), kHandStates);
   hand->object().set_active(false);
   battle->hand = hand;
@@ -171,16 +166,13 @@ void BattleWorld::begin(int level, int tut) {
   world.step();
 }
 
-bool BattleWorld::warning_shown(int index) const {
-  const GameObject& sign = *warnings.at(index);
-  return sign.active_self() && sign.get<engine::Animator>()->current_state() == "waveanim";
-}
+bool BattleWorld::warning_shown(int index) const { return test_support::warning_shown(*warnings.at(index)); }
 
 void BattleWorld::hide_warnings() {
   for (GameObject* sign : warnings) sign->set_active(false);
 }
 
-bool BattleWorld::accepts_drops(const tile& cell) { return cell.get<engine::Collider>()->enabled; }
+bool BattleWorld::accepts_drops(const tile& cell) { return test_support::accepts_drops(cell); }
 
 int BattleWorld::stored(const char* key) { return engine::prefs().get_int(key, -1); }
 void BattleWorld::store(const char* key, int value) { engine::prefs().set_int(key, value); }

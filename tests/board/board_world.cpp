@@ -40,13 +40,7 @@ BoardWorld::BoardWorld() {
   drag = made.drag;
   tutorial = made.tutorial;
   waves = made.waves;
-  for (const char* name : {"WaveWarning", "BossWarning", "CoinWarning"}) {
-    GameObject& sign = child(camera->object(), name, false);
-    sign.add_component<engine::Animator>().states =
-        engine::read_animator_states(engine::Json::parse(R"([{"name": "waveanim", "length": 1.8}])"));
-    hud->warn.emplace_back(&sign);
-    coin_warning = &sign;
-  }
+  coin_warning = made.warnings.at(2);
 
   landing_marker = &world.create("LandingMarker");
   landing_marker->transform().local_position = {0, 0.05f, 0};
@@ -60,13 +54,11 @@ BoardWorld::BoardWorld() {
   battle->genparent = offers;
 }
 
-bool BoardWorld::coin_warning_shown() const {
-  return coin_warning->active_self() && coin_warning->get<engine::Animator>()->current_state() == "waveanim";
-}
+bool BoardWorld::coin_warning_shown() const { return test_support::warning_shown(*coin_warning); }
 
 void BoardWorld::hide_coin_warning() { coin_warning->set_active(false); }
 
-bool BoardWorld::accepts_drops(const tile& cell) { return cell.get<engine::Collider>()->enabled; }
+bool BoardWorld::accepts_drops(const tile& cell) { return test_support::accepts_drops(cell); }
 
 void BoardWorld::set_tut(int value) { engine::prefs().set_int("tut", value); }
 

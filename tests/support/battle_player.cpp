@@ -15,6 +15,7 @@
 #include "driver/pointer_gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
+#include "support/battle_objects.h"
 
 namespace test_support {
 
@@ -22,9 +23,8 @@ namespace {
 
 constexpr float kStep = 0.25f;
 
-bool accepts_drops(const tile& cell) {
-  const engine::Collider* collider = cell.get<engine::Collider>();
-  return collider && collider->enabled && cell.object().active_in_hierarchy() && !cell.filled && !cell.blocked;
+bool free_and_open(const tile& cell) {
+  return accepts_drops(cell) && cell.object().active_in_hierarchy() && !cell.filled && !cell.blocked;
 }
 
 bool same_weapon(const itemui& a, const itemui& b) {
@@ -140,7 +140,7 @@ tile* BattlePlayer::linked_free_cell(const itemui& offer) const {
     if (!at) continue;
     for (int direction : board::kScanOrder) {
       tile* next = at->neighbour(direction);
-      if (!next || !accepts_drops(*next)) continue;
+      if (!next || !free_and_open(*next)) continue;
       if (powered->has_branch(direction) || offer.has_branch(board::opposite(direction))) return next;
     }
   }
