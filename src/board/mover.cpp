@@ -88,11 +88,15 @@ void mover::pick_up_piece(itemui& piece) {
 }
 
 engine::Vec3 mover::GetMouseWorldPosition() const {
+  return drag_plane_point(world().service<engine::Input>().position());
+}
+
+engine::Vec3 mover::drag_plane_point(engine::Vec2 screen_point) const {
   engine::Camera* camera = engine::Camera::main(world());
   if (!camera) return transform().position();
   // Depth along the view, so the drag plane is level with this object wherever the pointer is.
   float depth = camera->world_to_screen(transform().position()).z;
-  return camera->screen_to_world(world().service<engine::Input>().position(), depth);
+  return camera->screen_to_world(screen_point, depth);
 }
 
 void mover::update() {
@@ -111,11 +115,7 @@ engine::Vec2 mover::carry_point() const {
 // The carried object is drawn where its drop is probed, so it lands on the cell it is seen over.
 void mover::carry() {
   engine::Transform& carried = carriedRect->transform();
-  engine::Vec3 at = GetMouseWorldPosition();
-  if (engine::Camera* camera = engine::Camera::main(world())) {
-    at = camera->screen_to_world(carry_point(), camera->world_to_screen(transform().position()).z);
-  }
-  carried.set_position(at + carried.up() * kCarryLift);
+  carried.set_position(drag_plane_point(carry_point()) + carried.up() * kCarryLift);
   if (!holdermove) show_merge_hint();
   show_landing();
 }

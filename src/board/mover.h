@@ -56,6 +56,8 @@ class mover : public engine::Component {
   // The screen point the carried object is drawn over and its drop is probed at: the pointer raised by
   // offsetY, so that a finger does not hide what it carries.
   engine::Vec2 carry_point() const;
+  // The world point under a screen point on the drag plane.
+  engine::Vec3 drag_plane_point(engine::Vec2 screen_point) const;
 
  private:
   void pick_up_group(engine::GameObject& holder);
