@@ -1,16 +1,21 @@
 #include "battle/chest.h"
 
 #include "battle/starter.h"
+#include "battle/tutactivate.h"
 #include "engine/core/world.h"
 
 void chest::describe(engine::Describe<chest>& d) {
   d.field("starter", &chest::starter).field("reroll", &chest::reroll).op("open", &chest::open);
 }
 
-// The reroll button shows before the offers are laid out, so that the tutorial can hide it again.
+// The reroll button shows before the offers are laid out, so that the tutorial can hide it again; once
+// the tutorial has hidden it, it stays hidden for the rest of the scene.
 void chest::open() {
   if (!object().active_in_hierarchy()) return;
-  if (engine::GameObject* button = reroll.get()) button->set_active(true);
+  ::starter* battle = starter.get();
+  tutactivate* tutorial = battle ? battle->get<tutactivate>() : nullptr;
+  bool held_back = tutorial && tutorial->reroll_hidden();
+  if (engine::GameObject* button = reroll.get(); button && !held_back) button->set_active(true);
   object().set_active(false);
   if (::starter* battle = starter.get()) battle->genrandom();
 }

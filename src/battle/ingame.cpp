@@ -1,14 +1,183 @@
 #include "battle/ingame.h"
 
-void ingame::describe(engine::Describe<ingame>& d) {
-  d.field("loseon_calls", &ingame::loseon_calls)
-      .field("winon_calls", &ingame::winon_calls)
-      .field("warncoin_calls", &ingame::warncoin_calls)
-      .op("loseon", &ingame::loseon)
-      .op("winon", &ingame::winon)
-      .op("warncoin", &ingame::warncoin);
+#include "battle/saturating.h"
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+#include "engine/input/device.h"
+#include "engine/store/analytics.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+constexpr int kMenuScene = 0;
+// Keys a victory pays: a whole number from 1 to 4.
+constexpr int kFewestKeys = 1;
+constexpr int kMostKeys = 4;
+// "level" that a victory turns back, and what it becomes: through wins alone 10 and 11 alternate.
+constexpr int kLevelPastTheLoop = 12;
+constexpr int kLevelLoopStart = 10;
+constexpr int kLevelsPerStage = 5;
+constexpr int kStageThemes = 4;
+
+void write(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (engine::Text* t = label.get()) t->set_text(text);
 }
 
-void ingame::loseon() { ++loseon_calls; }
-void ingame::winon() { ++winon_calls; }
-void ingame::warncoin() { ++warncoin_calls; }
+void show(const engine::ObjectRef& object, bool shown) {
+  if (engine::GameObject* o = object.get()) o->set_active(shown);
+}
+
+std::string level_text(int64_t level) { return std::to_string(level); }
+
+}  // namespace
+
+void ingame::describe(engine::Describe<ingame>& d) {
+  d.field("wavenum", &ingame::wavenum)
+      .field("win", &ingame::win)
+      .field("keytxt", &ingame::keytxt)
+      .field("cointxt", &ingame::cointxt)
+      .field("cointxt1", &ingame::cointxt1)
+      .field("lose", &ingame::lose)
+      .field("done", &ingame::done)
+      .field("quit", &ingame::quit)
+      .field("isFast", &ingame::isFast)
+      .field("coincount", &ingame::coincount)
+      .field("warn", &ingame::warn)
+      .op("warnwave", &ingame::warnwave)
+      .op("warnboss", &ingame::warnboss)
+      .op("warncoin", &ingame::warncoin)
+      .op("winon", &ingame::winon)
+      .op("loseon", &ingame::loseon)
+      .op("ToggleSpeed", &ingame::ToggleSpeed)
+      .op("ToggleSpeed1", &ingame::ToggleSpeed1)
+      .op("quitgame", &ingame::quitgame)
+      .op("mainscene", &ingame::mainscene);
+}
+
+void ingame::start() {
+  engine::keep_screen_awake(world(), true);
+  levelLoader.LoadfLevel();
+  started_level_ = levelLoader.flevel;
+  engine::analytics().game_started(level_text(started_level_ + 1));
+}
+
+// --- waves and warnings
+
+void ingame::write_wave_label(int wave, int totalwave) {
+  write(wavenum, "Waves " + std::to_string(wave) + "/" + std::to_string(totalwave));
+}
+
+void ingame::setwave(int wave, int totalwave) {
+  write_wave_label(wave, totalwave);
+  coincount = battle::saturate(static_cast<int64_t>(wave) * kGemsPerWave);
+  warnwave();
+}
+
+void ingame::setwave1(int wave, int totalwave) { write_wave_label(wave, totalwave); }
+
+void ingame::warnwave() { show_warning(kWaveWarning); }
+void ingame::warnboss() { show_warning(kBossWarning); }
+void ingame::warncoin() { show_warning(kCoinWarning); }
+
+// Hiding the warning again is the warning's own animation's business.
+void ingame::show_warning(int index) {
+  if (index >= static_cast<int>(warn.size())) return;
+  engine::GameObject* sign = warn[index].get();
+  if (!sign) return;
+  sign->set_active(true);
+  if (auto* animator = sign->get<engine::Animator>()) animator->play("waveanim");
+}
+
+// --- the end of the battle
+
+// A defeat that comes first ends the battle: enemies killed afterwards do not turn it into a victory.
+void ingame::winon() {
+  if (done || defeated_) return;
+  store_victory();
+  world().set_time_scale(1);
+  engine::analytics().game_finished(true, 0, level_text(levelLoader.flevel));
+}
+
+// Each counter is loaded right before it changes and saved right after, all in one transaction, so the
+// rewards and the progress reach the store together.
+void ingame::store_victory() {
+  engine::PrefsTransaction together(engine::prefs());
+  levelLoader.Loadtmpkey();
+  levelLoader.tmpkey = world().random().range(kFewestKeys, kMostKeys + 1);
+  levelLoader.Savetmpkey();
+  write(keytxt, std::to_string(levelLoader.tmpkey));
+  levelLoader.Loadtmpgem();
+  levelLoader.tmpgem = coincount;
+  levelLoader.Savetmpgem();
+  write(cointxt, std::to_string(levelLoader.tmpgem));
+  show(win, true);
+
+  levelLoader.LoadLevel();
+  levelLoader.level = battle::saturating_add(levelLoader.level, 1);
+  levelLoader.LoadfLevel();
+  levelLoader.flevel = battle::saturating_add(levelLoader.flevel, 1);
+  if (levelLoader.level == kLevelPastTheLoop) levelLoader.level = kLevelLoopStart;
+  levelLoader.SaveLevel();
+  levelLoader.SavefLevel();
+  done = true;
+
+  levelLoader.LoadfakeLevel();
+  levelLoader.fakelvl = battle::saturating_add(levelLoader.fakelvl, 1);
+  if (levelLoader.fakelvl == kLevelsPerStage + 1) {
+    levelLoader.fakelvl = 1;
+    levelLoader.LoadStage();
+    levelLoader.stage = battle::saturating_add(levelLoader.stage, 1);
+    levelLoader.SaveStage();
+    levelLoader.LoadfStage();
+    levelLoader.fakestage = battle::saturating_add(levelLoader.fakestage, 1);
+    if (levelLoader.fakestage == kStageThemes) levelLoader.fakestage = 0;
+    levelLoader.SavefStage();
+  }
+  levelLoader.SavefakeLevel();
+}
+
+// A victory that comes first ends the battle: a last enemy projectile cannot turn it into a defeat.
+void ingame::loseon() {
+  if (done) return;
+  defeated_ = true;
+  {
+    engine::PrefsTransaction together(engine::prefs());
+    levelLoader.Loadtmpgem();
+    levelLoader.tmpgem = coincount;
+    levelLoader.Savetmpgem();
+    write(cointxt1, std::to_string(levelLoader.tmpgem));
+    show(lose, true);
+    world().set_time_scale(1);
+    levelLoader.Loadlost();
+    levelLoader.lost = battle::saturating_add(levelLoader.lost, 1);
+    levelLoader.Savelost();
+  }
+  engine::analytics().game_finished(false, 0, level_text(started_level_));
+}
+
+// --- speed, pause and the menu
+
+void ingame::ToggleSpeed() {
+  isFast = !isFast;
+  ToggleSpeed1();
+}
+
+void ingame::ToggleSpeed1() { world().set_time_scale(isFast ? kFastSpeed : 1.0f); }
+
+// Closing the dialog resumes at normal speed even if fast speed was on; ToggleSpeed1 brings it back.
+// Without a dialog to close again there is no pause either.
+void ingame::quitgame() {
+  engine::GameObject* dialog = quit.get();
+  if (!dialog) return;
+  bool showing = dialog->active_self();
+  dialog->set_active(!showing);
+  world().set_time_scale(showing ? 1.0f : 0.0f);
+}
+
+void ingame::mainscene() {
+  world().set_time_scale(1);
+  world().request_scene(kMenuScene);
+}
+
+void ingame::coinins(float, float, float) {}

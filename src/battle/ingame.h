@@ -1,17 +1,65 @@
 #pragma once
-// The battle HUD under the main camera: it counts the outcomes and warnings it is asked to show.
+// The battle HUD under the main camera: the wave label and the three warnings, speed, pause and the
+// way back to the menu. It concludes the battle: victory or defeat fixes the rewards that the menu
+// credits later, advances the stored progress and tells the analytics how the battle went.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
+#include "progress/level_loader.h"
+
+namespace engine {
+class Text;
+}
 
 class ingame : public engine::Component {
  public:
-  int loseon_calls = 0;
-  int winon_calls = 0;
-  int warncoin_calls = 0;
+  static constexpr float kFastSpeed = 1.5f;
+  static constexpr int kGemsPerWave = 10;
+  static constexpr int kWaveWarning = 0;
+  static constexpr int kBossWarning = 1;
+  static constexpr int kCoinWarning = 2;
+
+  LevelLoader levelLoader;
+  engine::Ref<engine::Text> wavenum;
+  engine::ObjectRef win;
+  engine::Ref<engine::Text> keytxt;
+  engine::Ref<engine::Text> cointxt;
+  engine::Ref<engine::Text> cointxt1;
+  engine::ObjectRef lose;
+  bool done = false;
+  engine::ObjectRef quit;
+  bool isFast = false;
+  int coincount = 0;
+  std::vector<engine::ObjectRef> warn;
 
   static void describe(engine::Describe<ingame>& d);
 
-  void loseon();
-  void winon();
+  void start() override;
+
+  void setwave(int wave, int totalwave);
+  void setwave1(int wave, int totalwave);
+  void warnwave();
+  void warnboss();
   void warncoin();
+  void winon();
+  void loseon();
+  void ToggleSpeed();
+  void ToggleSpeed1();
+  void quitgame();
+  void mainscene();
+  void coinins(float x, float y, float z);
+
+  // The battle has ended, won or lost.
+  bool over() const { return done || defeated_; }
+
+ private:
+  void show_warning(int index);
+  void write_wave_label(int wave, int totalwave);
+  void store_victory();
+
+  int64_t started_level_ = 0;  // "flevel" as loaded at set-up
+  bool defeated_ = false;
 };

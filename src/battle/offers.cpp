@@ -1,5 +1,6 @@
 #include "battle/offers.h"
 
+#include "battle/saturating.h"
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
@@ -48,7 +49,7 @@ void lay_out_offers(starter& battle) {
     battle.genrandomtut();
     tutactivate* tutorial = battle.get<tutactivate>();
     if (!tutorial) return;
-    if (engine::GameObject* button = tutorial->reroll.get()) button->set_active(false);
+    tutorial->hide_reroll();
     if (tut == progress::kTutorialFirstFight) tutorial->step1deactive();
     return;
   }
@@ -77,7 +78,7 @@ void lay_out_tutorial_offers(starter& battle) {
 void reroll_offers(starter& battle) {
   ::wavegen* generator = battle.wavegen.get();
   if (!generator || generator->coinstart < starter::kRerollPrice) return;
-  generator->coinstart -= starter::kRerollPrice;
+  generator->coinstart = saturating_sub(generator->coinstart, starter::kRerollPrice);
   destroy_offers(battle);
   battle.genrandom();
   battle.write_coins();

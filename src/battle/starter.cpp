@@ -6,6 +6,8 @@
 #include "battle/level_layout.h"
 #include "battle/number_text.h"
 #include "battle/offers.h"
+#include "battle/saturating.h"
+#include "battle/screencanv.h"
 #include "battle/shuffle_list.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
@@ -16,7 +18,6 @@
 #include "engine/anim/animator.h"
 #include "engine/input/camera.h"
 #include "engine/anim/camera_shake.h"
-#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/core/world.h"
@@ -182,6 +183,13 @@ void starter::hit_base(float damage) {
   updhp();
 }
 
+// The HUD canvas makes the icon: the first one on the main camera's object or below it.
+void starter::show_coin_icon(engine::Vec3 world_point) {
+  engine::Camera* camera = engine::Camera::main(world());
+  screencanv* canvas = camera ? camera->object().in_children<screencanv>() : nullptr;
+  if (canvas) canvas->coingen(world_point);
+}
+
 void starter::heal_base(float amount) {
   basehp = std::min(basehp + amount, basefhp);
   updhp();
@@ -215,7 +223,7 @@ ingame* starter::find_hud() const {
 void starter::addcoin(int coin) {
   ::wavegen* generator = wavegen.get();
   if (!generator) return;
-  generator->coinstart += coin;
+  generator->coinstart = battle::saturating_add(generator->coinstart, coin);
   write_coins();
   pop_coins();
 }
@@ -223,7 +231,7 @@ void starter::addcoin(int coin) {
 void starter::deccoin(int coin) {
   ::wavegen* generator = wavegen.get();
   if (!generator) return;
-  generator->coinstart -= coin;
+  generator->coinstart = battle::saturating_sub(generator->coinstart, coin);
   write_coins();
 }
 
@@ -256,7 +264,7 @@ engine::GameObject* starter::wave_parent() {
 
 void starter::tutorial_placed() {
   if (tutactivate* tutorial = get<tutactivate>()) {
-    if (engine::Button* fight = tutorial->fightbtn.get()) fight->enabled = fight->interactable = true;
+    tutorial->set_fight_button(true);
     tutorial->step2deactive();
   }
   if (engine::Animator* pointer = hand.get()) pointer->play("handfightbtn");
@@ -275,7 +283,11 @@ void starter::reroll() { battle::reroll_offers(*this); }
 
 // --- fight
 
+// The fight button and its key do nothing while a fight runs or once the battle is over.
 void starter::fight() {
+  if (fighting_) return;
+  if (ingame* hud = find_hud(); hud && hud->over()) return;
+  fighting_ = true;
   if (::wavegen* generator = wavegen.get()) generator->checkwave();
   if (engine::Animator* panel = panelanim.get()) panel->set_bool("fight", true);
   itemui* core = propelmain.get();
@@ -297,6 +309,7 @@ void starter::fight() {
 }
 
 void starter::stopfight() {
+  fighting_ = false;
   if (engine::Animator* panel = panelanim.get()) panel->set_bool("fight", false);
   if (engine::Animator* spinner = core_spinner(propelmain.get())) spinner->play("idle");
   invoke(&starter::lockon, kLockDelay);

@@ -80,6 +80,7 @@ class starter : public engine::Component, public board::BuildHost, public combat
   void fight();
   void stopfight();
   void lockon();
+  bool fighting() const { return fighting_; }
 
   // The coin counter on screen, and its pop when coins come in.
   void write_coins();
@@ -96,7 +97,7 @@ class starter : public engine::Component, public board::BuildHost, public combat
   engine::GameObject* wave_parent() override;
   void hit_base(float damage) override;
   void pay_coins(int amount) override { addcoin(amount); }
-  void show_coin_icon(engine::Vec3) override {}
+  void show_coin_icon(engine::Vec3 world_point) override;
   void heal_base(float amount) override;
   engine::GameObject* board_root() override { return hex.get(); }
 
@@ -114,4 +115,7 @@ class starter : public engine::Component, public board::BuildHost, public combat
   void hide_hand();
 
   engine::ObjectRef shown_layout_;
+  // From fight until the wave generator sends the battle back to build; a battle that ends in victory or
+  // defeat never goes back.
+  bool fighting_ = false;
 };

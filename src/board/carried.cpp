@@ -20,6 +20,12 @@ void show_pricetag(itemui& piece, bool shown) {
   if (engine::GameObject* tag = piece.pricetag()) tag->set_active(shown);
 }
 
+int group_price(engine::GameObject& holder) {
+  int sum = 0;
+  for (itemui* member : holder.all_in_children<itemui>()) sum += member->pricenum;
+  return sum;
+}
+
 itemui* leader_of(engine::GameObject& holder) {
   engine::GameObject* first = holder.child_count() > 0 ? holder.child(0) : nullptr;
   return first ? first->get<itemui>() : nullptr;

@@ -14,5 +14,8 @@ void set_colliders_below(engine::GameObject& object, bool on);
 void show_pricetag(itemui& piece, bool shown);
 // A group's first member, whose price is the group's.
 itemui* leader_of(engine::GameObject& holder);
+// What a group costs: the prices of all its members. The leader's label shows the same sum once the
+// group has totalled it, 0.2 s after the members chose their variants.
+int group_price(engine::GameObject& holder);
 
 }  // namespace board

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "board/tile.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 
 namespace board {
 
@@ -21,7 +24,27 @@ namespace {
 
 constexpr int kMostMembers = 3;
 
+// What the ray straight down from a member finds.
+std::optional<engine::RaycastHit> below(engine::World& world, const engine::GameObject& member) {
+  engine::Vec3 above = member.transform().position() + engine::Vec3::up() * mover::kProbeLift;
+  const float unlimited = std::numeric_limits<float>::infinity();
+  return world.service<engine::Physics>().raycast({above, -engine::Vec3::up()}, unlimited);
+}
+
 }  // namespace
+
+bool group_fits(const mover& controller, engine::GameObject& holder) {
+  int members = std::min(holder.child_count(), kMostMembers);
+  if (members < 2) return false;
+  for (int k = 0; k < members; ++k) {
+    engine::GameObject* member = holder.child(k);
+    auto hit = member ? below(controller.world(), *member) : std::nullopt;
+    if (!hit || hit->collider->tag() != kCellTag) return false;
+    tile* cell = hit->collider->object().in_parents<tile>();
+    if (!cell || cell->blocked || cell->filled) return false;
+  }
+  return true;
+}
 
 void probe_members(mover& controller, engine::GameObject& holder) {
   std::array<bool*, kMostMembers> found = {&controller.d1, &controller.d2, &controller.d3};
@@ -30,13 +53,10 @@ void probe_members(mover& controller, engine::GameObject& holder) {
   // What an earlier, failed probe recorded must not land or refuse a member now.
   for (auto* cell : cells) *cell = nullptr;
   controller.joined = false;
-  engine::Physics& physics = controller.world().service<engine::Physics>();
   int members = std::min(holder.child_count(), kMostMembers);
   for (int k = 0; k < members; ++k) {
     engine::GameObject* member = holder.child(k);
-    if (!member) continue;
-    engine::Vec3 above = member->transform().position() + engine::Vec3::up() * mover::kProbeLift;
-    auto hit = physics.raycast({above, -engine::Vec3::up()}, std::numeric_limits<float>::infinity());
+    auto hit = member ? below(controller.world(), *member) : std::nullopt;
     if (!hit) continue;
     const std::string& tag = hit->collider->tag();
     if (tag == kCellTag) {
@@ -63,7 +83,7 @@ bool every_member_found(const mover& controller) {
 
 void land_members(mover& controller, engine::GameObject& holder, engine::GameObject& main_hit) {
   itemui* leader = leader_of(holder);
-  if (BuildHost* battle = controller.starter.get(); battle && leader) battle->spend(leader->totalprice);
+  if (BuildHost* battle = controller.starter.get()) battle->spend(controller.carried_price());
   controller.hascard = false;
   holder.transform().set_position(main_hit.transform().position());
 

@@ -39,7 +39,8 @@ void mover::describe(engine::Describe<mover>& d) {
       .field("tmpt1", &mover::tmpt1)
       .field("tmpt2", &mover::tmpt2)
       .field("tmpt3", &mover::tmpt3)
-      .field("starter", &mover::starter);
+      .field("starter", &mover::starter)
+      .field("landing_marker", &mover::landing_marker);
 }
 
 void mover::start() { starter = get<board::BuildHost>(); }
@@ -56,10 +57,14 @@ void mover::oncard(engine::GameObject& rect) {
   if (itemui* piece = rect.get<itemui>()) pick_up_piece(*piece);
 }
 
+// The group's price is its members' own, whether or not the leader has totalled them yet: what is
+// tested here is what the drop charges.
 void mover::pick_up_group(engine::GameObject& holder) {
   itemui* leader = board::leader_of(holder);
   if (!leader) return;
-  if (coins() < leader->totalprice) return warn_coins();
+  const int price = board::group_price(holder);
+  if (coins() < price) return warn_coins();
+  carried_price_ = price;
   holdermove = true;
   carriedRect = holder;
   spos = holder.transform().position();
@@ -72,6 +77,7 @@ void mover::pick_up_group(engine::GameObject& holder) {
 void mover::pick_up_piece(itemui& piece) {
   bool on_board = static_cast<bool>(piece.tile);
   if (!on_board && coins() < piece.pricenum) return warn_coins();
+  carried_price_ = on_board ? 0 : piece.pricenum;
   engine::GameObject& carried = piece.object();
   carriedRect = carried;
   spos = carried.transform().position();
@@ -82,11 +88,15 @@ void mover::pick_up_piece(itemui& piece) {
 }
 
 engine::Vec3 mover::GetMouseWorldPosition() const {
+  return drag_plane_point(world().service<engine::Input>().position());
+}
+
+engine::Vec3 mover::drag_plane_point(engine::Vec2 screen_point) const {
   engine::Camera* camera = engine::Camera::main(world());
   if (!camera) return transform().position();
   // Depth along the view, so the drag plane is level with this object wherever the pointer is.
   float depth = camera->world_to_screen(transform().position()).z;
-  return camera->screen_to_world(world().service<engine::Input>().position(), depth);
+  return camera->screen_to_world(screen_point, depth);
 }
 
 void mover::update() {
@@ -97,18 +107,45 @@ void mover::update() {
   if (input.released_this_frame()) drop();
 }
 
+engine::Vec2 mover::carry_point() const {
+  engine::Vec2 pointer = world().service<engine::Input>().position();
+  return {pointer.x, pointer.y + offsetY};
+}
+
+// The carried object is drawn where its drop is probed, so it lands on the cell it is seen over.
 void mover::carry() {
   engine::Transform& carried = carriedRect->transform();
-  carried.set_position(GetMouseWorldPosition() + carried.up() * kCarryLift);
+  carried.set_position(drag_plane_point(carry_point()) + carried.up() * kCarryLift);
   if (!holdermove) show_merge_hint();
+  show_landing();
 }
 
 std::optional<engine::RaycastHit> mover::board_hit() const {
   engine::Camera* camera = engine::Camera::main(world());
   if (!camera) return std::nullopt;
-  engine::Vec2 pointer = world().service<engine::Input>().position();
-  engine::Ray ray = camera->screen_to_ray({pointer.x, pointer.y + offsetY});
+  engine::Ray ray = camera->screen_to_ray(carry_point());
   return world().service<engine::Physics>().raycast(ray, camera->far_clip - camera->near_clip);
+}
+
+tile* mover::landing_cell() const {
+  std::optional<engine::RaycastHit> hit = board_hit();
+  if (!hit || hit->collider->tag() != board::kCellTag) return nullptr;
+  tile* cell = hit->collider->object().in_parents<tile>();
+  if (!cell || cell->blocked || cell->filled) return nullptr;
+  if (holdermove && carriedRect && !board::group_fits(*this, *carriedRect)) return nullptr;
+  return cell;
+}
+
+// The marker keeps its own height, above the cells and below what is carried.
+void mover::show_landing() {
+  engine::GameObject* marker = landing_marker.get();
+  if (!marker) return;
+  tile* cell = landing_cell();
+  marker->set_active(cell != nullptr);
+  if (!cell) return;
+  engine::Vec3 spot = cell->transform().position();
+  spot.y = marker->transform().position().y;
+  marker->transform().set_position(spot);
 }
 
 bool mover::weapons_match(const itemui& target) const {
@@ -130,6 +167,7 @@ void mover::show_merge_hint() {
 }
 
 void mover::drop() {
+  if (engine::GameObject* marker = landing_marker.get()) marker->set_active(false);
   std::optional<engine::RaycastHit> hit = board_hit();
   const std::string tag = hit ? hit->collider->tag() : std::string();
   if (tag == board::kCellTag) {
@@ -162,9 +200,16 @@ void mover::warn_coins() {
   if (board::BuildHost* battle = starter.get()) battle->warncoin();
 }
 
+// Coins can change while an offer is carried (a reroll by its key); a drop never takes them below 0.
+bool mover::can_still_pay() {
+  if (carried_price_ <= 0 || coins() >= carried_price_) return true;
+  warn_coins();
+  return false;
+}
+
 void mover::place(tile& cell) {
   itemui* piece = tmpitem.get();
-  if (!piece) return send_back();
+  if (!piece || !can_still_pay()) return send_back();
   hascard = false;
   engine::GameObject& moved = piece->object();
   moved.transform().set_position(cell.transform().position());
@@ -173,7 +218,7 @@ void mover::place(tile& cell) {
   if (tile* old = piece->tile.get()) {
     old->filled = false;
   } else {
-    if (board::BuildHost* battle = starter.get()) battle->spend(piece->pricenum);
+    if (board::BuildHost* battle = starter.get()) battle->spend(carried_price_);
     engine::GameObject* offers = moved.parent();
     if (offers && offers->parent()) moved.set_parent(offers->parent(), true);
   }
@@ -194,13 +239,13 @@ void mover::tutorial_after_place() {
 
 void mover::merge(itemui& target) {
   itemui* piece = tmpitem.get();
-  if (!piece) return send_back();
+  if (!piece || !can_still_pay()) return send_back();
   hascard = false;
   piece->join(target);
   if (tile* old = piece->tile.get()) {
     old->filled = false;
   } else if (board::BuildHost* battle = starter.get()) {
-    battle->spend(piece->pricenum);
+    battle->spend(carried_price_);
   }
   board::relight_from_core(*piece);
   tutorial_after_merge(target);
@@ -235,12 +280,13 @@ void mover::place_group(engine::GameObject& main_hit) {
   engine::GameObject* holder = carriedRect.get();
   if (!holder) return;
   board::probe_members(*this, *holder);
-  if (board::every_member_found(*this)) return board::land_members(*this, *holder, main_hit);
+  if (board::every_member_found(*this) && can_still_pay()) return board::land_members(*this, *holder, main_hit);
   d1 = d2 = d3 = false;
   send_back();
 }
 
 void mover::end_carry() {
+  carried_price_ = 0;
   carriedRect = nullptr;
   holdermove = false;
   hascard = false;

@@ -38,6 +38,8 @@ class mover : public engine::Component {
   engine::Ref<tile> tmpt2;
   engine::Ref<tile> tmpt3;
   board::InterfaceRef<board::BuildHost> starter;
+  // Shown over the cell that the carried piece or group would land on if let go now.
+  engine::ObjectRef landing_marker;
 
   static void describe(engine::Describe<mover>& d);
 
@@ -49,6 +51,13 @@ class mover : public engine::Component {
 
   // The battle's coins; 0 without a battle controller, so nothing can be bought then.
   int coins() const;
+  // What the carried offer costs, as tested at its pick-up; 0 for what already stands on the board.
+  int carried_price() const { return carried_price_; }
+  // The screen point the carried object is drawn over and its drop is probed at: the pointer raised by
+  // offsetY, so that a finger does not hide what it carries.
+  engine::Vec2 carry_point() const;
+  // The world point under a screen point on the drag plane.
+  engine::Vec3 drag_plane_point(engine::Vec2 screen_point) const;
 
  private:
   void pick_up_group(engine::GameObject& holder);
@@ -58,6 +67,11 @@ class mover : public engine::Component {
   void drop_on_cell(engine::GameObject& struck);
   void drop_on_piece(engine::GameObject& struck);
   void show_merge_hint();
+  void show_landing();
+  // The free, open cell a release would land the carried object on now; null if none.
+  tile* landing_cell() const;
+  // Whether the coins still cover the carried offer; warns when they do not.
+  bool can_still_pay();
   // Where the pointer ray, raised by offsetY, meets the board.
   std::optional<engine::RaycastHit> board_hit() const;
   bool weapons_match(const itemui& target) const;
@@ -71,4 +85,6 @@ class mover : public engine::Component {
   void tutorial_after_place();
   void tutorial_after_merge(itemui& target);
   void warn_coins();
+
+  int carried_price_ = 0;
 };

@@ -5,8 +5,11 @@
 #include "battle/chest.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
+#include "battle/scene_switch.h"
+#include "battle/screencanv.h"
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
+#include "battle/wave_check.h"
 #include "battle/wavegen.h"
 #include "board/itemobj.h"
 #include "board/itemui.h"
@@ -21,6 +24,11 @@
 #include "combat/enemy.h"
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
+#include "effects/AudioManager.h"
+#include "effects/CutoutMaskUI.h"
+#include "effects/OJig.h"
+#include "effects/enabledisable.h"
+#include "effects/register.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
@@ -39,6 +47,8 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<tutactivate>("tutactivate");
   registry.add<LevelLayout>("LevelLayout");
   registry.add<chest>("chest");
+  registry.add<SceneSwitch>("SceneSwitch");
+  registry.add<screencanv>("screencanv");
   registry.add<shootitem>("shootitem");
   registry.add<upgradecards>("upgradecards");
   registry.add<enemy>("enemy");
@@ -46,6 +56,11 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<bulletenemy>("bulletenemy");
   registry.add<coingo>("coingo");
   registry.add<coindeath>("coindeath");
+  registry.add<OJig>("OJig");
+  registry.add<enabledisable>("enabledisable");
+  registry.add<AudioManager>("AudioManager");
+  registry.add<register_>("register");
+  registry.add<CutoutMaskUI>("CutoutMaskUI");
 }
 
 namespace {
@@ -67,6 +82,7 @@ void install_scene_checks() {
   engine::SceneLoader::clear_checks();
   engine::SceneLoader::add_check(board::check_mutual_links);
   engine::SceneLoader::add_check(engine::check_bindings);
+  engine::SceneLoader::add_check(battle::check_waves);
   engine::SceneLoader::add_check(combat::check_combat_content);
   engine::SceneLoader::add_check(check_offer_weapons);
 }

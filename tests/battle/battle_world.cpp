@@ -2,6 +2,7 @@
 
 #include "battle/level_layout.h"
 #include "combat/shootitem.h"
+#include "engine/physics/collider.h"
 #include "engine/store/preference_store.h"
 #include "support/battle_objects.h"
 #include "support/types.h"
@@ -50,8 +51,12 @@ void BattleWorld::build_battle_objects() {
   drag = made.drag;
   tutorial = made.tutorial;
   waves = made.waves;
+  warnings = made.warnings;
   waves->coinstart = 20;
   waves->itemavail = {0};
+  wave_parent = &world.create("WavePos");
+  wave_parent->transform().local_position = {0, 0, 12};
+  waves->wavepos = wave_parent;
 }
 
 void BattleWorld::build_board() {
@@ -66,6 +71,7 @@ void BattleWorld::build_board() {
       GameObject& cell = child(layout, "Cell" + std::to_string(c));
       cell.transform().local_position = {1.125f * static_cast<float>(c) - 4, 0, -4};
       child(cell, "Closed", false);
+      cell.add_component<engine::BoxCollider>();
       auto& t = cell.add_component<tile>();
       if (c == 0) plan.core = &t;
     }
@@ -105,6 +111,23 @@ void BattleWorld::build_hud() {
   battle->panelanim = panel;
   reroll_button = &child(ui, "Reroll");
   tutorial->reroll = reroll_button;
+  fight_button = &child(ui, "Fight").add_component<engine::Button>();
+  tutorial->fightbtn = fight_button;
+  wave_label = &child(ui, "WaveLabel").add_component<engine::Text>();
+  hud->wavenum = wave_label;
+  victory = &child(ui, "Victory", false);
+  keys_won = &child(*victory, "Keys").add_component<engine::Text>();
+  gems_won = &child(*victory, "Gems").add_component<engine::Text>();
+  defeat = &child(ui, "Defeat", false);
+  gems_after_defeat = &child(*defeat, "Gems").add_component<engine::Text>();
+  quit_dialog = &child(ui, "Quit", false);
+  hud->win = victory;
+  hud->keytxt = keys_won;
+  hud->cointxt = gems_won;
+  hud->lose = defeat;
+  hud->cointxt1 = gems_after_defeat;
+  hud->quit = quit_dialog;
+
   hand = &animator_with(world.create("Hand"), kHandStates);
   hand->object().set_active(false);
   battle->hand = hand;
@@ -142,6 +165,14 @@ void BattleWorld::begin(int level, int tut) {
   if (tut != 50) store("tut", tut);
   world.step();
 }
+
+bool BattleWorld::warning_shown(int index) const { return test_support::warning_shown(*warnings.at(index)); }
+
+void BattleWorld::hide_warnings() {
+  for (GameObject* sign : warnings) sign->set_active(false);
+}
+
+bool BattleWorld::accepts_drops(const tile& cell) { return test_support::accepts_drops(cell); }
 
 int BattleWorld::stored(const char* key) { return engine::prefs().get_int(key, -1); }
 void BattleWorld::store(const char* key, int value) { engine::prefs().set_int(key, value); }

@@ -1,7 +1,8 @@
 #pragma once
 // A small battle built in code: the main camera with the HUD and the camera shake, the battle
-// controller's object with its wave generator, three level layouts of a few cells, three candidate
-// core pieces, four offer points, single and group offer templates, and the HUD objects.
+// controller's object with its wave generator and wave parent, three level layouts of a few cells with
+// colliders, three candidate core pieces, four offer points, single and group offer templates, and the
+// HUD objects: labels, panels, warnings and buttons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/anim/camera_shake.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "support/scoped_prefs.h"
@@ -47,6 +49,11 @@ class BattleWorld : public ::testing::Test {
   std::vector<tile*> cells_of(int layout) const;
   int blocked_count() const;
   static const std::string& state_of(const engine::Animator& animator) { return animator.current_state(); }
+  // The HUD's warning: 0 wave, 1 boss, 2 coins; shown means active and playing "waveanim".
+  bool warning_shown(int index) const;
+  // Hides every warning, as their animation does once played.
+  void hide_warnings();
+  static bool accepts_drops(const tile& cell);
 
   test_support::ScopedPrefs prefs;
   engine::World world{7};
@@ -69,6 +76,16 @@ class BattleWorld : public ::testing::Test {
   engine::Text* bar_label = nullptr;
   engine::GameObject* chest = nullptr;
   engine::GameObject* reroll_button = nullptr;
+  engine::Button* fight_button = nullptr;
+  engine::GameObject* wave_parent = nullptr;
+  engine::Text* wave_label = nullptr;
+  engine::GameObject* victory = nullptr;
+  engine::GameObject* defeat = nullptr;
+  engine::GameObject* quit_dialog = nullptr;
+  engine::Text* keys_won = nullptr;
+  engine::Text* gems_won = nullptr;
+  engine::Text* gems_after_defeat = nullptr;
+  std::vector<engine::GameObject*> warnings;
 
  private:
   void build_battle_objects();

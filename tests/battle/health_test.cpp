@@ -1,4 +1,6 @@
 // Base health: hits, the bar and its label, the clamp at 0 and the one report of defeat.
+#include <climits>
+
 #include "battle_world.h"
 
 namespace battle_test {
@@ -31,13 +33,15 @@ TEST_F(Health, HitsLowerTheBaseAndTheBar) {
     SCOPED_TRACE(c.name);
     battle->basehp = c.start;
     battle->basefhp = kHealth;
-    hud->loseon_calls = 0;
+    defeat->set_active(false);
+    store("lost", 0);
     for (int i = 0; i < c.walker_hits; ++i) battle->basehit();
     for (int i = 0; i < c.projectile_hits; ++i) battle->basehit1();
     EXPECT_FLOAT_EQ(battle->basehp, c.health);
     EXPECT_FLOAT_EQ(bar->value, c.health / kHealth);
     EXPECT_EQ(bar_label->text, c.label);
-    EXPECT_EQ(hud->loseon_calls, c.defeats);
+    EXPECT_EQ(defeat->active_self(), c.defeats > 0);
+    EXPECT_EQ(stored("lost"), c.defeats) << "each defeat counts once";
   }
 }
 
@@ -57,7 +61,7 @@ TEST_F(Health, HpupdateWritesTheHealthAsAFloatWithoutTheDefeatTest) {
   battle->basehp = 0;
   battle->hpupdate();
   EXPECT_EQ(bar_label->text, "0");
-  EXPECT_EQ(hud->loseon_calls, 0);
+  EXPECT_FALSE(defeat->active_self());
 }
 
 TEST_F(Health, HealingThroughUpdhpRefreshesTheBar) {
@@ -86,6 +90,24 @@ TEST_F(Health, CoinsAddWithAPopAndSubtractWithout) {
   EXPECT_EQ(waves->coinstart, 5);
   EXPECT_EQ(coin_label->text, "5");
   EXPECT_GT(coin_pop->state_time(), 0.5f) << "deccoin restarted the pop";
+}
+
+// In a release build an int that wraps turned 20 coins minus -2147483648 into -2147483629.
+TEST_F(Health, CoinsStopAtTheEndsOfTheirRange) {
+  struct Case {
+    int start;
+    bool add;
+    int coin;
+    int result;
+  } cases[] = {{20, true, INT_MAX, INT_MAX}, {0, true, INT_MAX, INT_MAX},     {20, false, INT_MIN, INT_MAX},
+               {-5, false, INT_MAX, INT_MIN}, {INT_MIN, true, -1, INT_MIN}, {20, false, 25, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.start << (c.add ? " + " : " - ") << c.coin);
+    waves->coinstart = c.start;
+    c.add ? battle->addcoin(c.coin) : battle->deccoin(c.coin);
+    EXPECT_EQ(waves->coinstart, c.result);
+    EXPECT_EQ(coin_label->text, std::to_string(c.result));
+  }
 }
 
 }  // namespace

@@ -23,21 +23,24 @@ TEST_F(Hosts, TheBuildHostPaysFromTheWaveGeneratorsCoinsAndWarnsThroughTheHud) {
   EXPECT_EQ(build().coins(), 13);
   EXPECT_EQ(coin_label->text, "13");
   build().warncoin();
-  EXPECT_EQ(hud->warncoin_calls, 1);
+  EXPECT_TRUE(warning_shown(ingame::kCoinWarning));
   battle->wavegen = nullptr;
   EXPECT_EQ(build().coins(), 0) << "without a wave generator nothing can be bought";
 }
 
 TEST_F(Hosts, TheTutorialsAnswersOpenTheFightOrLeaveTheLastPlacement) {
-  auto& button = world.create("Fight").add_component<engine::Button>();
-  tutorial->fightbtn = &button;
-  button.enabled = button.interactable = false;
+  engine::Button& button = *fight_button;
+  std::vector<tile*> cells = cells_of(1);
+  for (tile* t : cells) tutorial->tiles.emplace_back(t);
+  tutorial->tile2 = cells[5];
+  button.interactable = false;
   build().tutorial_placed();
   EXPECT_TRUE(button.enabled && button.interactable);
-  EXPECT_EQ(tutorial->step2_calls, 1);
+  for (tile* t : cells) EXPECT_FALSE(accepts_drops(*t)) << "no cell takes a drop until the fight";
   EXPECT_EQ(state_of(*hand), "handfightbtn");
   build().tutorial_merged();
-  EXPECT_EQ(tutorial->step3_calls, 1);
+  for (tile* t : cells) EXPECT_EQ(accepts_drops(*t), t == cells[5]) << "only the last placement's cell";
+  EXPECT_FALSE(button.interactable);
   EXPECT_EQ(state_of(*hand), "handtut2");
 }
 
@@ -51,10 +54,9 @@ TEST_F(Hosts, TheCombatHostHitsAndHealsTheBasePaysCoinsAndNamesTheWaveParentAndT
   fight().pay_coins(1);
   EXPECT_EQ(waves->coinstart, 21);
   EXPECT_EQ(state_of(*coin_pop), "scale");
+  EXPECT_EQ(fight().wave_parent(), wave_parent);
+  waves->wavepos = nullptr;
   EXPECT_EQ(fight().wave_parent(), nullptr);
-  engine::GameObject& parent = world.create("WavePos");
-  waves->wavepos = &parent;
-  EXPECT_EQ(fight().wave_parent(), &parent);
   EXPECT_EQ(fight().board_root(), battle->hex.get());
 }
 

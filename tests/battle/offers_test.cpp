@@ -66,12 +66,16 @@ TEST_F(Offers, EveryOfferedPieceIsBoundToTheBattle) {
 TEST_F(Offers, TutorialStepsLayOutTheFixedOffers) {
   struct Case {
     int tut;
-    int step1_calls;
+    bool opens_first_cell_only;
   };
-  for (Case c : {Case{1, 1}, Case{2, 0}}) {
+  std::vector<tile*> cells = cells_of(1);
+  for (tile* t : cells) tutorial->tiles.emplace_back(t);
+  tutorial->tile1 = cells[4];
+  for (Case c : {Case{1, true}, Case{2, false}}) {
     SCOPED_TRACE(c.tut);
     store("tut", c.tut);
-    tutorial->step1_calls = 0;
+    tutorial->step4deactive();
+    fight_button->interactable = true;
     reroll_button->set_active(true);
     battle->genrandom();
     std::vector<engine::GameObject*> laid = live_offers();
@@ -86,7 +90,8 @@ TEST_F(Offers, TutorialStepsLayOutTheFixedOffers) {
     }
     EXPECT_EQ(state_of(*hand), "handtut1");
     EXPECT_FALSE(reroll_button->active_self());
-    EXPECT_EQ(tutorial->step1_calls, c.step1_calls);
+    for (tile* t : cells) EXPECT_EQ(accepts_drops(*t), !c.opens_first_cell_only || t == cells[4]);
+    EXPECT_EQ(fight_button->interactable, !c.opens_first_cell_only) << "step 1 holds the fight back";
     clear_offers();
   }
 }

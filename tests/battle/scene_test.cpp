@@ -18,6 +18,7 @@
 #include "support/scene_checks.h"
 #include "support/scoped_prefs.h"
 #include "support/types.h"
+#include "engine/physics/collider.h"
 
 namespace {
 
@@ -90,9 +91,11 @@ TEST_P(SceneByLevel, APieceCanBeBoughtByDragOntoTheBoard) {
   }
   ASSERT_NE(offer, nullptr);
   const int price = offer->get<itemui>()->pricenum;
+  // The tutorial's first step opens one cell only; a cell takes a drop while its collider is on.
   tile* target = nullptr;
   for (tile* cell : world.all_of_type<tile>()) {
-    if (!target && cell->object().active_in_hierarchy() && !cell->filled && !cell->blocked) target = cell;
+    bool open = cell->object().get<engine::Collider>()->enabled;
+    if (!target && cell->object().active_in_hierarchy() && !cell->filled && !cell->blocked && open) target = cell;
   }
   ASSERT_NE(target, nullptr);
 

@@ -40,6 +40,12 @@ BoardWorld::BoardWorld() {
   drag = made.drag;
   tutorial = made.tutorial;
   waves = made.waves;
+  coin_warning = made.warnings.at(2);
+
+  landing_marker = &world.create("LandingMarker");
+  landing_marker->transform().local_position = {0, 0.05f, 0};
+  landing_marker->set_active(false);
+  drag->landing_marker = landing_marker;
 
   board = &world.create("Board");
   offers = &child(*board, "Offers");
@@ -47,6 +53,12 @@ BoardWorld::BoardWorld() {
   battle->hex = board;
   battle->genparent = offers;
 }
+
+bool BoardWorld::coin_warning_shown() const { return test_support::warning_shown(*coin_warning); }
+
+void BoardWorld::hide_coin_warning() { coin_warning->set_active(false); }
+
+bool BoardWorld::accepts_drops(const tile& cell) { return test_support::accepts_drops(cell); }
 
 void BoardWorld::set_tut(int value) { engine::prefs().set_int("tut", value); }
 

@@ -60,6 +60,11 @@ class BoardWorld : public ::testing::Test {
   void set_allowed(std::vector<int> allowed) { waves->itemavail = std::move(allowed); }
   static void set_tut(int value);
 
+  // The HUD's coin warning is showing: active and playing its animation.
+  bool coin_warning_shown() const;
+  void hide_coin_warning();
+  static bool accepts_drops(const tile& cell);
+
   static bool has_branch(const itemui& piece, int direction);
   static std::string rail_state(const itemui& piece, int direction);
   static WeaponSpy& weapon(const itemui& piece);
@@ -73,6 +78,8 @@ class BoardWorld : public ::testing::Test {
   wavegen* waves = nullptr;
   tutactivate* tutorial = nullptr;
   ingame* hud = nullptr;
+  engine::GameObject* coin_warning = nullptr;
+  engine::GameObject* landing_marker = nullptr;
   engine::GameObject* board = nullptr;   // the board container
   engine::GameObject* offers = nullptr;  // the offer container, a child of the board
   engine::GameObject* cells_root = nullptr;

@@ -64,11 +64,11 @@ TEST_F(DragTest, AnOfferCanBeTakenWithExactlyItsPriceButNotWithOneCoinLess) {
     itemui& offer = offer_piece(kOfferPoint, {7});
     settle();
     set_coins(c.coins);
-    int warnings = hud->warncoin_calls;
+    hide_coin_warning();
     engine::pointer_down(world, *engine::screen_point_of(world, offer.object()));
     world.step();
     EXPECT_EQ(drag->hascard, c.carried);
-    EXPECT_EQ(hud->warncoin_calls, warnings + (c.carried ? 0 : 1));
+    EXPECT_EQ(coin_warning_shown(), !c.carried);
     EXPECT_EQ(pricetag_shown(offer), !c.carried);
     release();
     world.destroy(offer.object());
@@ -100,7 +100,7 @@ TEST_F(DragTest, APlacedPieceMovesForFreeWithNoCoinsAndFreesItsCell) {
   set_coins(0);
   ASSERT_TRUE(engine::drag(world, piece.object(), cell(kFar).object()));
   EXPECT_EQ(waves->coinstart, 0);
-  EXPECT_EQ(hud->warncoin_calls, 0);
+  EXPECT_FALSE(coin_warning_shown());
   EXPECT_EQ(piece.tile.get(), &cell(kFar));
   EXPECT_TRUE(cell(kFar).filled);
   EXPECT_FALSE(cell(kAbove).filled);
@@ -215,6 +215,8 @@ TEST_F(DragTest, PlacementsAndMergesDriveTheTutorialAtItsSteps) {
   GameObject& fight_object = world.create("Fight");
   auto& fight = fight_object.add_component<engine::Button>();
   tutorial->fightbtn = &fight;
+  for (tile* t : world.all_of_type<tile>()) tutorial->tiles.emplace_back(t);
+  tutorial->tile2 = &cell(kRight);
   struct Case {
     int tut;
     bool merge;
@@ -228,16 +230,18 @@ TEST_F(DragTest, PlacementsAndMergesDriveTheTutorialAtItsSteps) {
     set_tut(c.tut);
     fight.interactable = false;
     hand.play("handtut2");
-    int step2 = tutorial->step2_calls;
-    int step3 = tutorial->step3_calls;
+    tutorial->step4deactive();
     itemui& carried = place_piece({1, 1}, {{}, 5});
     itemui& target = place_piece({-1, 1}, {{}, 5});
     settle();
     GameObject& over = c.merge ? target.object() : cell(kFar).object();
     ASSERT_TRUE(engine::drag(world, carried.object(), over));
     EXPECT_EQ(fight.interactable, c.opens_fight);
-    EXPECT_EQ(tutorial->step2_calls, step2 + (c.opens_fight ? 1 : 0));
-    EXPECT_EQ(tutorial->step3_calls, step3 + (c.locks_target ? 1 : 0));
+    const bool cells_closed = c.opens_fight || c.locks_target;
+    for (tile* t : world.all_of_type<tile>()) {
+      bool open = !cells_closed || (c.locks_target && t == &cell(kRight));
+      EXPECT_EQ(accepts_drops(*t), open) << t->object().name;
+    }
     EXPECT_EQ(target.no, c.locks_target);
     const char* pointing = c.opens_fight ? "handfightbtn" : "handtut2";
     EXPECT_EQ(hand.current_state(), pointing);

@@ -192,7 +192,7 @@ TEST_P(SimBadHealth, TheBattleStartsAtTheDefaultHealthAndALineSaysWhy) {
   }
   std::string set = GetParam().set ? std::string(" --set ") + GetParam().set : "";
   SimRun run = sim(data() + set + " --scene 1" + script(R"([{"advance": 0.5},
-      {"expect": {"/Battle#starter.basehp": 75.0, "/Canvas/BaseHealth/Label#Text.text": "75"}}])"));
+      {"expect": {"/Battle#starter.basehp": 75.0, "/Main Camera/Canvas/BaseHealth/Label#Text.text": "75"}}])"));
   EXPECT_EQ(run.code, 0) << run.out;
   EXPECT_EQ(occurrences(run.out, "The stored hp is"), 1) << run.out;
 }

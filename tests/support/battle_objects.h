@@ -2,6 +2,8 @@
 // The objects a battle in a test stands on, arranged as the battle scene arranges them: the main
 // camera with its camera shake and, on a child, the HUD; the battle controller's object with the
 // drag-and-drop controller, the tutorial and the upgrade cards, and on a child the wave generator.
+#include <vector>
+
 namespace engine {
 class Camera;
 class CameraShake;
@@ -10,6 +12,7 @@ class World;
 }  // namespace engine
 
 class ingame;
+class tile;
 class mover;
 class starter;
 class tutactivate;
@@ -28,9 +31,16 @@ struct BattleObjects {
   tutactivate* tutorial = nullptr;
   upgradecards* cards = nullptr;
   wavegen* waves = nullptr;
+  // The HUD's warnings, by its index (wave, boss, coins): hidden, each with a "waveanim" state.
+  std::vector<engine::GameObject*> warnings;
 };
 
 // Their components start with the world's next frame, as a loaded scene's would.
 BattleObjects build_battle_objects(engine::World& world);
+
+// A warning is showing while it is active and playing "waveanim".
+bool warning_shown(const engine::GameObject& sign);
+// A cell takes a drop while its collider is on.
+bool accepts_drops(const tile& cell);
 
 }  // namespace test_support

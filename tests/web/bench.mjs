@@ -100,7 +100,7 @@ async function busiestBattle(browser, url) {
     await frames(page, 20);
     if ((await get(page, level + '/WaveGen#wavegen.coinstart')) < before) ++placed;
   }
-  await tap(page, await clientPoint(page, '/Canvas/BuildPanel/Fight'));
+  await tap(page, await clientPoint(page, '/Main Camera/Canvas/BuildPanel/Fight'));
   await page.evaluate(() => { window.HexBastion.frameTimes.length = 0; });
   await frames(page, 300);
   const samples = await page.evaluate(() => window.HexBastion.frameTimes);

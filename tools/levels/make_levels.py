@@ -2,9 +2,9 @@
 """Expands the compact board maps of maps.txt into the level layout templates of the battle scene.
 
 Each layout becomes assets/templates/levelNN.json: a root object with a LevelLayout naming the core
-cell, the level's own wave generator (starting coins, waves, offer variants), and one cell (an instance
-of cell.json) per map character, with its neighbour links written out from both sides. Run it after
-changing maps.txt and commit what it writes.
+cell, the level's own wave generator (starting coins, offer variants and the waves of waves.txt), and
+one cell (an instance of cell.json) per map character, with its neighbour links written out from both
+sides. Run it after changing maps.txt or waves.txt and commit what it writes.
 """
 import json
 import math
@@ -22,6 +22,10 @@ CELL_Y = 0.0
 
 ROLE_NAMES = {"C": "Core", "1": "Tut1", "2": "Tut2"}
 CELL_CHARS = set("o") | set(ROLE_NAMES)
+
+MOST_WAVES = 10
+BOSS_WAVES = (5, 7, 10)
+ENEMY_TEMPLATE = "templates/enemy_{}.json"
 
 # Neighbour field by the direction from one cell centre to the other, in the order of the tile record.
 DIRECTIONS = {
@@ -42,6 +46,73 @@ class Level:
     def __init__(self, number, coins, waves, variants):
         self.number, self.coins, self.waves, self.variants = number, coins, waves, variants
         self.rows = []
+        self.played = {}   # wave number -> (count, delay, enemy names)
+        self.bosses = {}   # wave number -> enemy names
+
+
+def read_wave(level, number, words):
+    """wave W  count C  delay D  name ..."""
+    try:
+        if words[2] != "count" or words[4] != "delay" or len(words) < 6:
+            raise ValueError
+        wave, count, delay, names = int(words[1]), int(words[3]), float(words[5]), words[6:]
+    except (ValueError, IndexError):
+        raise MapError(f"line {number}: expected 'wave W  count C  delay D  name ...'")
+    if not 1 <= wave <= MOST_WAVES:
+        raise MapError(f"line {number}: waves are numbered 1 to {MOST_WAVES}")
+    if wave in level.played:
+        raise MapError(f"line {number}: wave {wave} of level {level.number} appears twice")
+    if count < 0 or delay < 0:
+        raise MapError(f"line {number}: a count and a delay are never negative")
+    if count > 0 and not names:
+        raise MapError(f"line {number}: a wave of {count} enemies needs at least one template")
+    level.played[wave] = (count, delay, names)
+
+
+def read_boss(level, number, words):
+    """boss W  name ..."""
+    try:
+        wave, names = int(words[1]), words[2:]
+    except (ValueError, IndexError):
+        raise MapError(f"line {number}: expected 'boss W  name ...'")
+    if wave not in BOSS_WAVES:
+        raise MapError(f"line {number}: boss groups follow waves {BOSS_WAVES} only")
+    if wave in level.bosses:
+        raise MapError(f"line {number}: the boss group of wave {wave} appears twice")
+    level.bosses[wave] = names
+
+
+def read_waves(text, maps, templates):
+    current = None
+    for number, line in enumerate(text.splitlines(), 1):
+        words = line.split()
+        if not words or words[0].startswith("#"):
+            continue
+        if words[0] == "level":
+            try:
+                current = maps[int(words[1])]
+            except (ValueError, IndexError, KeyError):
+                raise MapError(f"line {number}: 'level N' names a level of maps.txt")
+        elif current is None:
+            raise MapError(f"line {number}: a wave before any 'level N'")
+        elif words[0] == "wave":
+            read_wave(current, number, words)
+        elif words[0] == "boss":
+            read_boss(current, number, words)
+        else:
+            raise MapError(f"line {number}: expected 'level', 'wave' or 'boss'")
+        for name in words[2:] if words[0] == "boss" else words[6:] if words[0] == "wave" else []:
+            if not (templates / ENEMY_TEMPLATE.format(name)).exists():
+                raise MapError(f"line {number}: no enemy template {ENEMY_TEMPLATE.format(name)}")
+
+
+def check_waves(level):
+    missing = [w for w in range(1, level.waves + 1) if w not in level.played]
+    if missing:
+        raise MapError(f"level {level.number}: waves {missing} of its {level.waves} have no line in waves.txt")
+    extra = [w for w in list(level.played) + list(level.bosses) if w > level.waves]
+    if extra:
+        raise MapError(f"level {level.number}: waves {sorted(set(extra))} lie past its {level.waves} waves")
 
 
 def read_heading(number, words):
@@ -140,9 +211,24 @@ def check(level, cells, links):
         raise MapError(f"level {level}: cells not connected to the core: {sorted(set(links) - reached)}")
 
 
+def enemy_refs(names):
+    return ["$" + ENEMY_TEMPLATE.format(name) for name in names]
+
+
+def wavegen_json(level):
+    fields = {"type": "wavegen", "coinstart": level.coins, "itemavail": level.variants, "totalwaves": level.waves}
+    for wave in sorted(level.played):
+        count, delay, names = level.played[wave]
+        fields[f"wave{wave}num"] = count
+        fields[f"wave{wave}delay"] = delay
+        fields[f"wave{wave}gen"] = enemy_refs(names)
+    for wave in sorted(level.bosses):
+        fields[f"wave{wave}boss"] = enemy_refs(level.bosses[wave])
+    return fields
+
+
 def layout_json(level, cells, links):
-    waves = {"name": "WaveGen", "components": [{"type": "wavegen", "coinstart": level.coins,
-                                                 "itemavail": level.variants, "totalwaves": level.waves}]}
+    waves = {"name": "WaveGen", "components": [wavegen_json(level)]}
     children = [waves]
     for name, _, x, z in cells:
         overrides = {f"#tile.{field}": f"@../{other}#tile" for field, other in links[name].items()}
@@ -157,9 +243,16 @@ def layout_json(level, cells, links):
     }
 
 
+def wavegen_text(child):
+    """The wave generator with one field a line."""
+    fields = ",\n".join(f"    {json.dumps(key)}: {json.dumps(value)}" for key, value in child["components"][0].items())
+    return f'  {{"name": {json.dumps(child["name"])}, "components": [{{\n{fields}\n  }}]}}'
+
+
 def layout_text(layout):
     """One cell per line, so that a change to a map shows as a readable diff."""
-    cells = ",\n".join("  " + json.dumps(child) for child in layout["children"])
+    waves, *cells = layout["children"]
+    cells = ",\n".join([wavegen_text(waves)] + ["  " + json.dumps(child) for child in cells])
     return (f'{{"name": {json.dumps(layout["name"])},\n'
             f' "components": {json.dumps(layout["components"])},\n'
             f' "children": [\n{cells}\n ]}}\n')
@@ -173,7 +266,12 @@ def main():
         expected = list(range(17))
         if sorted(maps) != expected:
             raise MapError(f"maps.txt must hold levels 0 to 16, has {sorted(maps)}")
+        try:
+            read_waves((here / "waves.txt").read_text(), maps, out_dir.parent)
+        except MapError as error:
+            raise MapError(f"waves.txt: {error}")
         for level in expected:
+            check_waves(maps[level])
             cells = cells_of(level, maps[level].rows)
             links = links_of(cells)
             check(level, cells, links)
@@ -181,7 +279,7 @@ def main():
             (out_dir / f"level{level:02d}.json").write_text(text)
             print(f"level {level:2d}: {len(cells)} cells")
     except MapError as error:
-        sys.exit(f"maps.txt: {error}")
+        sys.exit(str(error) if str(error).startswith("waves.txt") else f"maps.txt: {error}")
 
 
 if __name__ == "__main__":

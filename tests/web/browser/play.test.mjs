@@ -67,10 +67,10 @@ describe('a first visit on a phone', () => {
   });
 
   test('the fight button starts a wave, and the battle is on the screenshot', async () => {
-    const before = await get(page, LEVEL0 + '/WaveGen#wavegen.checkwave_calls');
-    await tap(page, await clientPoint(page, '/Canvas/BuildPanel/Fight'));
+    assert.equal(await get(page, '/Main Camera#ingame.coincount'), 0);
+    await tap(page, await clientPoint(page, '/Main Camera/Canvas/BuildPanel/Fight'));
     await frames(page, 30);
-    assert.equal(await get(page, LEVEL0 + '/WaveGen#wavegen.checkwave_calls'), before + 1);
+    assert.equal(await get(page, '/Main Camera#ingame.coincount'), 10, 'the first wave is under way');
     await page.screenshot({ path: path.join(output, 'battle.png') });
     assert.deepEqual(page.problems, []);
   });

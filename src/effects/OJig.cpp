@@ -1,0 +1,45 @@
+#include "effects/OJig.h"
+
+#include <cmath>
+
+#include "engine/core/world.h"
+
+void OJig::describe(engine::Describe<OJig>& d) {
+  d.field("power", &OJig::power)
+      .field("jigPosition", &OJig::jigPosition)
+      .field("positionJigAmount", &OJig::positionJigAmount)
+      .field("positionFrequency", &OJig::positionFrequency)
+      .field("positionTime", &OJig::positionTime)
+      .field("jigRotation", &OJig::jigRotation)
+      .field("rotationJigAmount", &OJig::rotationJigAmount)
+      .field("rotationFrequency", &OJig::rotationFrequency)
+      .field("rotationTime", &OJig::rotationTime)
+      .field("jigScale", &OJig::jigScale)
+      .field("scaleJigAmount", &OJig::scaleJigAmount)
+      .field("scaleFrequency", &OJig::scaleFrequency)
+      .field("scaleTime", &OJig::scaleTime)
+      .field("basePosition", &OJig::basePosition)
+      .field("baseRotation", &OJig::baseRotation)
+      .field("baseScale", &OJig::baseScale);
+}
+
+void OJig::start() {
+  basePosition = transform().local_position;
+  baseRotation = transform().local_rotation;
+  baseScale = transform().local_scale;
+}
+
+void OJig::fixed_update() { jiggle(engine::World::kPhysicsStep); }
+
+void OJig::jiggle(float seconds) {
+  positionTime += seconds * positionFrequency;
+  rotationTime += seconds * rotationFrequency;
+  scaleTime += seconds * scaleFrequency;
+  engine::Transform& t = transform();
+  if (jigPosition) t.local_position = basePosition + positionJigAmount * (std::sin(positionTime) * power);
+  if (jigRotation) {
+    engine::Vec3 degrees = rotationJigAmount * (std::sin(rotationTime) * power);
+    t.local_rotation = baseRotation * engine::Quat::euler(degrees);
+  }
+  if (jigScale) t.local_scale = baseScale + scaleJigAmount * (std::sin(scaleTime) * power);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// A mark on scene objects that other tools look for; it does nothing itself. Registered as "register",
+// which C++ keeps as a keyword, hence the class's trailing underscore.
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
+
+class register_ : public engine::Component {
+ public:
+  static void describe(engine::Describe<register_>&) {}
+};

@@ -1,0 +1,227 @@
+// The battle scene's HUD and offers as a player meets them: everything on screen, bound, and hidden or
+// shown when it should be.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/ingame.h"
+#include "battle/starter.h"
+#include "battle/tutactivate.h"
+#include "battle/wavegen.h"
+#include "board/itemui.h"
+#include "board/mover.h"
+#include "board/tile.h"
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+#include "engine/input/camera.h"
+#include "driver/pointer_gestures.h"
+#include "engine/input/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/store/memory_preference_store.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/game.h"
+
+namespace {
+
+using engine::GameObject;
+
+class HudScene : public ::testing::Test {
+ protected:
+  HudScene() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
+  ~HudScene() override { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
+
+  void open(int level) {
+    engine::prefs().set_int("level", level);
+    game::boot(world, game::kBattleScene);
+    world.advance(0.5f);
+    battle = world.all_of_type<starter>().at(0);
+    hud = world.all_of_type<ingame>().at(0);
+  }
+  GameObject& at(const std::string& path) {
+    GameObject* found = world.find_path(path);
+    if (!found) throw std::runtime_error("no " + path);
+    return *found;
+  }
+
+  engine::World world{3};
+  starter* battle = nullptr;
+  ingame* hud = nullptr;
+};
+
+struct Box {
+  float left, bottom, right, top;
+  bool overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+Box screen_box(const engine::Camera& camera, const engine::BoxCollider& box) {
+  const engine::Vec3 centre = box.object().transform().local_to_world(box.center);
+  const engine::Vec3 half = box.size * 0.5f;
+  Box out{1e9f, 1e9f, -1e9f, -1e9f};
+  for (float dx : {-half.x, half.x}) {
+    for (float dz : {-half.z, half.z}) {
+      engine::Vec3 p = camera.world_to_screen(centre + engine::Vec3{dx, 0, dz});
+      out = {std::min(out.left, p.x), std::min(out.bottom, p.y), std::max(out.right, p.x), std::max(out.top, p.y)};
+    }
+  }
+  return out;
+}
+
+// Today the lower member of a pair or a fan stood half off the bottom edge.
+TEST_F(HudScene, EveryOfferSitsWhollyOnScreenAndClearOfTheButtons) {
+  open(3);
+  engine::Camera& camera = *engine::Camera::main(world);
+  const engine::Screen& screen = world.service<engine::Screen>();
+  std::vector<Box> buttons;
+  for (const char* name : {"Reroll", "Fight"}) {
+    engine::ScreenRect r = at(std::string("/Main Camera/Canvas/BuildPanel/") + name).get<engine::RectTransform>()->screen_rect();
+    buttons.push_back({r.x, r.y, r.x + r.width, r.y + r.height});
+  }
+  std::vector<engine::Template> offers = battle->itemp2;
+  offers.push_back(battle->itemp);
+  for (const engine::Template& offer : offers) {
+    for (int point = 0; point < 4; ++point) {
+      if ((point == starter::kGroupPoint) == (offer.get() == battle->itemp.get())) continue;
+      SCOPED_TRACE(offer.source + " at point " + std::to_string(point));
+      GameObject* copy = world.instantiate(offer, battle->genpoints[point]->transform().position(),
+                                           engine::Quat::identity(), battle->genparent.get());
+      for (itemui* piece : copy->all_in_children<itemui>()) {
+        piece->transform().local_scale = piece->fullscale;
+        Box body = screen_box(camera, *piece->object().get<engine::BoxCollider>());
+        EXPECT_GE(body.left, 0);
+        EXPECT_GE(body.bottom, 0);
+        EXPECT_LE(body.right, screen.width);
+        EXPECT_LE(body.top, screen.height);
+        for (const Box& button : buttons) EXPECT_FALSE(body.overlaps(button)) << piece->object().name;
+      }
+      world.destroy(*copy);
+      world.step();
+    }
+  }
+}
+
+TEST_F(HudScene, TheHudIsBoundAndEveryWarningHidesAgainOncePlayed) {
+  open(1);
+  ASSERT_TRUE(hud->wavenum && hud->keytxt && hud->cointxt && hud->cointxt1);
+  ASSERT_TRUE(hud->win && hud->lose && hud->quit);
+  EXPECT_FALSE(hud->win->active_self() || hud->lose->active_self() || hud->quit->active_self());
+  EXPECT_EQ(hud->wavenum->text, "Waves 1/3");
+  ASSERT_EQ(hud->warn.size(), 3u);
+  hud->warnwave();
+  hud->warnboss();
+  hud->warncoin();
+  for (const engine::ObjectRef& sign : hud->warn) EXPECT_TRUE(sign->active_in_hierarchy()) << sign->name;
+  world.advance(2.0f);
+  for (const engine::ObjectRef& sign : hud->warn) EXPECT_FALSE(sign->active_self()) << sign->name;
+  hud->warncoin();
+  EXPECT_TRUE(hud->warn[ingame::kCoinWarning]->active_self()) << "and shows again the next time";
+}
+
+TEST_F(HudScene, AnOfferThePlayerCannotPayForShowsTheCoinWarning) {
+  open(1);
+  battle->genrandom();
+  world.advance(0.5f);
+  battle->wavegen->coinstart = 0;
+  GameObject& offer = *battle->genparent->child(0);
+  ASSERT_TRUE(engine::press(world, offer));
+  GameObject& warning = *hud->warn[ingame::kCoinWarning];
+  EXPECT_TRUE(warning.active_in_hierarchy());
+  EXPECT_EQ(warning.get<engine::Animator>()->current_state(), "waveanim");
+  EXPECT_FALSE(battle->get<mover>()->hascard);
+}
+
+TEST_F(HudScene, TheSpeedPauseAndMenuButtonsWork) {
+  open(1);
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Speed")));
+  EXPECT_FLOAT_EQ(world.time_scale(), ingame::kFastSpeed);
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Pause")));
+  EXPECT_FLOAT_EQ(world.time_scale(), 0);
+  EXPECT_TRUE(hud->quit->active_self());
+  ASSERT_TRUE(engine::click_button_for_key(world, "Escape"));
+  EXPECT_FALSE(hud->quit->active_self());
+  EXPECT_FLOAT_EQ(world.time_scale(), 1);
+
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Pause")));
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Quit/Card/Menu")));
+  EXPECT_EQ(world.scene_index(), game::kMenuScene);
+  EXPECT_FLOAT_EQ(world.time_scale(), 1);
+}
+
+TEST_F(HudScene, TheVictoryAndDefeatPanelsShowTheirRewardsAndLeadToTheMenu) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "victory" : "defeat");
+    open(2);
+    hud->setwave(4, 4);
+    won ? hud->winon() : hud->loseon();
+    GameObject& panel = won ? *hud->win : *hud->lose;
+    ASSERT_TRUE(panel.active_self());
+    EXPECT_EQ(at(panel.path() + "/Card/Gems/Amount").get<engine::Text>()->text, "40");
+    if (won) {
+      EXPECT_EQ(at(panel.path() + "/Card/Keys/Amount").get<engine::Text>()->text,
+                std::to_string(engine::prefs().get_int("tmpkey")));
+    }
+    ASSERT_TRUE(engine::press(world, at(panel.path() + "/Card/Menu")));
+    EXPECT_EQ(world.scene_index(), game::kMenuScene);
+  }
+}
+
+TEST_F(HudScene, TheTutorialLevelHasItsCellsHandMasksAndHidesTheReroll) {
+  open(0);
+  tutactivate& tutorial = *battle->get<tutactivate>();
+  ASSERT_TRUE(tutorial.tile1 && tutorial.tile2);
+  EXPECT_EQ(tutorial.tile1->object().name, "Tut1");
+  EXPECT_EQ(tutorial.tile2->object().name, "Tut2");
+  EXPECT_EQ(tutorial.tiles.size(), battle->levels[0]->all_in_children<tile>(true).size());
+  EXPECT_EQ(battle->wavegen->itemavail, std::vector<int>{0});
+  ASSERT_EQ(tutorial.masks.size(), 6u);
+  for (const engine::ObjectRef& mask : tutorial.masks) EXPECT_FALSE(mask->active_self());
+  engine::Animator& hand = *battle->hand;
+  for (const char* state : {"handtut1", "handtut2", "handfightbtn", "handchestopen"}) {
+    EXPECT_TRUE(hand.play(state)) << state;
+  }
+
+  ASSERT_TRUE(engine::press(world, at("/Chest")));
+  world.advance(0.5f);
+  GameObject& reroll = at("/Main Camera/Canvas/BuildPanel/Reroll");
+  EXPECT_FALSE(reroll.active_self());
+  EXPECT_FALSE(engine::click_button_for_key(world, "R")) << "no key rerolls the fixed offers";
+  engine::prefs().set_int("tut", 4);
+  battle->fight();
+  battle->stopfight();
+  world.advance(0.6f);
+  ASSERT_TRUE(engine::press(world, at("/Chest")));
+  EXPECT_FALSE(reroll.active_self()) << "kept hidden until the scene loads again";
+}
+
+TEST_F(HudScene, TheCarriedPieceMarksTheCellItWouldLandOn) {
+  open(1);
+  battle->genrandom();
+  world.advance(0.5f);
+  battle->wavegen->coinstart = 50;
+  GameObject& offer = *battle->genparent->child(0);
+  tile* free_cell = nullptr;
+  for (tile* cell : battle->levels[1]->all_in_children<tile>()) {
+    if (!free_cell && !cell->filled && !cell->blocked) free_cell = cell;
+  }
+  ASSERT_NE(free_cell, nullptr);
+  engine::pointer_down(world, *engine::screen_point_of(world, offer));
+  world.step();
+  engine::Vec2 over = *engine::screen_point_of(world, free_cell->object());
+  engine::pointer_move(world, {over.x, over.y - battle->get<mover>()->offsetY});
+  world.step();
+  GameObject& marker = at("/LandingMarker");
+  EXPECT_TRUE(marker.active_self());
+  EXPECT_NEAR(marker.transform().position().x, free_cell->transform().position().x, 1e-3f);
+  EXPECT_NEAR(marker.transform().position().z, free_cell->transform().position().z, 1e-3f);
+  engine::pointer_up(world, {over.x, over.y - battle->get<mover>()->offsetY});
+  world.step();
+  EXPECT_FALSE(marker.active_self());
+  EXPECT_TRUE(free_cell->filled);
+}
+
+}  // namespace

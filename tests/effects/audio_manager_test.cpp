@@ -1,0 +1,47 @@
+// One audio object lives across scene loads: the first that started.
+#include <gtest/gtest.h>
+
+#include "effects/AudioManager.h"
+#include "engine/core/world.h"
+
+namespace {
+
+class Audio : public ::testing::Test {
+ protected:
+  Audio() {
+    world.set_scene_loader([](engine::World& w, int) { w.create("Audio").add_component<AudioManager>(); });
+  }
+  int audio_objects() const { return static_cast<int>(world.all_of_type<AudioManager>().size()); }
+  engine::World world{3};
+};
+
+TEST_F(Audio, LoadingTheSceneAgainKeepsTheFirstAudioObjectAlone) {
+  world.load_scene_now(0);
+  world.step();
+  AudioManager* first = world.all_of_type<AudioManager>().at(0);
+  EXPECT_EQ(AudioManager::instanceRef.get(), first);
+
+  for (int load = 0; load < 2; ++load) {
+    world.load_scene_now(0);
+    EXPECT_EQ(audio_objects(), 2) << "the newcomer lives until its own start";
+    world.step();
+    EXPECT_EQ(audio_objects(), 1);
+    EXPECT_EQ(world.all_of_type<AudioManager>().at(0), first);
+  }
+}
+
+TEST_F(Audio, TheReferenceIsClearedWhenItsWorldGoes) {
+  {
+    engine::World other{4};
+    other.create("Audio").add_component<AudioManager>();
+    other.step();
+    EXPECT_TRUE(AudioManager::instanceRef);
+  }
+  EXPECT_FALSE(AudioManager::instanceRef.world()) << "a handle into a world that is gone must not be kept";
+  world.load_scene_now(0);
+  world.step();
+  EXPECT_EQ(audio_objects(), 1);
+  EXPECT_TRUE(AudioManager::instanceRef);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The jiggle moves an object around the pose it started in, driven by the physics steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "effects/OJig.h"
+#include "engine/core/world.h"
+
+namespace {
+
+constexpr float kQuarterPeriod = std::numbers::pi_v<float> / 2 / 10;  // at the default 10 radians a second
+
+class Jiggle : public ::testing::Test {
+ protected:
+  OJig& jig_on(engine::Vec3 position = {}, engine::Vec3 scale = engine::Vec3::one()) {
+    engine::GameObject& o = world.create("Jiggler");
+    o.transform().local_position = position;
+    o.transform().local_scale = scale;
+    OJig& jig = o.add_component<OJig>();
+    world.step(0);
+    return jig;
+  }
+  engine::World world{3};
+};
+
+void expect_near(engine::Vec3 actual, engine::Vec3 wanted) {
+  EXPECT_NEAR(actual.x, wanted.x, 1e-5f);
+  EXPECT_NEAR(actual.y, wanted.y, 1e-5f);
+  EXPECT_NEAR(actual.z, wanted.z, 1e-5f);
+}
+
+TEST_F(Jiggle, ScaleAloneAtAQuarterPeriodGrowsInXAndZAndShrinksInY) {
+  OJig& jig = jig_on();
+  jig.jigPosition = jig.jigRotation = false;
+  jig.jiggle(kQuarterPeriod);
+  expect_near(jig.transform().local_scale, {1.01f, 0.99f, 1.01f});
+}
+
+TEST_F(Jiggle, PowerZeroHoldsTheStartPoseWhileThePhasesAdvance) {
+  OJig& jig = jig_on({1, 2, 3}, {2, 2, 2});
+  jig.power = 0;
+  jig.positionJigAmount = {1, 1, 1};
+  jig.rotationJigAmount = {30, 30, 30};
+  world.advance(1.0f);
+  expect_near(jig.transform().local_position, {1, 2, 3});
+  expect_near(jig.transform().local_scale, {2, 2, 2});
+  EXPECT_EQ(jig.transform().local_rotation, engine::Quat::identity());
+  EXPECT_NEAR(jig.positionTime, 10.0f, 1e-3f) << "50 steps of 0.02 s at 10 radians a second";
+  EXPECT_NEAR(jig.rotationTime, 10.0f, 1e-3f);
+  EXPECT_NEAR(jig.scaleTime, 10.0f, 1e-3f);
+}
+
+TEST_F(Jiggle, SwitchedOffPartsKeepTheirPoseButTheirPhaseStillRuns) {
+  OJig& jig = jig_on({0, 0, 5});
+  jig.jigPosition = jig.jigScale = false;
+  jig.positionJigAmount = {1, 0, 0};
+  jig.transform().local_position = {9, 9, 9};
+  jig.jiggle(0.5f);
+  expect_near(jig.transform().local_position, {9, 9, 9});
+  EXPECT_FLOAT_EQ(jig.positionTime, 5.0f);
+}
+
+TEST_F(Jiggle, PositionAndRotationFollowTheSineOfTheirPhase) {
+  OJig& jig = jig_on({0, 1, 0});
+  jig.jigScale = false;
+  jig.power = 1;
+  jig.positionJigAmount = {0, 0, 2};
+  jig.rotationJigAmount = {0, 90, 0};
+  jig.jiggle(kQuarterPeriod);
+  expect_near(jig.transform().local_position, {0, 1, 2});
+  expect_near(jig.transform().local_rotation.rotate(engine::Vec3::forward()), {1, 0, 0});
+  jig.jiggle(2 * kQuarterPeriod);
+  expect_near(jig.transform().local_position, {0, 1, -2});
+}
+
+TEST_F(Jiggle, NeverDriftsFromTheStartPose) {
+  OJig& jig = jig_on({4, 0, 0});
+  jig.positionJigAmount = {1, 1, 1};
+  world.advance(10.0f);
+  const float s = std::sin(jig.positionTime) * jig.power;
+  expect_near(jig.transform().local_position, {4 + s, s, s});
+}
+
+}  // namespace
