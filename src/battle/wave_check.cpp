@@ -14,6 +14,8 @@ void fail(const wavegen& waves, const std::string& field, const std::string& wha
 }
 
 void check(const wavegen& waves) {
+  if (waves.coinstart < 0)
+    fail(waves, "coinstart", "a battle starts with 0 coins or more, not " + std::to_string(waves.coinstart));
   if (waves.totalwaves < 1 || waves.totalwaves > wavegen::kMostWaves) {
     fail(waves, "totalwaves",
          "a battle has 1 to " + std::to_string(wavegen::kMostWaves) + " waves, not " +

@@ -10,8 +10,8 @@ class World;
 
 namespace battle {
 
-// Throws engine::DataError naming the wave generator and the field: `totalwaves` outside 1 to 10, or a
-// played wave with enemies to spawn and no template to spawn them from.
+// Throws engine::DataError naming the wave generator and the field: negative `coinstart`, `totalwaves`
+// outside 1 to 10, or a played wave with enemies to spawn and no template to spawn them from.
 void check_waves(engine::World& world, const std::vector<engine::GameObject*>& roots);
 
 }  // namespace battle

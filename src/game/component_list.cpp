@@ -5,6 +5,7 @@
 #include "battle/chest.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
+#include "battle/offer_check.h"
 #include "battle/scene_switch.h"
 #include "battle/screencanv.h"
 #include "battle/starter.h"
@@ -63,20 +64,6 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<CutoutMaskUI>("CutoutMaskUI");
 }
 
-namespace {
-
-// The offers' templates hold the weapons the player buys; their pools are checked with the scene.
-void check_offer_weapons(engine::World& world, const std::vector<engine::GameObject*>&) {
-  for (const starter* battle : world.all_of_type<starter>()) {
-    if (battle->itemp) combat::check_weapon_pools(*battle->itemp.get());
-    for (const engine::Template& group : battle->itemp2) {
-      if (group) combat::check_weapon_pools(*group.get());
-    }
-  }
-}
-
-}  // namespace
-
 // Clearing first keeps it idempotent, and lets a caller that cleared the checks have them back.
 void install_scene_checks() {
   engine::SceneLoader::clear_checks();
@@ -84,7 +71,7 @@ void install_scene_checks() {
   engine::SceneLoader::add_check(engine::check_bindings);
   engine::SceneLoader::add_check(battle::check_waves);
   engine::SceneLoader::add_check(combat::check_combat_content);
-  engine::SceneLoader::add_check(check_offer_weapons);
+  engine::SceneLoader::add_check(battle::check_offers);
 }
 
 }  // namespace game

@@ -173,16 +173,16 @@ TEST_F(SceneInput, ATemplateOutsideTheAssetsOrNotARegularFileIsRefusedAsSuch) {
 }
 
 // Values of the right kind that no camera or collider can work with.
-TEST_F(SceneInput, AViewOrColliderOfNegativeSizeIsALoadingErrorNamingTheField) {
+TEST_F(SceneInput, AViewWithoutWidthOrAColliderOfNegativeSizeIsALoadingErrorNamingTheField) {
   struct Case {
     const char* component;
     const char* message;  // empty: loads
   };
   const Case cases[] = {
       {R"({"type": "Camera", "view_width": 12})", ""},
-      {R"({"type": "Camera", "view_width": 0})", ""},
+      {R"({"type": "Camera", "view_width": 0})", "scenes/test.json: /A #Camera.view_width: must be above 0, got 0"},
       {R"({"type": "Camera", "view_width": -1})",
-       "scenes/test.json: /A #Camera.view_width: must not be negative, got -1"},
+       "scenes/test.json: /A #Camera.view_width: must be above 0, got -1"},
       {R"({"type": "SphereCollider", "radius": 0})", ""},
       {R"({"type": "SphereCollider", "radius": -0.5})",
        "scenes/test.json: /A #SphereCollider.radius: must not be negative, got -0.5"},

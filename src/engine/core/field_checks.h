@@ -16,6 +16,10 @@ inline FieldCheck<float> not_negative() {
   return [](const float& v) { return v < 0 ? std::string("must not be negative") : std::string(); };
 }
 
+inline FieldCheck<float> positive() {
+  return [](const float& v) { return v > 0 ? std::string() : std::string("must be above 0"); };
+}
+
 inline FieldCheck<Vec3> no_negative_part() {
   return [](const Vec3& v) {
     return v.x < 0 || v.y < 0 || v.z < 0 ? std::string("no part may be negative") : std::string();

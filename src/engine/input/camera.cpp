@@ -8,7 +8,7 @@ namespace engine {
 
 void Camera::describe(Describe<Camera>& d) {
   d.field("orthographic_size", &Camera::orthographic_size)
-      .field("view_width", &Camera::view_width, not_negative())
+      .field("view_width", &Camera::view_width, positive())
       .field("near_clip", &Camera::near_clip)
       .field("far_clip", &Camera::far_clip)
       .field("background", &Camera::background)
