@@ -9,6 +9,7 @@
 #include "backends/sdl/offscreen.h"
 #include "backends/sdl/shapes.h"
 #include "backends/sdl/soft_mesh.h"
+#include "backends/sdl/sprite_cache.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -97,6 +98,53 @@ TEST(SoftPaint, BadPathsPaintNothing) {
   mesh.fill_gradient(degenerate, {{255, 0, 0, 255}, {255, 0, 0, 255}, 0, 40});
   mesh.shadow(std::vector<Vec2>{{1, 1}, {30, 30}}, 8, {0, 0, 0, 255});
   EXPECT_TRUE(mesh.empty());
+}
+
+TEST(SpriteCache, ASpriteIsDrawnOnceAndBlendsLikeItsTriangles) {
+  Canvas direct(80, 80), blitted(80, 80);
+  // A glow (half-transparent throughout its fade, as an explosion ring) under a gradient disc.
+  auto draw = [](hb::SoftMesh& mesh) {
+    mesh.shadow(rect_path(10, 14, 60, 60, 12), 16, {255, 140, 60, 120});
+    std::vector<Vec2> disc;
+    hb::circle_path({40, 40}, 24, disc);
+    mesh.fill_gradient(disc, {{255, 220, 120, 255}, {230, 120, 40, 255}, 16, 64});
+  };
+  hb::SoftMesh mesh;
+  draw(mesh);
+  direct.draw(mesh);
+
+  hb::SpriteCache cache(*blitted.renderer);
+  int draws = 0;
+  auto counted = [&](hb::SoftMesh& m) {
+    ++draws;
+    draw(m);
+  };
+  hb::Sprite sprite = cache.get("disc", 80, 80, counted);
+  ASSERT_NE(sprite.texture, nullptr);
+  EXPECT_EQ(cache.get("disc", 80, 80, counted).texture, sprite.texture);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(cache.bytes(), 80u * 80u * 4u);
+  SDL_Rect target{0, 0, 80, 80};
+  SDL_RenderCopy(blitted.renderer.get(), sprite.texture, nullptr, &target);
+
+  // Across the soft edges (the shadow's fade, the disc's rim) the blit matches the triangles.
+  for (int x : {2, 6, 10, 14, 16, 40, 64, 66, 70, 74}) {
+    expect_color(blitted.at(x, 60), direct.at(x, 60), 4, "x " + std::to_string(x));
+  }
+  expect_color(blitted.at(40, 40), direct.at(40, 40), 2, "the disc's middle");
+}
+
+TEST(SpriteCache, RefusesSizesItCannotHoldAndDropsTheOldestOverBudget) {
+  Canvas canvas(16, 16);
+  hb::SpriteCache cache(*canvas.renderer, 2 * 32 * 32 * 4);
+  auto nothing = [](hb::SoftMesh&) {};
+  EXPECT_EQ(cache.get("zero", 0, 10, nothing).texture, nullptr);
+  EXPECT_EQ(cache.get("huge", hb::SpriteCache::kMaxSide + 1, 10, nothing).texture, nullptr);
+  for (const char* key : {"a", "b", "c"}) ASSERT_NE(cache.get(key, 32, 32, nothing).texture, nullptr);
+  EXPECT_EQ(cache.sprites(), 2u);
+  int redrawn = 0;
+  cache.get("a", 32, 32, [&](hb::SoftMesh&) { ++redrawn; });
+  EXPECT_EQ(redrawn, 1) << "the oldest went and is drawn again";
 }
 
 // A hand-made icon folder: a square icon filling the left half of its box.
