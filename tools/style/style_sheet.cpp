@@ -67,11 +67,11 @@ struct ButtonColor {
 const ButtonColor kButtons[] = {{"Fight", 0xF25F5C}, {"Play", 0x57C75E}, {"Reroll", 0x4FA3F7}, {"Buy", 0xFFC23D}};
 
 enum class Depth { Low, Mid, High };
-struct ShadowSpec {
+struct ShadowStyle {
   float offset, blur;
   Uint8 alpha;
 };
-ShadowSpec shadow_of(Depth depth) {
+ShadowStyle shadow_of(Depth depth) {
   switch (depth) {
     case Depth::Low: return {4, 8, 64};
     case Depth::Mid: return {6, 14, 77};
@@ -93,7 +93,7 @@ class Sheet {
   }
 
   void shadow(float x, float y, float w, float h, float r, Depth depth) {
-    const ShadowSpec s = shadow_of(depth);
+    const ShadowStyle s = shadow_of(depth);
     path_.clear();
     hb::rounded_rect_path(x, y + s.offset, w, h, r, path_);
     mesh_.shadow(path_, s.blur, hex(kShadow, s.alpha));
@@ -106,7 +106,7 @@ class Sheet {
   }
 
   void polygon_shadow(std::vector<Vec2> points, Depth depth) {
-    const ShadowSpec s = shadow_of(depth);
+    const ShadowStyle s = shadow_of(depth);
     for (Vec2& p : points) p.y += s.offset;
     mesh_.shadow(points, s.blur, hex(kShadow, s.alpha));
     flush();
