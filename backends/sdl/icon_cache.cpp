@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include <SDL_image.h>
 
 namespace hb {
+namespace {
+
+// Icons are a few kilobytes; anything much larger is not one of ours.
+constexpr std::uintmax_t kMaxIconBytes = 1u << 20;
+
+bool read_small_file(const std::filesystem::path& file, std::string& text) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size > kMaxIconBytes) return false;
+  std::ifstream in(file, std::ios::binary);
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return static_cast<bool>(in) || in.eof();
+}
+
+}  // namespace
 
 bool is_icon_id(std::string_view id) {
   if (id.empty() || id.size() > 64) return false;
@@ -51,14 +68,21 @@ TexturePtr IconCache::rasterize(const std::string& id, int size) {
     note_problem("'" + id + "' is not an icon id (lower case letters, digits and '-')");
     return nullptr;
   }
-  const std::string path = (icon_dir_ / (id + ".svg")).string();
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) {
+  const std::filesystem::path file = icon_dir_ / (id + ".svg");
+  const std::string path = file.string();
+  std::string text;
+  if (!read_small_file(file, text)) {
     note_problem("no icon " + path);
     return nullptr;
   }
-  SurfacePtr surface(IMG_LoadSizedSVG_RW(file, size, size));
-  SDL_RWclose(file);
+  // SDL_image 2.6 loses the memory of a parse that finds no size, so only a sized SVG goes to it.
+  if (text.find("<svg") == std::string::npos || text.find("viewBox=\"") == std::string::npos) {
+    note_problem(path + ": not an SVG icon with a view box");
+    return nullptr;
+  }
+  SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  SurfacePtr surface(memory ? IMG_LoadSizedSVG_RW(memory, size, size) : nullptr);
+  if (memory) SDL_RWclose(memory);
   if (!surface) {
     note_problem(path + ": " + IMG_GetError());
     return nullptr;

@@ -155,6 +155,7 @@ class IconCacheTest : public ::testing::Test {
                              R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">)"
                              R"(<path fill="#fff" d="M0 0h256v512H0z"/></svg>)");
     test_support::write_file(dir_ / "broken.svg", "this is not an image");
+    test_support::write_file(dir_ / "garbled.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512"><path d="M)");
   }
   test_support::TempDir dir_;
   Canvas canvas_{64, 64};
@@ -185,6 +186,8 @@ TEST_F(IconCacheTest, UnknownBrokenAndUnsafeIdsAnswerNothingAndAreNamed) {
   EXPECT_NE(cache.problems().find("broken.svg"), std::string::npos) << cache.problems();
   EXPECT_NE(cache.problems().find("'../half' is not an icon id"), std::string::npos) << cache.problems();
   EXPECT_EQ(cache.rasters(), 0u);
+  // A cut-off file may come out blank, but it neither crashes nor leaks the decoder's memory.
+  cache.get("garbled", 32);
 }
 
 TEST_F(IconCacheTest, SizesRoundUpToStepsAndTheOldestRastersGoOverBudget) {
