@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "progress/audio_settings.h"
 #include "progress/direct_keys.h"
 #include "progress/level_loader.h"
 #include "progress/usable_values.h"
@@ -31,6 +32,14 @@ std::vector<KnownKey> build_table() {
   for (int n = 1; n <= upgradeable_item_count; ++n) {
     add_int(upgrade_price_key(n), upgrade_price_seed, KnownKey::Access::DirectSeeded);
   }
+  const engine::AudioLevels sound;
+  auto add_volume = [&](std::string_view name, float value) {
+    table.push_back({std::string(name), engine::ValueKind::Float, value, KnownKey::Access::Setting});
+  };
+  add_volume(master_volume_key, sound.master);
+  add_volume(effects_volume_key, sound.effects);
+  add_volume(music_volume_key, sound.music);
+  add_int(std::string(muted_key), sound.muted ? 1 : 0, KnownKey::Access::Setting);
   return table;
 }
 

@@ -25,8 +25,9 @@ const KnownKey* find_key(const std::string& name) {
 
 TEST(KnownKeys, ListsEveryKeyOnceWithAKindThatMatchesItsDefault) {
   auto keys = progress::known_keys();
-  // 27 LevelLoader keys, "trophyChange", 3 skills, 3 skill prices, 6 upgrade levels, 6 upgrade prices.
-  EXPECT_EQ(keys.size(), 46u);
+  // 27 LevelLoader keys, "trophyChange", 3 skills, 3 skill prices, 6 upgrade levels, 6 upgrade prices,
+  // 4 sound settings.
+  EXPECT_EQ(keys.size(), 50u);
   std::set<std::string> names;
   for (const KnownKey& key : keys) {
     EXPECT_TRUE(names.insert(key.name).second) << "listed twice: " << key.name;
@@ -85,6 +86,23 @@ TEST(KnownKeys, DirectKeysCarryTheirSeeds) {
   }
   EXPECT_EQ(find_key("upg17"), nullptr);
   EXPECT_EQ(find_key("skill4"), nullptr);
+}
+
+TEST(KnownKeys, SoundSettingsComeLastWithTheDefaultLevels) {
+  struct Expected {
+    const char* name;
+    KeyValue value;
+  };
+  const Expected expected[] = {
+      {"audio.master", 1.0f}, {"audio.effects", 1.0f}, {"audio.music", 0.6f}, {"audio.muted", 0}};
+  auto keys = progress::known_keys();
+  ASSERT_GE(keys.size(), std::size(expected));
+  const std::size_t first = keys.size() - std::size(expected);
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(keys[first + i].name, expected[i].name);
+    EXPECT_EQ(keys[first + i].default_value, expected[i].value) << expected[i].name;
+    EXPECT_EQ(keys[first + i].access, KnownKey::Access::Setting) << expected[i].name;
+  }
 }
 
 TEST(KnownKeys, ValueOrDefaultPrefersTheStoredValueOfTheRightKind) {
