@@ -88,7 +88,9 @@ describe('the menu after the first battle', () => {
     await tapObject(page, '/Canvas/Tabs/Home');
     await tapObject(page, HOME + '/Profile/Name');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'text-entry');
-    await page.keyboard.press('Control+A');
+    for (let i = 0; i < 'LoneRanger'.length; ++i) await page.keyboard.press('Backspace');
+    await frames(page, 2);
+    assert.equal(await get(page, HOME + '/Profile/Name#InputField.text'), '');
     await page.keyboard.type('Commander Zed the Great');
     await page.keyboard.press('Enter');
     await frames(page, 4);

@@ -104,10 +104,10 @@ describe('a returning player', () => {
   });
   after(() => context.close());
 
-  // The menu comes first; its level reward and then its play button lead into the battle.
-  async function playFromTheMenu(page) {
-    const great = '/Canvas/LevelRewards/Reward1/Panel/Great';
-    if (await get(page, 'prefs.claimon') === 0) await tap(page, await clientPoint(page, great));
+  // The menu comes first: its play button leads into the battle, after the level reward's pop-up on the
+  // first visit at level 1.
+  async function playFromTheMenu(page, { reward }) {
+    if (reward) await tap(page, await clientPoint(page, '/Canvas/LevelRewards/Reward1/Panel/Great'));
     await frames(page, 4);
     await tap(page, await clientPoint(page, '/Canvas/Screens/Home/Play'));
     await frames(page, 20);
@@ -117,7 +117,7 @@ describe('a returning player', () => {
     const page = await openPage(context, server.url);
     await waitForGame(page);
     assert.equal(await get(page, 'prefs.level'), 1);
-    await playFromTheMenu(page);
+    await playFromTheMenu(page, { reward: true });
     await openChest(page);
     const coins = await get(page, LEVEL1 + '/WaveGen#wavegen.coinstart');
     const price = await get(page, OFFER + '#itemui.pricenum');
@@ -127,7 +127,7 @@ describe('a returning player', () => {
 
     await page.reload();
     await waitForGame(page);
-    await playFromTheMenu(page);
+    await playFromTheMenu(page, { reward: false });
     for (const [key, value] of [['level', 1], ['tut', 4], ['gem', 37], ['hp', 80.5]]) {
       assert.equal(await get(page, 'prefs.' + key), value, key);
     }
