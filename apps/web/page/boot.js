@@ -141,7 +141,7 @@
     if (!module) return;
     const at = toScreen(clientX, clientY);
     module._hb_pointer(kind, at[0], at[1]);
-    if (kind === 2) textEntry.tapped(clientX, clientY);
+    textEntry.pointer(kind, clientX, clientY);
   });
   window.addEventListener('keydown', (event) => {
     const name = page.keyName(event);

@@ -7,7 +7,9 @@
   // `game`: fieldAt(clientX, clientY) -> whether a field of the game lies there, replace(text) -> the
   // text the field kept, key(name) for the keys that end an edit.
   page.attachTextEntry = function (input, game) {
+    const DOWN = 0, MOVE = 1, UP = 2;
     let editing = false;
+    let held = false;  // a pointer is down
     input.addEventListener('input', () => {
       const kept = game.replace(input.value);
       if (kept !== input.value) input.value = kept;
@@ -30,14 +32,16 @@
         if (on) {
           input.value = text;
           input.maxLength = limit > 0 ? limit : 1000;
-          if (document.activeElement !== input) input.focus({ preventScroll: true });
+          if (!held && document.activeElement !== input) input.focus({ preventScroll: true });
         } else if (document.activeElement === input) {
           input.blur();
         }
       },
-      // Phones open their keyboard only for a focus inside the touch itself, before the game's next frame.
-      tapped(clientX, clientY) {
-        if (game.fieldAt(clientX, clientY)) input.focus({ preventScroll: true });
+      // Phones open their keyboard only for a focus made while a tap ends, so a field pressed by a finger
+      // takes the keyboard when the finger lifts, not when the game's frame notices the press.
+      pointer(kind, clientX, clientY) {
+        if (kind !== MOVE) held = kind === DOWN;
+        if (kind === UP && game.fieldAt(clientX, clientY)) input.focus({ preventScroll: true });
       },
       owns(target) { return target === input; },
     };
