@@ -10,7 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/store/preference_store.h"
-#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "engine/core/world.h"
 
 namespace desktop {
@@ -93,7 +93,8 @@ bool GameWindow::handle_events() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
-    if (event.type == SDL_KEYDOWN && !event.key.repeat) handle_key(event.key);
+    if (event.type == SDL_KEYDOWN && (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE)) handle_key(event.key);
+    if (event.type == SDL_TEXTINPUT) world_.service<engine::UiSystem>().input().text(event.text.text);
     pointer_.handle(event, geometry_);
   }
   return true;
@@ -104,8 +105,9 @@ void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
     screenshot_wanted_ = true;
     return;
   }
-  // SDL's key names are the ones the scene gives its buttons: "Space", "R", "F", "Escape".
-  engine::click_button_for_key(world_, SDL_GetKeyName(key.keysym.sym));
+  // SDL's key names are the ones the scene gives its buttons: "Space", "R", "F", "Escape". A text field
+  // being edited takes them first.
+  world_.service<engine::UiSystem>().input().key(SDL_GetKeyName(key.keysym.sym));
 }
 
 void GameWindow::paint() {

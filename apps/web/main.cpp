@@ -49,6 +49,16 @@ EMSCRIPTEN_KEEPALIVE void hb_key(const char* name) {
   if (the_game && name) the_game->key(name);
 }
 
+// Whether an editable text field of the game lies under the screen point.
+EMSCRIPTEN_KEEPALIVE int hb_field_at(float x, float y) { return the_game && the_game->field_at(x, y) ? 1 : 0; }
+
+// The field being edited takes `text` whole; answers what it kept, which lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* hb_replace_text(const char* text) {
+  static std::string kept;
+  kept = the_game && text ? the_game->replace_text(text) : "";
+  return kept.c_str();
+}
+
 // The answer lives until the next question.
 EMSCRIPTEN_KEEPALIVE const char* hb_probe(const char* question) {
   static std::string answer;

@@ -7,6 +7,8 @@
 #include "engine/input/screen.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/ui_system.h"
 #include "game/game.h"
 #include "page.h"
 
@@ -41,6 +43,7 @@ void WebGame::frame(float step) {
   double started = emscripten_get_now();
   world_.step(step);
   honour_screen_requests();
+  follow_text_edit();
   list_.clear();
   world_.service<engine::Drawing>().build(list_);
   buffer_.encode(list_);
@@ -74,6 +77,29 @@ void WebGame::pointer(int kind, float x, float y) {
   if (kind == 2) input.pointer_up(at);
 }
 
-void WebGame::key(const std::string& name) { engine::click_button_for_key(world_, name); }
+void WebGame::follow_text_edit() {
+  engine::InputField* field = world_.service<engine::UiSystem>().input().focused_field();
+  if (field == edited_.get()) return;
+  edited_ = field;
+  page_edit_text(field != nullptr, field ? field->text : "", field ? field->character_limit : 0);
+}
+
+void WebGame::key(const std::string& name) { world_.service<engine::UiSystem>().input().key(name); }
+
+bool WebGame::field_at(float x, float y) {
+  engine::UiInput& ui = world_.service<engine::UiSystem>().input();
+  ui.prepare();
+  engine::GameObject* target = ui.target_at({x, y});
+  auto* field = target ? target->get<engine::InputField>() : nullptr;
+  return field && field->editable();
+}
+
+std::string WebGame::replace_text(const std::string& text) {
+  engine::InputField* field = world_.service<engine::UiSystem>().input().focused_field();
+  if (!field) return text;
+  field->set_text("");
+  field->type(text);
+  return field->text;
+}
 
 }  // namespace web

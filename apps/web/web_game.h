@@ -6,6 +6,7 @@
 #include "backends/web/draw_buffer.h"
 #include "engine/core/world.h"
 #include "engine/draw/draw_list.h"
+#include "engine/ui/input_field.h"
 #include "frame_clock.h"
 
 namespace web {
@@ -22,12 +23,17 @@ class WebGame {
   void resize(int screen_width, int screen_height);
   // `kind`: 0 down, 1 move, 2 up; screen pixels, origin bottom left.
   void pointer(int kind, float x, float y);
+  // A key edits the text field being edited, or clicks the button bound to it.
   void key(const std::string& name);
+  bool field_at(float x, float y);
+  // The field being edited takes `text` as if typed into it empty; answers the text it kept.
+  std::string replace_text(const std::string& text);
   engine::World& world() { return world_; }
 
  private:
   void frame(float step);
   void honour_screen_requests();
+  void follow_text_edit();
 
   engine::World world_;
   FrameClock clock_;
@@ -35,6 +41,7 @@ class WebGame {
   DrawBuffer buffer_;
   std::string saving_status_;
   bool keeping_awake_ = false;
+  engine::Ref<engine::InputField> edited_;
 };
 
 }  // namespace web

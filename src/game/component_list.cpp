@@ -34,6 +34,13 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/binding.h"
+#include "meta/claimitem.h"
+#include "meta/deck.h"
+#include "meta/deckupg.h"
+#include "meta/menu.h"
+#include "meta/menu_checks.h"
+#include "meta/skilltree.h"
+#include "meta/skillupg.h"
 
 namespace game {
 
@@ -62,6 +69,12 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<AudioManager>("AudioManager");
   registry.add<register_>("register");
   registry.add<CutoutMaskUI>("CutoutMaskUI");
+  registry.add<menu>("menu");
+  registry.add<deck>("deck");
+  registry.add<deckupg>("deckupg");
+  registry.add<skilltree>("skilltree");
+  registry.add<skillupg>("skillupg");
+  registry.add<claimitem>("claimitem");
 }
 
 // Clearing first keeps it idempotent, and lets a caller that cleared the checks have them back.
@@ -72,6 +85,7 @@ void install_scene_checks() {
   engine::SceneLoader::add_check(battle::check_waves);
   engine::SceneLoader::add_check(combat::check_combat_content);
   engine::SceneLoader::add_check(battle::check_offers);
+  engine::SceneLoader::add_check(meta::check_menu_stages);
 }
 
 }  // namespace game

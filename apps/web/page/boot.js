@@ -129,14 +129,24 @@
     return [rect.left + w[0] * rect.width / canvas.width, rect.top + w[1] * rect.height / canvas.height];
   };
 
+  const textEntry = page.attachTextEntry(document.getElementById('text-entry'), {
+    fieldAt(clientX, clientY) {
+      const at = toScreen(clientX, clientY);
+      return module !== null && module._hb_field_at(at[0], at[1]) !== 0;
+    },
+    replace(text) { return module ? module.ccall('hb_replace_text', 'string', ['string'], [text]) : text; },
+    key(name) { if (module) module.ccall('hb_key', null, ['string'], [name]); },
+  });
   page.attachPointer(canvas, (kind, clientX, clientY) => {
     if (!module) return;
     const at = toScreen(clientX, clientY);
     module._hb_pointer(kind, at[0], at[1]);
+    textEntry.pointer(kind, clientX, clientY);
   });
   window.addEventListener('keydown', (event) => {
     const name = page.keyName(event);
-    if (!module || !name) return;
+    // While the text input has the keyboard, its own events carry the typing.
+    if (!module || !name || textEntry.owns(event.target)) return;
     module.ccall('hb_key', null, ['string'], [name]);
   });
 
@@ -159,6 +169,7 @@
       notice.hidden = line === '';
     },
     fatal(text) { showProblem('Hex Bastion cannot go on: ' + text, true); },
+    editText(on, text, limit) { textEntry.edit(on, text, limit); },
     keepAwake(on) {
       if (!('wakeLock' in navigator)) return;
       if (on && !wakeLock) {

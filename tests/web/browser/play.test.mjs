@@ -104,10 +104,20 @@ describe('a returning player', () => {
   });
   after(() => context.close());
 
+  // The menu comes first: its play button leads into the battle, after the level reward's pop-up on the
+  // first visit at level 1.
+  async function playFromTheMenu(page, { reward }) {
+    if (reward) await tap(page, await clientPoint(page, '/Canvas/LevelRewards/Reward1/Panel/Great'));
+    await frames(page, 4);
+    await tap(page, await clientPoint(page, '/Canvas/Screens/Home/Play'));
+    await frames(page, 20);
+  }
+
   test('finds level, tutorial and gems after a reload, and the battle\'s spent coins start afresh', async () => {
     const page = await openPage(context, server.url);
     await waitForGame(page);
     assert.equal(await get(page, 'prefs.level'), 1);
+    await playFromTheMenu(page, { reward: true });
     await openChest(page);
     const coins = await get(page, LEVEL1 + '/WaveGen#wavegen.coinstart');
     const price = await get(page, OFFER + '#itemui.pricenum');
@@ -117,6 +127,7 @@ describe('a returning player', () => {
 
     await page.reload();
     await waitForGame(page);
+    await playFromTheMenu(page, { reward: false });
     for (const [key, value] of [['level', 1], ['tut', 4], ['gem', 37], ['hp', 80.5]]) {
       assert.equal(await get(page, 'prefs.' + key), value, key);
     }

@@ -1,0 +1,313 @@
+#include "meta/menu.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "battle/number_text.h"
+#include "battle/saturating.h"
+#include "engine/core/world.h"
+#include "engine/input/device.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "meta/deckupg.h"
+#include "meta/picture.h"
+#include "meta/scene_parts.h"
+
+namespace {
+
+constexpr int kBattleScene = 1;
+constexpr int kLockCover = 1;
+// The level bar fills over five levels.
+constexpr float kLevelsPerBar = 5;
+
+engine::FieldCheck<std::vector<int>> every_need_above_zero() {
+  return [](const std::vector<int>& needs) {
+    for (int need : needs) {
+      if (need <= 0) return std::string("every stage needs at least 1 trophy");
+    }
+    return std::string();
+  };
+}
+
+const std::string* entry(const std::vector<std::string>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return &list[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+void menu::describe(engine::Describe<menu>& d) {
+  d.field("hexload", &menu::hexload)
+      .field("content", &menu::content)
+      .field("mover", &menu::mover)
+      .field("editettxt", &menu::editettxt)
+      .field("profileimage", &menu::profileimage)
+      .field("profs", &menu::profs)
+      .field("gemt", &menu::gemt)
+      .field("keytext", &menu::keytext)
+      .field("trophynumtxt", &menu::trophynumtxt)
+      .field("stagename", &menu::stagename)
+      .field("stagenames", &menu::stagenames)
+      .field("lvlslider", &menu::lvlslider)
+      .field("playerSlider", &menu::playerSlider)
+      .field("keyadd", &menu::keyadd)
+      .field("gemadd", &menu::gemadd)
+      .field("findbuttons", &menu::findbuttons)
+      .field("sliders", &menu::sliders)
+      .field("trophyneed", &menu::trophyneed, every_need_above_zero())
+      .field("leader", &menu::leader)
+      .field("xfirst", &menu::xfirst)
+      .field("profileimageleader", &menu::profileimageleader)
+      .field("trophyleader", &menu::trophyleader)
+      .field("tut", &menu::tut)
+      .field("faketxt", &menu::faketxt)
+      .field("healthtxt", &menu::healthtxt)
+      .op("checkslider", &menu::checkslider)
+      .op("updgem", &menu::updgem)
+      .op("updkey", &menu::updkey)
+      .op("tmpkey", &menu::tmpkey)
+      .op("tmpgem", &menu::tmpgem)
+      .op("addkey", &menu::addkey)
+      .op("addgems", &menu::addgems)
+      .op("settrophy", &menu::settrophy)
+      .op("setkey", &menu::setkey)
+      .op("setgem", &menu::setgem)
+      .op("setprof", &menu::setprof)
+      .op("setname", &menu::setname)
+      .op("addhealth", &menu::addhealth)
+      .op("loadsc", &menu::loadsc);
+}
+
+// The scene's references are set by the time the object first wakes.
+void menu::awake() {
+  engine::request_frame_rate(world(), kFrameRate);
+  if (engine::RectTransform* strip = content.get()) xfirst = strip->anchored_position.x;
+}
+
+void menu::start() {
+  levelLoader.Loadplname();
+  if (engine::InputField* name = editettxt.get()) name->set_text(levelLoader.playername);
+  show_profile();
+  levelLoader.LoadTrophy();
+  meta::write(trophyleader, std::to_string(levelLoader.trophy));
+
+  levelLoader.LoadLevel();
+  if (levelLoader.level != 0) {
+    meta::show(hexload, false);
+  } else {
+    meta::show(tut, true);
+    world().request_scene(kBattleScene);
+  }
+  show_level();
+
+  levelLoader.Loadtmpkey();
+  levelLoader.Loadtmpgem();
+  if (levelLoader.tmpkey > 0) invoke(&menu::tmpkey, kPopupDelay);
+  if (levelLoader.tmpgem > 0) invoke(&menu::tmpgem, kPopupDelay);
+
+  meta::set_value(playerSlider, world().random().range(0.1f, 1.0f));
+  if (engine::Slider* badge = playerSlider.get()) {
+    meta::write(meta::label_in(&badge->object()),
+                std::to_string(battle::saturating_add(levelLoader.level, 1)));
+  }
+  updgem();
+  updkey();
+  checkslider();
+
+  levelLoader.Loadgf();
+  if (levelLoader.gamefinish == 1) {
+    levelLoader.gamefinish = 0;
+    levelLoader.Savegf();
+    meta::show(leader, true);
+  }
+  levelLoader.LoadfakeLevel();
+  meta::write(faketxt, std::to_string(levelLoader.fakelvl) + " ~ 3");
+  show_stage_name();
+  show_health();
+}
+
+void menu::show_profile() {
+  levelLoader.Loadoursprite();
+  meta::show_picture(profileimage, profs, levelLoader.oursprite);
+  meta::show_picture(profileimageleader, profs, levelLoader.oursprite);
+}
+
+void menu::show_level() {
+  meta::set_value(lvlslider, static_cast<float>(static_cast<double>(levelLoader.level) + 1) / kLevelsPerBar);
+}
+
+// A stage index the names do not cover leaves the label as it is.
+void menu::show_stage_name() {
+  levelLoader.LoadfStage();
+  levelLoader.LoadfLevel();
+  if (const std::string* name = entry(stagenames, levelLoader.fakestage)) {
+    meta::write(stagename, std::to_string(levelLoader.flevel) + ". " + *name);
+  }
+}
+
+void menu::show_health() {
+  levelLoader.Loadhp();
+  meta::write(healthtxt, battle::float_text(levelLoader.hp) + " >> " + battle::float_text(levelLoader.hp + kHealthStep));
+}
+
+// --- stages
+
+void menu::checkslider() {
+  levelLoader.LoadTrophy();
+  const int trophy = levelLoader.trophy;
+  meta::write(trophynumtxt, std::to_string(trophy));
+  int64_t passed = 0;
+  const size_t stages = std::min({sliders.size(), trophyneed.size(), findbuttons.size()});
+  for (size_t i = 0; i < stages; ++i) {
+    const int64_t remaining = static_cast<int64_t>(trophy) - passed;
+    show_stage(static_cast<int>(i), trophy, battle::saturate(remaining));
+    passed += trophyneed[i];
+  }
+}
+
+// Stage 0 is open from the start: its slider shows the trophies themselves.
+void menu::show_stage(int index, int trophy, int remaining) {
+  const int need = trophyneed[static_cast<size_t>(index)];
+  const bool open = index == 0 || remaining >= 0;
+  const int progress = index == 0 ? trophy : remaining;
+  engine::Slider* slider = sliders[static_cast<size_t>(index)].get();
+  if (slider) {
+    slider->set_value(open ? static_cast<float>(progress) / static_cast<float>(need) : 0.0f);
+    meta::write(meta::label_in(&slider->object()),
+                (open ? std::to_string(std::min(progress, need)) : std::string("0")) + "/" + std::to_string(need));
+  }
+  engine::GameObject* find = findbuttons[static_cast<size_t>(index)].get();
+  meta::show(meta::child_of(find, kLockCover), !open);
+  if (find) {
+    if (auto* button = find->get<engine::Button>()) button->interactable = open;
+  }
+  if (open) place_strip_at(index);
+}
+
+void menu::place_strip_at(int stage) {
+  engine::RectTransform* strip = content.get();
+  if (!strip) return;
+  strip->set_anchored_position({xfirst - mover * static_cast<float>(stage), strip->anchored_position.y});
+}
+
+// --- the wallet
+
+void menu::updgem() {
+  levelLoader.Loadgem();
+  meta::write(gemt, std::to_string(levelLoader.gem));
+  if (auto* upgrades = get<deckupg>()) upgrades->checkmoney();
+}
+
+void menu::updkey() {
+  levelLoader.Loadkey();
+  meta::write(keytext, std::to_string(levelLoader.key));
+}
+
+// One key icon per key won: the first children of the pop-up's label.
+void menu::tmpkey() {
+  levelLoader.Loadtmpkey();
+  meta::show(keyadd, true);
+  if (engine::Text* label = meta::label_in(keyadd.get())) {
+    label->set_text("+" + std::to_string(levelLoader.tmpkey));
+    const int icons = std::clamp(levelLoader.tmpkey, 0, label->object().child_count());
+    for (int i = 0; i < icons; ++i) meta::show(label->object().child(i), true);
+  }
+  invoke(&menu::addkey, kCreditDelay);
+}
+
+void menu::tmpgem() {
+  levelLoader.Loadtmpgem();
+  meta::show(gemadd, true);
+  invoke(&menu::addgems, kCreditDelay);
+}
+
+// Both writes of a credit land together: a crash between them neither loses the keys nor pays them twice.
+void menu::addkey() {
+  {
+    engine::PrefsTransaction credit(engine::prefs());
+    levelLoader.Loadtmpkey();
+    levelLoader.Loadkey();
+    levelLoader.key = battle::saturating_add(levelLoader.key, levelLoader.tmpkey);
+    levelLoader.Savekey();
+    levelLoader.tmpkey = 0;
+    levelLoader.Savetmpkey();
+  }
+  updkey();
+}
+
+void menu::addgems() {
+  {
+    engine::PrefsTransaction credit(engine::prefs());
+    levelLoader.Loadtmpgem();
+    levelLoader.Loadgem();
+    levelLoader.gem = battle::saturating_add(levelLoader.gem, levelLoader.tmpgem);
+    levelLoader.Savegem();
+    levelLoader.tmpgem = 0;
+    levelLoader.Savetmpgem();
+  }
+  updgem();
+}
+
+// --- stakes of the next match
+
+void menu::settrophy(int trophym) {
+  levelLoader.Loadtmptrophy();
+  levelLoader.tmptrophy = trophym;
+  levelLoader.Savetmptrophy();
+}
+
+void menu::setkey(int key) {
+  levelLoader.Loadtmpkey();
+  levelLoader.tmpkey = key;
+  levelLoader.Savetmpkey();
+}
+
+void menu::setgem(int gem) {
+  levelLoader.Loadtmpgem();
+  levelLoader.tmpgem = gem;
+  levelLoader.Savetmpgem();
+}
+
+// --- profile
+
+void menu::setprof(int i) {
+  levelLoader.Loadoursprite();
+  levelLoader.oursprite = i;
+  levelLoader.Saveoursprite();
+  meta::show_picture(profileimage, profs, i);
+}
+
+void menu::setname() {
+  engine::InputField* field = editettxt.get();
+  if (!field) return;
+  levelLoader.Loadplname();
+  levelLoader.playername = field->text;
+  levelLoader.Saveplname();
+  field->set_text(levelLoader.playername);
+}
+
+// --- purchases and the battle
+
+// The price and the health are paid and given in one step: a crash cannot keep one without the other.
+void menu::addhealth() {
+  {
+    engine::PrefsTransaction purchase(engine::prefs());
+    levelLoader.Loadhp();
+    levelLoader.Loadgem();
+    if (levelLoader.gem >= kHealthPrice) {
+      levelLoader.gem -= kHealthPrice;
+      levelLoader.hp += kHealthStep;
+      levelLoader.Savehp();
+      levelLoader.Savegem();
+    }
+  }
+  show_health();
+  updgem();
+}
+
+void menu::loadsc() { world().request_scene(kBattleScene); }

@@ -1,0 +1,71 @@
+#include "meta/skilltree.h"
+
+#include <algorithm>
+
+#include "battle/saturating.h"
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+#include "engine/store/preference_store.h"
+#include "meta/menu.h"
+#include "meta/scene_parts.h"
+
+namespace {
+
+constexpr int kHighlight = 1;
+
+engine::GameObject* last_child(engine::GameObject* node, int from_end) {
+  return node ? node->child(node->child_count() - from_end) : nullptr;
+}
+
+}  // namespace
+
+void skilltree::describe(engine::Describe<skilltree>& d) {
+  d.field("skills", &skilltree::skills).op("updateskill", &skilltree::updateskill).op("claim", &skilltree::claim);
+}
+
+void skilltree::start() { updateskill(); }
+
+// The j-th node of the chain, counted from the end of the list.
+engine::GameObject* skilltree::node(int chain_index) const {
+  const int index = static_cast<int>(skills.size()) - 1 - chain_index;
+  if (chain_index < 0 || index < 0) return nullptr;
+  return skills[static_cast<size_t>(index)].get();
+}
+
+// A count outside the chain (a damaged store, or every node claimed) marks what the chain holds and
+// enables no button past its end.
+void skilltree::updateskill() {
+  levelLoader.Loadskillt();
+  const int nodes = static_cast<int>(skills.size());
+  const int claimed = std::clamp(levelLoader.skilltree, 0, nodes);
+  for (int j = 0; j <= claimed && j < nodes; ++j) meta::show(last_child(node(j), 1), false);
+  for (int j = 0; j < claimed; ++j) {
+    engine::GameObject* claimed_node = node(j);
+    meta::show(last_child(claimed_node, 2), true);
+    meta::show(meta::child_of(claimed_node, kHighlight), true);
+    meta::enable_button_in(claimed_node, false);
+  }
+  meta::enable_button_in(node(claimed), true);
+  if (claimed >= 1) {
+    if (engine::GameObject* last = node(claimed - 1)) {
+      if (auto* animator = last->in_children<engine::Animator>(true)) animator->play("scale");
+    }
+  }
+}
+
+// A price below 0 would pay keys out.
+void skilltree::claim(int i) {
+  if (i < 0) return;
+  {
+    engine::PrefsTransaction purchase(engine::prefs());
+    levelLoader.Loadkey();
+    if (levelLoader.key < i) return;
+    levelLoader.key = battle::saturating_sub(levelLoader.key, i);
+    levelLoader.Savekey();
+    levelLoader.Loadskillt();
+    levelLoader.skilltree = battle::saturating_add(levelLoader.skilltree, 1);
+    levelLoader.Saveskillt();
+  }
+  updateskill();
+  if (auto* main = get<menu>()) main->updkey();
+}

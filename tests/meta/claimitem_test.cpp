@@ -1,0 +1,78 @@
+// Level rewards: a pop-up on the first menu visit at each reward's level, and the reward items they
+// unlock.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/store/preference_store.h"
+#include "meta/claimitem.h"
+#include "support/numbered.h"
+#include "support/scoped_prefs.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr int kAbsent = -1000;
+
+struct RewardCase {
+  const char* name;
+  int level, claim, claimon, popups;
+  int shown_popup;  // -1 for none
+  int claim_after, claimon_after;
+  int covers_hidden;  // the cards 1 to this number
+};
+
+class LevelRewards : public ::testing::TestWithParam<RewardCase> {
+ protected:
+  claimitem& build(int popups) {
+    GameObject& root = world.create("Rewards");
+    claimitem& c = root.add_component<claimitem>();
+    GameObject& list = world.create("Items", &root);
+    for (int k = 0; k < 6; ++k) {
+      GameObject& card = world.create(test_support::numbered("Card", k), &list);
+      world.create("Picture", &card);
+      world.create("Lock", &card);
+    }
+    c.items = &list;
+    for (int k = 0; k < popups; ++k) {
+      GameObject& popup = world.create(test_support::numbered("Popup", k), &root);
+      popup.set_active(false);
+      c.claims.emplace_back(&popup);
+    }
+    return c;
+  }
+  static void store(const char* key, int value) { engine::prefs().set_int(key, value); }
+  static int stored(const char* key) { return engine::prefs().get_int(key, -1); }
+
+  test_support::ScopedPrefs prefs;
+  engine::World world{1};
+};
+
+TEST_P(LevelRewards, ShowTheNextPopUpAtItsLevelAndUncoverWhatWasHandedOut) {
+  const RewardCase& c = GetParam();
+  if (c.level != kAbsent) store("level", c.level);
+  if (c.claim != kAbsent) store("claim", c.claim);
+  if (c.claimon != kAbsent) store("claimon", c.claimon);
+  claimitem& rewards = build(c.popups);
+  world.step();
+  for (int k = 0; k < c.popups; ++k) EXPECT_EQ(rewards.claims[k]->active_self(), k == c.shown_popup) << k;
+  EXPECT_EQ(engine::prefs().get_int("claim", 1), c.claim_after);
+  EXPECT_EQ(engine::prefs().get_int("claimon", 0), c.claimon_after);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(rewards.items->child(k)->child(1)->active_self(), k == 0 || k > c.covers_hidden) << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LevelRewards,
+    ::testing::Values(RewardCase{"fresh_store", kAbsent, kAbsent, kAbsent, 5, -1, 1, 0, 0},
+                      RewardCase{"first_reward_at_level_1", 1, 1, 0, 5, 0, 3, 1, 1},
+                      RewardCase{"second_visit_at_level_1", 1, 3, 1, 5, -1, 3, 1, 1},
+                      RewardCase{"third_reward_at_level_5", 5, 5, 2, 3, 2, 7, 3, 3},
+                      RewardCase{"no_pop_up_left", 5, 5, 2, 2, -1, 5, 2, 2},
+                      RewardCase{"level_passed_the_claim", 4, 3, 1, 5, -1, 3, 1, 1},
+                      RewardCase{"damaged_count_below_zero", 1, 1, -3, 5, -1, 1, -3, 0},
+                      RewardCase{"damaged_count_past_the_list", 9, 9, 40, 5, -1, 9, 40, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
