@@ -83,7 +83,7 @@ constexpr const char* kPanel = R"({"objects": [
                     {"type": "LeaderboardController", "scrollRect": "@./View#ScrollView", "content": "@./View/Content#RectTransform",
                      "blankProfile": "@./View/Content/Me#RectTransform", "okayButton": "@./Okay",
                      "playerPlaceText": "@./View/Content/Me/Place#Text", "playerItemAnimator": "@./Marker#Animator",
-                     "totalIconSprites": ["T", "S", "G"],
+                     "totalIconSprites": ["@./Icons/T#Image", "@./Icons/S#Image", "@./Icons/G#Image"],
                      "leaderboardItems": ["@./View/Content/Row0#LeaderboardItem", "@./View/Content/Row1#LeaderboardItem",
                                           "@./View/Content/Row2#LeaderboardItem", "@./View/Content/Row3#LeaderboardItem",
                                           "@./View/Content/Row4#LeaderboardItem"]}],
@@ -98,6 +98,10 @@ constexpr const char* kPanel = R"({"objects": [
           {"name": "Row0", "template": "$row.json"}, {"name": "Row1", "template": "$row.json"},
           {"name": "Row2", "template": "$row.json"}, {"name": "Me", "template": "$row.json"},
           {"name": "Row3", "template": "$row.json"}, {"name": "Row4", "template": "$row.json"}]}]},
+      {"name": "Icons", "active": false, "children": [
+        {"name": "T", "components": [{"type": "RectTransform"}, {"type": "Image", "glyph": "T"}]},
+        {"name": "S", "components": [{"type": "RectTransform"}, {"type": "Image", "glyph": "S"}]},
+        {"name": "G", "components": [{"type": "RectTransform"}, {"type": "Image", "glyph": "G"}]}]},
       {"name": "Okay", "active": false, "components": [{"type": "RectTransform"}]},
       {"name": "Marker",
        "components": [{"type": "RectTransform", "anchored_position": [0, 400], "size_delta": [40, 40]}, {"type": "Animator"}]}]}]}]})";

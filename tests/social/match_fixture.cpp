@@ -60,7 +60,11 @@ CountdownTimer& MatchFixture::open_match() {
   otherpicture = &world.create("OtherPicture", &root).add_component<engine::Image>();
   ourpicture->glyph = otherpicture->glyph = "scene";
   t.profileimage = {ourpicture, otherpicture};
-  t.profs = {"P0", "P1", "P2", "P3"};
+  for (const char* glyph : {"P0", "P1", "P2", "P3"}) {
+    engine::Image& picture = world.create(glyph, &root).add_component<engine::Image>();
+    picture.glyph = glyph;
+    t.profs.emplace_back(&picture);
+  }
   upgs = &world.create("Upgrades", &root);
   skills = &world.create("Skills", &root);
   mask2 = &hidden_child(world, root, "Mask2");

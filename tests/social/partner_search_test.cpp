@@ -38,7 +38,11 @@ class PartnerSearch : public ::testing::Test {
     m.otherplayername = &world.create("Name", card).add_component<engine::Text>();
     m.otherimage = &world.create("Picture", card).add_component<engine::Image>();
     m.otherimage.get()->glyph = "?";
-    m.othersprite = std::move(pictures);
+    for (const std::string& glyph : pictures) {
+      engine::Image& picture = world.create("Picture" + glyph, &menu).add_component<engine::Image>();
+      picture.glyph = glyph;
+      m.othersprite.emplace_back(&picture);
+    }
     world.step();
     return m;
   }
@@ -71,7 +75,7 @@ TEST_F(PartnerSearch, NothingForThreeSecondsThenThePartnerThenTheSceneOneAndAHal
   int picture = store().get_int("othersprite", -1);
   ASSERT_GE(picture, 0);
   ASSERT_LT(picture, 3);
-  EXPECT_EQ(m.otherimage.get()->glyph, m.othersprite[picture]);
+  EXPECT_EQ(m.otherimage.get()->glyph, m.othersprite[picture].get()->glyph);
 
   world.advance(1.35f);
   EXPECT_TRUE(loaded.empty());
