@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/particle_effect.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/device.h"
@@ -190,11 +191,13 @@ void CountdownTimer::end_match() {
 
 void CountdownTimer::lose() {
   show(losepanel, true);
+  engine::audio().play("defeat");
   social::settle_lost(levelLoader);
 }
 
 void CountdownTimer::win() {
   show(winpanel, true);
+  engine::audio().play("victory");
   start_routine(lastslider());
   write(totalserved, "Total Customers: " + std::to_string(ourcstm));
   social::Winnings won = social::settle_won(levelLoader);

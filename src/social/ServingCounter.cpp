@@ -4,6 +4,7 @@
 
 #include "board/combopart.h"
 #include "engine/anim/particle_effect.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -16,6 +17,10 @@
 
 namespace {
 
+// Only the player's own counter is heard; the partner's works in silence.
+constexpr const char* kPlacedSound = "place";
+constexpr const char* kRefusedSound = "blocked";
+constexpr const char* kServedSound = "coin";
 // An unlit slot shows its food faintly.
 constexpr float kPaleAlpha = 0.35f;
 
@@ -74,19 +79,26 @@ void ServingCounter::food(int kind) {
   if (!who || match_over()) return;
   auto* order = who->get<combopart>();
   if (!order) return;
-  for (int slot = 0; slot < static_cast<int>(who->order.size()); ++slot) {
+  bool placed = false;
+  for (int slot = 0; slot < static_cast<int>(who->order.size()) && !placed; ++slot) {
     if (who->order[slot] != kind || slot >= static_cast<int>(who->marks.size())) continue;
     const engine::Shape* mark = who->marks[slot].get();
     if (!mark || mark->object().active_self()) continue;
     order->add(slot);
-    break;
+    placed = true;
   }
+  if (!partner) engine::audio().play(placed ? kPlacedSound : kRefusedSound);
   refresh_serve_button();
 }
 
 void ServingCounter::serve() {
   MatchCustomer* who = front();
-  if (!who || match_over() || !front_ready()) return;
+  if (!who || match_over()) return;
+  if (!front_ready()) {
+    if (!partner) engine::audio().play(kRefusedSound);
+    return;
+  }
+  if (!partner) engine::audio().play(kServedSound);
   if (CountdownTimer* match = timer.get()) {
     if (partner) {
       match->addcstm();

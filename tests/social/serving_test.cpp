@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "board/combopart.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/recorded_audio.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
@@ -134,6 +136,32 @@ TEST_F(Serving, AServeCountsOnlyAReadyOrderAndForTheRightPlayer) {
   theirs.serve();
   EXPECT_EQ(timer->ourcstm, 1);
   EXPECT_EQ(timer->total, 2);
+}
+
+TEST_F(Serving, ThePlayersCounterIsHeardAndThePartnersIsNot) {
+  auto recorded = std::make_unique<engine::RecordedAudio>();
+  engine::RecordedAudio& heard = *recorded;
+  auto previous = engine::audio().install_backend(std::move(recorded));
+  auto sounds = [&heard] {
+    std::vector<std::string> names;
+    for (const engine::AudioRequest& r : heard.requests()) names.push_back(r.name);
+    return names;
+  };
+  ServingCounter& ours = counter(4);
+  ours.serve();
+  ours.food(ours.front()->order[0]);
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"blocked", "place"}));
+  tap_all(ours);
+  heard.clear();
+  ours.serve();
+  EXPECT_EQ(sounds(), std::vector<std::string>{"coin"});
+
+  heard.clear();
+  ServingCounter& theirs = counter(4, true);
+  tap_all(theirs);
+  theirs.serve();
+  EXPECT_TRUE(sounds().empty());
+  engine::audio().install_backend(std::move(previous));
 }
 
 TEST_F(Serving, AServedCustomerWalksOffAndIsGoneAndTheLineStaysFull) {
