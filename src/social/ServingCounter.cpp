@@ -202,6 +202,20 @@ void ServingCounter::take_order(MatchCustomer& who) {
     show_slot(who, slot, kind);
   }
   order->foodneed = wanted;
+  centre_slots(who, wanted);
+}
+
+// The slots in use sit in the middle of the tray, as far apart as the tray's first two.
+void ServingCounter::centre_slots(MatchCustomer& who, int used) const {
+  if (used < 1 || who.slots.size() < 2 || !who.slots[0] || !who.slots[1]) return;
+  float first = who.slots[0].get()->transform().local_position.x;
+  float spacing = who.slots[1].get()->transform().local_position.x - first;
+  float middle = first + spacing * (static_cast<float>(who.slots.size()) - 1) / 2;
+  for (int slot = 0; slot < used; ++slot) {
+    if (engine::Shape* plate = who.slots[slot].get()) {
+      plate->transform().local_position.x = middle + spacing * (slot - (used - 1) / 2.0f);
+    }
+  }
 }
 
 // A kind of -1 leaves the slot empty.

@@ -59,6 +59,7 @@ class ServingCounter : public engine::Component {
   void step_up(MatchCustomer& who);
   void take_order(MatchCustomer& who);
   void show_slot(MatchCustomer& who, int slot, int kind) const;
+  void centre_slots(MatchCustomer& who, int used) const;
   void send_off(MatchCustomer& who);
   void refresh_serve_button();
   engine::Vec3 spot_position(int spot) const;
