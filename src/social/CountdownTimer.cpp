@@ -137,16 +137,15 @@ void CountdownTimer::servercount() {
   }
 }
 
+// A count at the end of the int range stays there rather than wrap to a negative share.
 void CountdownTimer::addcstm() {
-  if (finish) return;
-  if (total == INT_MAX) return;
+  if (finish || total == INT_MAX) return;
   ++total;
   servercount();
 }
 
 void CountdownTimer::addourcstm() {
-  if (finish) return;
-  if (total == INT_MAX) return;
+  if (finish || total == INT_MAX) return;
   ++total;
   ++ourcstm;
   servercount();

@@ -98,23 +98,35 @@ void ServingCounter::serve() {
     if (!partner) engine::audio().play(kRefusedSound);
     return;
   }
-  if (!partner) engine::audio().play(kServedSound);
-  if (CountdownTimer* match = timer.get()) {
-    if (partner) {
-      match->addcstm();
-    } else {
-      match->addourcstm();
-    }
-  }
-  if (engine::ParticleEffect* burst = cheer.get()) burst->play();
+  count_served();
   waiting_.erase(waiting_.begin());
   send_off(*who);
+  move_line_up();
+  refresh_serve_button();
+}
+
+void ServingCounter::count_served() {
+  if (!partner) engine::audio().play(kServedSound);
+  if (engine::ParticleEffect* burst = cheer.get()) burst->play();
+  CountdownTimer* match = timer.get();
+  if (!match) return;
+  if (partner) {
+    match->addcstm();
+  } else {
+    match->addourcstm();
+  }
+}
+
+// Everyone steps one spot forward, a new customer joins at the back and the first one orders.
+void ServingCounter::move_line_up() {
   for (int spot = 0; spot < static_cast<int>(waiting_.size()); ++spot) {
     if (MatchCustomer* next = waiting_[spot].get()) walk(*next, spot_position(spot));
   }
-  if (!line.empty()) arrive(where(entrance, spot_position(static_cast<int>(line.size()) - 1)), static_cast<int>(line.size()) - 1);
+  if (!line.empty()) {
+    int last = static_cast<int>(line.size()) - 1;
+    arrive(where(entrance, spot_position(last)), last);
+  }
   if (MatchCustomer* next = front()) step_up(*next);
-  refresh_serve_button();
 }
 
 MatchCustomer* ServingCounter::front() const { return waiting_.empty() ? nullptr : waiting_.front().get(); }
@@ -148,6 +160,7 @@ bool ServingCounter::match_over() const {
 // --- customers
 
 engine::Vec3 ServingCounter::spot_position(int spot) const {
+  if (spot < 0 || spot >= static_cast<int>(line.size())) return transform().position();
   return where(line[spot], transform().position());
 }
 

@@ -54,6 +54,8 @@ class ServingCounter : public engine::Component {
 
  private:
   bool match_over() const;
+  void count_served();
+  void move_line_up();
   MatchCustomer* arrive(engine::Vec3 from, int spot);
   void walk(MatchCustomer& who, engine::Vec3 to) const;
   void step_up(MatchCustomer& who);
