@@ -63,12 +63,14 @@ TEST_F(CameraGlide, AMoveToDestGivesWayToAMoveToMoredest) {
 TEST_F(CameraGlide, EveryRequestIsRefusedDuringTheMoveToMoredest) {
   rig.moremove();
   world.advance(1.0f, kFrame);
-  for (void (cameramove::*request)() : {&cameramove::moremove1, &cameramove::moremove}) {
-    float before = at().x;
-    (rig.*request)();
-    world.step(kFrame);
-    EXPECT_LT(at().x, before) << "still on its way to moredest";
-  }
+  float before = at().x;
+  rig.moremove1();
+  world.step(kFrame);
+  EXPECT_LT(at().x, before) << "moremove1 was refused";
+  before = at().x;
+  rig.moremove();
+  world.step(kFrame);
+  EXPECT_LT(at().x, before) << "moremove was refused: it goes on without starting over";
   EXPECT_NEAR(seconds_to_arrive(rig.moredest, 10), 5.0f, 4 * kFrame);
 }
 
