@@ -8,7 +8,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/routine.h"
 #include "progress/level_loader.h"
-#include "social/picture.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 class Image;
@@ -41,7 +41,7 @@ class CountdownTimer : public engine::Component {
   engine::Ref<engine::Text> keys;
   bool finish = false;
   std::vector<engine::Ref<engine::Image>> profileimage;  // [0] the player's, [1] the partner's
-  std::vector<social::Picture> profs;
+  std::vector<engine::Ref<engine::Image>> profs;
   engine::ObjectRef skills;
   engine::ObjectRef upgs;
   engine::ObjectRef mask2;

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "meta/picture.h"
 #include "progress/direct_keys.h"
 #include "social/LeaderboardItem.h"
 #include "social/multicoop.h"
@@ -83,7 +84,7 @@ void LeaderboardController::fill_row(LeaderboardItem& row, int k) {
   if (k < static_cast<int>(randomRanks.size())) write(row.rankText, std::to_string(randomRanks[k]));
   if (!totalIconSprites.empty()) {
     int icon = world().random().range(0, static_cast<int>(totalIconSprites.size()));
-    social::show_picture(row.icon, totalIconSprites, icon);
+    meta::show_picture(row.icon, totalIconSprites, icon);
   }
 }
 

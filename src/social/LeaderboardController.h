@@ -8,10 +8,11 @@
 #include "engine/core/reflection.h"
 #include "engine/core/routine.h"
 #include "progress/level_loader.h"
-#include "social/picture.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 class Animator;
+class Image;
 class RectTransform;
 class ScrollView;
 class Text;
@@ -32,7 +33,7 @@ class LeaderboardController : public engine::Component {
   float scrollDuration = 1;
   std::vector<engine::Ref<LeaderboardItem>> leaderboardItems;
   std::vector<int> randomRanks;
-  std::vector<social::Picture> totalIconSprites;
+  std::vector<engine::Ref<engine::Image>> totalIconSprites;
   engine::Ref<engine::Text> playerPlaceText;
   engine::Ref<engine::Animator> playerItemAnimator;  // on the marker; its trigger is "effect"
   engine::ObjectRef okayButton;

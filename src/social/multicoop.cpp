@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/picture.h"
 #include "social/partner_names.h"
 
 namespace {
@@ -39,7 +40,7 @@ void multicoop::setother() {
   std::string name = draw_name();
   if (engine::Text* label = otherplayername.get()) label->set_text(name);
   int picture = draw_picture();
-  social::show_picture(otherimage, othersprite, picture);
+  meta::show_picture(otherimage, othersprite, picture);
 
   levelLoader.Loadotherplname();
   levelLoader.otherplname = name;

@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 #include "progress/level_loader.h"
-#include "social/picture.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 class Image;
@@ -22,7 +22,7 @@ class multicoop : public engine::Component {
 
   engine::Ref<engine::Text> plfind;           // status; its first child is the waiting indicator
   engine::Ref<engine::Text> otherplayername;  // its parent is the partner card
-  std::vector<social::Picture> othersprite;
+  std::vector<engine::Ref<engine::Image>> othersprite;
   engine::Ref<engine::Image> otherimage;
   std::vector<std::string> profileNames;
   LevelLoader levelLoader;
