@@ -35,7 +35,7 @@ ParseResult fail(std::string message) { return {std::nullopt, std::move(message)
 std::string usage_text() {
   return "usage: hexbastion [options]\n"
          "  --seed N               seed of the game's random numbers (default 1)\n"
-         "  --scene N              open the scene with build index N (0 menu, 1 battle)\n"
+         "  --scene N              open the scene with build index N (0 menu, 1 battle, 2 match)\n"
          "  --data-dir DIR         where progress is kept (default $XDG_DATA_HOME/hexbastion\n"
          "                         or ~/.local/share/hexbastion)\n"
          "  --assets DIR           the game's scenes and templates (default: beside the program,\n"
@@ -72,7 +72,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       options.seed = seed;
     } else if (arg == "--scene") {
       if (!value(text) || !parse_whole(text, scene) || scene < 0) {
-        return fail("--scene needs a build index (0 the menu, 1 the battle)");
+        return fail("--scene needs a build index (0 the menu, 1 the battle, 2 the match)");
       }
       options.scene = scene;
     } else if (arg == "--data-dir") {

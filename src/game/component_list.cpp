@@ -12,6 +12,7 @@
 #include "battle/tutactivate.h"
 #include "battle/wave_check.h"
 #include "battle/wavegen.h"
+#include "board/combopart.h"
 #include "board/itemobj.h"
 #include "board/itemui.h"
 #include "board/link_check.h"
@@ -28,6 +29,8 @@
 #include "effects/AudioManager.h"
 #include "effects/CutoutMaskUI.h"
 #include "effects/OJig.h"
+#include "effects/cameralook.h"
+#include "effects/cameramove.h"
 #include "effects/enabledisable.h"
 #include "effects/register.h"
 #include "engine/core/reflection.h"
@@ -41,6 +44,13 @@
 #include "meta/menu_checks.h"
 #include "meta/skilltree.h"
 #include "meta/skillupg.h"
+#include "social/CountdownTimer.h"
+#include "social/LeaderboardController.h"
+#include "social/LeaderboardItem.h"
+#include "social/MatchCustomer.h"
+#include "social/PartnerServing.h"
+#include "social/ServingCounter.h"
+#include "social/multicoop.h"
 
 namespace game {
 
@@ -75,6 +85,16 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<skilltree>("skilltree");
   registry.add<skillupg>("skillupg");
   registry.add<claimitem>("claimitem");
+  registry.add<cameramove>("cameramove");
+  registry.add<cameralook>("cameralook");
+  registry.add<combopart>("combopart");
+  registry.add<multicoop>("multicoop");
+  registry.add<CountdownTimer>("CountdownTimer");
+  registry.add<LeaderboardController>("LeaderboardController");
+  registry.add<LeaderboardItem>("LeaderboardItem");
+  registry.add<ServingCounter>("ServingCounter");
+  registry.add<MatchCustomer>("MatchCustomer");
+  registry.add<PartnerServing>("PartnerServing");
 }
 
 // Clearing first keeps it idempotent, and lets a caller that cleared the checks have them back.

@@ -138,7 +138,7 @@ TEST_F(MenuScene, RewardsPicturesAndTheLeaderboardPanel) {
   EXPECT_GT(rewards.items->child_count(), static_cast<int>(rewards.claims.size()));
   EXPECT_GE(main->profs.size(), 6u);
   EXPECT_FALSE(main->leader->active_self());
-  EXPECT_TRUE(world.find_path("/Canvas/Leaderboard/Panel/Rows/Row4/Name"));
+  EXPECT_TRUE(world.find_path("/Canvas/Leaderboard/Panel/Rows/Content/Row4/Name"));
 }
 
 TEST_F(MenuScene, ATabShowsItsScreenAlone) {

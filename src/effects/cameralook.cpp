@@ -1,0 +1,13 @@
+#include "effects/cameralook.h"
+
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/input/camera.h"
+
+void cameralook::describe(engine::Describe<cameralook>&) {}
+
+void cameralook::update() {
+  const engine::Camera* camera = engine::Camera::main(world());
+  if (!camera) return;
+  transform().look_at(camera->transform().position(), engine::Vec3::up());
+}

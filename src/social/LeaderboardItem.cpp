@@ -1,0 +1,11 @@
+#include "social/LeaderboardItem.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+void LeaderboardItem::describe(engine::Describe<LeaderboardItem>& d) {
+  d.field("placeText", &LeaderboardItem::placeText)
+      .field("nameText", &LeaderboardItem::nameText)
+      .field("rankText", &LeaderboardItem::rankText)
+      .field("icon", &LeaderboardItem::icon);
+}

@@ -1,0 +1,12 @@
+#include "social/MatchCustomer.h"
+
+#include "engine/draw/shape.h"
+
+void MatchCustomer::describe(engine::Describe<MatchCustomer>& d) {
+  d.field("body", &MatchCustomer::body)
+      .field("nametag", &MatchCustomer::nametag)
+      .field("tray", &MatchCustomer::tray)
+      .field("slots", &MatchCustomer::slots)
+      .field("marks", &MatchCustomer::marks)
+      .field("order", &MatchCustomer::order);
+}

@@ -1,0 +1,38 @@
+#include "social/PartnerServing.h"
+
+#include <vector>
+
+#include "engine/core/world.h"
+#include "social/CountdownTimer.h"
+#include "social/MatchCustomer.h"
+#include "social/ServingCounter.h"
+
+void PartnerServing::describe(engine::Describe<PartnerServing>& d) {
+  d.field("counter", &PartnerServing::counter)
+      .field("timer", &PartnerServing::timer)
+      .field("fastest", &PartnerServing::fastest)
+      .field("slowest", &PartnerServing::slowest)
+      .field("tapgap", &PartnerServing::tapgap);
+}
+
+void PartnerServing::start() { start_routine(work()); }
+
+bool PartnerServing::match_over() const {
+  const CountdownTimer* match = timer.get();
+  return !match || match->finish;
+}
+
+engine::Routine PartnerServing::work() {
+  while (!match_over()) {
+    co_await engine::wait_seconds(world().random().range(fastest, slowest));
+    ServingCounter* own = counter.get();
+    const MatchCustomer* who = own ? own->front() : nullptr;
+    if (!who) continue;
+    std::vector<int> order = who->order;
+    for (int kind : order) {
+      if (ServingCounter* still = counter.get()) still->food(kind);
+      co_await engine::wait_seconds(tapgap);
+    }
+    if (ServingCounter* still = counter.get()) still->serve();
+  }
+}

@@ -1,0 +1,214 @@
+// The serving counters of the match: orders drawn from the open stations, taps that light them, the
+// serve that counts a ready order for the right player, and the partner serving on its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "board/combopart.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/recorded_audio.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/data/scene_loader.h"
+#include "engine/draw/shape.h"
+#include "engine/ui/button.h"
+#include "game/game.h"
+#include "social/CountdownTimer.h"
+#include "social/MatchCustomer.h"
+#include "social/PartnerServing.h"
+#include "social/ServingCounter.h"
+#include "support/scoped_prefs.h"
+#include "support/types.h"
+
+namespace {
+
+using engine::GameObject;
+
+class Serving : public ::testing::Test {
+ protected:
+  Serving() {
+    test_support::register_types();
+    engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
+    customer = loader.load_template("$templates/match_customer.json");
+    timer = &world.create("Match").add_component<CountdownTimer>();
+  }
+
+  ServingCounter& counter(int stations_open, bool partner = false) {
+    GameObject& root = world.create(partner ? "Theirs" : "Ours");
+    ServingCounter& c = root.add_component<ServingCounter>();
+    c.timer = timer;
+    c.partner = partner;
+    c.customer = customer;
+    for (int spot = 0; spot < 3; ++spot) {
+      GameObject& place = world.create("Spot" + std::to_string(spot), &root);
+      place.transform().set_position({0, 0, 1.0f + 2 * spot});
+      c.line.emplace_back(&place);
+    }
+    c.exit = &world.create("Exit", &root);
+    c.exit.get()->transform().set_position({9, 0, 1});
+    c.foodnames = {"Bun", "Tea", "Pie", "Ice"};
+    for (int kind = 0; kind < 4; ++kind) {
+      GameObject& station = world.create("Station" + std::to_string(kind), &root);
+      station.set_active(kind < stations_open);
+      c.stations.emplace_back(&station);
+    }
+    c.servebutton = &world.create("Serve", &root).add_component<engine::Button>();
+    world.step();
+    return c;
+  }
+
+  // Taps every station once in turn, which fills any order of open foods, however repeated.
+  static void tap_all(ServingCounter& c, int times = 3) {
+    for (int round = 0; round < times; ++round) {
+      for (int kind = 0; kind < 4; ++kind) c.food(kind);
+    }
+  }
+
+  engine::World world{21};
+  test_support::ScopedPrefs prefs;
+  engine::Template customer;
+  CountdownTimer* timer = nullptr;
+};
+
+TEST_F(Serving, TheLineStartsFullAndOnlyTheFrontCustomerOrders) {
+  ServingCounter& c = counter(4);
+  MatchCustomer* front = c.front();
+  ASSERT_NE(front, nullptr);
+  EXPECT_TRUE(front->tray.get()->active_self());
+  auto* order = front->get<combopart>();
+  ASSERT_NE(order, nullptr);
+  EXPECT_EQ(order->foodneed, static_cast<int>(front->order.size()));
+  EXPECT_GE(order->foodneed, 1);
+  EXPECT_LE(order->foodneed, 3);
+  EXPECT_FALSE(order->ready);
+  EXPECT_EQ(world.all_of_type<MatchCustomer>().size(), 3u);
+  EXPECT_FALSE(front->nametag.get()->glyph.empty());
+}
+
+TEST_F(Serving, OrdersAskOnlyForFoodsWhoseStationIsOpen) {
+  ServingCounter& c = counter(2);
+  EXPECT_EQ(c.open_kinds(), (std::vector<int>{0, 1}));
+  for (int customer = 0; customer < 20; ++customer) {
+    for (int kind : c.front()->order) EXPECT_LT(kind, 2);
+    tap_all(c);
+    c.serve();
+  }
+}
+
+TEST_F(Serving, ATapLightsOneMatchingFoodAndAWrongOneLightsNothing) {
+  ServingCounter& c = counter(4);
+  MatchCustomer& front = *c.front();
+  int wanted = front.order[0];
+  int unwanted = -1;
+  for (int kind = 0; kind < 4; ++kind) {
+    if (std::find(front.order.begin(), front.order.end(), kind) == front.order.end()) unwanted = kind;
+  }
+  auto* order = front.get<combopart>();
+  if (unwanted >= 0) {
+    c.food(unwanted);
+    EXPECT_EQ(order->lit_count(), 0);
+  }
+  c.food(wanted);
+  EXPECT_EQ(order->lit_count(), 1);
+  EXPECT_TRUE(front.marks[0].get()->object().active_self());
+}
+
+TEST_F(Serving, AServeCountsOnlyAReadyOrderAndForTheRightPlayer) {
+  ServingCounter& ours = counter(4);
+  EXPECT_FALSE(ours.servebutton.get()->interactable);
+  ours.serve();
+  EXPECT_EQ(timer->total, 0) << "the order was not ready";
+
+  tap_all(ours);
+  EXPECT_TRUE(ours.front_ready());
+  world.step();
+  EXPECT_TRUE(ours.servebutton.get()->interactable);
+  MatchCustomer* served = ours.front();
+  ours.serve();
+  EXPECT_EQ(timer->ourcstm, 1);
+  EXPECT_EQ(timer->total, 1);
+  EXPECT_NE(ours.front(), served) << "the next customer stepped up";
+  EXPECT_FALSE(ours.front()->get<combopart>()->ready);
+
+  ServingCounter& theirs = counter(4, true);
+  tap_all(theirs);
+  theirs.serve();
+  EXPECT_EQ(timer->ourcstm, 1);
+  EXPECT_EQ(timer->total, 2);
+}
+
+TEST_F(Serving, ThePlayersCounterIsHeardAndThePartnersIsNot) {
+  auto recorded = std::make_unique<engine::RecordedAudio>();
+  engine::RecordedAudio& heard = *recorded;
+  auto previous = engine::audio().install_backend(std::move(recorded));
+  auto sounds = [&heard] {
+    std::vector<std::string> names;
+    for (const engine::AudioRequest& r : heard.requests()) names.push_back(r.name);
+    return names;
+  };
+  ServingCounter& ours = counter(4);
+  ours.serve();
+  ours.food(ours.front()->order[0]);
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"blocked", "place"}));
+  tap_all(ours);
+  heard.clear();
+  ours.serve();
+  EXPECT_EQ(sounds(), std::vector<std::string>{"coin"});
+
+  heard.clear();
+  ServingCounter& theirs = counter(4, true);
+  tap_all(theirs);
+  theirs.serve();
+  EXPECT_TRUE(sounds().empty());
+  engine::audio().install_backend(std::move(previous));
+}
+
+TEST_F(Serving, AServedCustomerWalksOffAndIsGoneAndTheLineStaysFull) {
+  ServingCounter& c = counter(4);
+  tap_all(c);
+  MatchCustomer* served = c.front();
+  engine::Ref<MatchCustomer> gone(served);
+  c.serve();
+  world.advance(3);
+  EXPECT_EQ(gone.get(), nullptr);
+  EXPECT_EQ(world.all_of_type<MatchCustomer>().size(), 3u);
+  EXPECT_NEAR(c.front()->transform().position().z, 1.0f, 1e-3f) << "the next one stands at the counter";
+}
+
+TEST_F(Serving, NothingIsServedOnceTheMatchIsOver) {
+  ServingCounter& c = counter(4);
+  tap_all(c);
+  timer->finish = true;
+  c.serve();
+  EXPECT_EQ(timer->total, 0);
+  world.step();
+  EXPECT_FALSE(c.servebutton.get()->interactable);
+}
+
+TEST_F(Serving, ThePartnerServesOnItsOwnUntilTheMatchIsOver) {
+  ServingCounter& theirs = counter(4, true);
+  PartnerServing& partner = world.create("Partner").add_component<PartnerServing>();
+  partner.counter = &theirs;
+  partner.timer = timer;
+  world.advance(60);
+  int served = timer->total;
+  EXPECT_GE(served, 60 / 11);
+  EXPECT_LE(served, 60 / 5 + 1);
+  EXPECT_EQ(timer->ourcstm, 0);
+  timer->finish = true;
+  world.advance(30);
+  EXPECT_EQ(timer->total, served);
+}
+
+TEST_F(Serving, ACounterWithoutStationsOrdersFromEveryNamedFood) {
+  ServingCounter& c = counter(0);
+  c.stations.clear();
+  EXPECT_EQ(c.open_kinds(), (std::vector<int>{0, 1, 2, 3}));
+  c.foodnames.clear();
+  tap_all(c);
+  c.serve();
+  EXPECT_TRUE(c.open_kinds().empty());
+}
+
+}  // namespace
