@@ -8,21 +8,38 @@
 namespace battle {
 
 std::string float_text(float value) {
-  char buffer[32];
 #if defined(__cpp_lib_to_chars)
+  char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 #else
-  // The browser's C++ library has no floating-point to_chars: the fewest digits that read back the same.
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value || !std::isfinite(value)) break;
-  }
-  return buffer;
+  return float_text_printf(value);
 #endif
 }
 
-// Through double, so that a huge or non-finite value cannot overflow an int.
+namespace {
+
+// The first of `precision` 0, 1, ... whose text reads back as `value`.
+std::string fewest_digits(float value, const char* format, int first_precision) {
+  char buffer[64];
+  for (int precision = first_precision; precision <= 9; ++precision) {
+    std::snprintf(buffer, sizeof buffer, format, precision, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return buffer;
+}
+
+}  // namespace
+
+std::string float_text_printf(float value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+  // Like to_chars: the shorter of plain and exponent form, plain when they tie, so 80 is not 8e+01.
+  std::string exponent = fewest_digits(value, "%.*g", 1);
+  if (exponent.find('e') == std::string::npos) return exponent;
+  std::string plain = fewest_digits(value, "%.*f", 0);
+  return plain.size() <= exponent.size() ? plain : exponent;
+}
+
 std::string whole_text(float value) {
   if (!std::isfinite(value)) return float_text(value);
   double whole = std::trunc(static_cast<double>(value)) + 0.0;  // + 0.0 turns -0 into 0
