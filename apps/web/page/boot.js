@@ -83,8 +83,8 @@
     });
   }
 
-  function loadFont(file, weight) {
-    const face = new FontFace('Hex Bastion Sans', 'url(' + file + ')', { weight });
+  function loadFont(file, weight, family = 'Hex Bastion Sans') {
+    const face = new FontFace(family, 'url(' + file + ')', { weight });
     return face.load().then((loaded) => document.fonts.add(loaded),
                             () => { throw downloadFailed(file, 'the font did not load'); });
   }
@@ -208,7 +208,8 @@
   }
 
   Promise.all([compileModule(), download('hexbastion.data'), loadScript('hexbastion.js'),
-               loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700')])
+               loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700'),
+               loadFont('fonts/Fredoka-SemiBold.woff2', '700', 'Hex Bastion Display')])
     .then(startModule)
     .then(started)
     .catch((error) => showProblem(error.message, true));
