@@ -78,6 +78,8 @@ class DrawList {
   // Stable sort by layer, then order: equal keys keep the order they were added in.
   void sort();
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  // The command added last; the list must not be empty.
+  DrawCommand& back() { return commands_.back(); }
 
   // Shorthands for the common shapes.
   void polygon(std::vector<Vec2> points, Color color, int layer = 0, int order = 0);

@@ -15,6 +15,9 @@ void Image::describe(Describe<Image>& d) {
       .field("shape", &Image::shape)
       .field("corner_radius", &Image::corner_radius)
       .field("glyph", &Image::glyph)
+      .field("icon", &Image::icon)
+      .field("gradient", &Image::gradient)
+      .field("shadow", &Image::shadow)
       .field("outline_color", &Image::outline_color)
       .field("outline_width", &Image::outline_width)
       .field("fill_amount", &Image::fill_amount)
@@ -54,6 +57,10 @@ void Image::draw(DrawContext& context) const {
     return;
   }
   UiShape look{shape, corner_radius * scale, glyph, c, outline_color, outline_width * scale};
+  look.icon = icon;
+  look.gradient = gradient;
+  look.shadow = shadow;
+  look.scale = scale;
   ScreenRect clip = amount < 1 ? fill_clip(r, amount, fill_method, fill_reverse) : ScreenRect{};
   for (DrawCommand& command : ui_shape_commands(r, look)) {
     command.clip = clip;
