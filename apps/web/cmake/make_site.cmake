@@ -35,6 +35,14 @@ endforeach()
 
 file(COPY_FILE ${ASSET_DIR}/fonts/Fredoka-SemiBold.woff2 ${SITE_DIR}/fonts/Fredoka-SemiBold.woff2 ONLY_IF_DIFFERENT)
 
+# Fetched by the page's sound on the player's first touch, not before the first frame.
+file(MAKE_DIRECTORY ${SITE_DIR}/sounds)
+file(GLOB sound_files ${ASSET_DIR}/sounds/*.ogg)
+foreach(file IN LISTS sound_files)
+  get_filename_component(name ${file} NAME)
+  file(COPY_FILE ${file} ${SITE_DIR}/sounds/${name} ONLY_IF_DIFFERENT)
+endforeach()
+
 file(GLOB icon_files ${ASSET_DIR}/icons/*.svg)
 list(SORT icon_files)
 set(icon_json "")
