@@ -37,6 +37,7 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/binding.h"
+#include "game/art_checks.h"
 #include "meta/claimitem.h"
 #include "meta/deck.h"
 #include "meta/deckupg.h"
@@ -106,6 +107,7 @@ void install_scene_checks() {
   engine::SceneLoader::add_check(combat::check_combat_content);
   engine::SceneLoader::add_check(battle::check_offers);
   engine::SceneLoader::add_check(meta::check_menu_stages);
+  engine::SceneLoader::add_check(check_named_art);
 }
 
 }  // namespace game
