@@ -61,6 +61,13 @@ void Image::draw(DrawContext& context) const {
   look.gradient = gradient;
   look.shadow = shadow;
   look.scale = scale;
+  // A button held down sinks: a little smaller, its shadow gone.
+  if (const Button* button = get<Button>(); button && button->pressed && button->clickable()) {
+    constexpr float kPressedScale = 0.94f;
+    r = {r.x + r.width * (1 - kPressedScale) / 2, r.y + r.height * (1 - kPressedScale) / 2, r.width * kPressedScale,
+         r.height * kPressedScale};
+    look.shadow = ShadowDepth::None;
+  }
   ScreenRect clip = amount < 1 ? fill_clip(r, amount, fill_method, fill_reverse) : ScreenRect{};
   for (DrawCommand& command : ui_shape_commands(r, look)) {
     command.clip = clip;
