@@ -87,6 +87,35 @@ def ground_shadow(radius):
                             "corner_radius": 0.35 * radius, "fill": "#1A103040", "layer": 3}]}
 
 
+# Projectile trails by template: a streak, a long thin line, a jagged arc of sparks, short streaks, smoke
+# puffs, sparks. rate per second, lifetime, start and end size, speed, colour.
+TRAILS = {
+    "projectile_blaster": (70, 0.12, 0.26, 0.04, 0.0, "#F2C14E"),
+    "projectile_lancer": (120, 0.28, 0.16, 0.02, 0.0, "#4ECDC4"),
+    "projectile_arc": (90, 0.18, 0.12, 0.03, 1.6, "#B9AFFF"),
+    "projectile_scatter": (60, 0.09, 0.2, 0.03, 0.0, "#FF8C42"),
+    "projectile_mortar": (24, 0.5, 0.16, 0.42, 0.3, "#CFC6D6"),
+    "projectile_dynamo": (40, 0.25, 0.1, 0.02, 2.2, "#FFE066"),
+    "enemy_shot": (40, 0.15, 0.14, 0.03, 0.0, "#B5E48C"),
+}
+
+
+def trail(stem):
+    rate, lifetime, start, end, speed, colour = TRAILS[stem]
+    return {"name": "Trail", "components": [{
+        "type": "ParticleEffect", "play_on_awake": True, "duration": 1, "loop": True, "burst": 0, "rate": rate,
+        "max_particles": 60, "lifetime": lifetime, "speed_min": speed * 0.5, "speed_max": speed, "spread": 180,
+        "start_size": start, "end_size": end, "start_color": colour + "C0", "end_color": colour + "00",
+        "draw_layer": 5, "draw_order": -1}]}
+
+
+def death_burst(colour):
+    """Ten body-coloured particles when the enemy falls: the effect plays as the fallen body appears."""
+    return {"type": "ParticleEffect", "play_on_awake": True, "duration": 0.3, "burst": 10, "lifetime": 0.3,
+            "speed_min": 2.0, "speed_max": 3.5, "spread": 180, "start_size": 0.22, "end_size": 0.04,
+            "start_color": colour, "end_color": colour[:7] + "00", "draw_layer": 6}
+
+
 def dress_enemy(name, enemy):
     body = find(enemy, "Body/Sprite")
     shape = component(body, "Shape")
@@ -96,10 +125,15 @@ def dress_enemy(name, enemy):
     # The shadow is a sibling of the sprite, so the walk's bob leaves it on the ground.
     body_node = find(enemy, "Body")
     body_node["children"].sort(key=lambda c: c["name"] != "Shade")
-    dead = component(child(enemy, "Dead"), "Shape")
+    dead_node = child(enemy, "Dead")
+    dead = component(dead_node, "Shape")
     dead["gradient"] = True
+    dead_node["components"] = [c for c in dead_node["components"] if c["type"] != "ParticleEffect"]
+    dead_node["components"].append(death_burst(shape["fill"]))
     for n in child(enemy, "Numbers").get("children", []):
-        outline_text(component(n, "Text"), INK, 0.04)
+        text = component(n, "Text")
+        text["font_size"] = 0.42
+        outline_text(text, INK, 0.04)
     outline_text(component(child(enemy, "Crit"), "Text"), "#7A4A00", 0.04)
 
 
@@ -155,6 +189,7 @@ def dress_templates():
                 shape = component(obj, "Shape")
                 if shape and shape.get("kind") == "circle":
                     shape["gradient"] = True
+            put_child(data, trail(stem))
         elif stem == "coin_icon":
             image = component(data, "Image")
             image["icon"] = "coin"
@@ -320,6 +355,31 @@ def scene_text(value, column=0, width=118):
     return "[" + (",\n" + pad).join(scene_text(item, column + 1, width) for item in value) + "]"
 
 
+def slide_in(panel):
+    """The card panel slides up from below the screen in 0.35 with an overshoot."""
+    animator = component(panel, "Animator")
+    for state in animator["states"]:
+        if state["name"] == "pagescale":
+            state["length"] = 0.35
+            state["tracks"] = [
+                {"property": "active", "keys": [{"time": 0, "value": True}]},
+                {"property": "scale", "keys": [{"time": 0, "value": 1}]},
+                {"property": "offset", "keys": [{"time": 0, "value": [0, -1400, 0]},
+                                                {"time": 0.25, "value": [0, 40, 0]},
+                                                {"time": 0.35, "value": [0, 0, 0]}]}]
+
+
+def glow(marker):
+    """The landing marker of a valid drop pulses twice a second."""
+    marker["components"] = [c for c in marker["components"] if c["type"] != "Animator"]
+    marker["components"].append({"type": "Animator", "states": [
+        {"name": "glow", "entry": True, "loop": True, "length": 0.5,
+         "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 0.5}, {"time": 0.25, "value": 1},
+                                                   {"time": 0.5, "value": 0.5}]}]}]})
+    shape = component(marker, "Shape")
+    shape.update({"fill": "#FFFFFF55", "outline": "#FFF4DE", "outline_width": 0.1})
+
+
 def dress_scene():
     scene = json.loads(SCENE.read_text())
     objects = scene["objects"]
@@ -327,6 +387,8 @@ def dress_scene():
     dress_base(objects)
     dress_chest(objects)
     dress_canvas(find(objects[0], "Canvas"))
+    slide_in(find(objects[0], "Canvas/Cards"))
+    glow(next(o for o in objects if o["name"] == "LandingMarker"))
     hex_root = next(o for o in objects if o["name"] == "Hex")
     for c in hex_root.get("children", []):
         body = child(c, "Body")
