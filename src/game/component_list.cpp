@@ -29,6 +29,7 @@
 #include "effects/AudioManager.h"
 #include "effects/CutoutMaskUI.h"
 #include "effects/OJig.h"
+#include "effects/SoundSettings.h"
 #include "effects/cameralook.h"
 #include "effects/cameramove.h"
 #include "effects/enabledisable.h"
@@ -96,6 +97,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<ServingCounter>("ServingCounter");
   registry.add<MatchCustomer>("MatchCustomer");
   registry.add<PartnerServing>("PartnerServing");
+  registry.add<SoundSettings>("SoundSettings");
 }
 
 // Clearing first keeps it idempotent, and lets a caller that cleared the checks have them back.
