@@ -34,7 +34,11 @@ engine::Color bar_color(engine::Color background) {
 }
 
 Painter::Painter(SDL_Renderer& renderer, Fonts& fonts, std::filesystem::path icon_dir)
-    : renderer_(renderer), text_(renderer, fonts), icons_(renderer, std::move(icon_dir)), dressed_(renderer) {}
+    : renderer_(renderer),
+      text_(renderer, fonts),
+      icons_(renderer, std::move(icon_dir)),
+      dressed_(renderer),
+      discs_(renderer, kDiscBudgetBytes) {}
 
 void Painter::paint(const engine::DrawList& list) {
   int width = 0, height = 0;
@@ -111,16 +115,18 @@ void Painter::paint_command(const DrawCommand& command) {
     return;
   }
   SDL_Color color = to_sdl(command.color);
+  if (color.a == 0) return;
   float scale = box_.scale();
   float thickness = command.thickness * scale;
   switch (command.kind) {
     case Kind::Polygon:
-      mesh_.fill(to_window(command.points), color);
+      if (!fill_upright_box(command.points, color)) mesh_.fill(to_window(command.points), color);
       break;
     case Kind::PolygonOutline:
       mesh_.stroke(to_window(command.points), thickness, color);
       break;
     case Kind::Circle:
+      if (paint_disc(box_.to_window(command.center), command.radius * scale, color)) break;
       circle_path(box_.to_window(command.center), command.radius * scale, path_);
       mesh_.fill(path_, color);
       break;
@@ -148,6 +154,58 @@ void Painter::paint_command(const DrawCommand& command) {
       paint_icon(command);
       break;
   }
+}
+
+// A large opaque upright box (a verge, a road) is a plain fill of rows, which the software renderer
+// does many times faster than the same area in triangles.
+bool Painter::fill_upright_box(const std::vector<Vec2>& points, SDL_Color color) {
+  if (points.size() != 4 || color.a != 255) return false;
+  Vec2 lo = points[0], hi = points[0];
+  for (Vec2 p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  for (Vec2 p : points) {
+    bool on_x = std::fabs(p.x - lo.x) < 1e-3f || std::fabs(p.x - hi.x) < 1e-3f;
+    bool on_y = std::fabs(p.y - lo.y) < 1e-3f || std::fabs(p.y - hi.y) < 1e-3f;
+    if (!on_x || !on_y) return false;
+  }
+  Vec2 top_left = box_.to_window({lo.x, hi.y});
+  Vec2 bottom_right = box_.to_window({hi.x, lo.y});
+  // Its edges snap to whole pixels, which only a large box hides.
+  constexpr float kLargeArea = 30000;
+  if ((bottom_right.x - top_left.x) * (bottom_right.y - top_left.y) < kLargeArea) return false;
+  SDL_FRect rect{std::round(top_left.x), std::round(top_left.y), std::round(bottom_right.x) - std::round(top_left.x),
+                 std::round(bottom_right.y) - std::round(top_left.y)};
+  if (!(rect.w > 0 && rect.h > 0)) return true;
+  flush();
+  SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(&renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// Small plain discs (particles above all, by the hundred) are one white disc per size, tinted as it is
+// blitted: a blit costs the software renderer a fraction of a disc's triangles.
+bool Painter::paint_disc(Vec2 centre, float radius, SDL_Color color) {
+  constexpr float kMaxDiscRadius = 32;
+  if (!(radius > 0) || radius > kMaxDiscRadius) return false;
+  const float quantized = std::ceil(radius * 2) / 2;
+  const int side = static_cast<int>(std::ceil(quantized * 2)) + 2;
+  Sprite disc = discs_.get("disc" + std::to_string(static_cast<int>(quantized * 2)), side, side, [&](SoftMesh& mesh) {
+    std::vector<Vec2> path;
+    circle_path({side / 2.0f, side / 2.0f}, quantized, path);
+    mesh.fill_gradient(path, {{255, 255, 255, 255}, {255, 255, 255, 255}, 0, static_cast<float>(side)});
+  });
+  if (!disc.texture) return false;
+  flush();
+  SDL_SetTextureColorMod(disc.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(disc.texture, color.a);
+  const float drawn = side * radius / quantized;
+  SDL_FRect target{centre.x - drawn / 2, centre.y - drawn / 2, drawn, drawn};
+  SDL_RenderCopyF(&renderer_, disc.texture, nullptr, &target);
+  return true;
 }
 
 void Painter::paint_dressed(const DrawCommand& command) {

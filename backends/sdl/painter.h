@@ -33,6 +33,8 @@ class Painter {
   void put_text(const engine::DrawCommand& command, SDL_Color color, engine::Vec2 shift);
   void paint_icon(const engine::DrawCommand& command);
   void paint_dressed(const engine::DrawCommand& command);
+  bool fill_upright_box(const std::vector<engine::Vec2>& points, SDL_Color color);
+  bool paint_disc(engine::Vec2 centre, float radius, SDL_Color color);
   void use_clip(const engine::ScreenRect& clip);
   void flush();
   const std::vector<engine::Vec2>& to_window(const std::vector<engine::Vec2>& points);
@@ -42,6 +44,8 @@ class Painter {
   TextCache text_;
   IconCache icons_;
   DressedFill dressed_;
+  static constexpr std::size_t kDiscBudgetBytes = 1u << 20;
+  SpriteCache discs_;
   Mesh mesh_;
   Letterbox box_;
   PixelRect clip_{};

@@ -154,6 +154,18 @@ TEST_F(DressedPaint, AnUnknownIconOrAnIdThatIsAPathPaintsNothing) {
   }
 }
 
+TEST_F(DressedPaint, ALargeOpaqueBoxCoversItsPixelsExactlyAndATransparentFillNothing) {
+  DrawList list = square_list();
+  list.polygon({{10, 10}, {190, 10}, {190, 190}, {10, 190}}, kBottom);
+  list.polygon({{10, 10}, {190, 10}, {190, 190}, {10, 190}}, {1, 0, 0, 0});
+  hb::SurfacePtr surface = paint(list);
+  ASSERT_TRUE(surface);
+  expect_near(at(*surface, 10, 10), kBottom, 0, "first pixel inside");
+  expect_near(at(*surface, 189, 189), kBottom, 0, "last pixel inside");
+  expect_near(at(*surface, 9, 100), kBackground, 0, "left of it");
+  expect_near(at(*surface, 190, 100), kBackground, 0, "right of it");
+}
+
 TEST(DressedSprites, TheSameShapeMovedAboutReusesOneSprite) {
   hb::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
   hb::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
