@@ -30,6 +30,7 @@
 #include "effects/CutoutMaskUI.h"
 #include "effects/OJig.h"
 #include "effects/SoundSettings.h"
+#include "effects/StageTint.h"
 #include "effects/cameralook.h"
 #include "effects/cameramove.h"
 #include "effects/enabledisable.h"
@@ -98,6 +99,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<MatchCustomer>("MatchCustomer");
   registry.add<PartnerServing>("PartnerServing");
   registry.add<SoundSettings>("SoundSettings");
+  registry.add<StageTint>("StageTint");
 }
 
 // Clearing first keeps it idempotent, and lets a caller that cleared the checks have them back.
