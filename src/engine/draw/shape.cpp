@@ -81,6 +81,12 @@ void Shape::draw(DrawContext& context) const {
   const Transform& t = transform();
   Vec3 origin = t.position();
   Vec3 scale = t.lossy_scale();
+  // A shadowed shape raised well above the ground (a piece being carried) looks lifted toward the eye:
+  // larger, its shadow a depth deeper.
+  const bool lifted = shadow != ShadowDepth::None && origin.y >= kLiftedHeight;
+  if (lifted) scale = scale * kLiftedScale;
+  ShadowDepth depth = shadow;
+  if (lifted && shadow != ShadowDepth::High) depth = static_cast<ShadowDepth>(static_cast<int>(shadow) + 1);
   float yaw = yaw_of(t);
   float c = std::cos(yaw), s = std::sin(yaw);
   auto to_screen = [&](Vec2 local) {
@@ -91,10 +97,10 @@ void Shape::draw(DrawContext& context) const {
   float flat_scale = std::max(std::fabs(scale.x), std::fabs(scale.z));
   DrawList& list = context.list;
   Vec2 center = context.to_screen(origin);
-  const bool dressed = gradient || shadow != ShadowDepth::None;
+  const bool dressed = gradient || depth != ShadowDepth::None;
   // A dressed fill carries its outline as a rim; the painters draw the two as one.
   auto dress = [&](DrawCommand& command) {
-    dress_fill(command, gradient, shadow, context.list.width / 720.0f);
+    dress_fill(command, gradient, depth, context.list.width / 720.0f);
     if (outline_width > 0) {
       command.outline_color = shade(outline);
       command.outline_width = outline_width * ppu;

@@ -41,6 +41,9 @@ class Shape : public Component, public Drawable, public Tintable {
   Color tint = Color::white();
   float alpha = 1;
 
+  static constexpr float kLiftedHeight = 0.4f;  // world units above the ground plane
+  static constexpr float kLiftedScale = 1.12f;
+
   static void describe(Describe<Shape>& d);
 
   void draw(DrawContext& context) const override;
