@@ -340,6 +340,23 @@ def dress_canvas(canvas):
         title = find(canvas, panel + "/Card/Title")
         if title:
             outline_text(component(title, "Text"), INK, 4)
+        ribbon_colour = {"Victory": "#57C75E", "Defeat": "#F25F5C"}.get(panel)
+        if title and ribbon_colour:
+            card_node = find(canvas, panel + "/Card")
+            height = card_node["components"][0]["size_delta"][1]
+            width = card_node["components"][0]["size_delta"][0]
+            ribbon = {"name": "Ribbon", "components": [
+                rect((0, height / 2), (width - 80, 80)),
+                {"type": "Image", "shape": "rounded", "color": ribbon_colour, "gradient": True,
+                 "corner_radius": 20, "outline_color": darker(ribbon_colour), "outline_width": 3,
+                 "shadow": "low"}]}
+            card_node["children"] = [ribbon] + [c for c in card_node["children"] if c["name"] != "Ribbon"]
+            title["components"][0]["anchored_position"] = [0, height / 2]
+            component(title, "Text")["color"] = "#FFFFFF"
+            component(title, "Text")["font_size"] = 56
+            emblem = icon_image("Emblem", panel.lower(), 96, "#FFC23D" if panel == "Victory" else "#C9C3D6",
+                                (0, height / 2 - 110))
+            put_child(card_node, emblem)
     for panel, rows in (("Victory", {"Keys": "key", "Gems": "gem"}), ("Defeat", {"Gems": "gem"})):
         for row, icon_id in rows.items():
             image = component(find(canvas, panel + "/Card/" + row + "/Icon"), "Image")
