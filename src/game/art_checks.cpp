@@ -1,9 +1,11 @@
 #include "game/art_checks.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/sound_catalogue.h"
 #include "engine/core/data_error.h"
@@ -28,13 +30,25 @@ bool plain_id(const std::string& id) {
   });
 }
 
-void check_icon(const engine::Component& owner, const char* type, const std::string& id) {
+// The ids of assets/icons/index.json, which the icon tool writes beside the files; the browser build
+// carries the index alone, its painter the paths.
+std::optional<std::set<std::string>> icon_index() {
+  std::string error;
+  std::optional<std::string> text = engine::read_outside_file(asset_dir() + "/icons/index.json", kMaxIndexBytes, &error);
+  if (!text) return std::nullopt;
+  nlohmann::json index = nlohmann::json::parse(*text, nullptr, false);
+  if (!index.is_object() || !index.contains("icons") || !index["icons"].is_object()) return std::nullopt;
+  std::set<std::string> ids;
+  for (auto it = index["icons"].begin(); it != index["icons"].end(); ++it) ids.insert(it.key());
+  return ids;
+}
+
+void check_icon(const engine::Component& owner, const char* type, const std::string& id,
+                const std::optional<std::set<std::string>>& icons) {
   if (id.empty()) return;
-  std::error_code ignored;
-  const std::filesystem::path file = std::filesystem::path(asset_dir()) / "icons" / (id + ".svg");
-  if (plain_id(id) && std::filesystem::is_regular_file(file, ignored)) return;
+  if (plain_id(id) && (!icons || icons->count(id))) return;
   throw engine::DataError("object " + owner.object().path() + ": " + type + " \"icon\" names no icon " +
-                          engine::quote_text(id) + " (the icons are the files of assets/icons/)");
+                          engine::quote_text(id) + " (the icons are listed in assets/icons/index.json)");
 }
 
 std::optional<engine::SoundCatalogue> sound_index() {
@@ -48,8 +62,10 @@ std::optional<engine::SoundCatalogue> sound_index() {
 }  // namespace
 
 void check_named_art(engine::World& world, const std::vector<engine::GameObject*>&) {
-  for (const engine::Shape* shape : world.all_of_type<engine::Shape>()) check_icon(*shape, "Shape", shape->icon);
-  for (const engine::Image* image : world.all_of_type<engine::Image>()) check_icon(*image, "Image", image->icon);
+  // Without an index nothing holds the names but their form.
+  const std::optional<std::set<std::string>> icons = icon_index();
+  for (const engine::Shape* shape : world.all_of_type<engine::Shape>()) check_icon(*shape, "Shape", shape->icon, icons);
+  for (const engine::Image* image : world.all_of_type<engine::Image>()) check_icon(*image, "Image", image->icon, icons);
   std::optional<engine::SoundCatalogue> sounds;
   for (const engine::Button* button : world.all_of_type<engine::Button>()) {
     if (button->sound.empty()) continue;

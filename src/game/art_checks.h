@@ -1,6 +1,6 @@
 #pragma once
-// Scene checks of the art a scene names: every icon of a shape or an image is a file of
-// assets/icons/, and every sound of a button is in assets/sounds/index.json.
+// Scene checks of the art a scene names: every icon of a shape or an image is in
+// assets/icons/index.json, and every sound of a button is in assets/sounds/index.json.
 #include <vector>
 
 namespace engine {
