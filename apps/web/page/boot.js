@@ -207,9 +207,10 @@
     performance.mark('hexbastion-started');
   }
 
+  // Titles fall back to DejaVu until the display face is in; the first frame does not wait for it.
+  loadFont('fonts/Fredoka-SemiBold.woff2', '700', 'Hex Bastion Display').catch((error) => console.warn(error.message));
   Promise.all([compileModule(), download('hexbastion.data'), loadScript('hexbastion.js'),
-               loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700'),
-               loadFont('fonts/Fredoka-SemiBold.woff2', '700', 'Hex Bastion Display')])
+               loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700')])
     .then(startModule)
     .then(started)
     .catch((error) => showProblem(error.message, true));
