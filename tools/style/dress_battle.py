@@ -181,6 +181,10 @@ def dress_templates():
             shape = component(data, "Shape")
             shape["gradient"] = True
             shape["shadow"] = "low"
+            # The board of each stage is its background, darker.
+            shape["outline"] = "#1A103066"
+            data["components"] = [c for c in data["components"] if c["type"] != "StageTint"]
+            data["components"].append({"type": "StageTint", "tint": "#1A103070"})
             closed = component(child(data, "Closed"), "Shape")
             dress_shape(closed, "none", "lock", "#8A6F5A")
             closed["glyph_size"] = 0.55
