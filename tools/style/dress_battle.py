@@ -8,10 +8,12 @@ It touches only fields of look (colours, icons, gradients, shadows, outlines, de
 template that tools/combat or tools/levels writes again is dressed again by running this after it. It is
 idempotent: a second run changes nothing.
 
-    tools/style/dress_battle.py
+    tools/style/dress_battle.py            # dresses the files in place
+    tools/style/dress_battle.py --check    # exits 1 naming every file that is not dressed
 """
 import json
 import pathlib
+import sys
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 TEMPLATES = ASSETS / "templates"
@@ -165,7 +167,7 @@ def layout_of(raw):
     return lambda value: scene_text(value) + "\n"
 
 
-def dress_templates():
+def dress_templates(out):
     for path in sorted(TEMPLATES.glob("*.json")):
         raw = path.read_text()
         data = json.loads(raw)
@@ -202,7 +204,7 @@ def dress_templates():
             image["outline_width"] = 2
         else:
             continue
-        path.write_text(write(data))
+        out[path] = write(data)
 
 
 def button(image, depth="mid"):
@@ -501,7 +503,7 @@ def dress_pause_dialog(canvas):
     put_child(canvas, credits_panel())
 
 
-def dress_scene():
+def dress_scene(out):
     scene = json.loads(SCENE.read_text())
     objects = scene["objects"]
     dress_lane(objects)
@@ -516,9 +518,23 @@ def dress_scene():
         body = child(c, "Body")
         if body and component(body, "Shape"):
             dress_shape(component(body, "Shape"), "low")
-    SCENE.write_text(scene_text(scene) + "\n")
+    out[SCENE] = scene_text(scene) + "\n"
+
+
+def main(argv):
+    dressed = {}
+    dress_templates(dressed)
+    dress_scene(dressed)
+    if "--check" in argv:
+        stale = [str(path.relative_to(ASSETS.parent)) for path, text in dressed.items() if path.read_text() != text]
+        for name in stale:
+            print("%s is not dressed as tools/style/dress_battle.py dresses it; run the tool and commit" % name)
+        return 1 if stale else 0
+    for path, text in dressed.items():
+        if path.read_text() != text:
+            path.write_text(text)
+    return 0
 
 
 if __name__ == "__main__":
-    dress_templates()
-    dress_scene()
+    sys.exit(main(sys.argv[1:]))
