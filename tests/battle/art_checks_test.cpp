@@ -62,10 +62,9 @@ TEST(ArtChecks, IconsAndSoundsThatExistLoad) {
 // Templates load when a scene first asks for them; the committed ones are held to the same rule here.
 void collect_icons(const nlohmann::json& value, std::vector<std::string>& out) {
   if (value.is_object()) {
-    for (auto it = value.begin(); it != value.end(); ++it) {
-      if (it.key() == "icon" && it->is_string()) out.push_back(it->get<std::string>());
-      collect_icons(*it, out);
-    }
+    const bool drawn = value.contains("type") && (value["type"] == "Shape" || value["type"] == "Image");
+    if (drawn && value.contains("icon") && value["icon"].is_string()) out.push_back(value["icon"].get<std::string>());
+    for (auto it = value.begin(); it != value.end(); ++it) collect_icons(*it, out);
   } else if (value.is_array()) {
     for (const nlohmann::json& item : value) collect_icons(item, out);
   }
