@@ -3,12 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "game/game.h"
 #include "backends/sdl/offscreen.h"
 #include "backends/sdl/painter.h"
 #include "driver/screenshot.h"
+#include "driver/script.h"
+#include "driver/script_player.h"
+#include "engine/store/preference_store.h"
 #include "engine/draw/drawing.h"
 #include "engine/core/world.h"
 
@@ -82,13 +87,15 @@ hb::Fonts& fonts() {
 
 void paint_frames(benchmark::State& state, const DrawList& list) {
   Canvas canvas;
-  hb::Painter painter(*canvas.renderer, fonts());
+  hb::Painter painter(*canvas.renderer, fonts(), driver::icon_folder(game::asset_dir()));
   for (auto _ : state) {
     painter.paint(list);
     SDL_RenderPresent(canvas.renderer.get());
     benchmark::ClobberMemory();
   }
   state.counters["commands"] = static_cast<double>(list.commands().size());
+  state.counters["icon_cache_KiB"] = static_cast<double>(painter.icons().bytes()) / 1024;
+  state.counters["sprite_cache_KiB"] = static_cast<double>(painter.sprites().bytes()) / 1024;
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -109,6 +116,39 @@ void BM_BattleSceneFrame(benchmark::State& state) {
   paint_frames(state, list);
 }
 BENCHMARK(BM_BattleSceneFrame)->Unit(benchmark::kMillisecond);
+
+// The busiest moment of a battle, dressed: forty enemies of the wave on the lane and at the fort, the
+// weapons firing with their trails, hits, numbers and coins, the HUD; played through the pointer as a
+// person would, then painted again and again as the window does.
+constexpr const char* kBusiestMoment = R"([
+  {"advance": 0.5},
+  {"set": {"/Battle/Levels/Level1/WaveGen#wavegen.wave1num": 40, "/Battle/Levels/Level1/WaveGen#wavegen.wave1delay": 0.22}},
+  {"press": "/Chest"}, {"advance": 0.6},
+  {"drag": {"from": "/Hex/Offers/Piece", "to": "/Battle/Levels/Level1/Cell3_1"}}, {"advance": 0.3},
+  {"drag": {"from": "/Hex/Offers/Piece", "to": "/Battle/Levels/Level1/Cell2_1"}}, {"advance": 0.3},
+  {"drag": {"from": "/Hex/Offers/Piece", "to": "/Battle/Levels/Level1/Cell4_1"}}, {"advance": 0.3},
+  {"press": "/Main Camera/Canvas/BuildPanel/Fight"}, {"advance": 7.5}])";
+
+void BM_BusiestBattleFrame(benchmark::State& state) {
+  engine::prefs().set_int("level", 1);
+  engine::prefs().set_int("flevel", 4);
+  engine::World world(6);
+  std::string error;
+  std::optional<driver::Script> script = driver::read_script(kBusiestMoment, &error);
+  try {
+    if (!script) throw std::runtime_error(error);
+    game::boot(world, game::kBattleScene);
+    driver::RunResult result = driver::run_actions(world, *script);
+    if (result.status != driver::RunResult::Status::Done) throw std::runtime_error(result.message);
+  } catch (const std::exception& problem) {
+    state.SkipWithError(problem.what());
+    return;
+  }
+  DrawList list;
+  world.service<engine::Drawing>().build(list);
+  paint_frames(state, list);
+}
+BENCHMARK(BM_BusiestBattleFrame)->Unit(benchmark::kMillisecond);
 
 // The engine's side of that frame alone: the battle scene's draw list, built again as a window does each frame.
 void BM_BattleSceneDrawList(benchmark::State& state) {
@@ -140,7 +180,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     DrawList list;
     world.service<engine::Drawing>().build(list);
     Canvas canvas;
-    hb::Painter painter(*canvas.renderer, cold_fonts);
+    hb::Painter painter(*canvas.renderer, cold_fonts, driver::icon_folder(game::asset_dir()));
     painter.paint(list);
     SDL_RenderPresent(canvas.renderer.get());
   }

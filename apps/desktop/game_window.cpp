@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "data_dir.h"
+#include "driver/screenshot.h"
 #include "frame_pacer.h"
 #include "engine/draw/drawing.h"
 #include "engine/input/input.h"
@@ -12,6 +13,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_system.h"
 #include "engine/core/world.h"
+#include "game/game.h"
 
 namespace desktop {
 
@@ -41,7 +43,7 @@ GameWindow::GameWindow(engine::World& world, hb::Fonts& fonts, hb::WindowPtr win
     : world_(world),
       window_(std::move(window)),
       renderer_(std::move(renderer)),
-      painter_(*renderer_, fonts),
+      painter_(*renderer_, fonts, driver::icon_folder(game::asset_dir())),
       pointer_(world.service<engine::Input>()) {
   update_geometry();
 }

@@ -42,8 +42,8 @@ int run_headless(const Options& options, const driver::Script& script) {
   engine::prefs().flush();
   driver::Screenshot shot = driver::screenshot_of(world);
   std::string notice;
-  bool written = hb::save_screenshot(shot.list, shot.width, shot.height, shot.font_folders, options.screenshot, &error,
-                                     &notice);
+  bool written = hb::save_screenshot(shot.list, shot.width, shot.height, shot.font_folders, shot.icon_folder,
+                                     options.screenshot, &error, &notice);
   if (!notice.empty()) std::fprintf(stderr, "hexbastion: %s\n", notice.c_str());
   return written ? 0 : fail(error, 2);
 }

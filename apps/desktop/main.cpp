@@ -7,10 +7,13 @@
 #include <SDL.h>
 
 #include "data_dir.h"
+#include "backends/sdl/sdl_audio.h"
 #include "driver/asset_dir.h"
 #include "driver/pref_assignment.h"
 #include "driver/screenshot.h"
 #include "driver/script.h"
+#include "driver/sound_setup.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "game/game.h"
@@ -55,6 +58,14 @@ int run_window(const desktop::Options& options, std::optional<driver::Script> sc
     SDL_Quit();
     return fail(error);
   }
+
+  std::string sound_notice;
+  std::optional<engine::SoundCatalogue> sounds = driver::read_sound_catalogue(game::asset_dir(), &sound_notice);
+  driver::prepare_audio(sounds);
+  hb::AudioOpening opening = hb::open_audio(sounds.value_or(engine::SoundCatalogue{}), driver::sound_folder(game::asset_dir()));
+  engine::audio().install_backend(std::move(opening.backend));
+  if (!sound_notice.empty()) std::fprintf(stderr, "hexbastion: %s\n", sound_notice.c_str());
+  if (!opening.message.empty()) std::fprintf(stderr, "hexbastion: %s\n", opening.message.c_str());
 
   std::string font_notice;
   hb::Fonts fonts(hb::find_fonts(font_folders(), &font_notice));

@@ -52,8 +52,9 @@ bool save_png(const driver::Screenshot& shot, const std::string& png_path, std::
   std::vector<const char*> folder_names;
   for (const std::string& folder : folders) folder_names.push_back(folder.c_str());
   std::array<char, 1024> message{};
+  const std::string icons = shot.icon_folder.string();
   bool written = paint(&shot.list, shot.width, shot.height, folder_names.data(), static_cast<int>(folder_names.size()),
-                       png_path.c_str(), message.data(), static_cast<int>(message.size())) == 0;
+                       icons.c_str(), png_path.c_str(), message.data(), static_cast<int>(message.size())) == 0;
   (written ? *notice : *error) = message.data();
   return written;
 }

@@ -8,6 +8,7 @@
 #include "driver/pref_assignment.h"
 #include "driver/screenshot.h"
 #include "driver/script_player.h"
+#include "driver/sound_setup.h"
 #include "engine/core/world.h"
 #include "engine/store/memory_preference_store.h"
 #include "game/game.h"
@@ -59,6 +60,8 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
   driver::ScriptOptions defaults = script.options;
   long long seed = o.seed.value_or(defaults.seed.value_or(1));
   engine::World world(static_cast<uint64_t>(seed));
+  // Silent, but with the player's levels, so that what the settings show is what a window would play.
+  driver::prepare_audio(std::nullopt);
   game::boot(world, o.scene.value_or(defaults.scene.value_or(-1)));
   driver::RunResult result = driver::run_actions(world, script);
   if (result.status != driver::RunResult::Status::Done) {

@@ -1,13 +1,17 @@
 // hexbastion in the browser: the page's loader starts the module, which boots the game and runs it
 // from the browser's animation frames. The page's scripts call the exports below.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <emscripten.h>
 
 #include "backends/web/console_analytics.h"
 #include "backends/web/local_storage.h"
+#include "backends/web/web_audio.h"
 #include "backends/web/web_preference_store.h"
+#include "driver/sound_setup.h"
+#include "engine/audio/audio_service.h"
 #include "engine/store/analytics.h"
 #include "engine/store/preference_store.h"
 #include "game/game.h"
@@ -21,8 +25,26 @@ namespace {
 // Lives as long as the page.
 web::WebGame* the_game = nullptr;
 
+// The sound index is packed with the scenes; the sounds are fetched from the site once the first frame
+// is up, so that they never hold it back.
+void install_audio() {
+  std::string notice;
+  std::optional<engine::SoundCatalogue> sounds = driver::read_sound_catalogue(game::asset_dir(), &notice);
+  driver::prepare_audio(sounds);
+  if (sounds) {
+    auto backend = web::WebAudio::open(*sounds, "sounds/", &notice);
+    if (backend) engine::audio().install_backend(std::move(backend));
+  }
+  if (!notice.empty()) web::page_log("hexbastion: " + notice);
+}
+
 void refresh() {
   if (!the_game->refresh(emscripten_get_now() / 1000.0)) emscripten_cancel_main_loop();
+  static bool sound_started = false;
+  if (!sound_started) {
+    sound_started = true;
+    install_audio();
+  }
 }
 
 // What the store has to tell goes to the console; the line on progress not kept, to the page.

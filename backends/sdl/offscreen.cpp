@@ -15,7 +15,7 @@ void set_error(std::string* error, std::string text) {
 }  // namespace
 
 SurfacePtr paint_to_surface(const engine::DrawList& list, int width, int height, Fonts& fonts,
-                            std::string* error) {
+                            std::string* error, const std::filesystem::path& icon_folder) {
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
     set_error(error, "image size " + std::to_string(width) + " x " + std::to_string(height) +
                          " is outside 1 to " + std::to_string(kMaxSide));
@@ -31,7 +31,7 @@ SurfacePtr paint_to_surface(const engine::DrawList& list, int width, int height,
     set_error(error, std::string("cannot start the software renderer: ") + SDL_GetError());
     return nullptr;
   }
-  Painter painter(*renderer, fonts);
+  Painter painter(*renderer, fonts, icon_folder);
   painter.paint(list);
   SDL_RenderPresent(renderer.get());
   return surface;

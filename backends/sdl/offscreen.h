@@ -1,5 +1,6 @@
 #pragma once
 // Painting without a window: the software renderer on a surface in memory, and PNG files of it.
+#include <filesystem>
 #include <string>
 
 #include "backends/sdl/fonts.h"
@@ -10,7 +11,7 @@ namespace hb {
 
 // Paints `list` letterboxed into a new `width` x `height` surface. Null with `*error` set on failure.
 SurfacePtr paint_to_surface(const engine::DrawList& list, int width, int height, Fonts& fonts,
-                            std::string* error);
+                            std::string* error, const std::filesystem::path& icon_folder = {});
 
 bool save_png(SDL_Surface& surface, const std::string& png_path, std::string* error);
 

@@ -23,7 +23,7 @@ void copy_message(const std::string& text, char* message, int message_size) {
 
 extern "C" __attribute__((visibility("default"))) int hb_paint_png(const engine::DrawList* list, int width, int height,
                                                                    const char* const* font_folders, int folder_count,
-                                                                   const char* png_path, char* message,
+                                                                   const char* icon_folder, const char* png_path, char* message,
                                                                    int message_size) {
   static_assert(std::is_same_v<decltype(&hb_paint_png), hb::PaintPngFunction>);
   if (!list || !png_path || folder_count < 0 || (folder_count > 0 && !font_folders)) {
@@ -35,7 +35,8 @@ extern "C" __attribute__((visibility("default"))) int hb_paint_png(const engine:
     if (font_folders[i]) folders.emplace_back(font_folders[i]);
   }
   std::string error, notice;
-  bool written = hb::save_screenshot(*list, width, height, folders, png_path, &error, &notice);
+  std::filesystem::path icons = icon_folder ? std::filesystem::path(icon_folder) : std::filesystem::path();
+  bool written = hb::save_screenshot(*list, width, height, folders, icons, png_path, &error, &notice);
   copy_message(written ? notice : error, message, message_size);
   return written ? 0 : 1;
 }

@@ -49,4 +49,39 @@ void rounded_rect_path(float left, float top, float width, float height, float r
   corner_arc({right - radius, top + radius}, radius, 3 * engine::kPi / 2, segments, out);
 }
 
+namespace {
+Vec2 unit(Vec2 v) {
+  float length = v.length();
+  return length > 1e-6f ? v * (1.0f / length) : Vec2{};
+}
+}  // namespace
+
+void offset_path(const std::vector<Vec2>& points, float distance, std::vector<Vec2>& out) {
+  out.clear();
+  const std::size_t n = points.size();
+  if (n < 3) {
+    out = points;
+    return;
+  }
+  float twice_area = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = points[i], b = points[(i + 1) % n];
+    twice_area += a.x * b.y - b.x * a.y;
+  }
+  // Outward is to the left of the walk for a clockwise path in window pixels (y down), to its right otherwise.
+  const float side = twice_area >= 0 ? 1.0f : -1.0f;
+  auto normal_of = [&](Vec2 a, Vec2 b) {
+    Vec2 d = unit(b - a);
+    return Vec2{d.y * side, -d.x * side};
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 prev = points[(i + n - 1) % n], here = points[i], next = points[(i + 1) % n];
+    const Vec2 before = normal_of(prev, here), after = normal_of(here, next);
+    Vec2 bisector = unit(before + after);
+    float cosine = bisector.x * after.x + bisector.y * after.y;
+    float reach = cosine > 0.5f ? distance / cosine : 2 * distance;
+    out.push_back(here + bisector * reach);
+  }
+}
+
 }  // namespace hb

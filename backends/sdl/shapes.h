@@ -14,4 +14,8 @@ void circle_path(engine::Vec2 centre, float radius, std::vector<engine::Vec2>& o
 void rounded_rect_path(float left, float top, float width, float height, float radius,
                        std::vector<engine::Vec2>& out);
 
+// `points` (a convex or star-shaped closed path) moved `distance` pixels outward along each corner's
+// bisector, inward for a negative distance; corners sharper than a right angle move at most twice it.
+void offset_path(const std::vector<engine::Vec2>& points, float distance, std::vector<engine::Vec2>& out);
+
 }  // namespace hb

@@ -37,7 +37,8 @@ TextImage TextCache::get(const std::string& text, int pixel_size, bool bold, SDL
 
 TextImage TextCache::render(const std::string& text, int pixel_size, bool bold, SDL_Color color,
                             TexturePtr& owner) {
-  TTF_Font* font = fonts_.get(pixel_size, bold);
+  TTF_Font* font = bold ? fonts_.display_for(text, pixel_size) : nullptr;
+  if (!font) font = fonts_.get(pixel_size, bold);
   if (!font) return {};
   SDL_Color opaque{color.r, color.g, color.b, 255};
   bool several_lines = text.find('\n') != std::string::npos;

@@ -49,11 +49,36 @@ void DrawBuffer::add_command(const DrawCommand& command) {
     }
     case Kind::Text:
       floats_.insert(floats_.end(), {command.center.x, command.center.y, command.text_size,
-                                     static_cast<float>(command.align), static_cast<float>(text_.size()),
-                                     static_cast<float>(command.text.size())});
-      text_ += command.text;
+                                     static_cast<float>(command.align)});
+      add_text(command.text);
       break;
+    case Kind::Icon: {
+      const engine::ScreenRect& r = command.rect;
+      floats_.insert(floats_.end(), {r.x, r.y, r.width, r.height});
+      add_text(command.icon);
+      break;
+    }
   }
+  add_dressing(command);
+}
+
+void DrawBuffer::add_text(const std::string& text) {
+  floats_.insert(floats_.end(), {static_cast<float>(text_.size()), static_cast<float>(text.size())});
+  text_ += text;
+}
+
+void DrawBuffer::add_dressing(const DrawCommand& command) {
+  if (!command.is_dressed()) {
+    floats_.push_back(0);
+    return;
+  }
+  const engine::Color top = command.top_color.value_or(command.color);
+  const engine::Color& rim = command.outline_color;
+  const engine::Shadow& shadow = command.shadow;
+  floats_.insert(floats_.end(), {static_cast<float>(kDressingFloats), command.top_color ? 1.0f : 0.0f, top.r, top.g,
+                                 top.b, top.a, rim.r, rim.g, rim.b, rim.a, command.has_outline() ? command.outline_width : 0.0f,
+                                 shadow.offset, shadow.blur, shadow.color.r, shadow.color.g, shadow.color.b,
+                                 shadow.color.a});
 }
 
 }  // namespace web

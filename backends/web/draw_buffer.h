@@ -10,6 +10,10 @@
 //            Line                           x0, y0, x1, y1, thickness
 //            RoundedRect, RoundedRectOutline  x, y, width, height, corner radius, thickness
 //            Text                           x, y, size, align (0 left, 1 centre, 2 right), text start, byte count
+//            Icon                           x, y, width, height, id start, byte count (the id is in the text)
+//   then     the dressing's float count, 0 or kDressingFloats:
+//            gradient (1 or 0), top r, g, b, a, outline r, g, b, a, outline width,
+//            shadow offset, blur, r, g, b, a
 // Kinds are DrawCommand::Kind's values in order; positions are screen pixels, origin bottom left. Whole
 // numbers (counts, offsets) are exact in a float up to 2^24, far beyond a frame's size.
 #include <string>
@@ -21,6 +25,7 @@ namespace web {
 
 inline constexpr int kHeaderFloats = 7;
 inline constexpr int kCommandFloats = 9;
+inline constexpr int kDressingFloats = 16;
 
 class DrawBuffer {
  public:
@@ -32,6 +37,8 @@ class DrawBuffer {
  private:
   void add_command(const engine::DrawCommand& command);
   void add_points(const std::vector<engine::Vec2>& points);
+  void add_dressing(const engine::DrawCommand& command);
+  void add_text(const std::string& text);
 
   std::vector<float> floats_;
   std::string text_;

@@ -2,6 +2,7 @@
 
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
+#include "effects/sounds.h"
 #include "engine/core/world.h"
 
 void chest::describe(engine::Describe<chest>& d) {
@@ -17,5 +18,6 @@ void chest::open() {
   bool held_back = tutorial && tutorial->reroll_hidden();
   if (engine::GameObject* button = reroll.get(); button && !held_back) button->set_active(true);
   object().set_active(false);
+  effects::play("chest-open");
   if (::starter* battle = starter.get()) battle->genrandom();
 }

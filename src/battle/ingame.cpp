@@ -1,6 +1,7 @@
 #include "battle/ingame.h"
 
 #include "battle/saturating.h"
+#include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/device.h"
@@ -57,6 +58,7 @@ void ingame::describe(engine::Describe<ingame>& d) {
 
 void ingame::start() {
   engine::keep_screen_awake(world(), true);
+  effects::play_music("music-battle");
   levelLoader.LoadfLevel();
   started_level_ = levelLoader.flevel;
   engine::analytics().game_started(level_text(started_level_ + 1));
@@ -76,8 +78,14 @@ void ingame::setwave(int wave, int totalwave) {
 
 void ingame::setwave1(int wave, int totalwave) { write_wave_label(wave, totalwave); }
 
-void ingame::warnwave() { show_warning(kWaveWarning); }
-void ingame::warnboss() { show_warning(kBossWarning); }
+void ingame::warnwave() {
+  effects::play("wave-warning");
+  show_warning(kWaveWarning);
+}
+void ingame::warnboss() {
+  effects::play("wave-warning");
+  show_warning(kBossWarning);
+}
 void ingame::warncoin() { show_warning(kCoinWarning); }
 
 // Hiding the warning again is the warning's own animation's business.
@@ -94,6 +102,7 @@ void ingame::show_warning(int index) {
 // A defeat that comes first ends the battle: enemies killed afterwards do not turn it into a victory.
 void ingame::winon() {
   if (done || defeated_) return;
+  effects::play("victory");
   store_victory();
   world().set_time_scale(1);
   engine::analytics().game_finished(true, 0, level_text(levelLoader.flevel));
@@ -140,6 +149,7 @@ void ingame::store_victory() {
 // A victory that comes first ends the battle: a last enemy projectile cannot turn it into a defeat.
 void ingame::loseon() {
   if (done) return;
+  effects::play("defeat");
   defeated_ = true;
   {
     engine::PrefsTransaction together(engine::prefs());

@@ -15,6 +15,7 @@
 #include "board/tile.h"
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
+#include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/input/camera.h"
 #include "engine/anim/camera_shake.h"
@@ -176,6 +177,7 @@ void starter::basehit1() { hit_base(kProjectileHit); }
 // Hits after defeat are ignored: updhp has clamped the health at 0.
 void starter::hit_base(float damage) {
   if (!(basehp > 0)) return;
+  effects::play("base-hit");
   if (engine::Camera* camera = engine::Camera::main(world())) {
     if (auto* shake = camera->object().get<engine::CameraShake>()) shake->induce_stress(kHitShake);
   }
@@ -279,7 +281,10 @@ void starter::tutorial_merged() {
 
 void starter::genrandom() { battle::lay_out_offers(*this); }
 void starter::genrandomtut() { battle::lay_out_tutorial_offers(*this); }
-void starter::reroll() { battle::reroll_offers(*this); }
+void starter::reroll() {
+  effects::play("reroll");
+  battle::reroll_offers(*this);
+}
 
 // --- fight
 

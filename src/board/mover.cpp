@@ -6,6 +6,7 @@
 #include "board/power_network.h"
 #include "board/tags.h"
 #include "board/tile.h"
+#include "effects/sounds.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
 #include "engine/input/camera.h"
@@ -215,6 +216,7 @@ void mover::place(tile& cell) {
   moved.transform().set_position(cell.transform().position());
   board::set_own_colliders(moved, true);
   play_effect(piece->placed);
+  effects::play(piece->tile ? "place" : "purchase");
   if (tile* old = piece->tile.get()) {
     old->filled = false;
   } else {
@@ -241,6 +243,7 @@ void mover::merge(itemui& target) {
   itemui* piece = tmpitem.get();
   if (!piece || !can_still_pay()) return send_back();
   hascard = false;
+  effects::play("merge");
   piece->join(target);
   if (tile* old = piece->tile.get()) {
     old->filled = false;
@@ -264,6 +267,7 @@ void mover::tutorial_after_merge(itemui& target) {
 void mover::send_back() {
   engine::GameObject* carried = carriedRect.get();
   if (!carried) return;
+  effects::play("blocked");
   carried->transform().set_position(spos);
   if (holdermove) {
     board::set_colliders_below(*carried, true);

@@ -5,6 +5,7 @@
 
 #include "combat/enemy.h"
 #include "combat/targets.h"
+#include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
@@ -112,6 +113,7 @@ void bullet::on_trigger_enter(engine::Collider& other) {
 
 void bullet::explode_dynamite() {
   dynon = true;
+  effects::play("explode");
   set_body_shown(false);
   show_explosion();
   start_routine(dynoon());
@@ -126,6 +128,7 @@ void bullet::burst_bomb(engine::Collider& touched) {
     break;
   }
   destroytime();
+  effects::play("explode");
   show_explosion();
 }
 
@@ -142,6 +145,7 @@ void bullet::chain_from(engine::Collider& touched) {
 }
 
 void bullet::hit(enemy& target) {
+  effects::play(criter ? "crit" : "hit", 0.6f);
   if (criter) target.criton = true;
   target.adddamage(damage);
 }

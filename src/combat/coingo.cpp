@@ -1,5 +1,6 @@
 #include "combat/coingo.h"
 
+#include "effects/sounds.h"
 #include "engine/core/world.h"
 
 void coingo::describe(engine::Describe<coingo>& d) { d.field("pos", &coingo::pos).op("destroyon", &coingo::destroyon); }
@@ -10,7 +11,10 @@ void coingo::update() {
   engine::Transform& t = transform();
   engine::Vec3 at = engine::move_towards(t.position(), pos, kSpeed * world().delta_time());
   t.set_position(at);
-  if ((at - pos).length() < kArrival) world().destroy(object());
+  if ((at - pos).length() < kArrival) {
+    effects::play("coin", 0.7f);
+    world().destroy(object());
+  }
 }
 
 void coingo::destroyon() { world().destroy(object()); }

@@ -6,6 +6,7 @@
 
 #include "combat/targets.h"
 #include "combat/upgradecards.h"
+#include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/anim/rig_animation.h"
@@ -142,6 +143,7 @@ void enemy::die() {
   if (battle) battle->pay_coins(1);
   if (engine::Slider* bar = hpslider.get()) bar->object().set_active(false);
   dead = true;
+  effects::play("enemy-death");
   if (!bodies.empty() && bodies[0]) bodies[0]->set_active(false);
   if (bodies.size() > 1 && bodies[1]) bodies[1]->set_active(true);
   invoke(&enemy::destr, kRemoveDelay);

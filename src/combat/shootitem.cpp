@@ -6,6 +6,7 @@
 #include "board/mover.h"
 #include "combat/bullet.h"
 #include "combat/combat_host.h"
+#include "effects/sounds.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 
@@ -103,6 +104,7 @@ void shootitem::update() {
   engine::GameObject* target = first_enemy();
   if (!target) return;
   set_gauge(0);
+  effects::play_shot(itemnum);
   engine::Random& random = world().random();
   float r1 = random.value();
   float r2 = random.value();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "combat/shootitem.h"
+#include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -66,6 +67,7 @@ void upgradecards::open_offer() {
   if (engine::Animator* panel = upgenab.get()) {
     panel->object().set_active(true);
     panel->play("pagescale");
+    effects::play("card");
   }
   shuffle();
   world().set_time_scale(0);

@@ -29,6 +29,8 @@
 #include "effects/AudioManager.h"
 #include "effects/CutoutMaskUI.h"
 #include "effects/OJig.h"
+#include "effects/SoundSettings.h"
+#include "effects/StageTint.h"
 #include "effects/cameralook.h"
 #include "effects/cameramove.h"
 #include "effects/enabledisable.h"
@@ -37,6 +39,7 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/binding.h"
+#include "game/art_checks.h"
 #include "meta/claimitem.h"
 #include "meta/deck.h"
 #include "meta/deckupg.h"
@@ -95,6 +98,8 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<ServingCounter>("ServingCounter");
   registry.add<MatchCustomer>("MatchCustomer");
   registry.add<PartnerServing>("PartnerServing");
+  registry.add<SoundSettings>("SoundSettings");
+  registry.add<StageTint>("StageTint");
 }
 
 // Clearing first keeps it idempotent, and lets a caller that cleared the checks have them back.
@@ -106,6 +111,7 @@ void install_scene_checks() {
   engine::SceneLoader::add_check(combat::check_combat_content);
   engine::SceneLoader::add_check(battle::check_offers);
   engine::SceneLoader::add_check(meta::check_menu_stages);
+  engine::SceneLoader::add_check(check_named_art);
 }
 
 }  // namespace game

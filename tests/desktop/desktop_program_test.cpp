@@ -126,13 +126,17 @@ size_t distinct_colors(SDL_Surface& image) {
   return seen.size();
 }
 
-// Whether any command might paint near `p` (screen pixels, y up): generous boxes around each shape.
+// Whether any command might paint near `p` (screen pixels, y up): generous boxes around each shape,
+// widened by its rim and by its shadow's drop and blur.
 bool maybe_covered(const engine::DrawList& list, engine::Vec2 p) {
-  constexpr float kMargin = 4;
   for (const engine::DrawCommand& c : list.commands()) {
+    float kMargin = 4 + c.outline_width + (c.shadow.casts() ? c.shadow.blur : 0);
+    float drop = c.shadow.casts() ? c.shadow.offset : 0;
     float left = 0, right = 0, bottom = 0, top = 0;
     using Kind = engine::DrawCommand::Kind;
-    if (c.kind == Kind::Circle || c.kind == Kind::CircleOutline) {
+    if (c.kind == Kind::Icon) {
+      left = c.rect.x, right = c.rect.x + c.rect.width, bottom = c.rect.y, top = c.rect.y + c.rect.height;
+    } else if (c.kind == Kind::Circle || c.kind == Kind::CircleOutline) {
       left = c.center.x - c.radius - c.thickness, right = c.center.x + c.radius + c.thickness;
       bottom = c.center.y - c.radius - c.thickness, top = c.center.y + c.radius + c.thickness;
     } else if (c.kind == Kind::RoundedRect || c.kind == Kind::RoundedRectOutline) {
@@ -149,7 +153,7 @@ bool maybe_covered(const engine::DrawList& list, engine::Vec2 p) {
         bottom = std::min(bottom, q.y - c.thickness), top = std::max(top, q.y + c.thickness);
       }
     }
-    if (p.x >= left - kMargin && p.x <= right + kMargin && p.y >= bottom - kMargin && p.y <= top + kMargin) {
+    if (p.x >= left - kMargin && p.x <= right + kMargin && p.y >= bottom - drop - kMargin && p.y <= top + kMargin) {
       return true;
     }
   }

@@ -2,6 +2,7 @@
 
 #include "engine/draw/draw_list_clipping.h"
 #include "engine/draw/drawing.h"
+#include "engine/draw/dressing.h"
 #include "engine/draw/shape.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -244,6 +245,86 @@ TEST(Drawing, DrawingAFrameChangesNothingTheGameReads) {
   ASSERT_EQ(headless.size(), drawn.size());
   for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(headless[i], drawn[i]) << "frame " << i;
   expect_near(headless.back(), {25, 15, 0});
+}
+
+TEST_F(DrawScene, ADressedShapeCarriesItsGradientRimShadowAndIconInItsCommands) {
+  Shape& piece = shape("Piece", Shape::Kind::Hex, {0, 0, 0});
+  piece.fill = {0.8f, 0.4f, 0.2f, 1};
+  piece.outline = {0.4f, 0.2f, 0.1f, 1};
+  piece.outline_width = 0.05f;
+  piece.gradient = true;
+  piece.shadow = ShadowDepth::Low;
+  piece.icon = "weapon-blaster";
+  const auto& commands = build();
+  ASSERT_EQ(commands.size(), 2u) << "a dressed fill carries its outline as a rim";
+  const DrawCommand& fill = commands[0];
+  EXPECT_EQ(fill.kind, Kind::Polygon);
+  ASSERT_TRUE(fill.top_color.has_value());
+  EXPECT_EQ(*fill.top_color, lighter(piece.fill));
+  EXPECT_EQ(fill.outline_color, piece.outline);
+  EXPECT_GT(fill.outline_width, 0);
+  EXPECT_EQ(fill.shadow.offset, shadow_of(ShadowDepth::Low).offset);
+  EXPECT_EQ(commands[1].kind, Kind::Icon);
+  EXPECT_EQ(commands[1].icon, "weapon-blaster");
+}
+
+TEST_F(DrawScene, ACarriedShapeIsLargerAndCastsADeeperShadow) {
+  struct Case {
+    float height;
+    ShadowDepth drawn;
+    float scale;
+  };
+  const Case cases[] = {{0.1f, ShadowDepth::Low, 1}, {0.7f, ShadowDepth::Mid, Shape::kLiftedScale}};
+  for (const Case& test : cases) {
+    World here;
+    add_battle_camera(here);
+    GameObject& o = here.create("Piece");
+    o.transform().local_position = {0, test.height, 0};
+    Shape& s = o.add_component<Shape>();
+    s.kind = Shape::Kind::Circle;
+    s.radius = 0.5f;
+    s.shadow = ShadowDepth::Low;
+    DrawList drawn;
+    here.service<Drawing>().build(drawn);
+    ASSERT_EQ(drawn.commands().size(), 1u);
+    DrawList flat;
+    s.shadow = ShadowDepth::None;
+    here.service<Drawing>().build(flat);
+    EXPECT_EQ(drawn.commands()[0].shadow.offset, shadow_of(test.drawn).offset) << test.height;
+    EXPECT_FLOAT_EQ(drawn.commands()[0].radius, flat.commands()[0].radius * test.scale) << test.height;
+  }
+}
+
+TEST_F(DrawScene, AnImageIconAndAnOutlinedTextAndAHeldButton) {
+  Canvas& canvas = add_canvas(world);
+  Image& coin = image(canvas.object(), "Coin", {0, 0}, {40, 40});
+  coin.icon = "coin";
+  coin.outline_width = 2;
+  Image& face = image(canvas.object(), "Fight", {100, 0}, {200, 80});
+  face.shape = ImageShape::Rounded;
+  face.gradient = true;
+  face.shadow = ShadowDepth::Mid;
+  Button& button = face.object().add_component<Button>();
+  Text& label = add_rect(world, canvas.object(), "Label", {0, 100}, {200, 60}).object().add_component<Text>();
+  label.set_text("Fight");
+  label.outline_width = 3;
+  auto find = [&](Kind kind) {
+    for (const DrawCommand& c : build()) {
+      if (c.kind == kind) return c;
+    }
+    return DrawCommand{};
+  };
+  EXPECT_EQ(find(Kind::Icon).icon, "coin");
+  EXPECT_EQ(find(Kind::Icon).outline_width, 2);
+  EXPECT_GT(find(Kind::Text).outline_width, 0);
+  EXPECT_TRUE(find(Kind::Text).shadow.casts());
+  const DrawCommand up = find(Kind::RoundedRect);
+  EXPECT_TRUE(up.shadow.casts());
+  button.pressed = true;
+  const DrawCommand held = find(Kind::RoundedRect);
+  EXPECT_FALSE(held.shadow.casts()) << "a held button loses its shadow";
+  EXPECT_LT(held.rect.width, up.rect.width);
+  EXPECT_GT(held.rect.x, up.rect.x) << "and shrinks about its centre";
 }
 
 }  // namespace

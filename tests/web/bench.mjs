@@ -28,9 +28,12 @@ function sizes() {
   const sum = (names) => rows.filter((r) => names(r.name)).reduce((t, r) => t + r.gzip, 0);
   // serve.py sends code and data gzipped; the woff2 fonts and the PNGs are compressed already.
   const code = sum((n) => n === 'hexbastion.wasm' || n === 'hexbastion.js');
-  const firstFrame = sum((n) => !n.startsWith('icon-') && n !== 'sw.js' && n !== 'manifest.webmanifest');
+  // The sounds are fetched once the first frame is up, so they are counted apart from it.
+  const later = (n) => n.startsWith('sounds/');
+  const firstFrame = sum((n) => !n.startsWith('icon-') && n !== 'sw.js' && n !== 'manifest.webmanifest' && !later(n));
   console.log('code (wasm + js), gzipped: ' + kb(code) + '   goal  600 KB');
   console.log('all the first frame needs: ' + kb(firstFrame) + '   goal  800 KB');
+  console.log('sounds, after the first frame: ' + kb(sum(later)));
 }
 
 function median(values) {

@@ -30,8 +30,10 @@ TEST(DrawBuffer, EachKindHasItsDocumentedPayload) {
   auto base = [&](Kind kind) {
     return std::vector<float>{static_cast<float>(kind), c.r, c.g, c.b, c.a, 0, 0, 0, 0};
   };
+  // Plain commands end with an empty dressing.
   auto with = [](std::vector<float> head, std::vector<float> tail) {
     head.insert(head.end(), tail.begin(), tail.end());
+    head.push_back(0);
     return head;
   };
   struct Case {
@@ -58,6 +60,8 @@ TEST(DrawBuffer, EachKindHasItsDocumentedPayload) {
        with(base(Kind::RoundedRectOutline), {1, 2, 30, 40, 6, 2})},
       {"text", [](engine::DrawList& l, engine::Color k) { l.text("Fight", {10, 20}, 24, k, engine::TextAlign::Right); },
        with(base(Kind::Text), {10, 20, 24, 2, 0, 5})},
+      {"icon", [](engine::DrawList& l, engine::Color k) { l.icon("coin", {1, 2, 30, 40}, k); },
+       with(base(Kind::Icon), {1, 2, 30, 40, 0, 4})},
   };
   for (const Case& test : cases) {
     engine::DrawList list;
@@ -80,7 +84,7 @@ TEST(DrawBuffer, TextsFollowOneAnotherAndClipsTravelWithTheirCommand) {
   buffer.encode(list);
   EXPECT_EQ(buffer.text(), "Zoë42");
   std::vector<float> f = command_floats(buffer);
-  const size_t second = web::kCommandFloats + 6;
+  const size_t second = web::kCommandFloats + 6 + 1;
   EXPECT_EQ(f[web::kCommandFloats + 4], 0);   // first text starts at byte 0
   EXPECT_EQ(f[web::kCommandFloats + 5], 4);   // "Zoë" is four bytes of UTF-8
   EXPECT_EQ(std::vector<float>(f.begin() + second + 5, f.begin() + second + 9), (std::vector<float>{5, 6, 70, 80}));
@@ -97,7 +101,8 @@ TEST(DrawBuffer, ALineWithoutTwoPointsPaintsNothing) {
   list.add(line);
   DrawBuffer buffer;
   buffer.encode(list);
-  EXPECT_EQ(command_floats(buffer).back(), 0);  // no thickness
+  std::vector<float> f = command_floats(buffer);
+  EXPECT_EQ(f[f.size() - 2], 0);  // no thickness
 }
 
 TEST(DrawBuffer, EncodingAgainStartsAfresh) {
@@ -107,7 +112,40 @@ TEST(DrawBuffer, EncodingAgainStartsAfresh) {
   buffer.encode(list);
   buffer.encode(list);
   EXPECT_EQ(buffer.text(), "one");
-  EXPECT_EQ(buffer.floats().size(), static_cast<size_t>(web::kHeaderFloats + web::kCommandFloats + 6));
+  EXPECT_EQ(buffer.floats().size(), static_cast<size_t>(web::kHeaderFloats + web::kCommandFloats + 6 + 1));
+}
+
+TEST(DrawBuffer, AGradientARimAndAShadowTravelAfterThePayload) {
+  engine::DrawList list;
+  DrawCommand& fill = list.add({});
+  fill.kind = Kind::Circle;
+  fill.center = {7, 8};
+  fill.radius = 9;
+  fill.color = {1, 0, 0, 1};
+  fill.top_color = engine::Color{0, 1, 0, 1};
+  fill.outline_color = {0, 0, 1, 1};
+  fill.outline_width = 3;
+  fill.shadow = {6, 14, {0.1f, 0.1f, 0.2f, 0.3f}};
+  DrawBuffer buffer;
+  buffer.encode(list);
+  std::vector<float> f = command_floats(buffer);
+  std::vector<float> dressing(f.begin() + web::kCommandFloats + 4, f.end());
+  EXPECT_EQ(dressing, (std::vector<float>{web::kDressingFloats, 1, 0, 1, 0, 1, 0, 0, 1, 1, 3, 6, 14, 0.1f, 0.1f, 0.2f,
+                                          0.3f}));
+}
+
+TEST(DrawBuffer, ARimOfNoWidthOrColourIsNoDressing) {
+  const std::pair<float, float> rims[] = {{0, 1}, {2, 0}};
+  for (auto [width, alpha] : rims) {
+    engine::DrawList list;
+    DrawCommand& fill = list.add({});
+    fill.kind = Kind::Circle;
+    fill.outline_width = width;
+    fill.outline_color = {0, 0, 0, alpha};
+    DrawBuffer buffer;
+    buffer.encode(list);
+    EXPECT_EQ(command_floats(buffer).back(), 0) << width << " " << alpha;
+  }
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ file(WRITE ${site}/hexbastion.wasm "first build")
 
 function(lay_out result)
   execute_process(COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page} -DSITE_DIR=${site}
-                          -DFONT_DIR=/usr/share/fonts/truetype/dejavu -P ${REPO}/apps/web/cmake/make_site.cmake
+                          -DFONT_DIR=/usr/share/fonts/truetype/dejavu -DASSET_DIR=${REPO}/assets
+                          -P ${REPO}/apps/web/cmake/make_site.cmake
                   RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "make_site.cmake failed")

@@ -1,7 +1,8 @@
 # Lays out the web site beside the compiled module: the page's files, the game's two fonts (cut down to
 # the characters the game writes, as WOFF2, when fonttools is there), and the service worker, whose
 # cache is named after a hash of everything it caches so that a new build replaces the old one.
-#   cmake -DPAGE_DIR=... -DSITE_DIR=... -DFONT_DIR=... [-DPYFTSUBSET=...] -P make_site.cmake
+# The display face is the bundled, already cut one; the icons go out as one file of their paths.
+#   cmake -DPAGE_DIR=... -DSITE_DIR=... -DFONT_DIR=... -DASSET_DIR=... [-DPYFTSUBSET=...] -P make_site.cmake
 
 file(GLOB page_files RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
 list(REMOVE_ITEM page_files sw.js.in)
@@ -31,6 +32,34 @@ foreach(face DejaVuSans DejaVuSans-Bold)
     file(COPY_FILE ${source} ${target})
   endif()
 endforeach()
+
+file(COPY_FILE ${ASSET_DIR}/fonts/Fredoka-SemiBold.woff2 ${SITE_DIR}/fonts/Fredoka-SemiBold.woff2 ONLY_IF_DIFFERENT)
+
+# Fetched by the page's sound on the player's first touch, not before the first frame.
+file(MAKE_DIRECTORY ${SITE_DIR}/sounds)
+file(GLOB sound_files ${ASSET_DIR}/sounds/*.ogg)
+foreach(file IN LISTS sound_files)
+  get_filename_component(name ${file} NAME)
+  file(COPY_FILE ${file} ${SITE_DIR}/sounds/${name} ONLY_IF_DIFFERENT)
+endforeach()
+
+file(GLOB icon_files ${ASSET_DIR}/icons/*.svg)
+list(SORT icon_files)
+set(icon_json "")
+foreach(file IN LISTS icon_files)
+  get_filename_component(id ${file} NAME_WE)
+  file(READ ${file} svg)
+  if(NOT svg MATCHES " d=\"([^\"]*)\"")
+    message(FATAL_ERROR "icon ${file} has no path")
+  endif()
+  if(icon_json)
+    string(APPEND icon_json ",\n")
+  endif()
+  string(APPEND icon_json "\"${id}\":\"${CMAKE_MATCH_1}\"")
+endforeach()
+file(WRITE ${SITE_DIR}/icons.json.new "{\n${icon_json}\n}\n")
+file(COPY_FILE ${SITE_DIR}/icons.json.new ${SITE_DIR}/icons.json ONLY_IF_DIFFERENT)
+file(REMOVE ${SITE_DIR}/icons.json.new)
 
 file(GLOB_RECURSE cached RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 list(REMOVE_ITEM cached sw.js)

@@ -83,8 +83,8 @@
     });
   }
 
-  function loadFont(file, weight) {
-    const face = new FontFace('Hex Bastion Sans', 'url(' + file + ')', { weight });
+  function loadFont(file, weight, family = 'Hex Bastion Sans') {
+    const face = new FontFace(family, 'url(' + file + ')', { weight });
     return face.load().then((loaded) => document.fonts.add(loaded),
                             () => { throw downloadFailed(file, 'the font did not load'); });
   }
@@ -207,6 +207,8 @@
     performance.mark('hexbastion-started');
   }
 
+  // Titles fall back to DejaVu until the display face is in; the first frame does not wait for it.
+  loadFont('fonts/Fredoka-SemiBold.woff2', '700', 'Hex Bastion Display').catch((error) => console.warn(error.message));
   Promise.all([compileModule(), download('hexbastion.data'), loadScript('hexbastion.js'),
                loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700')])
     .then(startModule)

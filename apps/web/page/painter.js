@@ -1,10 +1,11 @@
 // Paints the frame the module packs (see backends/web/draw_buffer.h) on a 2D canvas, as the desktop's
-// painter does on SDL: the bars, the screen's background, then each command in order, clipped.
+// painter does on SDL: the bars, the screen's background, then each command in order, clipped, with
+// its gradient, rim and shadow. Icons are the paths of icons.json, drawn once it has arrived.
 (function (page) {
   'use strict';
 
   const Kind = { Polygon: 0, PolygonOutline: 1, Circle: 2, CircleOutline: 3, Line: 4, RoundedRect: 5,
-                 RoundedRectOutline: 6, Text: 7 };
+                 RoundedRectOutline: 6, Text: 7, Icon: 8 };
   const HEADER_FLOATS = 7;
   const COMMAND_FLOATS = 9;
   // Headings read better in bold; the draw list carries no weight of its own.
@@ -13,6 +14,10 @@
   const LINE_SKIP = 1.164;
   const BAR_DIM = 0.55;
   const FONT_FAMILY = '"Hex Bastion Sans", "DejaVu Sans", sans-serif';
+  // Titles, numbers and buttons; DejaVu stands in for any glyph the display face lacks.
+  const DISPLAY_FAMILY = '"Hex Bastion Display", "Hex Bastion Sans", "DejaVu Sans", sans-serif';
+  // The icons' own square, in which their paths are drawn.
+  const ICON_BOX = 512;
 
   function channel(value) {
     return Math.round(Math.min(Math.max(value, 0), 1) * 255);
@@ -28,6 +33,10 @@
       this.context = canvas.getContext('2d', { alpha: false });
       this.decoder = new TextDecoder('utf-8');
       this.box = new page.Letterbox(720, 1280, canvas.width, canvas.height);
+      this.icons = new Map();
+      fetch('icons.json').then((answer) => answer.json()).then((paths) => {
+        for (const id of Object.keys(paths)) this.icons.set(id, new Path2D(paths[id]));
+      }).catch(() => console.warn('hexbastion: icons.json did not load; icons are left out'));
     }
 
     // `floats` and `bytes` are the module's memory; the frame starts at float index `start`.
@@ -88,7 +97,9 @@
       const color = css(f[at + 1], f[at + 2], f[at + 3], f[at + 4]);
       const clipX = f[at + 5], clipY = f[at + 6], clipWidth = f[at + 7], clipHeight = f[at + 8];
       const p = at + COMMAND_FLOATS;
-      const next = this.payloadEnd(f, kind, p);
+      const dressing = this.payloadEnd(f, kind, p);
+      const next = dressing + 1 + f[dressing];
+      this.dress = f[dressing] > 0 ? this.readDressing(f, dressing + 1, f[at + 4]) : null;
       if (clipWidth > 0 && !(clipHeight > 0)) return next;
       const clip = this.clipRect(clipX, clipY, clipWidth, clipHeight);
       if (clip.width <= 0 || clip.height <= 0) return next;
@@ -99,7 +110,7 @@
         case Kind.Polygon:
         case Kind.PolygonOutline:
           if (!this.polygonPath(f, p + 2, f[p + 1])) break;
-          if (kind === Kind.Polygon) this.fill(color); else this.stroke(color, f[p] * scale);
+          if (kind === Kind.Polygon) this.fill(color, this.polygonTop(f, p + 2, f[p + 1])); else this.stroke(color, f[p] * scale);
           break;
         case Kind.Circle:
         case Kind.CircleOutline: {
@@ -108,7 +119,7 @@
           if (!(radius > 0)) break;
           ctx.beginPath();
           ctx.arc(c[0], c[1], radius, 0, 2 * Math.PI);
-          if (kind === Kind.Circle) this.fill(color); else this.stroke(color, f[p + 3] * scale);
+          if (kind === Kind.Circle) this.fill(color, [c[1] - radius, c[1] + radius]); else this.stroke(color, f[p + 3] * scale);
           break;
         }
         case Kind.Line: {
@@ -124,10 +135,18 @@
         case Kind.RoundedRect:
         case Kind.RoundedRectOutline:
           if (!this.roundedRectPath(f[p], f[p + 1], f[p + 2], f[p + 3], f[p + 4])) break;
-          if (kind === Kind.RoundedRect) this.fill(color); else this.stroke(color, f[p + 5] * scale);
+          if (kind === Kind.RoundedRect) {
+            const top = this.box.toWindow(f[p], f[p + 1] + f[p + 3])[1];
+            this.fill(color, [top, top + f[p + 3] * scale]);
+          } else {
+            this.stroke(color, f[p + 5] * scale);
+          }
           break;
         case Kind.Text:
           this.paintText(f, p, color, f[at + 4]);
+          break;
+        case Kind.Icon:
+          this.paintIcon(f, p, color);
           break;
       }
       return next;
@@ -146,9 +165,92 @@
       }
     }
 
-    fill(color) {
-      this.context.fillStyle = color;
-      this.context.fill();
+    // The command's colours are read unfaded: the command's alpha fades the whole of it.
+    readDressing(f, d, alpha) {
+      const scale = this.box.scale;
+      const fade = alpha > 0 ? alpha : 1;
+      const unfaded = (i) => css(f[i], f[i + 1], f[i + 2], Math.min(1, f[i + 3] / fade));
+      return {
+        top: f[d] > 0 ? css(f[d + 1], f[d + 2], f[d + 3], f[d + 4]) : null,
+        rim: f[d + 9] > 0 && f[d + 8] > 0 ? css(f[d + 5], f[d + 6], f[d + 7], f[d + 8]) : null,
+        rimWidth: f[d + 9] * scale,
+        shadow: f[d + 15] > 0 ? unfaded(d + 12) : null,
+        shadowOffset: f[d + 10] * scale,
+        shadowBlur: f[d + 11] * scale,
+        fade: Math.min(Math.max(alpha, 0), 1),
+      };
+    }
+
+    // `span` is the shape's top and bottom in canvas pixels, for its gradient.
+    fill(color, span) {
+      const ctx = this.context;
+      const dress = this.dress;
+      if (!dress) {
+        ctx.fillStyle = color;
+        ctx.fill();
+        return;
+      }
+      let style = color;
+      if (dress.top && span) {
+        style = ctx.createLinearGradient(0, span[0], 0, span[1]);
+        style.addColorStop(0, dress.top);
+        style.addColorStop(1, color);
+      }
+      ctx.save();
+      if (dress.shadow) {
+        ctx.shadowColor = dress.shadow;
+        ctx.shadowOffsetY = dress.shadowOffset;
+        ctx.shadowBlur = dress.shadowBlur;
+        ctx.globalAlpha = dress.fade;
+        // The shadow is cast by an opaque copy, so that a fading shape fades its shadow with it.
+        ctx.fillStyle = dress.rim || 'rgba(0,0,0,1)';
+        ctx.fill();
+        ctx.shadowColor = 'rgba(0,0,0,0)';
+        ctx.globalAlpha = 1;
+      }
+      ctx.fillStyle = style;
+      ctx.fill();
+      ctx.restore();
+      if (dress.rim) this.stroke(dress.rim, dress.rimWidth);
+    }
+
+    polygonTop(f, first, count) {
+      let top = Infinity, bottom = -Infinity;
+      for (let i = 0; i < count; ++i) {
+        const y = this.box.toWindow(f[first + 2 * i], f[first + 2 * i + 1])[1];
+        if (isFinite(y)) { top = Math.min(top, y); bottom = Math.max(bottom, y); }
+      }
+      return top <= bottom ? [top, bottom] : null;
+    }
+
+    paintIcon(f, p, color) {
+      const bytes = f[p + 5];
+      if (bytes <= 0) return;
+      const path = this.icons.get(this.decoder.decode(this.text.subarray(f[p + 4], f[p + 4] + bytes)));
+      const scale = this.box.scale;
+      const side = Math.min(f[p + 2], f[p + 3]) * scale;
+      if (!path || !(side >= 1)) return;
+      const centre = this.box.toWindow(f[p] + f[p + 2] / 2, f[p + 1] + f[p + 3] / 2);
+      const ctx = this.context;
+      const unit = side / ICON_BOX;
+      const dress = this.dress;
+      const draw = (style, dy, rimWidth) => {
+        ctx.save();
+        ctx.translate(centre[0] - side / 2, centre[1] - side / 2 + dy);
+        ctx.scale(unit, unit);
+        if (rimWidth > 0) {
+          ctx.strokeStyle = style;
+          ctx.lineWidth = 2 * rimWidth / unit;
+          ctx.lineJoin = 'round';
+          ctx.stroke(path);
+        }
+        ctx.fillStyle = style;
+        ctx.fill(path);
+        ctx.restore();
+      };
+      if (dress && dress.shadow) draw(dress.shadow, dress.shadowOffset, 0);
+      if (dress && dress.rim) draw(dress.rim, 0, dress.rimWidth);
+      draw(color, 0, 0);
     }
 
     stroke(color, width) {
@@ -202,7 +304,7 @@
       if (bytes <= 0) return;
       const text = this.decoder.decode(this.text.subarray(f[p + 4], f[p + 4] + bytes));
       const ctx = this.context;
-      ctx.font = (f[p + 2] >= BOLD_FROM_SIZE ? 'bold ' : '') + pixels + 'px ' + FONT_FAMILY;
+      ctx.font = f[p + 2] >= BOLD_FROM_SIZE ? 'bold ' + pixels + 'px ' + DISPLAY_FAMILY : pixels + 'px ' + FONT_FAMILY;
       ctx.fillStyle = color;
       ctx.textBaseline = 'alphabetic';
       ctx.textAlign = 'left';
@@ -215,9 +317,22 @@
       if (f[p + 3] === 2) left -= widest;
       // Whole pixels keep the glyphs as sharp as the desktop's.
       const skip = Math.round(pixels * LINE_SKIP);
-      for (let i = 0; i < lines.length; ++i) {
-        ctx.fillText(lines[i], Math.round(left), Math.round(anchor[1]) + i * skip);
+      const dress = this.dress;
+      const each = (paint) => {
+        for (let i = 0; i < lines.length; ++i) paint(lines[i], Math.round(left), Math.round(anchor[1]) + i * skip);
+      };
+      if (dress && dress.shadow) {
+        ctx.fillStyle = dress.shadow;
+        each((line, x, y) => ctx.fillText(line, x, y + dress.shadowOffset));
       }
+      if (dress && dress.rim) {
+        ctx.strokeStyle = dress.rim;
+        ctx.lineWidth = 2 * Math.max(1, dress.rimWidth);
+        ctx.lineJoin = 'round';
+        each((line, x, y) => ctx.strokeText(line, x, y));
+      }
+      ctx.fillStyle = color;
+      each((line, x, y) => ctx.fillText(line, x, y));
     }
   };
 })(window.HexBastionPage = window.HexBastionPage || {});

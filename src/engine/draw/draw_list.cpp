@@ -86,4 +86,11 @@ void DrawList::text(const std::string& text, Vec2 at, float size, Color color, T
   add(std::move(c));
 }
 
+DrawCommand& DrawList::icon(const std::string& id, ScreenRect rect, Color color, int layer, int order) {
+  DrawCommand c = make(DrawCommand::Kind::Icon, color, layer, order);
+  c.icon = id;
+  c.rect = rect;
+  return add(std::move(c));
+}
+
 }  // namespace engine

@@ -37,7 +37,8 @@ std::optional<ScreenRect> command_bounds(const DrawCommand& c) {
   using Kind = DrawCommand::Kind;
   switch (c.kind) {
     case Kind::RoundedRect:
-    case Kind::RoundedRectOutline: return c.rect;
+    case Kind::RoundedRectOutline:
+    case Kind::Icon: return c.rect;
     case Kind::Circle:
     case Kind::CircleOutline: return ScreenRect{c.center.x - c.radius, c.center.y - c.radius, 2 * c.radius, 2 * c.radius};
     case Kind::Polygon:

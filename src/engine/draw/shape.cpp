@@ -20,6 +20,9 @@ void Shape::describe(Describe<Shape>& d) {
       .field("glyph", &Shape::glyph)
       .field("glyph_color", &Shape::glyph_color)
       .field("glyph_size", &Shape::glyph_size)
+      .field("icon", &Shape::icon)
+      .field("gradient", &Shape::gradient)
+      .field("shadow", &Shape::shadow)
       .field("layer", &Shape::layer)
       .field("order", &Shape::order)
       .field("tint", &Shape::tint)
@@ -78,6 +81,12 @@ void Shape::draw(DrawContext& context) const {
   const Transform& t = transform();
   Vec3 origin = t.position();
   Vec3 scale = t.lossy_scale();
+  // A shadowed shape raised well above the ground (a piece being carried) looks lifted toward the eye:
+  // larger, its shadow a depth deeper.
+  const bool lifted = shadow != ShadowDepth::None && origin.y >= kLiftedHeight;
+  if (lifted) scale = scale * kLiftedScale;
+  ShadowDepth depth = shadow;
+  if (lifted && shadow != ShadowDepth::High) depth = static_cast<ShadowDepth>(static_cast<int>(shadow) + 1);
   float yaw = yaw_of(t);
   float c = std::cos(yaw), s = std::sin(yaw);
   auto to_screen = [&](Vec2 local) {
@@ -88,10 +97,20 @@ void Shape::draw(DrawContext& context) const {
   float flat_scale = std::max(std::fabs(scale.x), std::fabs(scale.z));
   DrawList& list = context.list;
   Vec2 center = context.to_screen(origin);
+  const bool dressed = gradient || depth != ShadowDepth::None;
+  // A dressed fill carries its outline as a rim; the painters draw the two as one.
+  auto dress = [&](DrawCommand& command) {
+    dress_fill(command, gradient, depth, context.list.width / 720.0f);
+    if (outline_width > 0) {
+      command.outline_color = shade(outline);
+      command.outline_width = outline_width * ppu;
+    }
+  };
   if (kind == Kind::Circle) {
     float r = radius * flat_scale * ppu;
     list.circle(center, r, shade(fill), layer, order);
-    if (outline_width > 0) list.circle_outline(center, r, shade(outline), outline_width * ppu, layer, order);
+    if (dressed) dress(list.back());
+    if (outline_width > 0 && !dressed) list.circle_outline(center, r, shade(outline), outline_width * ppu, layer, order);
   } else if (kind == Kind::Line) {
     float width = std::max(outline_width, 0.0f) * ppu;
     for (size_t i = 1; i < points.size(); ++i)
@@ -101,8 +120,17 @@ void Shape::draw(DrawContext& context) const {
     for (Vec2 p : outline_points()) screen_points.push_back(to_screen(p));
     if (screen_points.size() >= 3) {
       list.polygon(screen_points, shade(fill), layer, order);
-      if (outline_width > 0) list.polygon_outline(screen_points, shade(outline), outline_width * ppu, layer, order);
+      if (dressed) dress(list.back());
+      if (outline_width > 0 && !dressed)
+        list.polygon_outline(screen_points, shade(outline), outline_width * ppu, layer, order);
     }
+  }
+  if (!icon.empty()) {
+    float side = glyph_size * flat_scale * ppu;
+    DrawCommand& drawn =
+        list.icon(icon, {center.x - side / 2, center.y - side / 2, side, side}, shade(glyph_color), layer, order);
+    drawn.outline_color = shade(outline);
+    drawn.outline_width = std::max(1.0f, side / 24);
   }
   if (!glyph.empty()) {
     float pixels = glyph_size * flat_scale * ppu;

@@ -1,7 +1,8 @@
 #pragma once
 // A flat visual lying on its object's ground plane (local x-z), seen through the drawn camera: a
-// flat-top hexagon, a circle, a box, a rounded box, a polygon or a line, with an optional glyph at
-// its centre. It follows its object's world position, turn about y and scale; tint and alpha are
+// flat-top hexagon, a circle, a box, a rounded box, a polygon or a line, with an optional glyph or
+// icon at its centre. A dressed shape runs from its top shade to its fill, its outline a rim, over a
+// soft shadow of its depth. It follows its object's world position, turn about y and scale; tint and alpha are
 // there for animation to drive.
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/field_enum.h"
 #include "engine/core/reflection.h"
 #include "engine/draw/drawable.h"
+#include "engine/draw/dressing.h"
 #include "engine/draw/tintable.h"
 
 namespace engine {
@@ -29,11 +31,18 @@ class Shape : public Component, public Drawable, public Tintable {
   float outline_width = 0;  // world units; 0 draws no outline. A line's width.
   std::string glyph;
   Color glyph_color = Color::black();
-  float glyph_size = 0.5f;  // world units
+  float glyph_size = 0.5f;  // world units; the icon's size too
+  // An icon of assets/icons/ by id, drawn in the glyph colour with a rim of the outline colour.
+  std::string icon;
+  bool gradient = false;
+  ShadowDepth shadow = ShadowDepth::None;
   int layer = 0;
   int order = 0;
   Color tint = Color::white();
   float alpha = 1;
+
+  static constexpr float kLiftedHeight = 0.4f;  // world units above the ground plane
+  static constexpr float kLiftedScale = 1.12f;
 
   static void describe(Describe<Shape>& d);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/audio/audio_service.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/ui_system.h"
@@ -13,12 +14,14 @@ void Button::describe(Describe<Button>& d) {
   d.field("interactable", &Button::interactable)
       .field("onclick", &Button::onclick)
       .field("key", &Button::key)
+      .field("sound", &Button::sound)
       .field("pressed_tint", &Button::pressed_tint)
       .field("disabled_tint", &Button::disabled_tint);
 }
 
 bool Button::click() {
   if (!clickable()) return false;
+  if (!sound.empty()) audio().play(sound);
   call_bindings(onclick);
   return true;
 }

@@ -15,6 +15,8 @@ class Button : public Component {
   bool interactable = true;
   std::vector<UiBinding> onclick;
   std::string key;
+  // The effect a click answers with; empty for none.
+  std::string sound = "tap";
   // Multiplied into the colour of the image on the same object.
   Color pressed_tint{0.8f, 0.8f, 0.8f, 1};
   Color disabled_tint{0.6f, 0.6f, 0.6f, 0.7f};

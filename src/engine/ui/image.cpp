@@ -15,6 +15,9 @@ void Image::describe(Describe<Image>& d) {
       .field("shape", &Image::shape)
       .field("corner_radius", &Image::corner_radius)
       .field("glyph", &Image::glyph)
+      .field("icon", &Image::icon)
+      .field("gradient", &Image::gradient)
+      .field("shadow", &Image::shadow)
       .field("outline_color", &Image::outline_color)
       .field("outline_width", &Image::outline_width)
       .field("fill_amount", &Image::fill_amount)
@@ -54,6 +57,17 @@ void Image::draw(DrawContext& context) const {
     return;
   }
   UiShape look{shape, corner_radius * scale, glyph, c, outline_color, outline_width * scale};
+  look.icon = icon;
+  look.gradient = gradient;
+  look.shadow = shadow;
+  look.scale = scale;
+  // A button held down sinks: a little smaller, its shadow gone.
+  if (const Button* button = get<Button>(); button && button->pressed && button->clickable()) {
+    constexpr float kPressedScale = 0.94f;
+    r = {r.x + r.width * (1 - kPressedScale) / 2, r.y + r.height * (1 - kPressedScale) / 2, r.width * kPressedScale,
+         r.height * kPressedScale};
+    look.shadow = ShadowDepth::None;
+  }
   ScreenRect clip = amount < 1 ? fill_clip(r, amount, fill_method, fill_reverse) : ScreenRect{};
   for (DrawCommand& command : ui_shape_commands(r, look)) {
     command.clip = clip;

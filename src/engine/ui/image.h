@@ -7,6 +7,7 @@
 #include "engine/core/field_enum.h"
 #include "engine/core/reflection.h"
 #include "engine/draw/drawable.h"
+#include "engine/draw/dressing.h"
 #include "engine/draw/material.h"
 #include "engine/draw/tintable.h"
 
@@ -34,6 +35,12 @@ class Image : public Component, public Drawable, public Tintable {
   float corner_radius = 12;  // canvas units, for the rounded shape
   // When set, the glyph (a character or a short word) is drawn instead of the shape.
   std::string glyph;
+  // When set, this icon of assets/icons/ is drawn in the colour instead of the shape, fitted into the
+  // rectangle, rimmed with the outline.
+  std::string icon;
+  // A dressed shape runs from its top shade to its colour, its outline a rim, over its shadow.
+  bool gradient = false;
+  ShadowDepth shadow = ShadowDepth::None;
   Color outline_color = Color::black();
   float outline_width = 0;  // canvas units; 0 draws no outline
   // 0 to 1. Horizontal fills from the left, vertical from the bottom, radial clockwise from the top;

@@ -34,6 +34,36 @@ std::vector<DrawCommand> ui_shape_commands(const ScreenRect& r, const UiShape& l
   std::vector<DrawCommand> out;
   Vec2 center{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
   bool outline = look.outline_width > 0;
+  if (!look.icon.empty()) {
+    DrawCommand icon = command_of(DrawCommand::Kind::Icon, look.color);
+    icon.icon = look.icon;
+    icon.rect = r;
+    if (outline) {
+      icon.outline_color = look.outline_color;
+      icon.outline_width = look.outline_width;
+    }
+    icon.shadow = shadow_of(look.shadow, look.scale, look.color.a);
+    out.push_back(std::move(icon));
+    return out;
+  }
+  const bool dressed = look.gradient || look.shadow != ShadowDepth::None;
+  if (dressed) {
+    std::vector<DrawCommand> plain = ui_shape_commands(r, [&] {
+      UiShape flat = look;
+      flat.gradient = false;
+      flat.shadow = ShadowDepth::None;
+      flat.outline_width = 0;
+      return flat;
+    }());
+    for (DrawCommand& fill : plain) {
+      dress_fill(fill, look.gradient, look.shadow, look.scale);
+      if (outline) {
+        fill.outline_color = look.outline_color;
+        fill.outline_width = look.outline_width;
+      }
+    }
+    return plain;
+  }
   if (!look.glyph.empty()) {
     DrawCommand text = command_of(DrawCommand::Kind::Text, look.color);
     text.text = look.glyph;

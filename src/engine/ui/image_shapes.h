@@ -16,6 +16,10 @@ struct UiShape {
   Color color = Color::white();
   Color outline_color = Color::black();
   float outline_width = 0;  // pixels
+  std::string icon;
+  bool gradient = false;
+  ShadowDepth shadow = ShadowDepth::None;
+  float scale = 1;  // screen pixels per canvas unit, for the shadow
 };
 
 std::vector<DrawCommand> ui_shape_commands(const ScreenRect& rect, const UiShape& look);

@@ -6,7 +6,12 @@
 namespace engine {
 
 void Text::describe(Describe<Text>& d) {
-  d.field("text", &Text::text).field("font_size", &Text::font_size).field("color", &Text::color).field("align", &Text::align);
+  d.field("text", &Text::text)
+      .field("font_size", &Text::font_size)
+      .field("color", &Text::color)
+      .field("align", &Text::align)
+      .field("outline_color", &Text::outline_color)
+      .field("outline_width", &Text::outline_width);
 }
 
 Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align) {
@@ -26,6 +31,14 @@ void Text::draw(DrawContext& context) const {
   ScreenRect r = rect->screen_rect();
   float pixels = font_size * rect->screen_scale();
   context.list.text(text, text_anchor(r, pixels, align), pixels, color, align);
+  if (outline_width > 0) {
+    DrawCommand& drawn = context.list.back();
+    float width = outline_width * rect->screen_scale();
+    drawn.outline_color = outline_color;
+    drawn.outline_color.a *= color.a;
+    drawn.outline_width = width;
+    drawn.shadow = {width + 1, 0, {0x1A / 255.0f, 0x10 / 255.0f, 0x30 / 255.0f, 0.35f * color.a}};
+  }
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ class Text : public Component, public Drawable, public Tintable {
   float font_size = 32;  // canvas units
   Color color = Color::black();
   TextAlign align = TextAlign::Center;
+  // Canvas units; an outlined text also casts a small drop below it.
+  Color outline_color = Color::black();
+  float outline_width = 0;
 
   static void describe(Describe<Text>& d);
 

@@ -1,0 +1,14 @@
+#include "effects/StageTint.h"
+
+#include "engine/core/world.h"
+#include "engine/draw/shape.h"
+#include "engine/input/camera.h"
+
+void StageTint::update() {
+  engine::Camera* camera = engine::Camera::main(world());
+  engine::Shape* shape = get<engine::Shape>();
+  if (!camera || !shape) return;
+  engine::Color mixed = engine::lerp(camera->background, tint, engine::clamp01(tint.a));
+  mixed.a = 1;
+  shape->fill = mixed;
+}
