@@ -5,6 +5,7 @@
 
 #include "battle/number_text.h"
 #include "battle/saturating.h"
+#include "effects/sounds.h"
 #include "engine/core/world.h"
 #include "engine/input/device.h"
 #include "engine/store/preference_store.h"
@@ -90,6 +91,7 @@ void menu::awake() {
 }
 
 void menu::start() {
+  effects::play_music("music-menu");
   levelLoader.Loadplname();
   if (engine::InputField* name = editettxt.get()) name->set_text(levelLoader.playername);
   show_profile();

@@ -73,6 +73,15 @@ TEST_F(BattleSounds, APlayedBattleSoundsEachOfItsMomentsByNamesThatExist) {
   EXPECT_TRUE(any_shot);
 }
 
+TEST_F(BattleSounds, TheMenuPlaysItsOwnTrack) {
+  engine::prefs().set_int("level", 3);
+  engine::World world(5);
+  game::boot(world, game::kMenuScene);
+  world.advance(0.5f);
+  EXPECT_TRUE(notices.empty()) << notices.front();
+  EXPECT_EQ(tracks, (std::set<std::string>{"music-menu"}));
+}
+
 TEST_F(BattleSounds, MutedTheBattleReachesNoBackendAndStillPlays) {
   engine::audio().set_muted(true);
   engine::World world(5);
