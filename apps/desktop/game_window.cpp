@@ -79,6 +79,7 @@ bool GameWindow::run(WindowSettings settings, driver::RunResult* failure) {
       *failure = settings.script->result();
       return false;
     }
+    if (auto_player_) auto_player_->act();
     world_.step(frame_seconds);
     honour_screen_requests();
     paint();
@@ -108,8 +109,26 @@ void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
     return;
   }
   // SDL's key names are the ones the scene gives its buttons: "Space", "R", "F", "Escape". A text field
-  // being edited takes them first.
-  world_.service<engine::UiSystem>().input().key(SDL_GetKeyName(key.keysym.sym));
+  // being edited takes them first, B too.
+  engine::UiInput& ui = world_.service<engine::UiSystem>().input();
+  if (key.keysym.sym == SDLK_b && !ui.focused_field()) {
+    toggle_auto_player();
+    return;
+  }
+  ui.key(SDL_GetKeyName(key.keysym.sym));
+}
+
+void GameWindow::toggle_auto_player() {
+  if (!auto_player_) {
+    auto_player_.emplace(world_);
+    std::printf("the auto-player plays; B takes play back\n");
+    return;
+  }
+  auto_player_.reset();
+  // A drag it had under way must not leave the pointer held.
+  engine::Input& input = world_.service<engine::Input>();
+  if (input.held()) input.pointer_up(input.position());
+  std::printf("play is yours again\n");
 }
 
 void GameWindow::paint() {

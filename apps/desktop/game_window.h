@@ -8,6 +8,7 @@
 #include "backends/sdl/painter.h"
 #include "backends/sdl/sdl_handles.h"
 #include "driver/script_player.h"
+#include "game/auto_player.h"
 #include "pointer_bridge.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ class GameWindow {
   GameWindow(engine::World& world, hb::Fonts& fonts, hb::WindowPtr window, hb::RendererPtr renderer);
   bool handle_events();
   void handle_key(const SDL_KeyboardEvent& key);
+  // B hands play to the auto-player and takes it back.
+  void toggle_auto_player();
   void update_geometry();
   void honour_screen_requests();
   void paint();
@@ -52,6 +55,7 @@ class GameWindow {
   std::filesystem::path screenshot_folder_;
   bool screenshot_wanted_ = false;
   bool keeping_awake_ = false;
+  std::optional<game::AutoPlayer> auto_player_;
 };
 
 }  // namespace desktop

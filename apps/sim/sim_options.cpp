@@ -11,7 +11,8 @@ namespace sim {
 
 const char* const kSimUsage =
     "usage: hexbastion-sim [--data-dir DIR] [--assets DIR] [--seed N] [--set KEY=VALUE ...] [--scene N]\n"
-    "                      [--script FILE] [--run SECONDS] [--dump prefs|PATH ...] [--screenshot FILE.png]\n"
+    "                      [--script FILE] [--run SECONDS] [--bot] [--dump prefs|PATH ...] [--screenshot FILE.png]\n"
+    "--bot lets the auto-player play through the pointer during --run; without --run, until one battle ends.\n"
     "Runs Hex Bastion without a window. Exit codes: 0 done, 1 an expectation failed, 2 bad arguments or data.\n";
 
 namespace {
@@ -99,6 +100,8 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
         return std::nullopt;
       }
       o.run_seconds = s;
+    } else if (arg == "--bot") {
+      o.bot = true;
     } else if (arg == "--dump") {
       auto v = value("prefs or a PATH");
       if (!v) return std::nullopt;

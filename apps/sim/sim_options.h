@@ -16,6 +16,7 @@ struct SimOptions {
   std::optional<double> run_seconds;
   std::vector<std::string> dumps;
   std::string screenshot;
+  bool bot = false;
   bool help = false;
   bool version = false;
 };

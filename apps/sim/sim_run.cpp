@@ -4,6 +4,7 @@
 
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "driver/asset_dir.h"
+#include "driver/bot_play.h"
 #include "driver/dump.h"
 #include "driver/pref_assignment.h"
 #include "driver/screenshot.h"
@@ -11,6 +12,7 @@
 #include "driver/sound_setup.h"
 #include "engine/core/world.h"
 #include "engine/store/memory_preference_store.h"
+#include "game/auto_player.h"
 #include "game/game.h"
 #include "png_painter.h"
 
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kDone = 0;
 constexpr int kBadInput = 2;
+constexpr double kLongestBattle = 3600;  // seconds of play
 
 std::optional<driver::Script> load_script(const std::string& file, std::ostream& err) {
   if (file.empty()) return driver::Script{};
@@ -56,6 +59,18 @@ int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::os
   return kDone;
 }
 
+// Without a time to run, one battle to its end; a battle that outlasts the bound is reported.
+void play_bot(engine::World& world, std::optional<double> run, std::ostream& err) {
+  game::AutoPlayer player(world);
+  driver::BotPlay play;
+  play.most_frames = driver::frames_in(run.value_or(kLongestBattle));
+  play.stop_after_battles = run ? 0 : 1;
+  driver::play_with_bot(world, player, play);
+  if (!run && player.battles_finished() == 0) {
+    err << "hexbastion-sim: the battle had not ended after " << kLongestBattle << " s of play\n";
+  }
+}
+
 int run_world(const SimOptions& o, const driver::Script& script, std::ostream& out, std::ostream& err) {
   driver::ScriptOptions defaults = script.options;
   long long seed = o.seed.value_or(defaults.seed.value_or(1));
@@ -68,8 +83,12 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
     err << "hexbastion-sim: " << result.message << "\n";
     return driver::exit_code(result);
   }
-  double run = o.run_seconds.value_or(defaults.run_seconds.value_or(0));
-  if (run > 0) world.advance(static_cast<float>(run));
+  std::optional<double> run = o.run_seconds ? o.run_seconds : defaults.run_seconds;
+  if (o.bot) {
+    play_bot(world, run, err);
+  } else if (run && *run > 0) {
+    world.advance(static_cast<float>(*run));
+  }
   engine::prefs().flush();
   if (!o.screenshot.empty()) {
     std::string error, notice;
