@@ -12,7 +12,9 @@ namespace sim {
 const char* const kSimUsage =
     "usage: hexbastion-sim [--data-dir DIR] [--assets DIR] [--seed N] [--set KEY=VALUE ...] [--scene N]\n"
     "                      [--script FILE] [--run SECONDS] [--bot] [--dump prefs|PATH ...] [--screenshot FILE.png]\n"
+    "       hexbastion-sim --balance FIRST-LAST [--runs N] [--seed N] [--json]\n"
     "--bot lets the auto-player play through the pointer during --run; without --run, until one battle ends.\n"
+    "--balance has the auto-player play N seeded battles (100 by default) at each level and prints a table.\n"
     "Runs Hex Bastion without a window. Exit codes: 0 done, 1 an expectation failed, 2 bad arguments or data.\n";
 
 namespace {
@@ -24,6 +26,18 @@ bool parse_whole(const std::string& text, long long lo, long long hi, long long*
   long long v = std::strtoll(text.c_str(), &end, 10);
   if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
   *out = v;
+  return true;
+}
+
+// "3-9" or "5": levels from 0 to 999, the first not above the last.
+bool parse_level_range(const std::string& text, std::pair<int, int>* out) {
+  size_t dash = text.find('-');
+  long long first = 0, last = 0;
+  if (!parse_whole(text.substr(0, dash), 0, 999, &first)) return false;
+  last = first;
+  if (dash != std::string::npos && !parse_whole(text.substr(dash + 1), 0, 999, &last)) return false;
+  if (first > last) return false;
+  *out = {static_cast<int>(first), static_cast<int>(last)};
   return true;
 }
 
@@ -102,6 +116,24 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       o.run_seconds = s;
     } else if (arg == "--bot") {
       o.bot = true;
+    } else if (arg == "--balance") {
+      auto v = value("levels FIRST-LAST");
+      std::pair<int, int> levels;
+      if (!v || !parse_level_range(*v, &levels)) {
+        if (v) *error = "--balance takes levels FIRST-LAST from 0 to 999, got \"" + engine::quote_text(*v) + "\"";
+        return std::nullopt;
+      }
+      o.balance = levels;
+    } else if (arg == "--runs") {
+      auto v = value("a count");
+      long long runs = 0;
+      if (!v || !parse_whole(*v, 1, 100000, &runs)) {
+        if (v) *error = "--runs takes a count from 1 to 100000, got \"" + engine::quote_text(*v) + "\"";
+        return std::nullopt;
+      }
+      o.runs = static_cast<int>(runs);
+    } else if (arg == "--json") {
+      o.json = true;
     } else if (arg == "--dump") {
       auto v = value("prefs or a PATH");
       if (!v) return std::nullopt;

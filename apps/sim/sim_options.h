@@ -2,6 +2,7 @@
 // The sim's command line.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -17,6 +18,9 @@ struct SimOptions {
   std::vector<std::string> dumps;
   std::string screenshot;
   bool bot = false;
+  std::optional<std::pair<int, int>> balance;  // first and last level
+  int runs = 100;
+  bool json = false;
   bool help = false;
   bool version = false;
 };

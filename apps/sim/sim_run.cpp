@@ -4,6 +4,7 @@
 
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "driver/asset_dir.h"
+#include "driver/balance.h"
 #include "driver/bot_play.h"
 #include "driver/dump.h"
 #include "driver/pref_assignment.h"
@@ -102,6 +103,26 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
   return finish(world, o, out, err);
 }
 
+int run_balance(const SimOptions& o, std::ostream& out, std::ostream& err) {
+  driver::BalanceRequest request;
+  request.first_level = o.balance->first;
+  request.last_level = o.balance->second;
+  request.runs = o.runs;
+  request.seed = static_cast<uint64_t>(o.seed.value_or(1));
+  try {
+    std::vector<driver::LevelBalance> table = driver::balance_table(request);
+    if (o.json) {
+      out << driver::balance_json(table).dump(2) << "\n";
+    } else {
+      out << driver::balance_text(table);
+    }
+  } catch (const engine::DataError& e) {
+    err << "hexbastion-sim: " << e.what() << "\n";
+    return kBadInput;
+  }
+  return kDone;
+}
+
 }  // namespace
 
 int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
@@ -118,6 +139,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     err << "hexbastion-sim: " << error << "\n";
     return kBadInput;
   }
+  if (o.balance) return run_balance(o, out, err);
   auto script = load_script(o.script_file, err);
   if (!script) return kBadInput;
   open_store(o, err);

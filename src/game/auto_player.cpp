@@ -100,6 +100,8 @@ void AutoPlayer::decide() {
     scene_frame_ = world_.frame();
     std::vector<starter*> battles = world_.all_of_type<starter>();
     battle_ = battles.empty() ? nullptr : battles.front();
+    std::vector<ingame*> huds = world_.all_of_type<ingame>();
+    hud_ = huds.empty() ? nullptr : huds.front();
     counted_end_ = false;
     chest_opened_ = false;
     moves_this_phase_ = 0;
@@ -129,8 +131,7 @@ void AutoPlayer::decide_in_battle(starter& battle) {
 }
 
 bool AutoPlayer::leave_finished_battle() {
-  std::vector<ingame*> huds = world_.all_of_type<ingame>();
-  ingame* hud = huds.empty() ? nullptr : huds.front();
+  ingame* hud = hud_.get();
   if (!hud || !hud->over()) return false;
   if (!counted_end_) {
     counted_end_ = true;

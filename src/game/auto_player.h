@@ -17,6 +17,7 @@ class Button;
 class World;
 }  // namespace engine
 
+class ingame;
 class itemui;
 class starter;
 class tile;
@@ -72,6 +73,7 @@ class AutoPlayer {
   int scene_ = -1;
   uint64_t scene_frame_ = 0;     // the frame at which the open scene was first seen
   engine::Ref<starter> battle_;
+  engine::Ref<ingame> hud_;
   bool counted_end_ = false;     // this battle's end is in battles_finished_
   bool chest_opened_ = false;    // in this build phase
   int moves_this_phase_ = 0;
