@@ -12,8 +12,12 @@ namespace sim {
 const char* const kSimUsage =
     "usage: hexbastion-sim [--data-dir DIR] [--assets DIR] [--seed N] [--set KEY=VALUE ...] [--scene N]\n"
     "                      [--script FILE] [--run SECONDS] [--bot] [--dump prefs|PATH ...] [--screenshot FILE.png]\n"
+    "                      [--record FILE]\n"
     "       hexbastion-sim --balance FIRST-LAST [--runs N] [--seed N] [--json]\n"
+    "       hexbastion-sim --replay FILE\n"
     "--bot lets the auto-player play through the pointer during --run; without --run, until one battle ends.\n"
+    "--record writes the seed, the store and every pointer event of the run; --replay plays such a file back\n"
+    "and says whether it reaches the same state, or at which frame it parts from it (exit 1).\n"
     "--balance has the auto-player play N seeded battles (100 by default) at each level and prints a table.\n"
     "Runs Hex Bastion without a window. Exit codes: 0 done, 1 an expectation failed, 2 bad arguments or data.\n";
 
@@ -134,6 +138,14 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       o.runs = static_cast<int>(runs);
     } else if (arg == "--json") {
       o.json = true;
+    } else if (arg == "--record" || arg == "--replay") {
+      auto v = value("a file");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        *error = arg + " needs a file";
+        return std::nullopt;
+      }
+      (arg == "--record" ? o.record_file : o.replay_file) = *v;
     } else if (arg == "--dump") {
       auto v = value("prefs or a PATH");
       if (!v) return std::nullopt;
@@ -146,6 +158,16 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       *error = "unknown argument \"" + engine::quote_text(arg) + "\"";
       return std::nullopt;
     }
+  }
+  if (!o.replay_file.empty() && (!o.script_file.empty() || !o.set.empty() || o.seed || o.scene || o.bot ||
+                                 o.run_seconds || o.balance || !o.record_file.empty() || !o.dumps.empty() ||
+                                 !o.screenshot.empty() || !o.data_dir.empty())) {
+    *error = "--replay plays the recording alone: it takes only --assets";
+    return std::nullopt;
+  }
+  if (o.balance && (!o.record_file.empty() || !o.script_file.empty() || o.bot)) {
+    *error = "--balance takes only --runs, --seed, --json and --assets";
+    return std::nullopt;
   }
   return o;
 }

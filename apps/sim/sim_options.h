@@ -21,6 +21,8 @@ struct SimOptions {
   std::optional<std::pair<int, int>> balance;  // first and last level
   int runs = 100;
   bool json = false;
+  std::string record_file;
+  std::string replay_file;
   bool help = false;
   bool version = false;
 };

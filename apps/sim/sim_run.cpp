@@ -7,11 +7,14 @@
 #include "driver/balance.h"
 #include "driver/bot_play.h"
 #include "driver/dump.h"
+#include "driver/frame_recorder.h"
+#include "driver/replay.h"
 #include "driver/pref_assignment.h"
 #include "driver/screenshot.h"
 #include "driver/script_player.h"
 #include "driver/sound_setup.h"
 #include "engine/core/world.h"
+#include "engine/input/screen.h"
 #include "engine/store/memory_preference_store.h"
 #include "game/auto_player.h"
 #include "game/game.h"
@@ -22,6 +25,7 @@ namespace sim {
 namespace {
 
 constexpr int kDone = 0;
+constexpr int kExpectationFailed = 1;
 constexpr int kBadInput = 2;
 constexpr double kLongestBattle = 3600;  // seconds of play
 
@@ -60,6 +64,33 @@ int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::os
   return kDone;
 }
 
+driver::FrameRecorder& start_recording(engine::World& world, long long seed, int scene) {
+  driver::FrameRecorder& recorder = world.service<driver::FrameRecorder>();
+  driver::Recording& recording = recorder.recording();
+  recording.seed = static_cast<uint64_t>(seed);
+  recording.scene = scene;
+  recording.store = driver::store_snapshot(engine::prefs());
+  const engine::Screen& screen = world.service<engine::Screen>();
+  recording.screen = {screen.width, screen.height};
+  return recorder;
+}
+
+int run_replay(const SimOptions& o, std::ostream& out, std::ostream& err) {
+  std::string error;
+  std::optional<driver::Recording> recording = driver::read_recording(o.replay_file, &error);
+  if (!recording) {
+    err << "hexbastion-sim: " << error << "\n";
+    return kBadInput;
+  }
+  driver::ReplayCheck check = driver::replay_headless(*recording, &error);
+  if (!error.empty()) {
+    err << "hexbastion-sim: " << o.replay_file << ": " << error << "\n";
+    return kBadInput;
+  }
+  (check.same ? out : err) << "hexbastion-sim: " << check.message << "\n";
+  return check.same ? kDone : kExpectationFailed;
+}
+
 // Without a time to run, one battle to its end; a battle that outlasts the bound is reported.
 void play_bot(engine::World& world, std::optional<double> run, std::ostream& err) {
   game::AutoPlayer player(world);
@@ -78,7 +109,9 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
   engine::World world(static_cast<uint64_t>(seed));
   // Silent, but with the player's levels, so that what the settings show is what a window would play.
   driver::prepare_audio(std::nullopt);
-  game::boot(world, o.scene.value_or(defaults.scene.value_or(-1)));
+  const int scene = o.scene.value_or(defaults.scene.value_or(-1));
+  driver::FrameRecorder* recorder = o.record_file.empty() ? nullptr : &start_recording(world, seed, scene);
+  game::boot(world, scene);
   driver::RunResult result = driver::run_actions(world, script);
   if (result.status != driver::RunResult::Status::Done) {
     err << "hexbastion-sim: " << result.message << "\n";
@@ -91,6 +124,14 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
     world.advance(static_cast<float>(*run));
   }
   engine::prefs().flush();
+  if (recorder) {
+    recorder->finish(engine::prefs());
+    std::string error;
+    if (!driver::write_recording(recorder->recording(), o.record_file, &error)) {
+      err << "hexbastion-sim: " << error << "\n";
+      return kBadInput;
+    }
+  }
   if (!o.screenshot.empty()) {
     std::string error, notice;
     bool written = save_png(driver::screenshot_of(world), o.screenshot, &error, &notice);
@@ -140,6 +181,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     return kBadInput;
   }
   if (o.balance) return run_balance(o, out, err);
+  if (!o.replay_file.empty()) return run_replay(o, out, err);
   auto script = load_script(o.script_file, err);
   if (!script) return kBadInput;
   open_store(o, err);
