@@ -65,7 +65,7 @@ int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::os
 }
 
 driver::FrameRecorder& start_recording(engine::World& world, long long seed, int scene) {
-  driver::FrameRecorder& recorder = world.service<driver::FrameRecorder>();
+  driver::FrameRecorder& recorder = driver::start_recording_services(world);
   driver::Recording& recording = recorder.recording();
   recording.seed = static_cast<uint64_t>(seed);
   recording.scene = scene;

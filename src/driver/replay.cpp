@@ -6,6 +6,7 @@
 #include "driver/frame_recorder.h"
 #include "engine/core/data_error.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
@@ -48,6 +49,12 @@ void ReplayFeed::check_end(engine::World& world, ReplayCheck& check) const {
   check.message = std::string("every frame matched, but at the end ") + what + " from the recording";
 }
 
+FrameRecorder& start_recording_services(engine::World& world) {
+  world.service<engine::Input>();
+  world.service<engine::Screen>();
+  return world.service<FrameRecorder>();
+}
+
 ReplayCheck replay_headless(const Recording& recording, std::string* error) {
   auto previous = engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
   ReplayCheck check;
@@ -59,8 +66,7 @@ ReplayCheck replay_headless(const Recording& recording, std::string* error) {
   }
   try {
     engine::World world(recording.seed);
-    // Made first, as the recording run made it: services take part in a frame in the order they came.
-    FrameRecorder& recorder = world.service<FrameRecorder>();
+    FrameRecorder& recorder = start_recording_services(world);
     engine::Screen& screen = world.service<engine::Screen>();
     screen.width = recording.screen.x;
     screen.height = recording.screen.y;

@@ -37,6 +37,12 @@ class ReplayFeed {
   size_t next_event_ = 0;
 };
 
+class FrameRecorder;
+
+// Services take part in a frame in the order they were made; a recording run and its replay make the
+// input, the screen and the recorder first, in this order, as the window does.
+FrameRecorder& start_recording_services(engine::World& world);
+
 // Headless, on a memory store of its own; the previous store is put back.
 ReplayCheck replay_headless(const Recording& recording, std::string* error);
 

@@ -21,7 +21,7 @@ driver::Recording record_battle(int level, uint64_t seed) {
   test_support::ScopedPrefs prefs;
   engine::prefs().set_int("level", level);
   engine::World world(seed);
-  driver::FrameRecorder& recorder = world.service<driver::FrameRecorder>();
+  driver::FrameRecorder& recorder = driver::start_recording_services(world);
   recorder.recording().seed = seed;
   recorder.recording().scene = game::kBattleScene;
   recorder.recording().store = driver::store_snapshot(engine::prefs());
