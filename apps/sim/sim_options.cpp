@@ -11,14 +11,10 @@ namespace sim {
 
 const char* const kSimUsage =
     "usage: hexbastion-sim [--data-dir DIR] [--assets DIR] [--seed N] [--set KEY=VALUE ...] [--scene N]\n"
-    "                      [--script FILE] [--run SECONDS] [--bot] [--dump prefs|PATH ...] [--screenshot FILE.png]\n"
-    "                      [--record FILE]\n"
+    "                      [--script FILE] [--run SECONDS] [--bot] [--record FILE] [--dump prefs|PATH ...]\n"
+    "                      [--screenshot FILE.png]\n"
     "       hexbastion-sim --balance FIRST-LAST [--runs N] [--seed N] [--json]\n"
     "       hexbastion-sim --replay FILE\n"
-    "--bot lets the auto-player play through the pointer during --run; without --run, until one battle ends.\n"
-    "--record writes the seed, the store and every pointer event of the run; --replay plays such a file back\n"
-    "and says whether it reaches the same state, or at which frame it parts from it (exit 1).\n"
-    "--balance has the auto-player play N seeded battles (100 by default) at each level and prints a table.\n"
     "Runs Hex Bastion without a window. Exit codes: 0 done, 1 an expectation failed, 2 bad arguments or data.\n";
 
 namespace {
