@@ -95,11 +95,15 @@ std::optional<engine::PointerStep> AutoPlayer::next_step() {
 void AutoPlayer::note(std::string line) { log_.push_back(std::move(line)); }
 
 void AutoPlayer::decide() {
-  if (world_.scene_index() != scene_) {
+  // A battle left for the menu, which opened the next at once, between two looks: the index is the same,
+  // the battle controller is new.
+  const bool battle_gone = in_battle_ && !battle_;
+  if (world_.scene_index() != scene_ || battle_gone) {
     scene_ = world_.scene_index();
     scene_frame_ = world_.frame();
     std::vector<starter*> battles = world_.all_of_type<starter>();
     battle_ = battles.empty() ? nullptr : battles.front();
+    in_battle_ = !battles.empty();
     std::vector<ingame*> huds = world_.all_of_type<ingame>();
     hud_ = huds.empty() ? nullptr : huds.front();
     counted_end_ = false;

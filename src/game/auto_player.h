@@ -71,6 +71,7 @@ class AutoPlayer {
   size_t next_ = 0;
   int wait_frames_ = 0;
   int scene_ = -1;
+  bool in_battle_ = false;  // the scene seen last was a battle
   uint64_t scene_frame_ = 0;     // the frame at which the open scene was first seen
   engine::Ref<starter> battle_;
   engine::Ref<ingame> hud_;
