@@ -13,7 +13,7 @@ const char* const kSimUsage =
     "usage: hexbastion-sim [--data-dir DIR] [--assets DIR] [--seed N] [--set KEY=VALUE ...] [--scene N]\n"
     "                      [--script FILE] [--run SECONDS] [--bot] [--record FILE] [--dump prefs|PATH ...]\n"
     "                      [--screenshot FILE.png]\n"
-    "       hexbastion-sim --balance FIRST-LAST [--runs N] [--seed N] [--json]\n"
+    "       hexbastion-sim --balance FIRST-LAST [--runs N] [--seed N] [--jobs N] [--json]\n"
     "       hexbastion-sim --replay FILE\n"
     "Runs Hex Bastion without a window. Exit codes: 0 done, 1 an expectation failed, 2 bad arguments or data.\n";
 
@@ -132,6 +132,14 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
         return std::nullopt;
       }
       o.runs = static_cast<int>(runs);
+    } else if (arg == "--jobs") {
+      auto v = value("a count");
+      long long jobs = 0;
+      if (!v || !parse_whole(*v, 1, 64, &jobs)) {
+        if (v) *error = "--jobs takes a count from 1 to 64, got \"" + engine::quote_text(*v) + "\"";
+        return std::nullopt;
+      }
+      o.jobs = static_cast<int>(jobs);
     } else if (arg == "--json") {
       o.json = true;
     } else if (arg == "--record" || arg == "--replay") {
@@ -162,7 +170,7 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
     return std::nullopt;
   }
   if (o.balance && (!o.record_file.empty() || !o.script_file.empty() || o.bot)) {
-    *error = "--balance takes only --runs, --seed, --json and --assets";
+    *error = "--balance takes only --runs, --seed, --jobs, --json and --assets";
     return std::nullopt;
   }
   return o;

@@ -20,6 +20,7 @@ struct SimOptions {
   bool bot = false;
   std::optional<std::pair<int, int>> balance;  // first and last level
   int runs = 100;
+  int jobs = 1;
   bool json = false;
   std::string record_file;
   std::string replay_file;

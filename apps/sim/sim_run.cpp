@@ -149,6 +149,7 @@ int run_balance(const SimOptions& o, std::ostream& out, std::ostream& err) {
   request.first_level = o.balance->first;
   request.last_level = o.balance->second;
   request.runs = o.runs;
+  request.jobs = o.jobs;
   request.seed = static_cast<uint64_t>(o.seed.value_or(1));
   try {
     std::vector<driver::LevelBalance> table = driver::balance_table(request);

@@ -1,5 +1,8 @@
 #include "driver/balance.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -75,6 +78,91 @@ void take_means(LevelBalance& row) {
 
 double share(int part, int whole) { return whole > 0 ? static_cast<double>(part) / whole : 0; }
 
+nlohmann::json row_json(const LevelBalance& row) {
+  return {row.level, row.runs, row.wins, row.eased, row.eased_wins, row.unfinished, row.waves,
+          row.base_health, row.coins_earned, row.coins_spent, row.seconds};
+}
+
+LevelBalance row_from_json(const nlohmann::json& j) {
+  LevelBalance row;
+  row.level = j.at(0);
+  row.runs = j.at(1);
+  row.wins = j.at(2);
+  row.eased = j.at(3);
+  row.eased_wins = j.at(4);
+  row.unfinished = j.at(5);
+  row.waves = j.at(6);
+  row.base_health = j.at(7);
+  row.coins_earned = j.at(8);
+  row.coins_spent = j.at(9);
+  row.seconds = j.at(10);
+  return row;
+}
+
+// A level played in a child process, whose row comes back over a pipe.
+struct LevelJob {
+  int level = 0;
+  pid_t pid = -1;
+  int from_child = -1;
+};
+
+LevelJob start_level(int level, const BalanceRequest& request) {
+  int ends[2];
+  if (pipe(ends) != 0) throw engine::DataError("cannot start a process for level " + std::to_string(level));
+  pid_t pid = fork();
+  if (pid < 0) throw engine::DataError("cannot start a process for level " + std::to_string(level));
+  if (pid == 0) {
+    close(ends[0]);
+    int code = 0;
+    std::string text;
+    try {
+      text = row_json(balance_row(level, request.runs, request.seed)).dump();
+    } catch (const engine::DataError& e) {
+      text = nlohmann::json{{"error", e.what()}}.dump();
+      code = 2;
+    }
+    for (size_t sent = 0; sent < text.size();) {
+      ssize_t n = write(ends[1], text.data() + sent, text.size() - sent);
+      if (n <= 0) break;
+      sent += static_cast<size_t>(n);
+    }
+    close(ends[1]);
+    _exit(code);
+  }
+  close(ends[1]);
+  return {level, pid, ends[0]};
+}
+
+LevelBalance finish_level(LevelJob& job) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(job.from_child, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(job.from_child);
+  int status = 0;
+  waitpid(job.pid, &status, 0);
+  nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
+  if (answer.is_object() && answer.contains("error")) throw engine::DataError(answer["error"].get<std::string>());
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !answer.is_array()) {
+    throw engine::DataError("the process playing level " + std::to_string(job.level) + " ended without its row");
+  }
+  return row_from_json(answer);
+}
+
+std::vector<LevelBalance> rows_side_by_side(const std::vector<int>& levels, const BalanceRequest& request) {
+  std::vector<LevelBalance> table;
+  std::vector<LevelJob> running;
+  size_t next = 0;
+  while (table.size() < levels.size()) {
+    while (next < levels.size() && running.size() < static_cast<size_t>(request.jobs)) {
+      running.push_back(start_level(levels[next++], request));
+    }
+    // Rows come back in level order: the oldest job is waited for first.
+    table.push_back(finish_level(running.front()));
+    running.erase(running.begin());
+  }
+  return table;
+}
+
 }  // namespace
 
 BattleOutcome play_battle(int level, uint64_t seed) {
@@ -106,19 +194,25 @@ BattleOutcome play_battle(int level, uint64_t seed) {
   return outcome;
 }
 
-std::vector<LevelBalance> balance_table(const BalanceRequest& request) {
-  std::vector<LevelBalance> table;
+LevelBalance balance_row(int level, int runs, uint64_t seed) {
   auto previous = engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
-  for (int level = request.first_level; level <= request.last_level; ++level) {
-    engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
-    LevelBalance row;
-    row.level = level;
-    for (int k = 0; k < request.runs; ++k) add_to(row, play_battle(level, request.seed + static_cast<uint64_t>(k)));
-    take_means(row);
-    table.push_back(row);
-  }
+  LevelBalance row;
+  row.level = level;
+  for (int k = 0; k < runs; ++k) add_to(row, play_battle(level, seed + static_cast<uint64_t>(k)));
+  take_means(row);
   engine::install_prefs(std::move(previous));
-  return table;
+  return row;
+}
+
+std::vector<LevelBalance> balance_table(const BalanceRequest& request) {
+  std::vector<int> levels;
+  for (int level = request.first_level; level <= request.last_level; ++level) levels.push_back(level);
+  if (request.jobs <= 1 || levels.size() <= 1) {
+    std::vector<LevelBalance> table;
+    for (int level : levels) table.push_back(balance_row(level, request.runs, request.seed));
+    return table;
+  }
+  return rows_side_by_side(levels, request);
 }
 
 std::string balance_text(const std::vector<LevelBalance>& table) {

@@ -41,13 +41,17 @@ struct BalanceRequest {
   int last_level = 16;
   int runs = 100;
   uint64_t seed = 1;  // battle k of a level plays with seed + k
+  int jobs = 1;       // levels played side by side, each in a process of its own
 };
 
 // One battle from the battle scene's start on the installed store, with "level" and "flevel" set first.
 BattleOutcome play_battle(int level, uint64_t seed);
 
-// Installs a memory store of its own for each level and puts the previous store back at the end.
+// Installs a memory store of its own for each level and puts the previous store back at the end. The
+// table does not depend on the jobs.
 std::vector<LevelBalance> balance_table(const BalanceRequest& request);
+// One level's row, on a fresh memory store.
+LevelBalance balance_row(int level, int runs, uint64_t seed);
 
 std::string balance_text(const std::vector<LevelBalance>& table);
 nlohmann::json balance_json(const std::vector<LevelBalance>& table);

@@ -10,10 +10,12 @@ namespace {
 
 TEST(BalanceTable, TheSameSeedsGiveTheSameTable) {
   test_support::ScopedPrefs prefs;
-  driver::BalanceRequest request{1, 2, 3, 7};
+  driver::BalanceRequest request{1, 2, 3, 7, 1};
   nlohmann::json first = driver::balance_json(driver::balance_table(request));
   nlohmann::json second = driver::balance_json(driver::balance_table(request));
   EXPECT_EQ(first, second);
+  request.jobs = 2;
+  EXPECT_EQ(driver::balance_json(driver::balance_table(request)), first) << "levels played side by side";
   request.seed = 8;
   EXPECT_NE(driver::balance_json(driver::balance_table(request)), first) << "the seed reaches the battles";
 }
@@ -21,7 +23,7 @@ TEST(BalanceTable, TheSameSeedsGiveTheSameTable) {
 TEST(BalanceTable, EachLevelCountsItsRunsAndLeavesTheStoreAlone) {
   test_support::ScopedPrefs prefs;
   engine::prefs().set_int("gem", 123);
-  std::vector<driver::LevelBalance> table = driver::balance_table({0, 1, 2, 1});
+  std::vector<driver::LevelBalance> table = driver::balance_table({0, 1, 2, 1, 1});
   ASSERT_EQ(table.size(), 2u);
   for (const driver::LevelBalance& row : table) {
     SCOPED_TRACE(row.level);
