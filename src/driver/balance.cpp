@@ -219,10 +219,13 @@ std::string balance_text(const std::vector<LevelBalance>& table) {
   std::string text = "level  runs  won    waves  base hp  coins in  coins out  seconds  eased  eased won\n";
   char line[160];
   for (const LevelBalance& row : table) {
-    std::snprintf(line, sizeof line, "%5d  %4d  %4.0f%%  %5.2f  %7.1f  %8.1f  %9.1f  %7.1f  %5d  %8.0f%%%s\n",
-                  row.level, row.runs, 100 * share(row.wins, row.runs), row.waves, row.base_health,
-                  row.coins_earned, row.coins_spent, row.seconds, row.eased, 100 * share(row.eased_wins, row.eased),
-                  row.unfinished ? "  (unfinished battles)" : "");
+    const std::string unfinished = row.unfinished ? "  (" + std::to_string(row.unfinished) + " unfinished)" : "";
+    char eased_won[16] = "        -";
+    if (row.eased > 0) std::snprintf(eased_won, sizeof eased_won, "%8.0f%%", 100 * share(row.eased_wins, row.eased));
+    std::snprintf(line, sizeof line, "%5d  %4d  %4.0f%%  %5.2f  %7.1f  %8.1f  %9.1f  %7.1f  %5d  %s%s\n", row.level,
+                  row.runs, 100 * share(row.wins, row.runs), row.waves, row.base_health, row.coins_earned,
+                  row.coins_spent, row.seconds, row.eased, eased_won,
+                  unfinished.c_str());
     text += line;
   }
   return text;
