@@ -99,18 +99,7 @@ void AutoPlayer::decide() {
   // the battle controller is new.
   const bool battle_gone = in_battle_ && !battle_;
   if (world_.scene_index() != scene_ || battle_gone) {
-    scene_ = world_.scene_index();
-    scene_frame_ = world_.frame();
-    std::vector<starter*> battles = world_.all_of_type<starter>();
-    battle_ = battles.empty() ? nullptr : battles.front();
-    in_battle_ = !battles.empty();
-    std::vector<ingame*> huds = world_.all_of_type<ingame>();
-    hud_ = huds.empty() ? nullptr : huds.front();
-    counted_end_ = false;
-    chest_opened_ = false;
-    moves_this_phase_ = 0;
-    rerolls_this_phase_ = 0;
-    idle_in_build_ = 0;
+    take_in_scene();
     wait(kAfterPress);
     return;
   }
@@ -121,13 +110,29 @@ void AutoPlayer::decide() {
   }
 }
 
+void AutoPlayer::take_in_scene() {
+  scene_ = world_.scene_index();
+  scene_frame_ = world_.frame();
+  std::vector<starter*> battles = world_.all_of_type<starter>();
+  battle_ = battles.empty() ? nullptr : battles.front();
+  in_battle_ = !battles.empty();
+  std::vector<ingame*> huds = world_.all_of_type<ingame>();
+  hud_ = huds.empty() ? nullptr : huds.front();
+  counted_end_ = false;
+  start_phase();
+}
+
+void AutoPlayer::start_phase() {
+  chest_opened_ = false;
+  moves_this_phase_ = 0;
+  rerolls_this_phase_ = 0;
+  idle_in_build_ = 0;
+}
+
 void AutoPlayer::decide_in_battle(starter& battle) {
   if (leave_finished_battle() || choose_card(battle)) return;
   if (battle.fighting()) {
-    chest_opened_ = false;
-    moves_this_phase_ = 0;
-    rerolls_this_phase_ = 0;
-    idle_in_build_ = 0;
+    start_phase();
     wait(kWhileFighting);
     return;
   }

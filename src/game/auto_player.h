@@ -49,6 +49,9 @@ class AutoPlayer {
 
  private:
   void decide();
+  void take_in_scene();
+  // The counts of a build phase start again.
+  void start_phase();
   void decide_in_battle(starter& battle);
   bool leave_finished_battle();
   bool choose_card(starter& battle);
