@@ -13,6 +13,7 @@
 #include "combat/upgradecards.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "engine/input/event_system.h"
 #include "engine/ui/button.h"
 #include "game/auto_player_board.h"
 
@@ -283,13 +284,42 @@ bool AutoPlayer::reroll(starter& battle) {
 
 bool AutoPlayer::start_menu_battle() {
   if (world_.frame() < scene_frame_ + kInMenu) return false;
+  engine::Button* play = nullptr;
   for (engine::Button* button : world_.all_of_type<engine::Button>()) {
-    if (!button->clickable()) continue;
-    if (binds(*button, "loadsc") || button->object().name == "Play") {
-      return press(button->object(), kInMenu, "play");
+    if (button->clickable() && (binds(*button, "loadsc") || button->object().name == "Play")) {
+      play = button;
+      break;
     }
   }
-  return false;
+  if (!play) return false;
+  engine::GameObject* cover = covering(play->object());
+  if (!cover) return press(play->object(), kInMenu, "play");
+  engine::Button* close = nearest_button_around(*cover, play->object());
+  return close && press(close->object(), kAfterPress, "close " + cover->name);
+}
+
+// What a press on the object would reach instead of it (a pop-up over it); null if it reaches the object.
+engine::GameObject* AutoPlayer::covering(const engine::GameObject& object) const {
+  std::optional<engine::Vec2> at = engine::screen_point_of(world_, object);
+  const engine::EventSystem* events = world_.find_service<engine::EventSystem>();
+  if (!at || !events) return nullptr;
+  engine::GameObject* hit = world_.service<engine::EventSystem>().press_target_at(*at);
+  for (const engine::GameObject* o = hit; o; o = o->parent()) {
+    if (o == &object) return nullptr;
+  }
+  return hit;
+}
+
+// The first button that takes a press in the smallest part of the scene around `cover` that has one and
+// does not hold `spare`: the pop-up's own button that puts it away.
+engine::Button* AutoPlayer::nearest_button_around(engine::GameObject& cover, const engine::GameObject& spare) const {
+  for (engine::GameObject* around = &cover; around; around = around->parent()) {
+    for (const engine::GameObject* o = &spare; o; o = o->parent()) {
+      if (o == around) return nullptr;
+    }
+    if (engine::Button* button = clickable_button_below(around)) return button;
+  }
+  return nullptr;
 }
 
 bool AutoPlayer::press(engine::GameObject& object, int then_wait, std::string what) {

@@ -60,6 +60,8 @@ class AutoPlayer {
   bool take_offer(starter& battle);
   bool reroll(starter& battle);
   bool start_menu_battle();
+  engine::GameObject* covering(const engine::GameObject& object) const;
+  engine::Button* nearest_button_around(engine::GameObject& cover, const engine::GameObject& spare) const;
 
   bool press(engine::GameObject& object, int then_wait, std::string what);
   void drag_onto(engine::GameObject& from, engine::Vec2 release, int then_wait, std::string what);

@@ -2,6 +2,7 @@
 // and a piece it drags onto a free cell stands on that cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "battle/ingame.h"
@@ -35,6 +36,25 @@ TEST(AutoPlayer, WinsTheTutorialFromAFreshStore) {
   EXPECT_TRUE(world.all_of_type<ingame>().at(0)->done) << moves_of(player);
   EXPECT_EQ(engine::prefs().get_int("level", 0), 1);
   EXPECT_EQ(engine::prefs().get_int("tut", 0), 4) << "every step of the tutorial was taken";
+}
+
+// The menu after a battle shows what it paid and may hold a pop-up over the play button; the player
+// puts it away and plays on.
+TEST(AutoPlayer, GoesBackToTheMenuAndStartsTheNextBattle) {
+  test_support::ScopedPrefs prefs;
+  engine::World world(4);
+  game::boot(world);
+  game::AutoPlayer player(world);
+  std::vector<int> scenes;
+  driver::play_with_bot(world, player, {3 * kBattleFrames, 2, [&scenes](engine::World& w) {
+                                          if (scenes.empty() || scenes.back() != w.scene_index()) {
+                                            scenes.push_back(w.scene_index());
+                                          }
+                                        }});
+  ASSERT_EQ(player.battles_finished(), 2) << moves_of(player);
+  EXPECT_GE(std::count(scenes.begin(), scenes.end(), game::kBattleScene), 2) << moves_of(player);
+  EXPECT_GE(std::count(scenes.begin(), scenes.end(), game::kMenuScene), 1) << moves_of(player);
+  EXPECT_GE(engine::prefs().get_int("flevel", 0), 1);
 }
 
 // Checked once the drag is over and the drop has been judged.
