@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "data_dir.h"
+#include "driver/frame_recorder.h"
 #include "driver/screenshot.h"
 #include "frame_pacer.h"
 #include "engine/draw/drawing.h"
@@ -55,8 +56,8 @@ void GameWindow::update_geometry() {
   int width = 0, height = 0;
   hb::fit_aspect(kScreenWidth, kScreenHeight, geometry_.drawable_width, geometry_.drawable_height, width, height);
   engine::Screen& screen = world_.service<engine::Screen>();
-  screen.width = static_cast<float>(width);
-  screen.height = static_cast<float>(height);
+  screen.width = replay_screen_ ? replay_screen_->x : static_cast<float>(width);
+  screen.height = replay_screen_ ? replay_screen_->y : static_cast<float>(height);
   geometry_.letterbox = hb::Letterbox(screen.width, screen.height, geometry_.drawable_width, geometry_.drawable_height);
 }
 
@@ -73,12 +74,25 @@ bool GameWindow::run(WindowSettings settings, driver::RunResult* failure) {
   SDL_EnableScreenSaver();
   FramePacer pacer;
   float frame_seconds = engine::World::kDefaultFrame;
+  std::optional<driver::ReplayFeed> feed;
+  if (settings.replay) {
+    feed.emplace(*settings.replay);
+    replaying_ = true;
+    replay_screen_ = settings.replay->screen;
+    update_geometry();
+  }
   while (handle_events()) {
+    if (feed) {
+      if (!replay_frame(*feed)) break;
+      pacer.wait_for_next_frame(world_.service<engine::Screen>().target_frame_rate);
+      continue;
+    }
     if (settings.script &&
         settings.script->before_frame(world_, frame_seconds) == driver::ScriptPlayer::State::Failed) {
       *failure = settings.script->result();
       return false;
     }
+    if (auto_player_) auto_player_->act();
     world_.step(frame_seconds);
     honour_screen_requests();
     paint();
@@ -90,11 +104,26 @@ bool GameWindow::run(WindowSettings settings, driver::RunResult* failure) {
   return true;
 }
 
+bool GameWindow::replay_frame(driver::ReplayFeed& feed) {
+  if (feed.done(world_)) {
+    feed.check_end(world_, replay_check_);
+    return false;
+  }
+  world_.step(feed.before_frame(world_));
+  honour_screen_requests();
+  paint();
+  driver::FrameRecorder* recorder = world_.find_service<driver::FrameRecorder>();
+  if (recorder && !feed.check_frame(world_, recorder->recording().digests.back(), replay_check_)) return false;
+  return true;
+}
+
 bool GameWindow::handle_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
+    // A replay takes no input but the window's own.
+    if (replaying_) continue;
     if (event.type == SDL_KEYDOWN && (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE)) handle_key(event.key);
     if (event.type == SDL_TEXTINPUT) world_.service<engine::UiSystem>().input().text(event.text.text);
     pointer_.handle(event, geometry_);
@@ -108,8 +137,26 @@ void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
     return;
   }
   // SDL's key names are the ones the scene gives its buttons: "Space", "R", "F", "Escape". A text field
-  // being edited takes them first.
-  world_.service<engine::UiSystem>().input().key(SDL_GetKeyName(key.keysym.sym));
+  // being edited takes them first, B too.
+  engine::UiInput& ui = world_.service<engine::UiSystem>().input();
+  if (key.keysym.sym == SDLK_b && !ui.focused_field()) {
+    toggle_auto_player();
+    return;
+  }
+  ui.key(SDL_GetKeyName(key.keysym.sym));
+}
+
+void GameWindow::toggle_auto_player() {
+  if (!auto_player_) {
+    auto_player_.emplace(world_);
+    std::printf("the auto-player plays; B takes play back\n");
+    return;
+  }
+  auto_player_.reset();
+  // A drag it had under way must not leave the pointer held.
+  engine::Input& input = world_.service<engine::Input>();
+  if (input.held()) input.pointer_up(input.position());
+  std::printf("play is yours again\n");
 }
 
 void GameWindow::paint() {

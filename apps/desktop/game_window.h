@@ -7,7 +7,9 @@
 #include "backends/sdl/fonts.h"
 #include "backends/sdl/painter.h"
 #include "backends/sdl/sdl_handles.h"
+#include "driver/replay.h"
 #include "driver/script_player.h"
+#include "game/auto_player.h"
 #include "pointer_bridge.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ struct WindowSettings {
   std::optional<std::filesystem::path> data_dir;  // where F12 screenshots go; none: the current folder
   double exit_after = -1;
   std::optional<driver::ScriptPlayer> script;
+  // Played instead of the pointer; the window closes when it has been played and says how it went.
+  const driver::Recording* replay = nullptr;
 };
 
 class GameWindow {
@@ -32,11 +36,17 @@ class GameWindow {
 
   // Runs until the window is closed or the time is up; false with `*failure` when the script fails.
   bool run(WindowSettings settings, driver::RunResult* failure);
+  // After a run with a replay: how it went.
+  const driver::ReplayCheck& replay_check() const { return replay_check_; }
 
  private:
   GameWindow(engine::World& world, hb::Fonts& fonts, hb::WindowPtr window, hb::RendererPtr renderer);
   bool handle_events();
+  // One frame of the recording; false once it has all been played or has parted from the recording.
+  bool replay_frame(driver::ReplayFeed& feed);
   void handle_key(const SDL_KeyboardEvent& key);
+  // B hands play to the auto-player and takes it back.
+  void toggle_auto_player();
   void update_geometry();
   void honour_screen_requests();
   void paint();
@@ -52,6 +62,10 @@ class GameWindow {
   std::filesystem::path screenshot_folder_;
   bool screenshot_wanted_ = false;
   bool keeping_awake_ = false;
+  std::optional<game::AutoPlayer> auto_player_;
+  std::optional<engine::Vec2> replay_screen_;  // the recorded screen size, kept whatever the window's
+  bool replaying_ = false;
+  driver::ReplayCheck replay_check_;
 };
 
 }  // namespace desktop

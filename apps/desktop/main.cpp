@@ -9,12 +9,16 @@
 #include "data_dir.h"
 #include "backends/sdl/sdl_audio.h"
 #include "driver/asset_dir.h"
+#include "driver/frame_recorder.h"
 #include "driver/pref_assignment.h"
+#include "driver/replay.h"
 #include "driver/screenshot.h"
 #include "driver/script.h"
 #include "driver/sound_setup.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/world.h"
+#include "engine/input/screen.h"
+#include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
 #include "game/game.h"
 #include "game_window.h"
@@ -37,6 +41,56 @@ bool has_display() {
   if (chosen && *chosen) return true;
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+// The run's recording starts before the scene's first frame; its store is the store as the run found it.
+driver::FrameRecorder& start_recording(engine::World& world, uint64_t seed, int scene) {
+  driver::FrameRecorder& recorder = driver::start_recording_services(world);
+  driver::Recording& recording = recorder.recording();
+  recording.seed = seed;
+  recording.scene = scene;
+  recording.store = driver::store_snapshot(engine::prefs());
+  const engine::Screen& screen = world.service<engine::Screen>();
+  recording.screen = {screen.width, screen.height};
+  return recorder;
+}
+
+// A replay plays on a memory store of its own: the player's progress is neither read nor changed.
+int replay_in_window(const desktop::Options& options) {
+  std::string error;
+  std::optional<driver::Recording> recording = driver::read_recording(options.replay, &error);
+  if (!recording) return fail(error);
+  engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
+  if (!driver::restore_store(engine::prefs(), recording->store, &error)) return fail(options.replay + ": " + error);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !has_display()) {
+    SDL_Quit();
+    return fail("no display to open a window on; hexbastion-sim --replay plays a recording without one");
+  }
+  std::string font_notice;
+  hb::Fonts fonts(hb::find_fonts(font_folders(), &font_notice));
+  int code = 0;
+  {
+    engine::World world(recording->seed);
+    std::unique_ptr<desktop::GameWindow> window = desktop::GameWindow::open(world, fonts, &error);
+    if (!window) {
+      code = fail(error);
+    } else {
+      try {
+        driver::start_recording_services(world);
+        game::boot(world, recording->scene);
+        desktop::WindowSettings settings{std::nullopt, options.exit_after, std::nullopt, &*recording};
+        driver::RunResult failure;
+        window->run(std::move(settings), &failure);
+        const driver::ReplayCheck& check = window->replay_check();
+        std::fprintf(check.same ? stdout : stderr, "hexbastion: %s\n", check.message.c_str());
+        code = check.same ? 0 : 1;
+      } catch (const std::exception& problem) {
+        code = fail(problem.what());
+      }
+    }
+  }
+  SDL_Quit();
+  return code;
 }
 
 int run_window(const desktop::Options& options, std::optional<driver::Script> script) {
@@ -73,19 +127,26 @@ int run_window(const desktop::Options& options, std::optional<driver::Script> sc
 
   int code = 0;
   {
-    engine::World world(options.seed.value_or(static_cast<uint64_t>(defaults.seed.value_or(1))));
+    const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(defaults.seed.value_or(1)));
+    const int scene = options.scene.value_or(defaults.scene.value_or(-1));
+    engine::World world(seed);
     std::unique_ptr<desktop::GameWindow> window = desktop::GameWindow::open(world, fonts, &error);
     if (!window) {
       code = fail(error);
     } else {
       try {
-        game::boot(world, options.scene.value_or(defaults.scene.value_or(-1)));
+        driver::FrameRecorder* recorder = options.record.empty() ? nullptr : &start_recording(world, seed, scene);
+        game::boot(world, scene);
         desktop::WindowSettings settings{folder, options.exit_after, std::nullopt};
         if (script) settings.script.emplace(std::move(*script));
         driver::RunResult failure;
         if (!window->run(std::move(settings), &failure)) {
           fail(failure.message);
           code = driver::exit_code(failure);
+        }
+        if (recorder) {
+          recorder->finish(engine::prefs());
+          if (!driver::write_recording(recorder->recording(), options.record, &error)) code = fail(error);
         }
       } catch (const std::exception& problem) {
         code = fail(problem.what());
@@ -118,6 +179,7 @@ int main(int argc, char** argv) {
     script = driver::read_script_file(options.script, &error);
     if (!script) return fail(error);
   }
+  if (!options.replay.empty()) return replay_in_window(options);
   if (!options.screenshot.empty()) return desktop::run_headless(options, script.value_or(driver::Script{}));
   return run_window(options, std::move(script));
 }

@@ -43,6 +43,8 @@ std::string usage_text() {
          "  --screenshot FILE.png  no window: run the game, paint one frame into FILE.png, stop\n"
          "  --run SECONDS          with --screenshot: game seconds to run after the script (default 0)\n"
          "  --script FILE          play a script of the sim's actions from a JSON file\n"
+         "  --record FILE          write the seed, the store and every pointer event of the run into FILE\n"
+         "  --replay FILE          play a recording back in the window and say whether it reached the same state\n"
          "  --exit-after SECONDS   close the window after this many seconds (not before a --script has ended)\n"
          "  --version              print the version\n"
          "  --help                 print this\n"
@@ -90,9 +92,17 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       }
     } else if (arg == "--script") {
       if (!value(options.script) || options.script.empty()) return fail("--script needs a file name");
+    } else if (arg == "--record") {
+      if (!value(options.record) || options.record.empty()) return fail("--record needs a file name");
+    } else if (arg == "--replay") {
+      if (!value(options.replay) || options.replay.empty()) return fail("--replay needs a file name");
     } else {
       return fail("unknown argument '" + engine::quote_text(arg) + "'");
     }
+  }
+  if (!options.replay.empty() && (options.seed || options.scene || !options.script.empty() ||
+                                 !options.record.empty() || !options.screenshot.empty() || !options.data_dir.empty())) {
+    return fail("--replay plays the recording alone: it takes only --assets and --exit-after");
   }
   if (options.run_seconds && options.screenshot.empty()) {
     return fail("--run goes with --screenshot (the window runs until closed, or use --exit-after)");

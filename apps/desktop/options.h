@@ -19,6 +19,8 @@ struct Options {
   std::string screenshot;  // headless: paint one frame into this PNG and stop
   double exit_after = -1;  // window: close after this many seconds; -1 never
   std::string script;
+  std::string record;  // write the run's recording here at the end
+  std::string replay;  // play this recording back instead of the player's input
 };
 
 struct ParseResult {

@@ -11,7 +11,10 @@ namespace sim {
 
 const char* const kSimUsage =
     "usage: hexbastion-sim [--data-dir DIR] [--assets DIR] [--seed N] [--set KEY=VALUE ...] [--scene N]\n"
-    "                      [--script FILE] [--run SECONDS] [--dump prefs|PATH ...] [--screenshot FILE.png]\n"
+    "                      [--script FILE] [--run SECONDS] [--bot] [--record FILE] [--dump prefs|PATH ...]\n"
+    "                      [--screenshot FILE.png]\n"
+    "       hexbastion-sim --balance FIRST-LAST [--runs N] [--seed N] [--jobs N] [--json]\n"
+    "       hexbastion-sim --replay FILE\n"
     "Runs Hex Bastion without a window. Exit codes: 0 done, 1 an expectation failed, 2 bad arguments or data.\n";
 
 namespace {
@@ -23,6 +26,18 @@ bool parse_whole(const std::string& text, long long lo, long long hi, long long*
   long long v = std::strtoll(text.c_str(), &end, 10);
   if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
   *out = v;
+  return true;
+}
+
+// "3-9" or "5": levels from 0 to 999, the first not above the last.
+bool parse_level_range(const std::string& text, std::pair<int, int>* out) {
+  size_t dash = text.find('-');
+  long long first = 0, last = 0;
+  if (!parse_whole(text.substr(0, dash), 0, 999, &first)) return false;
+  last = first;
+  if (dash != std::string::npos && !parse_whole(text.substr(dash + 1), 0, 999, &last)) return false;
+  if (first > last) return false;
+  *out = {static_cast<int>(first), static_cast<int>(last)};
   return true;
 }
 
@@ -99,6 +114,42 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
         return std::nullopt;
       }
       o.run_seconds = s;
+    } else if (arg == "--bot") {
+      o.bot = true;
+    } else if (arg == "--balance") {
+      auto v = value("levels FIRST-LAST");
+      std::pair<int, int> levels;
+      if (!v || !parse_level_range(*v, &levels)) {
+        if (v) *error = "--balance takes levels FIRST-LAST from 0 to 999, got \"" + engine::quote_text(*v) + "\"";
+        return std::nullopt;
+      }
+      o.balance = levels;
+    } else if (arg == "--runs") {
+      auto v = value("a count");
+      long long runs = 0;
+      if (!v || !parse_whole(*v, 1, 100000, &runs)) {
+        if (v) *error = "--runs takes a count from 1 to 100000, got \"" + engine::quote_text(*v) + "\"";
+        return std::nullopt;
+      }
+      o.runs = static_cast<int>(runs);
+    } else if (arg == "--jobs") {
+      auto v = value("a count");
+      long long jobs = 0;
+      if (!v || !parse_whole(*v, 1, 64, &jobs)) {
+        if (v) *error = "--jobs takes a count from 1 to 64, got \"" + engine::quote_text(*v) + "\"";
+        return std::nullopt;
+      }
+      o.jobs = static_cast<int>(jobs);
+    } else if (arg == "--json") {
+      o.json = true;
+    } else if (arg == "--record" || arg == "--replay") {
+      auto v = value("a file");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        *error = arg + " needs a file";
+        return std::nullopt;
+      }
+      (arg == "--record" ? o.record_file : o.replay_file) = *v;
     } else if (arg == "--dump") {
       auto v = value("prefs or a PATH");
       if (!v) return std::nullopt;
@@ -111,6 +162,16 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       *error = "unknown argument \"" + engine::quote_text(arg) + "\"";
       return std::nullopt;
     }
+  }
+  if (!o.replay_file.empty() && (!o.script_file.empty() || !o.set.empty() || o.seed || o.scene || o.bot ||
+                                 o.run_seconds || o.balance || !o.record_file.empty() || !o.dumps.empty() ||
+                                 !o.screenshot.empty() || !o.data_dir.empty())) {
+    *error = "--replay plays the recording alone: it takes only --assets";
+    return std::nullopt;
+  }
+  if (o.balance && (!o.record_file.empty() || !o.script_file.empty() || o.bot)) {
+    *error = "--balance takes only --runs, --seed, --jobs, --json and --assets";
+    return std::nullopt;
   }
   return o;
 }

@@ -2,6 +2,7 @@
 // The sim's command line.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -16,6 +17,13 @@ struct SimOptions {
   std::optional<double> run_seconds;
   std::vector<std::string> dumps;
   std::string screenshot;
+  bool bot = false;
+  std::optional<std::pair<int, int>> balance;  // first and last level
+  int runs = 100;
+  int jobs = 1;
+  bool json = false;
+  std::string record_file;
+  std::string replay_file;
   bool help = false;
   bool version = false;
 };

@@ -4,13 +4,19 @@
 
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "driver/asset_dir.h"
+#include "driver/balance.h"
+#include "driver/bot_play.h"
 #include "driver/dump.h"
+#include "driver/frame_recorder.h"
+#include "driver/replay.h"
 #include "driver/pref_assignment.h"
 #include "driver/screenshot.h"
 #include "driver/script_player.h"
 #include "driver/sound_setup.h"
 #include "engine/core/world.h"
+#include "engine/input/screen.h"
 #include "engine/store/memory_preference_store.h"
+#include "game/auto_player.h"
 #include "game/game.h"
 #include "png_painter.h"
 
@@ -19,7 +25,9 @@ namespace sim {
 namespace {
 
 constexpr int kDone = 0;
+constexpr int kExpectationFailed = 1;
 constexpr int kBadInput = 2;
+constexpr double kLongestBattle = 3600;  // seconds of play
 
 std::optional<driver::Script> load_script(const std::string& file, std::ostream& err) {
   if (file.empty()) return driver::Script{};
@@ -56,21 +64,74 @@ int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::os
   return kDone;
 }
 
+driver::FrameRecorder& start_recording(engine::World& world, long long seed, int scene) {
+  driver::FrameRecorder& recorder = driver::start_recording_services(world);
+  driver::Recording& recording = recorder.recording();
+  recording.seed = static_cast<uint64_t>(seed);
+  recording.scene = scene;
+  recording.store = driver::store_snapshot(engine::prefs());
+  const engine::Screen& screen = world.service<engine::Screen>();
+  recording.screen = {screen.width, screen.height};
+  return recorder;
+}
+
+int run_replay(const SimOptions& o, std::ostream& out, std::ostream& err) {
+  std::string error;
+  std::optional<driver::Recording> recording = driver::read_recording(o.replay_file, &error);
+  if (!recording) {
+    err << "hexbastion-sim: " << error << "\n";
+    return kBadInput;
+  }
+  driver::ReplayCheck check = driver::replay_headless(*recording, &error);
+  if (!error.empty()) {
+    err << "hexbastion-sim: " << o.replay_file << ": " << error << "\n";
+    return kBadInput;
+  }
+  (check.same ? out : err) << "hexbastion-sim: " << check.message << "\n";
+  return check.same ? kDone : kExpectationFailed;
+}
+
+// Without a time to run, one battle to its end; a battle that outlasts the bound is reported.
+void play_bot(engine::World& world, std::optional<double> run, std::ostream& err) {
+  game::AutoPlayer player(world);
+  driver::BotPlay play;
+  play.most_frames = driver::frames_in(run.value_or(kLongestBattle));
+  play.stop_after_battles = run ? 0 : 1;
+  driver::play_with_bot(world, player, play);
+  if (!run && player.battles_finished() == 0) {
+    err << "hexbastion-sim: the battle had not ended after " << kLongestBattle << " s of play\n";
+  }
+}
+
 int run_world(const SimOptions& o, const driver::Script& script, std::ostream& out, std::ostream& err) {
   driver::ScriptOptions defaults = script.options;
   long long seed = o.seed.value_or(defaults.seed.value_or(1));
   engine::World world(static_cast<uint64_t>(seed));
   // Silent, but with the player's levels, so that what the settings show is what a window would play.
   driver::prepare_audio(std::nullopt);
-  game::boot(world, o.scene.value_or(defaults.scene.value_or(-1)));
+  const int scene = o.scene.value_or(defaults.scene.value_or(-1));
+  driver::FrameRecorder* recorder = o.record_file.empty() ? nullptr : &start_recording(world, seed, scene);
+  game::boot(world, scene);
   driver::RunResult result = driver::run_actions(world, script);
   if (result.status != driver::RunResult::Status::Done) {
     err << "hexbastion-sim: " << result.message << "\n";
     return driver::exit_code(result);
   }
-  double run = o.run_seconds.value_or(defaults.run_seconds.value_or(0));
-  if (run > 0) world.advance(static_cast<float>(run));
+  std::optional<double> run = o.run_seconds ? o.run_seconds : defaults.run_seconds;
+  if (o.bot) {
+    play_bot(world, run, err);
+  } else if (run && *run > 0) {
+    world.advance(static_cast<float>(*run));
+  }
   engine::prefs().flush();
+  if (recorder) {
+    recorder->finish(engine::prefs());
+    std::string error;
+    if (!driver::write_recording(recorder->recording(), o.record_file, &error)) {
+      err << "hexbastion-sim: " << error << "\n";
+      return kBadInput;
+    }
+  }
   if (!o.screenshot.empty()) {
     std::string error, notice;
     bool written = save_png(driver::screenshot_of(world), o.screenshot, &error, &notice);
@@ -81,6 +142,27 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
     }
   }
   return finish(world, o, out, err);
+}
+
+int run_balance(const SimOptions& o, std::ostream& out, std::ostream& err) {
+  driver::BalanceRequest request;
+  request.first_level = o.balance->first;
+  request.last_level = o.balance->second;
+  request.runs = o.runs;
+  request.jobs = o.jobs;
+  request.seed = static_cast<uint64_t>(o.seed.value_or(1));
+  try {
+    std::vector<driver::LevelBalance> table = driver::balance_table(request);
+    if (o.json) {
+      out << driver::balance_json(table).dump(2) << "\n";
+    } else {
+      out << driver::balance_text(table);
+    }
+  } catch (const engine::DataError& e) {
+    err << "hexbastion-sim: " << e.what() << "\n";
+    return kBadInput;
+  }
+  return kDone;
 }
 
 }  // namespace
@@ -99,6 +181,8 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     err << "hexbastion-sim: " << error << "\n";
     return kBadInput;
   }
+  if (o.balance) return run_balance(o, out, err);
+  if (!o.replay_file.empty()) return run_replay(o, out, err);
   auto script = load_script(o.script_file, err);
   if (!script) return kBadInput;
   open_store(o, err);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
@@ -21,7 +21,7 @@ json failure(const std::string& text) { return {{"error", text}}; }
 json point_of(engine::World& world, const std::string& path) {
   engine::GameObject* object = world.find_path(path);
   if (!object) return failure("no object at " + path);
-  std::optional<engine::Vec2> at = driver::screen_point_of(world, *object);
+  std::optional<engine::Vec2> at = engine::screen_point_of(world, *object);
   if (!at) return failure(path + " has no place on screen");
   return {{"x", at->x}, {"y", at->y}};
 }

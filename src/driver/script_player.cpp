@@ -10,6 +10,8 @@
 namespace driver {
 
 using engine::GameObject;
+using engine::Gesture;
+using engine::PointerStep;
 using engine::World;
 
 namespace {
@@ -58,7 +60,7 @@ ScriptPlayer::State ScriptPlayer::before_frame(World& world, float frame_seconds
       return state_;
     }
     if (next_step_ < gesture_.size()) {
-      apply(world, gesture_[next_step_++]);
+      engine::apply(world, gesture_[next_step_++]);
       return state_;
     }
     if (next_action_ >= script_.actions.size()) {

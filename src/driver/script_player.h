@@ -4,7 +4,7 @@
 // pass, and a gesture's pointer events go in one a frame, a window showing each.
 #include <cstddef>
 
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "driver/script.h"
 #include "driver/script_runner.h"
 
@@ -33,7 +33,7 @@ class ScriptPlayer {
   Script script_;
   size_t next_action_ = 0;
   double wait_ = 0;
-  Gesture gesture_;
+  engine::Gesture gesture_;
   size_t next_step_ = 0;
   State state_ = State::Playing;
   RunResult result_;

@@ -17,7 +17,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/camera.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/store/memory_preference_store.h"

@@ -12,7 +12,7 @@
 #include "board/tile.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/store/preference_store.h"
 #include "game/game.h"
 #include "support/scene_checks.h"

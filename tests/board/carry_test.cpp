@@ -8,7 +8,7 @@
 #include "board/direction.h"
 #include "board_world.h"
 #include "engine/input/input.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/text.h"

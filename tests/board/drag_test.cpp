@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/input/input.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"

@@ -4,7 +4,7 @@
 
 #include "board/direction.h"
 #include "board_world.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 
 namespace board_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "board/direction.h"
 #include "board/variant_choice.h"
 #include "board_world.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
 

@@ -11,7 +11,7 @@
 #include "engine/anim/particle_effect.h"
 #include "engine/data/asset_reader.h"
 #include "engine/data/scene_loader.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/ui/text.h"
 #include "support/hex_layout.h"
 

@@ -234,13 +234,13 @@ class DesktopWindow : public DesktopProgram {
     if (!on_path("xvfb-run") || !on_path("xauth")) GTEST_SKIP() << "xvfb-run and xauth are needed";
     if (playable_scene() < 0) GTEST_SKIP() << "no scene to open in the assets";
   }
-  Outcome run_window(const std::string& script, double seconds) {
+  Outcome run_window(const std::string& script, double seconds, const std::string& more = "") {
     std::string file = write("script.json", script);
     // SDL loads and unloads the system's D-Bus and GL libraries, whose leftovers LeakSanitizer cannot
     // name, so leaks are checked on the headless runs (same game, same painter) and not here.
     std::string environment = "SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0";
     return run("--scene " + std::to_string(playable_scene()) + " --exit-after " + std::to_string(seconds) +
-                   " --script " + file + " --data-dir " + (folder_ / "data").string(),
+                   " --script " + file + " --data-dir " + (folder_ / "data").string() + more,
                environment + " xvfb-run -a -n " + std::to_string(first_display()) + " -s '-screen 0 800x900x24'");
   }
 };
@@ -261,6 +261,28 @@ TEST_F(DesktopWindow, OpensPlaysAScriptAndKeepsProgress) {
   // A second window reads what the first one saved.
   Outcome second = run_window(R"([{"expect": {"prefs.level": 3}}])", 0.3);
   EXPECT_EQ(second.exit_code, 0) << second.output;
+}
+
+// The window's frames last what the machine gives them; the recording keeps each one's time, so the sim
+// plays the same frames.
+TEST_F(DesktopWindow, ARecordingOfTheWindowReplaysInTheSim) {
+  if (playable_scene() != game::kBattleScene) GTEST_SKIP() << "no battle scene to drag on";
+  const std::string recording = (folder_ / "window.json").string();
+  Outcome window = run_window(R"([
+      {"advance": 0.3}, {"press": "#chest"}, {"advance": 0.5},
+      {"drag": {"from": "#itemui@3", "to": "#tile@2"}}, {"advance": 0.3}
+    ])",
+                              0.5, " --record " + recording);
+  ASSERT_EQ(window.exit_code, 0) << window.output;
+  std::string replay_command = std::string(HB_SIM_PATH) + " --replay " + recording + " 2>&1";
+  FILE* pipe = popen(replay_command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string said;
+  std::array<char, 512> chunk{};
+  while (fgets(chunk.data(), chunk.size(), pipe)) said += chunk.data();
+  int status = pclose(pipe);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << said;
+  EXPECT_NE(said.find("reached the recorded state"), std::string::npos) << said;
 }
 
 TEST_F(DesktopWindow, AScriptPlaysToItsEndThoughExitAfterComesFirst) {

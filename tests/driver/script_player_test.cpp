@@ -106,19 +106,19 @@ TEST_F(Player, AGesturesEventsComeOneAFrame) {
   EXPECT_FLOAT_EQ(log->frames[2][0].position.x, 5);
 
   log->frames.clear();
-  EXPECT_EQ(play(R"([{"drag": {"from": "/A", "to": "#testmarker@1"}}])"), 2 + driver::kDragMoves);
-  ASSERT_EQ(log->frames.size(), 2u + driver::kDragMoves);
+  EXPECT_EQ(play(R"([{"drag": {"from": "/A", "to": "#testmarker@1"}}])"), 2 + engine::kDragMoves);
+  ASSERT_EQ(log->frames.size(), 2u + engine::kDragMoves);
   EXPECT_EQ(kinds(log->frames.front()), std::vector<K>{K::Down});
-  for (int i = 1; i <= driver::kDragMoves; ++i) EXPECT_EQ(kinds(log->frames[i]), std::vector<K>{K::Move});
+  for (int i = 1; i <= engine::kDragMoves; ++i) EXPECT_EQ(kinds(log->frames[i]), std::vector<K>{K::Move});
   EXPECT_EQ(kinds(log->frames.back()), std::vector<K>{K::Up});
-  engine::Vec2 over_b = *driver::screen_point_of(world, *world.find_path("/B"));
+  engine::Vec2 over_b = *engine::screen_point_of(world, *world.find_path("/B"));
   EXPECT_FLOAT_EQ(log->frames.back()[0].position.x, over_b.x);
   EXPECT_FLOAT_EQ(log->frames.back()[0].position.y, over_b.y);
 
   // Wherever an object is taken, the k-th of a type is: a press and a drag's start alike.
   log->frames.clear();
   play(R"([{"press": "#testmarker@1"}, {"drag": {"from": "#testmarker@1", "to": "/A"}}])");
-  ASSERT_EQ(log->frames.size(), 4u + driver::kDragMoves);
+  ASSERT_EQ(log->frames.size(), 4u + engine::kDragMoves);
   for (size_t frame : {size_t{0}, size_t{1}, size_t{2}}) {
     EXPECT_FLOAT_EQ(log->frames[frame][0].position.x, over_b.x) << frame;
     EXPECT_FLOAT_EQ(log->frames[frame][0].position.y, over_b.y) << frame;

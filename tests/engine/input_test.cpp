@@ -4,7 +4,7 @@
 #include "engine/input/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine/input/input.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_types.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/data/scene_loader.h"
 #include "engine/draw/shape.h"
 #include "engine/ui/button.h"

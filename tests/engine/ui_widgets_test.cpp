@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"

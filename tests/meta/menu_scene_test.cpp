@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "combat/bullet.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/store/preference_store.h"

@@ -134,6 +134,14 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--script " + dir.string(), "cannot read the script " + dir.string() + ": it is a directory, not a regular file"},
       {"--script " + too_large, "cannot read the script " + too_large + ": it is larger than 4 MB"},
       {"--assets", "--assets needs a folder"},
+      {"--balance 5-3", "--balance takes levels FIRST-LAST from 0 to 999, got \"5-3\""},
+      {"--balance 1-x", "--balance takes levels FIRST-LAST"},
+      {"--balance 1-2 --runs 0", "--runs takes a count from 1 to 100000, got \"0\""},
+      {"--replay /no/such/file.json", "cannot read the recording"},
+      {"--replay " + bad_json, "not valid JSON"},
+      {"--replay x.json --bot", "--replay plays the recording alone: it takes only --assets"},
+      {"--record", "--record needs a file"},
+      {"--balance 40-40 --runs 1", "the battle scene has no layout for level 40 (it has 0 to 16)"},
       {"--assets /no/such/folder", "--assets /no/such/folder: no scenes/ folder there"},
   };
   for (const BadRun& c : cases) {

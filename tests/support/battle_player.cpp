@@ -12,7 +12,7 @@
 #include "combat/upgradecards.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "support/battle_objects.h"

@@ -22,6 +22,7 @@ class EventSystem : public Service {
 
   // One layer at most; the UI sets itself.
   void set_layer(PointerLayer& layer) { layer_ = &layer; }
+  PointerLayer* layer() const { return layer_; }
   // What a press at a screen point would reach: the layer's target, else the world object hit.
   GameObject* press_target_at(Vec2 screen_point);
 

@@ -1,6 +1,8 @@
 #pragma once
 // What lies over the world and sees pointer events before it does (the UI). The event system knows it
 // only through this.
+#include <optional>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ class PointerLayer {
   virtual bool pointer_down(Vec2 screen_point) = 0;
   virtual void pointer_move(Vec2 screen_point) = 0;
   virtual void pointer_up(Vec2 screen_point) = 0;
+  // Where the layer shows the object, if it shows it at all.
+  virtual std::optional<Vec2> screen_point_of(const GameObject& object) const = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,12 @@ bool UiInput::takes_pointer(const GameObject& object) const {
   return events_.has_pointer_handler(object);
 }
 
+std::optional<Vec2> UiInput::screen_point_of(const GameObject& object) const {
+  const auto* rect = object.get<RectTransform>();
+  if (!rect || !rect->canvas()) return std::nullopt;
+  return rect->screen_center();
+}
+
 GameObject* UiInput::target_at(Vec2 at) {
   GameObject* topmost = nullptr;
   for_each_ui_object(parts_, [&](GameObject& object, const UiRegion& region) {

@@ -29,6 +29,8 @@ class UiInput : public PointerLayer {
   bool pointer_down(Vec2 screen_point) override;
   void pointer_move(Vec2 screen_point) override;
   void pointer_up(Vec2 screen_point) override;
+  // The centre of its rectangle, for an object under a canvas.
+  std::optional<Vec2> screen_point_of(const GameObject& object) const override;
 
   // "Backspace" edits the focused field; "Return", "Enter" and "Escape" end the edit.
   bool key(const std::string& name);

@@ -1,48 +1,52 @@
-#include "driver/pointer_gestures.h"
+#include "engine/input/pointer_gestures.h"
 
 #include <algorithm>
 
 #include "engine/core/world.h"
 #include "engine/input/camera.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
-#include "engine/ui/rect_transform.h"
 
-namespace driver {
-
-using engine::GameObject;
-using engine::Vec2;
-using engine::World;
+namespace engine {
 
 std::optional<Vec2> screen_point_of(World& world, const GameObject& object) {
-  if (const auto* rect = object.get<engine::RectTransform>(); rect && rect->canvas()) return rect->screen_center();
-  const engine::Camera* camera = engine::Camera::main(world);
+  if (EventSystem* events = world.find_service<EventSystem>(); events && events->layer()) {
+    if (std::optional<Vec2> shown = events->layer()->screen_point_of(object)) return shown;
+  }
+  const Camera* camera = Camera::main(world);
   if (!camera) return std::nullopt;
-  engine::Vec3 p = camera->world_to_screen(object.transform().position());
+  Vec3 p = camera->world_to_screen(object.transform().position());
   return Vec2{p.x, p.y};
 }
+
+Gesture press_gesture(Vec2 at) { return Gesture{{PointerStep::Kind::Down, at}, {PointerStep::Kind::Up, at}}; }
 
 std::optional<Gesture> press_gesture(World& world, const GameObject& object) {
   std::optional<Vec2> at = screen_point_of(world, object);
   if (!at) return std::nullopt;
-  return Gesture{{PointerStep::Kind::Down, *at}, {PointerStep::Kind::Up, *at}};
+  return press_gesture(*at);
+}
+
+Gesture drag_gesture(Vec2 from, Vec2 to, int moves) {
+  Gesture steps{{PointerStep::Kind::Down, from}};
+  moves = std::max(moves, 1);
+  for (int i = 1; i <= moves; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(moves);
+    steps.push_back({PointerStep::Kind::Move, from + (to - from) * t});
+  }
+  steps.push_back({PointerStep::Kind::Up, to});
+  return steps;
 }
 
 std::optional<Gesture> drag_gesture(World& world, const GameObject& from, const GameObject& to, int moves) {
   std::optional<Vec2> start = screen_point_of(world, from);
   std::optional<Vec2> end = screen_point_of(world, to);
   if (!start || !end) return std::nullopt;
-  Gesture steps{{PointerStep::Kind::Down, *start}};
-  moves = std::max(moves, 1);
-  for (int i = 1; i <= moves; ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(moves);
-    steps.push_back({PointerStep::Kind::Move, *start + (*end - *start) * t});
-  }
-  steps.push_back({PointerStep::Kind::Up, *end});
-  return steps;
+  return drag_gesture(*start, *end, moves);
 }
 
 void apply(World& world, const PointerStep& step) {
-  engine::Input& input = world.service<engine::Input>();
+  Input& input = world.service<Input>();
   switch (step.kind) {
     case PointerStep::Kind::Down: input.pointer_down(step.at); break;
     case PointerStep::Kind::Move: input.pointer_move(step.at); break;
@@ -71,4 +75,4 @@ void pointer_down(World& world, Vec2 p) { apply(world, {PointerStep::Kind::Down,
 void pointer_move(World& world, Vec2 p) { apply(world, {PointerStep::Kind::Move, p}); }
 void pointer_up(World& world, Vec2 p) { apply(world, {PointerStep::Kind::Up, p}); }
 
-}  // namespace driver
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "driver/frame_recorder.h"
+
+#include "driver/digest.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace driver {
+
+namespace {
+engine::PointerStep::Kind step_kind(engine::PointerEvent::Kind kind) {
+  switch (kind) {
+    case engine::PointerEvent::Kind::Down: return engine::PointerStep::Kind::Down;
+    case engine::PointerEvent::Kind::Up: return engine::PointerStep::Kind::Up;
+    case engine::PointerEvent::Kind::Move: break;
+  }
+  return engine::PointerStep::Kind::Move;
+}
+}  // namespace
+
+void FrameRecorder::end_of_frame() {
+  if (const engine::Input* input = world_.find_service<engine::Input>()) {
+    for (const engine::PointerEvent& e : input->frame_events()) {
+      recording_.events.push_back({world_.frame(), {step_kind(e.kind), e.position}});
+    }
+  }
+  recording_.frame_seconds.push_back(world_.unscaled_delta_time());
+  recording_.digests.push_back(frame_digest(world_));
+}
+
+void FrameRecorder::finish(const engine::PreferenceStore& store) {
+  recording_.world = world_digest(world_);
+  recording_.prefs = store_digest(store);
+}
+
+}  // namespace driver

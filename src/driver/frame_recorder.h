@@ -1,0 +1,28 @@
+#pragma once
+// Records every pointer event the world's frames take, whoever fed them (a person, a script, the
+// auto-player), with each frame's real time and digest. A service: once made it sees every frame.
+#include "driver/recording.h"
+#include "engine/core/service.h"
+
+namespace engine {
+class World;
+}
+
+namespace driver {
+
+class FrameRecorder : public engine::Service {
+ public:
+  explicit FrameRecorder(engine::World& world) : world_(world) {}
+
+  void end_of_frame() override;
+
+  Recording& recording() { return recording_; }
+  // Seals the recording with the digests of the world and the store as they are now.
+  void finish(const engine::PreferenceStore& store);
+
+ private:
+  engine::World& world_;
+  Recording recording_;
+};
+
+}  // namespace driver

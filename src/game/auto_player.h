@@ -1,0 +1,93 @@
+#pragma once
+// The built-in auto-player. It plays the way a person does, through presses and drags of the pointer
+// seen through the camera, and never calls a game operation or writes a field; it reads the world to
+// decide. In a build phase it opens the chest, merges equal pieces, buys what it can pay for onto cells
+// linked to the network, rerolls useless offers it can afford to replace, then presses fight. It picks
+// an upgrade card when the choice opens, leaves a finished battle for the menu and starts the next.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/input/pointer_gestures.h"
+
+namespace engine {
+class Button;
+class World;
+}  // namespace engine
+
+class ingame;
+class itemui;
+class starter;
+class tile;
+
+namespace game {
+
+class AutoPlayer {
+ public:
+  // A single piece dragged onto a free cell.
+  struct Placement {
+    engine::Ref<itemui> piece;
+    engine::Ref<tile> cell;
+  };
+
+  explicit AutoPlayer(engine::World& world);
+
+  // The pointer event for the frame about to run, if the player has one; ask once before every frame.
+  std::optional<engine::PointerStep> next_step();
+  // Hands next_step() to the world's input.
+  void act();
+
+  // What it did, one line a move.
+  const std::vector<std::string>& log() const { return log_; }
+  const std::vector<Placement>& placements() const { return placements_; }
+  // No gesture is under way.
+  bool idle() const { return next_ >= gesture_.size(); }
+  // Battles it has seen end since it started.
+  int battles_finished() const { return battles_finished_; }
+
+ private:
+  void decide();
+  void take_in_scene();
+  // The counts of a build phase start again.
+  void start_phase();
+  void decide_in_battle(starter& battle);
+  bool leave_finished_battle();
+  bool choose_card(starter& battle);
+  void build(starter& battle);
+  bool merge_on_board(starter& battle);
+  bool take_offer(starter& battle);
+  bool reroll(starter& battle);
+  bool start_menu_battle();
+  engine::GameObject* covering(const engine::GameObject& object) const;
+  engine::Button* nearest_button_around(engine::GameObject& cover, const engine::GameObject& spare) const;
+
+  bool press(engine::GameObject& object, int then_wait, std::string what);
+  void drag_onto(engine::GameObject& from, engine::Vec2 release, int then_wait, std::string what);
+  engine::Vec2 drop_point_for_cell(const engine::GameObject& cell, float share_of_offset) const;
+  float drop_offset() const;
+  engine::Button* fight_button(starter& battle) const;
+  void wait(int frames) { wait_frames_ = frames; }
+  void note(std::string line);
+
+  engine::World& world_;
+  engine::Gesture gesture_;
+  size_t next_ = 0;
+  int wait_frames_ = 0;
+  int scene_ = -1;
+  bool in_battle_ = false;  // the scene seen last was a battle
+  uint64_t scene_frame_ = 0;     // the frame at which the open scene was first seen
+  engine::Ref<starter> battle_;
+  engine::Ref<ingame> hud_;
+  bool counted_end_ = false;     // this battle's end is in battles_finished_
+  bool chest_opened_ = false;    // in this build phase
+  int moves_this_phase_ = 0;
+  int rerolls_this_phase_ = 0;
+  int idle_in_build_ = 0;        // decisions in a build phase that found nothing to do
+  std::vector<std::string> log_;
+  std::vector<Placement> placements_;
+  int battles_finished_ = 0;
+};
+
+}  // namespace game

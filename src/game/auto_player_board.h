@@ -1,0 +1,58 @@
+#pragma once
+// What the auto-player reads of the board before it moves: the pieces the core piece powers, the
+// cells that take a drop, and where an offer or a placed piece would land linked to the network.
+// It only reads; every move is made by the pointer.
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+class itemui;
+class starter;
+class tile;
+
+namespace game {
+
+// A group's landing: the cell its holder lands on, and each member's cell in child order.
+struct GroupLanding {
+  tile* anchor = nullptr;
+  std::vector<tile*> cells;
+};
+
+class AutoPlayerBoard {
+ public:
+  AutoPlayerBoard(engine::World& world, starter& battle);
+
+  // The pieces the attack walk reaches from the core piece, nearest first; `without` is left out, as if
+  // it had been picked up.
+  std::vector<itemui*> powered(const itemui* without = nullptr) const;
+  // Every piece standing on a cell of the board, the core piece aside.
+  std::vector<itemui*> placed() const;
+  // A free cell whose collider takes a drop, linked to a powered piece by its connector or by the
+  // piece's own; the one that leaves the piece's connectors the most room to grow.
+  tile* linked_cell_for(const itemui& piece) const;
+  // A landing where every member finds a free cell and at least one member links to the network.
+  std::optional<GroupLanding> landing_for(const engine::GameObject& holder) const;
+  // The pieces an offered piece could merge into: powered, free to move, of the same weapon.
+  itemui* merge_target_for(const itemui& piece) const;
+
+  static bool takes_drop(const tile& cell);
+
+ private:
+  bool linked(const tile& cell, const itemui& piece, const std::vector<itemui*>& network) const;
+  int room_to_grow(const tile& cell, const itemui& piece) const;
+  tile* cell_at(engine::Vec3 point) const;
+
+  engine::World& world_;
+  starter& battle_;
+  std::vector<tile*> cells_;  // the open layout's cells
+};
+
+bool same_weapon(const itemui& a, const itemui& b);
+
+}  // namespace game

@@ -1,0 +1,138 @@
+// A recorded battle plays back to the same state frame for frame; a recording edited by one event says
+// at which frame the replay parts from it; a damaged recording is refused naming what is wrong.
+#include <gtest/gtest.h>
+
+#include "driver/bot_play.h"
+#include "driver/frame_recorder.h"
+#include "driver/replay.h"
+#include "engine/core/world.h"
+#include "engine/input/screen.h"
+#include "engine/store/preference_store.h"
+#include "game/auto_player.h"
+#include "game/game.h"
+#include "support/scoped_prefs.h"
+
+namespace {
+
+constexpr long kBattleFrames = 60L * 60 * 30;
+
+// The auto-player's battle at a level, recorded as the sim records it.
+driver::Recording record_battle(int level, uint64_t seed) {
+  test_support::ScopedPrefs prefs;
+  engine::prefs().set_int("level", level);
+  engine::World world(seed);
+  driver::FrameRecorder& recorder = driver::start_recording_services(world);
+  recorder.recording().seed = seed;
+  recorder.recording().scene = game::kBattleScene;
+  recorder.recording().store = driver::store_snapshot(engine::prefs());
+  game::boot(world, game::kBattleScene);
+  game::AutoPlayer player(world);
+  driver::play_with_bot(world, player, {kBattleFrames, 1, {}});
+  recorder.finish(engine::prefs());
+  return recorder.recording();
+}
+
+class Replays : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { battle_ = new driver::Recording(record_battle(2, 9)); }
+  static void TearDownTestSuite() { delete battle_; }
+  static driver::Recording* battle_;
+};
+driver::Recording* Replays::battle_ = nullptr;
+
+TEST_F(Replays, ARecordedBattleEndsInTheSameState) {
+  ASSERT_GT(battle_->events.size(), 20u);
+  std::string error;
+  driver::ReplayCheck check = driver::replay_headless(*battle_, &error);
+  EXPECT_TRUE(check.same) << check.message;
+  EXPECT_EQ(check.frames, battle_->digests.size());
+  EXPECT_FALSE(check.parted_at);
+  EXPECT_TRUE(error.empty()) << error;
+}
+
+TEST_F(Replays, TheSameSeedGivesTheSameBattleFrameForFrame) {
+  driver::Recording again = record_battle(2, 9);
+  EXPECT_EQ(again.digests, battle_->digests);
+  EXPECT_EQ(again.world, battle_->world);
+  EXPECT_EQ(again.prefs, battle_->prefs);
+  EXPECT_NE(record_battle(2, 10).digests, battle_->digests) << "the seed reaches the battle";
+}
+
+TEST_F(Replays, ARecordingEditedByOneEventSaysWhereTheReplayParts) {
+  driver::Recording edited = *battle_;
+  // A drop in the middle of the battle lands elsewhere: the end of a drag, not of a press.
+  size_t index = edited.events.size() / 2;
+  while (edited.events[index].step.kind != engine::PointerStep::Kind::Up ||
+         edited.events[index - 1].step.kind != engine::PointerStep::Kind::Move) {
+    ++index;
+  }
+  driver::RecordedEvent& drop = edited.events[index];
+  drop.step.at.x += 150;
+  std::string error;
+  driver::ReplayCheck check = driver::replay_headless(edited, &error);
+  EXPECT_FALSE(check.same);
+  ASSERT_TRUE(check.parted_at) << check.message;
+  EXPECT_GE(*check.parted_at, drop.frame);
+  EXPECT_LE(*check.parted_at, drop.frame + 1) << "a frame after the edited drop already shows it";
+  EXPECT_NE(check.message.find("parts from the recording at frame " + std::to_string(*check.parted_at)),
+            std::string::npos)
+      << check.message;
+}
+
+TEST_F(Replays, AChangedStoreShowsAtTheEnd) {
+  driver::Recording edited = *battle_;
+  edited.prefs ^= 1;
+  std::string error;
+  driver::ReplayCheck check = driver::replay_headless(edited, &error);
+  EXPECT_FALSE(check.same);
+  EXPECT_FALSE(check.parted_at);
+  EXPECT_EQ(check.message, "every frame matched, but at the end the store differs from the recording");
+}
+
+TEST(RecordingFile, WhatIsWrongIsNamed) {
+  test_support::ScopedPrefs prefs;
+  driver::Recording small;
+  small.digests = {1, 2};
+  small.frame_seconds = {engine::World::kDefaultFrame, 0.05f};
+  small.events = {{1, {engine::PointerStep::Kind::Down, {10, 20}}}};
+  const nlohmann::json good = driver::recording_json(small);
+  std::string error;
+  std::optional<driver::Recording> back = driver::recording_from_json(good, &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->frame_seconds, small.frame_seconds);
+  EXPECT_EQ(back->events.at(0).step.at.y, 20);
+
+  struct Case {
+    const char* pointer;
+    nlohmann::json value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/seed", -1, "\"seed\" must be a whole number from 0"},
+      {"/scene", "menu", "\"scene\" must be a build index"},
+      {"/store", 3, "\"store\" must be an object"},
+      {"/screen", {0, 1280}, "\"screen\" must be [width, height]"},
+      {"/frames", 3, "\"digests\" must hold one digest a frame (3)"},
+      {"/digests/1", "xyz", "\"digests\" holds \"xyz\", not sixteen hex digits"},
+      {"/frame_times", {{5, 0.1}}, "\"frame_times\" holds [5,0.1], not [frame, seconds] of a recorded frame"},
+      {"/events/0/frame", 3, "events[0] names frame 3, out of order or past the frames recorded"},
+      {"/events/0/down", {1}, "events[0] needs one of \"down\", \"move\" or \"up\""},
+      {"/world", 7, "\"world\" and \"prefs\" must be digests"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer);
+    nlohmann::json bad = good;
+    bad[nlohmann::json::json_pointer(c.pointer)] = c.value;
+    error.clear();
+    EXPECT_FALSE(driver::recording_from_json(bad, &error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << "[" << error << "]";
+  }
+
+  driver::Recording bad_store = small;
+  bad_store.store = {{"level", {{"int", "three"}}}};
+  driver::ReplayCheck check = driver::replay_headless(bad_store, &error);
+  EXPECT_FALSE(check.same);
+  EXPECT_NE(error.find("\"store\" key level holds"), std::string::npos) << error;
+}
+
+}  // namespace
