@@ -30,7 +30,7 @@ class GameObject {
   bool active_in_hierarchy() const { return active_in_hierarchy_; }
   void set_active(bool active);
 
-  GameObject* parent() const;
+  GameObject* parent() const { return parent_; }
   int child_count() const { return static_cast<int>(children_.size()); }
   GameObject* child(int index) const;
   // Index among the parent's children (or among the scene roots).
@@ -47,6 +47,8 @@ class GameObject {
   template <class T> T& add_component();
   Component& add_component(const TypeInfo& type);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The trigger hooks any of its components takes, so that a contact nobody here hears costs nothing.
+  uint8_t trigger_hooks() const { return trigger_hooks_; }
 
   // The first component of type T on this object.
   template <class T> T* get() const;
@@ -64,7 +66,7 @@ class GameObject {
 
   World* world_;
   SlotId id_{};
-  SlotId parent_{};
+  GameObject* parent_ = nullptr;  // freed after its children
   std::vector<SlotId> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_;
@@ -74,6 +76,7 @@ class GameObject {
   bool marked_for_destroy_ = false;
   bool kept_across_scenes_ = false;
   bool pending_activation_ = false;  // created in a batch that has not ended
+  uint8_t trigger_hooks_ = 0;
   // Its place in hierarchy order, as of the world's last ranking.
   uint32_t rank_ = 0;
   uint32_t rank_end_ = 0;

@@ -328,10 +328,11 @@ void Physics::tell(SlotId receiver, SlotId other, EventKind kind) {
   if (!r) return;
   // Ids first: a callback may add or remove components. Those that leave this hook empty are skipped.
   uint8_t hook = kind == EventKind::Enter ? kTriggerEnter : kind == EventKind::Stay ? kTriggerStay : kTriggerExit;
+  const GameObject& object = r->object();
+  if (!(object.trigger_hooks() & hook)) return;
   size_t base = listeners_.size();
-  for (const auto& c : r->object().components()) {
-    const TypeInfo* type = c->type();
-    if (!type || (type->trigger_hooks & hook)) listeners_.push_back(detail::id_of(*c));
+  for (const auto& c : object.components()) {
+    if (c->trigger_hooks() & hook) listeners_.push_back(detail::id_of(*c));
   }
   for (size_t k = base; k < listeners_.size(); ++k) {
     Component* c = world_.find_component(listeners_[k]);
