@@ -17,9 +17,23 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
+ private:
+  // What every frame reads of every object, its place, its parent and whether it is active, shares one
+  // cache line: a crowd of thousands is walked several times a frame.
+  alignas(64) Transform transform_;
+  GameObject* parent_ = nullptr;  // freed after its children
+
+ public:
+  int layer = 0;  // 0 to 31
+
+ private:
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = false;
+  uint8_t trigger_hooks_ = 0;
+
+ public:
   std::string name;
   std::string tag;
-  int layer = 0;  // 0 to 31
 
   World& world() const { return *world_; }
   SlotId id() const { return id_; }
@@ -66,17 +80,12 @@ class GameObject {
 
   World* world_;
   SlotId id_{};
-  GameObject* parent_ = nullptr;  // freed after its children
   std::vector<SlotId> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  Transform transform_;
-  bool active_self_ = true;
-  bool active_in_hierarchy_ = false;
   bool is_template_ = false;
   bool marked_for_destroy_ = false;
   bool kept_across_scenes_ = false;
   bool pending_activation_ = false;  // created in a batch that has not ended
-  uint8_t trigger_hooks_ = 0;
   // Its place in hierarchy order, as of the world's last ranking.
   uint32_t rank_ = 0;
   uint32_t rank_end_ = 0;
