@@ -89,11 +89,9 @@ void Physics::file(bool for_step) {
   unfiled_.clear();
   for (size_t i = 0; i < registry_.size(); ++i) {
     const Registered& r = registry_[i];
-    // Colliders and their objects lie wherever they were allocated: ask for the ones a few ahead.
-    if (i + kPrefetchAhead < registry_.size()) {
-      __builtin_prefetch(registry_[i + kPrefetchAhead].collider);
-      __builtin_prefetch(registry_[i + kPrefetchAhead].object);
-    }
+    // Colliders and their objects lie wherever they were allocated: ask for the ones a few ahead, every
+    // line of them that filing reads.
+    if (i + kPrefetchAhead < registry_.size()) prefetch_filing(registry_[i + kPrefetchAhead]);
     Collider* c = r.collider;
     if (!c->enabled || !r.object->active_in_hierarchy()) {
       if (for_step) c->was_live_ = false;
@@ -120,6 +118,14 @@ void Physics::file(bool for_step) {
   }
   broad_.build();
   filed_ = true;
+}
+
+void Physics::prefetch_filing(const Registered& r) {
+  const char* collider = reinterpret_cast<const char*>(r.collider);
+  __builtin_prefetch(collider);
+  __builtin_prefetch(&r.collider->center);
+  __builtin_prefetch(collider + sizeof(Collider));  // the shape's own fields
+  __builtin_prefetch(&r.object->transform());
 }
 
 void Physics::ensure_filed() {

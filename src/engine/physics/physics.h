@@ -127,6 +127,7 @@ class Physics : public Service {
     GameObject* object;
   };
   std::vector<Registered> registry_;
+  static void prefetch_filing(const Registered& r);
   uint32_t next_sequence_ = 1;
   BroadPhase broad_;
   std::vector<Body> bodies_;      // by proxy index
