@@ -114,7 +114,8 @@ void Physics::file(bool for_step) {
     Aabb path = box.merged(box.moved(-motion));
     Aabb reach = path.merged(box.moved(motion * 2)).expanded(kFiledMargin);
     broad_.add(path, reach, group_of(r.object->layer, c->trigger));
-    bodies_.push_back({r.id, r.object->id(), c->sequence_, shape, motion});
+    float radius = shape.kind == ShapeKind::Sphere ? shape.radius : -1.0f;
+    bodies_.push_back({r.id, r.object->id(), c->sequence_, radius, shape.center, motion});
   }
   broad_.build();
   filed_ = true;
@@ -268,11 +269,11 @@ void Physics::physics_step(float) {
     const Body& hi = a_first ? b : a;
     uint64_t key = (uint64_t(lo.sequence) << 32) | hi.sequence;
     Vec3 relative = a.motion - b.motion;
+    WorldShape sa = shape_of(a), sb = shape_of(b);
     // Touching now; or, for a new contact only, touched at some moment of the step's motion, so that a
     // fast collider cannot cross another unseen. A contact that merely moved apart ends now.
-    bool touching = swept_overlap(a.shape, b.shape, Vec3{});
-    if (!touching && relative.length_squared() > 0 && swept_overlap(a.shape, b.shape, relative))
-      touching = !was_touching(key);
+    bool touching = swept_overlap(sa, sb, Vec3{});
+    if (!touching && relative.length_squared() > 0 && swept_overlap(sa, sb, relative)) touching = !was_touching(key);
     if (touching) current_.push_back({key, lo.collider, hi.collider});
   });
   std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
@@ -316,6 +317,18 @@ void Physics::physics_step(float) {
     tell(e.pair.b, e.pair.a, e.kind);
   }
   dispatching_.clear();
+}
+
+WorldShape Physics::shape_of(const Body& body) const {
+  if (body.radius < 0) {
+    // Nothing has moved since the filing in this step.
+    if (Collider* c = resolve(body.collider)) return c->world_shape();
+  }
+  WorldShape shape;
+  shape.kind = ShapeKind::Sphere;
+  shape.center = body.center;
+  shape.radius = std::max(body.radius, 0.0f);
+  return shape;
 }
 
 bool Physics::was_touching(uint64_t key) const {

@@ -84,13 +84,17 @@ class Physics : public Service {
 
  private:
   enum class EventKind : uint8_t { Enter, Stay, Exit };
+  // What the pair test needs of a filed collider, small so that a step writes little: a sphere whole,
+  // a box (radius below 0) by its collider, whose shape is read again when one of its pairs is tested.
   struct Body {
     SlotId collider;
     SlotId object;
     uint32_t sequence;
-    WorldShape shape;
+    float radius;
+    Vec3 center;
     Vec3 motion;  // since the last step
   };
+  WorldShape shape_of(const Body& body) const;
   struct Pair {
     uint64_t key;  // lower sequence << 32 | higher
     SlotId a, b;   // a has the lower sequence
