@@ -69,10 +69,12 @@ class BroadPhase {
   // Cell k spans [(k - 0.5) * size, (k + 0.5) * size): the ground plane y = 0 lies mid-cell, so things
   // standing on it fill one layer of cells, not two.
   int32_t cell_of(float v) const {
-    float c = std::floor(v * inverse_cell_ + 0.5f);
+    float c = v * inverse_cell_ + 0.5f;
     if (!(c > -kCellLimit)) return -kCellLimit;  // also NaN
     if (c > kCellLimit) return kCellLimit;
-    return static_cast<int32_t>(c);
+    // The floor, by truncation: within the limits it is exact, and far cheaper than std::floor.
+    int32_t truncated = static_cast<int32_t>(c);
+    return truncated - (c < static_cast<float>(truncated));
   }
   static uint64_t pack(int32_t x, int32_t y, int32_t z) {
     constexpr int64_t off = int64_t{1} << 20;
