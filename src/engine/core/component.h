@@ -15,7 +15,9 @@ class Collider;
 class Transform;
 struct TypeInfo;
 
-class Component {
+// On a cache line of its own: the frame loop reads the base of thousands of components a frame, and a
+// class's own fields then begin on the next line instead of straddling two.
+class alignas(64) Component {
  public:
   Component() = default;
   Component(const Component&) = delete;
