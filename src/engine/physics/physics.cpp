@@ -303,7 +303,9 @@ void Physics::physics_step(float) {
 
   // Callbacks may destroy, disable or create colliders, and even query: dispatch from a list of its own.
   dispatching_.swap(events_);
-  for (const Event& e : dispatching_) {
+  for (size_t k = 0; k < dispatching_.size(); ++k) {
+    prefetch_event(k);
+    const Event& e = dispatching_[k];
     if (pairs_.size() > e.index && e.kind != EventKind::Exit && pairs_[e.index].dropped) continue;
     Collider* a = resolve(e.pair.a);
     Collider* b = resolve(e.pair.b);
@@ -329,6 +331,27 @@ WorldShape Physics::shape_of(const Body& body) const {
   shape.center = body.center;
   shape.radius = std::max(body.radius, 0.0f);
   return shape;
+}
+
+// The colliders of a contact lie wherever their objects were allocated: ask for those of the events a
+// few ahead, the colliders first and their objects once the colliders are at hand.
+void Physics::prefetch_event(size_t index) const {
+  constexpr size_t kCollidersAhead = 8, kObjectsAhead = 4;
+  if (index + kCollidersAhead < dispatching_.size()) {
+    const Pair& pair = dispatching_[index + kCollidersAhead].pair;
+    for (SlotId id : {pair.a, pair.b}) {
+      if (Collider* c = resolve(id)) __builtin_prefetch(c);
+    }
+  }
+  if (index + kObjectsAhead < dispatching_.size()) {
+    const Pair& pair = dispatching_[index + kObjectsAhead].pair;
+    for (SlotId id : {pair.a, pair.b}) {
+      if (Collider* c = resolve(id)) {
+        __builtin_prefetch(&c->object());
+        __builtin_prefetch(&c->object().components());
+      }
+    }
+  }
 }
 
 bool Physics::was_touching(uint64_t key) const {

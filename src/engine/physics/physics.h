@@ -117,6 +117,7 @@ class Physics : public Service {
   BroadPhase::GroupMask groups_in(uint32_t layer_mask) const;
   BroadPhase::MeetTable meet_table() const;
   template <class Fn> void for_each_unfiled(Fn&& fn);
+  void prefetch_event(size_t index) const;
   void tell(SlotId object_of, SlotId other, EventKind kind);
   void drop_pair(uint32_t index);
   bool was_touching(uint64_t key) const;
