@@ -114,7 +114,8 @@ void enemy::adddamage(float damage) {
   hp -= damage;
   if (engine::Slider* bar = hpslider.get()) bar->object().set_active(true);
   once1 = true;
-  if (!bar_moving_) start_routine(slowh());
+  // Without a bar the follower has nothing to move: a hit then starts no routine.
+  if (!bar_moving_ && hpslider.get()) start_routine(slowh());
   if (engine::ParticleEffect* effect = glow.get()) effect->play();
   if (engine::ParticleEffect* effect = hitp.get()) effect->play();
   show_damage_number(damage);

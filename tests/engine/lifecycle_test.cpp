@@ -43,6 +43,15 @@ struct Hidden : Component {
   void update() override { ++updates; }
 };
 
+// Moves its ward under its own object as that object is destroyed.
+struct Adopter : Component {
+  GameObject* ward = nullptr;
+  static void describe(Describe<Adopter>&) {}
+  void on_destroy() override {
+    if (ward) ward->set_parent(&object());
+  }
+};
+
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -120,6 +129,20 @@ TEST_F(Lifecycle, DestroyedChildCountsUntilTheEndOfTheFrame) {
   EXPECT_EQ(parent.child_count(), 0);
   EXPECT_FALSE(handle);
   EXPECT_EQ(journal.back(), "c.on_destroy");
+}
+
+TEST_F(Lifecycle, AnObjectAdoptedByADyingOneGoesWithIt) {
+  GameObject& dying = world.create("d");
+  GameObject& ward = world.create("w");
+  ward.add_component<Recorder>();
+  dying.add_component<Adopter>().ward = &ward;
+  ObjectRef handle(ward);
+  journal.clear();
+  world.destroy(dying);
+  world.step();
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(journal, (std::vector<std::string>{"w.start(value=0)", "w.update", "w.on_disable", "w.on_destroy"}));
+  EXPECT_TRUE(world.roots().empty());
 }
 
 TEST_F(Lifecycle, DisabledComponentGetsNoUpdate) {

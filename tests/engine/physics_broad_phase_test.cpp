@@ -50,6 +50,14 @@ Scene random_world(uint32_t seed, int count, float spread, float max_size, int b
   return w;
 }
 
+PairSet brute_force_pairs(const Scene& w, const BroadPhase::MeetTable& meets) {
+  PairSet out;
+  for (uint32_t a = 0; a < w.boxes.size(); ++a)
+    for (uint32_t b = a + 1; b < w.boxes.size(); ++b)
+      if (((meets[w.groups[a]] >> w.groups[b]) & 1) && w.boxes[a].overlaps(w.boxes[b])) out.insert({a, b});
+  return out;
+}
+
 TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
   struct Case {
     const char* name;
@@ -65,7 +73,7 @@ TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
       {"tiny cells", 4, 200, 10, 1, 0.25f, 0},
       {"huge cells", 5, 200, 10, 1, 50, 0},
       {"far from the origin", 6, 200, 1e5f, 500, 2, 0},
-      {"crowded cells, swept along x", 7, 3000, 6, 1, 4, 0},
+      {"crowded cells, swept", 7, 3000, 6, 1, 4, 0},
   };
   // Groups 0..4: 0 meets everything, 1 meets 2, 3 meets only itself, 4 meets nothing but 0.
   BroadPhase::MeetTable meets{};
@@ -86,11 +94,7 @@ TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
       EXPECT_GT(grid.oversized_count(), 0u) << c.name;
     }
 
-    PairSet expected;
-    for (uint32_t a = 0; a < w.boxes.size(); ++a)
-      for (uint32_t b = a + 1; b < w.boxes.size(); ++b)
-        if (((meets[w.groups[a]] >> w.groups[b]) & 1) && w.boxes[a].overlaps(w.boxes[b])) expected.insert({a, b});
-    EXPECT_EQ(grid_pairs(grid, meets), expected) << c.name;
+    EXPECT_EQ(grid_pairs(grid, meets), brute_force_pairs(w, meets)) << c.name;
 
     std::mt19937 rng(c.seed + 100);
     std::uniform_real_distribution<float> pos(-c.spread, c.spread), unit(-1, 1);
@@ -155,6 +159,39 @@ TEST(BroadPhase, ACrowdThatDoesNotMeetItselfCostsOnlyItsContacts) {
     ++pairs;
   });
   EXPECT_EQ(pairs, 2000u);
+}
+
+TEST(BroadPhase, ACrowdMeetingAFrontInOneCellIsPairedExactlyWhicheverWayItFaces) {
+  // Shots (group 1) pressing on a front of enemies (group 2) across one axis of a single big cell, and
+  // the enemies meeting each other: crowded enough to be swept.
+  BroadPhase::MeetTable meets{};
+  meets[1] = 0b100;
+  meets[2] = 0b110;
+  for (int axis = 0; axis < 3; ++axis) {
+    SCOPED_TRACE(axis);
+    std::mt19937 rng(20 + axis);
+    std::uniform_real_distribution<float> across(-3.5f, 3.5f), behind(-3.5f, 0.2f), ahead(-0.3f, 3.5f);
+    auto placed = [&](float depth, float half) {
+      Vec3 c{across(rng), across(rng), across(rng)};
+      (axis == 0 ? c.x : axis == 1 ? c.y : c.z) = depth;
+      return Aabb{c - Vec3{half, half, half}, c + Vec3{half, half, half}};
+    };
+    Scene w;
+    for (int i = 0; i < 600; ++i) {
+      w.boxes.push_back(placed(behind(rng), 0.1f));
+      w.groups.push_back(1);
+    }
+    for (int i = 0; i < 200; ++i) {
+      w.boxes.push_back(placed(ahead(rng), 0.5f));
+      w.groups.push_back(2);
+    }
+    BroadPhase grid(8);
+    for (size_t i = 0; i < w.boxes.size(); ++i) grid.add(w.boxes[i], w.groups[i]);
+    grid.build();
+    PairSet expected = brute_force_pairs(w, meets);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(grid_pairs(grid, meets), expected);
+  }
 }
 
 TEST(BroadPhase, EmptyAndRebuilt) {

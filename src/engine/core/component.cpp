@@ -4,7 +4,6 @@
 
 namespace engine {
 
-GameObject& Component::object() const { return *world_->find(object_id_); }
 World& Component::world() const { return *world_; }
 Transform& Component::transform() const { return object().transform(); }
 

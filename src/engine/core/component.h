@@ -7,6 +7,7 @@
 #include "engine/core/frame_hooks.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/trigger_hooks.h"
 
 namespace engine {
 
@@ -14,7 +15,9 @@ class Collider;
 class Transform;
 struct TypeInfo;
 
-class Component {
+// On a cache line of its own: the frame loop reads the base of thousands of components a frame, and a
+// class's own fields then begin on the next line instead of straddling two.
+class alignas(64) Component {
  public:
   Component() = default;
   Component(const Component&) = delete;
@@ -36,12 +39,14 @@ class Component {
   // A disabled component gets no update or fixed_update calls.
   bool enabled = true;
 
-  GameObject& object() const;
+  GameObject& object() const { return *object_; }
   World& world() const;
   // Its handle in the world; Ref<T> holds one.
   SlotId id() const { return id_; }
   Transform& transform() const;
   const TypeInfo* type() const { return type_; }
+  // The trigger hooks its class overrides (TriggerHook bits).
+  uint8_t trigger_hooks() const { return trigger_hooks_; }
   // The registered type name ("starter"), or "?" for an unregistered type.
   const char* type_name() const;
   bool is_active_and_enabled() const;
@@ -70,7 +75,7 @@ class Component {
   friend World* detail::world_of(const Component&);
 
   World* world_ = nullptr;
-  SlotId object_id_{};
+  GameObject* object_ = nullptr;  // its owner, which outlives it
   SlotId id_{};
   const TypeInfo* type_ = nullptr;
   uint64_t creation_order_ = 0;
@@ -79,6 +84,7 @@ class Component {
   bool start_queued_ = false;
   bool live_ = false;  // between its on_enable and on_disable: the services and the frame loop count it in
   uint8_t frame_hooks_ = kUpdateHook | kFixedUpdateHook;
+  uint8_t trigger_hooks_ = kAllTriggerHooks;
   uint8_t hook_listed_ = 0;  // the hook lists that hold a place for it
 };
 

@@ -8,8 +8,6 @@ namespace engine {
 
 void GameObject::set_active(bool active) { world_->set_active(*this, active); }
 
-GameObject* GameObject::parent() const { return world_->find(parent_); }
-
 GameObject* GameObject::child(int index) const {
   if (index < 0 || index >= child_count()) return nullptr;
   return world_->find(children_[static_cast<size_t>(index)]);
@@ -43,7 +41,7 @@ std::string GameObject::path() const {
 Component& GameObject::add_component(const TypeInfo& type) {
   std::unique_ptr<Component> made = type.create();
   Component& ref = *made;
-  world_->attach(*this, std::move(made), &type, type.frame_hooks);
+  world_->attach(*this, std::move(made), &type, type.frame_hooks, type.trigger_hooks);
   return ref;
 }
 

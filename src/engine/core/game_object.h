@@ -17,9 +17,23 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
+ private:
+  // What every frame reads of every object, its place, its parent and whether it is active, shares one
+  // cache line: a crowd of thousands is walked several times a frame.
+  alignas(64) Transform transform_;
+  GameObject* parent_ = nullptr;  // freed after its children
+
+ public:
+  int layer = 0;  // 0 to 31
+
+ private:
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = false;
+  uint8_t trigger_hooks_ = 0;
+
+ public:
   std::string name;
   std::string tag;
-  int layer = 0;  // 0 to 31
 
   World& world() const { return *world_; }
   SlotId id() const { return id_; }
@@ -30,7 +44,7 @@ class GameObject {
   bool active_in_hierarchy() const { return active_in_hierarchy_; }
   void set_active(bool active);
 
-  GameObject* parent() const;
+  GameObject* parent() const { return parent_; }
   int child_count() const { return static_cast<int>(children_.size()); }
   GameObject* child(int index) const;
   // Index among the parent's children (or among the scene roots).
@@ -47,6 +61,8 @@ class GameObject {
   template <class T> T& add_component();
   Component& add_component(const TypeInfo& type);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The trigger hooks any of its components takes, so that a contact nobody here hears costs nothing.
+  uint8_t trigger_hooks() const { return trigger_hooks_; }
 
   // The first component of type T on this object.
   template <class T> T* get() const;
@@ -64,12 +80,8 @@ class GameObject {
 
   World* world_;
   SlotId id_{};
-  SlotId parent_{};
   std::vector<SlotId> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  Transform transform_;
-  bool active_self_ = true;
-  bool active_in_hierarchy_ = false;
   bool is_template_ = false;
   bool marked_for_destroy_ = false;
   bool kept_across_scenes_ = false;

@@ -27,9 +27,22 @@ void HookList::call(Component& c) const {
   }
 }
 
+// A crowd's components and objects lie wherever they were allocated: each is asked for a few calls
+// ahead, the component first and its object once the component is at hand.
+void HookList::prefetch(const World& world, size_t index) const {
+  constexpr size_t kComponentAhead = 8, kObjectAhead = 4;
+  if (index + kComponentAhead < entries_.size()) {
+    if (Component* c = world.find_component(entries_[index + kComponentAhead].id)) __builtin_prefetch(c);
+  }
+  if (index + kObjectAhead < entries_.size()) {
+    if (Component* c = world.find_component(entries_[index + kObjectAhead].id)) __builtin_prefetch(&c->object());
+  }
+}
+
 void HookList::run(const World& world) {
   if (unsorted_) sort();
   for (size_t i = 0; i < entries_.size(); ++i) {
+    prefetch(world, i);
     const Entry entry = entries_[i];
     Component* c = world.find_component(entry.id);
     if (!c || !c->live_ || !c->started_ || !c->enabled || !c->object().active_in_hierarchy()) continue;

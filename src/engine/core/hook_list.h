@@ -2,6 +2,7 @@
 // The components whose class overrides one frame hook, in creation order, for the frame loop to call.
 // A component joins when it is enabled (its object becomes active) and leaves when it is disabled; its
 // place is kept until the end of the frame, so one enabled again meanwhile is called where it always was.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,7 @@ class HookList {
     uint64_t creation_order;
   };
   void sort();
+  void prefetch(const World& world, size_t index) const;
   void call(Component& component) const;
 
   FrameHook hook_;

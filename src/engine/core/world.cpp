@@ -49,7 +49,7 @@ GameObject& World::new_object(const std::string& name, GameObject* parent, bool 
   object.name = name;
   object.is_template_ = is_template || (parent && parent->is_template_);
   if (parent) {
-    object.parent_ = parent->id_;
+    object.parent_ = parent;
     parent->children_.push_back(object.id_);
   } else {
     (object.is_template_ ? templates_ : roots_).push_back(object.id_);
@@ -68,12 +68,14 @@ GameObject& World::create(const std::string& name, GameObject* parent) { return 
 GameObject& World::create_template(const std::string& name) { return new_object(name, nullptr, true); }
 
 void World::attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type,
-                   uint8_t frame_hooks) {
+                   uint8_t frame_hooks, uint8_t trigger_hooks) {
   Component& c = *component;
   c.world_ = this;
-  c.object_id_ = object.id_;
+  c.object_ = &object;
   c.type_ = type;
   c.frame_hooks_ = frame_hooks;
+  c.trigger_hooks_ = trigger_hooks;
+  object.trigger_hooks_ |= trigger_hooks;
   c.id_ = components_.insert(&c);
   c.creation_order_ = next_creation_order_++;
   object.components_.push_back(std::move(component));
@@ -216,7 +218,7 @@ void World::set_parent(GameObject& object, GameObject* parent, bool keep_world_p
 
   auto& old_siblings = siblings_of(object);
   old_siblings.erase(std::remove(old_siblings.begin(), old_siblings.end(), object.id_), old_siblings.end());
-  object.parent_ = parent ? parent->id_ : SlotId{};
+  object.parent_ = parent;
   siblings_of(object).push_back(object.id_);
   hierarchy_changed(true);
 
@@ -380,11 +382,23 @@ void World::free_tree(GameObject& object) {
     if (c->awoken_) c->on_destroy();
   }
   for_each_service([&](Service& s) { s.object_destroyed(object); });
+  free_late_children(object);
   for (auto& c : object.components_) components_.take(c->id_);
   freed_since_compaction_ = true;
   hierarchy_changed(false);
   // The object and its components go once no slot names them.
   std::unique_ptr<GameObject> doomed = objects_.take(object.id_);
+}
+
+// A hook of the dying tree may have given it a new child: it goes with the tree, as its parent must
+// outlive it.
+void World::free_late_children(GameObject& object) {
+  for (size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject* child = find(object.children_[i]);
+    if (!child || child->parent_ != &object) continue;
+    if (!child->is_template_) deactivate_tree(*child);
+    free_tree(*child);
+  }
 }
 
 void World::forget_freed() {

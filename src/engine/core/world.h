@@ -116,7 +116,8 @@ class World {
   void unload_scene();
 
   // --- used by GameObject and Component
-  void attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type, uint8_t frame_hooks);
+  void attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type, uint8_t frame_hooks,
+              uint8_t trigger_hooks);
   void set_active(GameObject& object, bool active);
   void set_parent(GameObject& object, GameObject* parent, bool keep_world_position);
   void set_sibling_index(GameObject& object, int index);
@@ -142,6 +143,7 @@ class World {
   void destroy_now(GameObject& object);
   void deactivate_tree(GameObject& object);
   void free_tree(GameObject& object);
+  void free_late_children(GameObject& object);
   void forget_freed();
   void activate_batch_roots();
   void clear_pending(GameObject& object);
@@ -222,7 +224,8 @@ template <class T>
 T& GameObject::add_component() {
   auto component = std::make_unique<T>();
   T& ref = *component;
-  world_->attach(*this, std::move(component), world_->types().find(typeid(T)), frame_hooks_of<T>());
+  world_->attach(*this, std::move(component), world_->types().find(typeid(T)), frame_hooks_of<T>(),
+                 trigger_hooks_of<T>());
   return ref;
 }
 

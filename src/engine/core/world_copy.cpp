@@ -51,7 +51,7 @@ GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat r
       if (!type) continue;  // an unregistered type cannot be copied
       std::unique_ptr<Component> made = type->create();
       Component& fresh = *made;
-      attach(copy, std::move(made), type, type->frame_hooks);
+      attach(copy, std::move(made), type, type->frame_hooks, type->trigger_hooks);
       remap.components[CopyRemap::key(c->id_)] = fresh.id_;
     }
     for (SlotId child_id : from.children_) {

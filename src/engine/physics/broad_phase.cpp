@@ -74,6 +74,37 @@ void BroadPhase::build() {
   }
 }
 
+int BroadPhase::sweep_axis(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1) const {
+  constexpr int kBins = 8;
+  Aabb span = entries_[a0].pair_box;
+  for (uint32_t e = a0; e < a1; ++e) span = span.merged(entries_[e].pair_box);
+  for (uint32_t e = b0; e < b1; ++e) span = span.merged(entries_[e].pair_box);
+  int best_axis = 0;
+  uint64_t best_cost = ~uint64_t{0};
+  for (int axis = 0; axis < 3; ++axis) {
+    float low = along(span.min, axis), extent = along(span.max, axis) - low;
+    if (!(extent > 0)) continue;  // every pair overlaps along it
+    float scale = kBins / extent;
+    auto bin = [&](float v) { return std::clamp(int((v - low) * scale), 0, kBins - 1); };
+    auto tally = [&](uint32_t from, uint32_t to, std::array<uint64_t, kBins>& count) {
+      for (uint32_t e = from; e < to; ++e) {
+        const Aabb& box = entries_[e].pair_box;
+        for (int b = bin(along(box.min, axis)), last = bin(along(box.max, axis)); b <= last; ++b) ++count[b];
+      }
+    };
+    std::array<uint64_t, kBins> in_a{}, in_b{};
+    tally(a0, a1, in_a);
+    tally(b0, b1, in_b);
+    uint64_t cost = 0;
+    for (int b = 0; b < kBins; ++b) cost += in_a[b] * in_b[b];
+    if (cost < best_cost) {
+      best_cost = cost;
+      best_axis = axis;
+    }
+  }
+  return best_axis;
+}
+
 void BroadPhase::choose_layout(size_t entries) {
   dense_ = false;
   bucket_bits_ = 6;

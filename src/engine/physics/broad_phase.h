@@ -69,10 +69,12 @@ class BroadPhase {
   // Cell k spans [(k - 0.5) * size, (k + 0.5) * size): the ground plane y = 0 lies mid-cell, so things
   // standing on it fill one layer of cells, not two.
   int32_t cell_of(float v) const {
-    float c = std::floor(v * inverse_cell_ + 0.5f);
+    float c = v * inverse_cell_ + 0.5f;
     if (!(c > -kCellLimit)) return -kCellLimit;  // also NaN
     if (c > kCellLimit) return kCellLimit;
-    return static_cast<int32_t>(c);
+    // The floor, by truncation: within the limits it is exact, and far cheaper than std::floor.
+    int32_t truncated = static_cast<int32_t>(c);
+    return truncated - (c < static_cast<float>(truncated));
   }
   static uint64_t pack(int32_t x, int32_t y, int32_t z) {
     constexpr int64_t off = int64_t{1} << 20;
@@ -88,8 +90,13 @@ class BroadPhase {
     return (dx * dense_dim_[1] + dy) * dense_dim_[2] + dz;
   }
   void choose_layout(size_t entries);
-  // Two runs of a crowded bucket whose every pair would cost more than this are swept along x instead.
+  // Two runs of a crowded bucket, or one run with itself, whose every pair would cost more than this are
+  // swept instead, along the axis where their boxes overlap least.
   static constexpr uint64_t kSweepAbove = 256;
+  static float along(const Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+  // Judged by a coarse histogram of each run along each axis: where a crowd of projectiles meets the
+  // front of a crowd of enemies, the two share a cell but hardly a slice of it.
+  int sweep_axis(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1) const;
 
   // Reports the pair of two entries if their pair boxes overlap, in the one cell that owns it.
   template <class Fn> void test_entries(const Entry& ea, const Entry& eb, Fn& fn) const {
@@ -101,8 +108,8 @@ class BroadPhase {
                          cell_of(std::max(a.min.z, b.min.z)));
     if (home == ea.key) fn(ea.proxy, eb.proxy);
   }
-  // Every pair of [a0, a1) with [b0, b1) whose boxes overlap along x, by a sweep over both sorted by
-  // their low x.
+  // Every pair of [a0, a1) with [b0, b1) whose boxes overlap along the sweep axis, by a sweep over both
+  // sorted by their low end; the same run twice gives the pairs within it.
   template <class Fn> void sweep_runs(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, Fn& fn) const;
 
   // The same as Aabb::overlaps without a branch per axis: the crowded-cell loop rarely finds one.
@@ -130,7 +137,7 @@ class BroadPhase {
   std::vector<uint32_t> stamps_;
   uint32_t stamp_ = 0;
   struct Start {
-    float x;
+    float low;
     uint32_t entry;
   };
   mutable std::vector<Start> sweep_a_, sweep_b_;
@@ -138,24 +145,34 @@ class BroadPhase {
 
 template <class Fn>
 void BroadPhase::sweep_runs(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, Fn& fn) const {
-  auto sorted = [this](std::vector<Start>& out, uint32_t from, uint32_t to) {
+  const int axis = sweep_axis(a0, a1, b0, b1);
+  auto sorted = [this, axis](std::vector<Start>& out, uint32_t from, uint32_t to) {
     out.clear();
-    for (uint32_t e = from; e < to; ++e) out.push_back({entries_[e].pair_box.min.x, e});
-    std::sort(out.begin(), out.end(), [](const Start& l, const Start& r) { return l.x < r.x || (l.x == r.x && l.entry < r.entry); });
+    for (uint32_t e = from; e < to; ++e) out.push_back({along(entries_[e].pair_box.min, axis), e});
+    std::sort(out.begin(), out.end(),
+              [](const Start& l, const Start& r) { return l.low < r.low || (l.low == r.low && l.entry < r.entry); });
   };
+  auto high = [axis](const Entry& e) { return along(e.pair_box.max, axis); };
   sorted(sweep_a_, a0, a1);
-  sorted(sweep_b_, b0, b1);
   const std::vector<Start>& as = sweep_a_;
+  if (a0 == b0 && a1 == b1) {
+    for (size_t i = 0; i < as.size(); ++i) {
+      const Entry& ea = entries_[as[i].entry];
+      for (size_t k = i + 1; k < as.size() && as[k].low <= high(ea); ++k) test_entries(ea, entries_[as[k].entry], fn);
+    }
+    return;
+  }
+  sorted(sweep_b_, b0, b1);
   const std::vector<Start>& bs = sweep_b_;
   size_t i = 0, j = 0;
   while (i < as.size() && j < bs.size()) {
-    if (as[i].x <= bs[j].x) {
+    if (as[i].low <= bs[j].low) {
       const Entry& ea = entries_[as[i].entry];
-      for (size_t k = j; k < bs.size() && bs[k].x <= ea.pair_box.max.x; ++k) test_entries(ea, entries_[bs[k].entry], fn);
+      for (size_t k = j; k < bs.size() && bs[k].low <= high(ea); ++k) test_entries(ea, entries_[bs[k].entry], fn);
       ++i;
     } else {
       const Entry& eb = entries_[bs[j].entry];
-      for (size_t k = i; k < as.size() && as[k].x <= eb.pair_box.max.x; ++k) test_entries(entries_[as[k].entry], eb, fn);
+      for (size_t k = i; k < as.size() && as[k].low <= high(eb); ++k) test_entries(entries_[as[k].entry], eb, fn);
       ++j;
     }
   }
@@ -183,7 +200,8 @@ void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
         if (!((meets[runs[ri].group] >> runs[rj].group) & 1)) continue;
         const Run& ra = runs[ri];
         const Run& rb = runs[rj];
-        if (ri != rj && uint64_t(ra.end - ra.begin) * (rb.end - rb.begin) > kSweepAbove) {
+        uint64_t na = ra.end - ra.begin, nb = rb.end - rb.begin;
+        if ((ri == rj ? na * (na - 1) / 2 : na * nb) > kSweepAbove) {
           sweep_runs(ra.begin, ra.end, rb.begin, rb.end, fn);
           continue;
         }

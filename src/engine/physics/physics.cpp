@@ -89,11 +89,9 @@ void Physics::file(bool for_step) {
   unfiled_.clear();
   for (size_t i = 0; i < registry_.size(); ++i) {
     const Registered& r = registry_[i];
-    // Colliders and their objects lie wherever they were allocated: ask for the ones a few ahead.
-    if (i + kPrefetchAhead < registry_.size()) {
-      __builtin_prefetch(registry_[i + kPrefetchAhead].collider);
-      __builtin_prefetch(registry_[i + kPrefetchAhead].object);
-    }
+    // Colliders and their objects lie wherever they were allocated: ask for the ones a few ahead, every
+    // line of them that filing reads.
+    if (i + kPrefetchAhead < registry_.size()) prefetch_filing(registry_[i + kPrefetchAhead]);
     Collider* c = r.collider;
     if (!c->enabled || !r.object->active_in_hierarchy()) {
       if (for_step) c->was_live_ = false;
@@ -116,10 +114,19 @@ void Physics::file(bool for_step) {
     Aabb path = box.merged(box.moved(-motion));
     Aabb reach = path.merged(box.moved(motion * 2)).expanded(kFiledMargin);
     broad_.add(path, reach, group_of(r.object->layer, c->trigger));
-    bodies_.push_back({r.id, r.object->id(), c->sequence_, shape, motion});
+    float radius = shape.kind == ShapeKind::Sphere ? shape.radius : -1.0f;
+    bodies_.push_back({r.id, r.object->id(), c->sequence_, radius, shape.center, motion});
   }
   broad_.build();
   filed_ = true;
+}
+
+void Physics::prefetch_filing(const Registered& r) {
+  const char* collider = reinterpret_cast<const char*>(r.collider);
+  __builtin_prefetch(collider);
+  __builtin_prefetch(&r.collider->center);
+  __builtin_prefetch(collider + sizeof(Collider));  // the shape's own fields
+  __builtin_prefetch(&r.object->transform());
 }
 
 void Physics::ensure_filed() {
@@ -262,11 +269,11 @@ void Physics::physics_step(float) {
     const Body& hi = a_first ? b : a;
     uint64_t key = (uint64_t(lo.sequence) << 32) | hi.sequence;
     Vec3 relative = a.motion - b.motion;
+    WorldShape sa = shape_of(a), sb = shape_of(b);
     // Touching now; or, for a new contact only, touched at some moment of the step's motion, so that a
     // fast collider cannot cross another unseen. A contact that merely moved apart ends now.
-    bool touching = swept_overlap(a.shape, b.shape, Vec3{});
-    if (!touching && relative.length_squared() > 0 && swept_overlap(a.shape, b.shape, relative))
-      touching = !was_touching(key);
+    bool touching = swept_overlap(sa, sb, Vec3{});
+    if (!touching && relative.length_squared() > 0 && swept_overlap(sa, sb, relative)) touching = !was_touching(key);
     if (touching) current_.push_back({key, lo.collider, hi.collider});
   });
   std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
@@ -296,7 +303,9 @@ void Physics::physics_step(float) {
 
   // Callbacks may destroy, disable or create colliders, and even query: dispatch from a list of its own.
   dispatching_.swap(events_);
-  for (const Event& e : dispatching_) {
+  for (size_t k = 0; k < dispatching_.size(); ++k) {
+    prefetch_event(k);
+    const Event& e = dispatching_[k];
     if (pairs_.size() > e.index && e.kind != EventKind::Exit && pairs_[e.index].dropped) continue;
     Collider* a = resolve(e.pair.a);
     Collider* b = resolve(e.pair.b);
@@ -310,6 +319,39 @@ void Physics::physics_step(float) {
     tell(e.pair.b, e.pair.a, e.kind);
   }
   dispatching_.clear();
+}
+
+WorldShape Physics::shape_of(const Body& body) const {
+  if (body.radius < 0) {
+    // Nothing has moved since the filing in this step.
+    if (Collider* c = resolve(body.collider)) return c->world_shape();
+  }
+  WorldShape shape;
+  shape.kind = ShapeKind::Sphere;
+  shape.center = body.center;
+  shape.radius = std::max(body.radius, 0.0f);
+  return shape;
+}
+
+// The colliders of a contact lie wherever their objects were allocated: ask for those of the events a
+// few ahead, the colliders first and their objects once the colliders are at hand.
+void Physics::prefetch_event(size_t index) const {
+  constexpr size_t kCollidersAhead = 8, kObjectsAhead = 4;
+  if (index + kCollidersAhead < dispatching_.size()) {
+    const Pair& pair = dispatching_[index + kCollidersAhead].pair;
+    for (SlotId id : {pair.a, pair.b}) {
+      if (Collider* c = resolve(id)) __builtin_prefetch(c);
+    }
+  }
+  if (index + kObjectsAhead < dispatching_.size()) {
+    const Pair& pair = dispatching_[index + kObjectsAhead].pair;
+    for (SlotId id : {pair.a, pair.b}) {
+      if (Collider* c = resolve(id)) {
+        __builtin_prefetch(&c->object());
+        __builtin_prefetch(&c->object().components());
+      }
+    }
+  }
 }
 
 bool Physics::was_touching(uint64_t key) const {
@@ -328,10 +370,11 @@ void Physics::tell(SlotId receiver, SlotId other, EventKind kind) {
   if (!r) return;
   // Ids first: a callback may add or remove components. Those that leave this hook empty are skipped.
   uint8_t hook = kind == EventKind::Enter ? kTriggerEnter : kind == EventKind::Stay ? kTriggerStay : kTriggerExit;
+  const GameObject& object = r->object();
+  if (!(object.trigger_hooks() & hook)) return;
   size_t base = listeners_.size();
-  for (const auto& c : r->object().components()) {
-    const TypeInfo* type = c->type();
-    if (!type || (type->trigger_hooks & hook)) listeners_.push_back(detail::id_of(*c));
+  for (const auto& c : object.components()) {
+    if (c->trigger_hooks() & hook) listeners_.push_back(detail::id_of(*c));
   }
   for (size_t k = base; k < listeners_.size(); ++k) {
     Component* c = world_.find_component(listeners_[k]);

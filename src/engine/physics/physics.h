@@ -84,13 +84,17 @@ class Physics : public Service {
 
  private:
   enum class EventKind : uint8_t { Enter, Stay, Exit };
+  // What the pair test needs of a filed collider, small so that a step writes little: a sphere whole,
+  // a box (radius below 0) by its collider, whose shape is read again when one of its pairs is tested.
   struct Body {
     SlotId collider;
     SlotId object;
     uint32_t sequence;
-    WorldShape shape;
+    float radius;
+    Vec3 center;
     Vec3 motion;  // since the last step
   };
+  WorldShape shape_of(const Body& body) const;
   struct Pair {
     uint64_t key;  // lower sequence << 32 | higher
     SlotId a, b;   // a has the lower sequence
@@ -113,6 +117,7 @@ class Physics : public Service {
   BroadPhase::GroupMask groups_in(uint32_t layer_mask) const;
   BroadPhase::MeetTable meet_table() const;
   template <class Fn> void for_each_unfiled(Fn&& fn);
+  void prefetch_event(size_t index) const;
   void tell(SlotId object_of, SlotId other, EventKind kind);
   void drop_pair(uint32_t index);
   bool was_touching(uint64_t key) const;
@@ -127,6 +132,7 @@ class Physics : public Service {
     GameObject* object;
   };
   std::vector<Registered> registry_;
+  static void prefetch_filing(const Registered& r);
   uint32_t next_sequence_ = 1;
   BroadPhase broad_;
   std::vector<Body> bodies_;      // by proxy index

@@ -110,16 +110,6 @@ bool swept_boxes(const WorldShape& a, const WorldShape& b, Vec3 motion) {
 
 }  // namespace
 
-Aabb Aabb::merged(const Aabb& o) const {
-  return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y), std::min(min.z, o.min.z)},
-          {std::max(max.x, o.max.x), std::max(max.y, o.max.y), std::max(max.z, o.max.z)}};
-}
-
-Aabb Aabb::expanded(float margin) const {
-  Vec3 m{margin, margin, margin};
-  return {min - m, max + m};
-}
-
 Aabb WorldShape::bounds() const {
   if (kind == ShapeKind::Sphere) {
     Vec3 r{radius, radius, radius};

@@ -1,6 +1,7 @@
 #pragma once
 // Collider shapes in world space and the exact tests between them: ray casts, overlaps with a query
 // sphere, and overlap of two shapes while one moves relative to the other during a physics step.
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -14,8 +15,11 @@ struct Aabb {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
            o.min.z <= max.z;
   }
-  Aabb merged(const Aabb& o) const;
-  Aabb expanded(float margin) const;
+  Aabb merged(const Aabb& o) const {
+    return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y), std::min(min.z, o.min.z)},
+            {std::max(max.x, o.max.x), std::max(max.y, o.max.y), std::max(max.z, o.max.z)}};
+  }
+  Aabb expanded(float margin) const { return {min - Vec3{margin, margin, margin}, max + Vec3{margin, margin, margin}}; }
   Aabb moved(Vec3 offset) const { return {min + offset, max + offset}; }
 };
 
