@@ -8,28 +8,12 @@
 #include "engine/ui/text.h"
 #include "meta/menu.h"
 #include "meta/scene_parts.h"
+#include "meta/stored_ints.h"
 #include "progress/direct_keys.h"
-#include "progress/usable_values.h"
 
 namespace {
 
 constexpr int kPercentPerLevel = 10;
-
-void seed(const std::string& key, int value) {
-  engine::PreferenceStore& store = engine::prefs();
-  if (store.has_key(key)) return;
-  store.set_int(key, value);
-  store.flush();
-}
-
-int stored(const std::string& key, int fallback) {
-  return progress::usable_int(engine::prefs(), key, fallback).value_or(fallback);
-}
-
-void store(const std::string& key, int value) {
-  engine::prefs().set_int(key, value);
-  engine::prefs().flush();
-}
 
 std::string level_text(int level) { return "LEVEL " + std::to_string(level); }
 
@@ -60,10 +44,10 @@ int deckupg::next_price(int price) {
 void deckupg::checkmoney() {
   for (size_t k = 0; k < money.size(); ++k) {
     const int item = static_cast<int>(k) + 1;
-    seed(progress::upgrade_price_key(item), progress::upgrade_price_seed);
-    seed(progress::upgrade_level_key(item), progress::upgrade_level_seed);
-    const int price = stored(progress::upgrade_price_key(item), progress::upgrade_price_seed);
-    const int upgrades = stored(progress::upgrade_level_key(item), progress::upgrade_level_seed);
+    meta::seed_int(progress::upgrade_price_key(item), progress::upgrade_price_seed);
+    meta::seed_int(progress::upgrade_level_key(item), progress::upgrade_level_seed);
+    const int price = meta::stored_int(progress::upgrade_price_key(item), progress::upgrade_price_seed);
+    const int upgrades = meta::stored_int(progress::upgrade_level_key(item), progress::upgrade_level_seed);
     meta::write(money[k], std::to_string(price));
     if (k < level.size()) meta::write(level[k], level_text(upgrades));
     if (k < dmgpercent.size()) meta::write(dmgpercent[k], percent_text(upgrades));
@@ -80,22 +64,22 @@ void deckupg::upgrade1(int num) {
   const size_t k = static_cast<size_t>(num) - 1;
   const std::string price_key = progress::upgrade_price_key(num);
   const std::string level_key = progress::upgrade_level_key(num);
-  seed(price_key, progress::upgrade_price_seed);
-  seed(level_key, progress::upgrade_level_seed);
+  meta::seed_int(price_key, progress::upgrade_price_seed);
+  meta::seed_int(level_key, progress::upgrade_level_seed);
   {
     engine::PrefsTransaction purchase(engine::prefs());
     levelLoader.Loadgem();
-    const int price = stored(price_key, progress::upgrade_price_seed);
+    const int price = meta::stored_int(price_key, progress::upgrade_price_seed);
     // A price at or below 0 comes only from a damaged store, and would pay gems out.
     if (price <= 0 || levelLoader.gem < price) return;
     levelLoader.gem -= price;
     levelLoader.Savegem();
-    store(price_key, next_price(price));
-    const int upgrades = stored(level_key, 0);
-    store(level_key, upgrades == INT_MAX ? upgrades : upgrades + 1);
+    meta::store_int(price_key, next_price(price));
+    const int upgrades = meta::stored_int(level_key, 0);
+    meta::store_int(level_key, upgrades == INT_MAX ? upgrades : upgrades + 1);
   }
-  meta::write(money[k], std::to_string(stored(price_key, 0)));
-  if (k < level.size()) meta::write(level[k], level_text(stored(level_key, 0)));
+  meta::write(money[k], std::to_string(meta::stored_int(price_key, 0)));
+  if (k < level.size()) meta::write(level[k], level_text(meta::stored_int(level_key, 0)));
   checkmoney();
   if (auto* main = get<menu>()) main->updgem();
 }

@@ -9,28 +9,8 @@
 #include "engine/ui/text.h"
 #include "meta/menu.h"
 #include "meta/scene_parts.h"
+#include "meta/stored_ints.h"
 #include "progress/direct_keys.h"
-#include "progress/usable_values.h"
-
-namespace {
-
-void seed(const std::string& key, int value) {
-  engine::PreferenceStore& store = engine::prefs();
-  if (store.has_key(key)) return;
-  store.set_int(key, value);
-  store.flush();
-}
-
-int stored(const std::string& key, int fallback) {
-  return progress::usable_int(engine::prefs(), key, fallback).value_or(fallback);
-}
-
-void store(const std::string& key, int value) {
-  engine::prefs().set_int(key, value);
-  engine::prefs().flush();
-}
-
-}  // namespace
 
 void skillupg::describe(engine::Describe<skillupg>& d) {
   d.field("money", &skillupg::money)
@@ -45,8 +25,8 @@ void skillupg::start() { checkmoney(); }
 
 void skillupg::checkmoney() {
   for (int skill = 1; skill <= progress::skill_count; ++skill) {
-    seed(progress::skill_price_key(skill), progress::skill_price_seed(skill));
-    seed(progress::skill_key(skill), progress::skill_seed);
+    meta::seed_int(progress::skill_price_key(skill), progress::skill_price_seed(skill));
+    meta::seed_int(progress::skill_key(skill), progress::skill_seed);
   }
   for (int skill = 1; skill <= progress::skill_count; ++skill) show_skill(skill);
 }
@@ -55,10 +35,10 @@ void skillupg::checkmoney() {
 void skillupg::show_skill(int skill) {
   const size_t k = static_cast<size_t>(skill) - 1;
   if (k < money.size()) {
-    meta::write(money[k], std::to_string(stored(progress::skill_price_key(skill), progress::skill_price_seed(skill))));
+    meta::write(money[k], std::to_string(meta::stored_int(progress::skill_price_key(skill), progress::skill_price_seed(skill))));
   }
   if (k >= level.size()) return;
-  const int pips = std::min(stored(progress::skill_key(skill), progress::skill_seed), kPips);
+  const int pips = std::min(meta::stored_int(progress::skill_key(skill), progress::skill_seed), kPips);
   for (int b = 1; b <= pips; ++b) meta::show(meta::child_of(level[k], b - 1), true);
 }
 
@@ -70,18 +50,18 @@ void skillupg::upgrade3() { upgrade(3); }
 void skillupg::upgrade(int skill) {
   const std::string price_key = progress::skill_price_key(skill);
   const std::string level_key = progress::skill_key(skill);
-  seed(price_key, progress::skill_price_seed(skill));
-  seed(level_key, progress::skill_seed);
+  meta::seed_int(price_key, progress::skill_price_seed(skill));
+  meta::seed_int(level_key, progress::skill_seed);
   {
     engine::PrefsTransaction purchase(engine::prefs());
     levelLoader.Loadkey();
-    const int price = stored(price_key, progress::skill_price_seed(skill));
+    const int price = meta::stored_int(price_key, progress::skill_price_seed(skill));
     // A price at or below 0 comes only from a damaged store, and would pay keys out.
     if (price <= 0 || levelLoader.key < price) return;
     levelLoader.key -= price;
     levelLoader.Savekey();
-    store(price_key, battle::saturating_add(price, 1));
-    store(level_key, battle::saturating_add(stored(level_key, progress::skill_seed), 1));
+    meta::store_int(price_key, battle::saturating_add(price, 1));
+    meta::store_int(level_key, battle::saturating_add(meta::stored_int(level_key, progress::skill_seed), 1));
   }
   show_skill(skill);
   if (auto* main = get<menu>()) main->updkey();
