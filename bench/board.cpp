@@ -23,8 +23,8 @@
 
 namespace {
 
-using test_support::HexCoord;
 using engine::GameObject;
+using test_support::HexCoord;
 
 constexpr int kColumns = 5;
 constexpr int kRows = 6;  // 30 cells

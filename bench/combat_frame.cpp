@@ -185,8 +185,8 @@ int main(int argc, char** argv) {
   }
   std::printf("logic frame, level %d, last wave on screen: %.3f ms/frame (best of %d runs of %d frames)\n",
               kHardestLevel, best, runs, frames);
-  std::printf("  %d weapon pieces, %d enemies, %d projectiles in flight, %zu objects\n", shown->pieces,
-              shown->enemies, shown->flying(), shown->world.object_count());
+  std::printf("  %d weapon pieces, %d enemies, %d projectiles in flight, %zu objects\n", shown->pieces, shown->enemies,
+              shown->flying(), shown->world.object_count());
   for (Moment* m : moments) delete m;
   return 0;
 }

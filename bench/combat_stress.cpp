@@ -9,10 +9,10 @@
 //   bench_combat_stress [--n=N] [--frames=F] [--runs=R]
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,7 +64,8 @@ struct Stress {
   long hits = 0;
 
   explicit Stress(int n) {
-    for (auto [a, b] : {std::pair{kShotLayer, kShotLayer}, {kEnemyLayer, kEnemyLayer}}) physics.set_layers_meet(a, b, false);
+    for (auto [a, b] : {std::pair{kShotLayer, kShotLayer}, {kEnemyLayer, kEnemyLayer}})
+      physics.set_layers_meet(a, b, false);
     world.create("Lane").add_component<Lane>().stress = this;
     wave = &world.create("WavePos");
     for (int i = 0; i < n; ++i) enemies.push_back(&make_enemy());
@@ -197,7 +198,9 @@ int main(int argc, char** argv) {
       best.hits = f.hits;
     }
     bool doubled = previous.n > 0 && n == 2 * previous.n;
-    auto growth = [&](double now, double before) { return doubled ? std::to_string(now / before).substr(0, 4) : std::string(); };
+    auto growth = [&](double now, double before) {
+      return doubled ? std::to_string(now / before).substr(0, 4) : std::string();
+    };
     std::printf("%8d %8d %12.3f %10s %12.3f %12s %10ld\n", n, 5 * n, best.ms_per_frame,
                 growth(best.ms_per_frame, previous.ms_per_frame).c_str(), best.cpu_per_frame,
                 growth(best.cpu_per_frame, previous.cpu_per_frame).c_str(), best.hits);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/data/scene_loader.h"
 #include "engine/core/world.h"
+#include "engine/data/scene_loader.h"
 
 using namespace engine;
 

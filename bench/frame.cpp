@@ -7,15 +7,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/game.h"
 #include "backends/sdl/offscreen.h"
 #include "backends/sdl/painter.h"
 #include "driver/screenshot.h"
 #include "driver/script.h"
 #include "driver/script_player.h"
-#include "engine/store/preference_store.h"
-#include "engine/draw/drawing.h"
 #include "engine/core/world.h"
+#include "engine/draw/drawing.h"
+#include "engine/store/preference_store.h"
+#include "game/game.h"
 
 namespace {
 

@@ -39,7 +39,8 @@ const SDL_Color kShadow = rgb(0x1A1030, 70);
 const unsigned kWeaponColors[] = {0xF2C14E, 0x4ECDC4, 0x9B8CFF, 0xFF8C42, 0xE05263, 0x7BD389};
 const char* const kWeaponIcons[] = {"weapon-blaster", "weapon-scatter", "weapon-arc",
                                     "weapon-lancer",  "weapon-mortar",  "weapon-dynamo"};
-const char* const kEnemyIcons[] = {"enemy-grunt", "enemy-scout", "enemy-brute", "enemy-bat", "enemy-wisp", "enemy-spitter"};
+const char* const kEnemyIcons[] = {"enemy-grunt", "enemy-scout", "enemy-brute",
+                                   "enemy-bat",   "enemy-wisp",  "enemy-spitter"};
 
 // One kind of shape of the frame, drawn in its own box from the box's top-left corner.
 enum class Shape { Decoration, Cell, Piece, Enemy, Projectile, Ring, Pill, Button, Counter };
@@ -103,9 +104,7 @@ void fill(hb::SoftMesh& mesh, const std::vector<Vec2>& path, SDL_Color color, fl
 void draw_shape(hb::SoftMesh& mesh, const Item& item, float ox, float oy) {
   const SDL_Color weapon = rgb(kWeaponColors[item.variant % 6]);
   switch (item.shape) {
-    case Shape::Decoration:
-      fill(mesh, hexagon({ox + 12, oy + 12}, 10), rgb(0x3F8F4A), oy + 2, oy + 22);
-      break;
+    case Shape::Decoration: fill(mesh, hexagon({ox + 12, oy + 12}, 10), rgb(0x3F8F4A), oy + 2, oy + 22); break;
     case Shape::Cell:
       mesh.shadow(hexagon({ox + 48, oy + 48}, 43, 4), 8, kShadow);
       fill(mesh, hexagon({ox + 48, oy + 48}, 43), rgb(0x4B5FB8), oy + 5, oy + 91);
@@ -119,15 +118,12 @@ void draw_shape(hb::SoftMesh& mesh, const Item& item, float ox, float oy) {
       fill(mesh, disc({ox + 28, oy + 28}, 22), rgb(0xB5485A), oy + 6, oy + 50);
       break;
     case Shape::Projectile:
-      mesh.fill_gradient(rounded(ox + 5, oy, 6, 36, 3), {SDL_Color{weapon.r, weapon.g, weapon.b, 0}, weapon, oy, oy + 36});
+      mesh.fill_gradient(rounded(ox + 5, oy, 6, 36, 3),
+                         {SDL_Color{weapon.r, weapon.g, weapon.b, 0}, weapon, oy, oy + 36});
       fill(mesh, disc({ox + 8, oy + 38}, 6), weapon, oy + 32, oy + 44);
       break;
-    case Shape::Ring:
-      mesh.shadow(disc({ox + 52, oy + 52}, 40), 20, rgb(0xFF8C42, 120));
-      break;
-    case Shape::Pill:
-      fill(mesh, rounded(ox + 2, oy + 3, 44, 24, 12), rgb(0xF25F5C), oy + 3, oy + 27);
-      break;
+    case Shape::Ring: mesh.shadow(disc({ox + 52, oy + 52}, 40), 20, rgb(0xFF8C42, 120)); break;
+    case Shape::Pill: fill(mesh, rounded(ox + 2, oy + 3, 44, 24, 12), rgb(0xF25F5C), oy + 3, oy + 27); break;
     case Shape::Button:
       mesh.shadow(rounded(ox + 8, oy + 8, 200, 72, 16), 14, kShadow);
       fill(mesh, rounded(ox + 8, oy + 14, 200, 72, 16), rgb(0x8F3A38), oy + 14, oy + 86);
@@ -163,11 +159,13 @@ Frame busiest_battle() {
     frame.icons.push_back({kEnemyIcons[e % 6], {x - 16, y - 16, 32, 32}, rgb(0xFFFFFF)});
   }
   for (int p = 0; p < 60; ++p) {
-    frame.items.push_back({Shape::Projectile, p % 6, 72 + static_cast<float>((p * 61) % 560), 120 + static_cast<float>((p * 29) % 640)});
+    frame.items.push_back(
+        {Shape::Projectile, p % 6, 72 + static_cast<float>((p * 61) % 560), 120 + static_cast<float>((p * 29) % 640)});
   }
   for (int r = 0; r < 8; ++r) frame.items.push_back({Shape::Ring, 0, 48.0f + r * 70, 248.0f + (r % 3) * 60});
   for (int n = 0; n < 20; ++n) {
-    frame.items.push_back({Shape::Pill, 0, 60 + static_cast<float>((n * 97) % 600), 60 + static_cast<float>((n * 71) % 440)});
+    frame.items.push_back(
+        {Shape::Pill, 0, 60 + static_cast<float>((n * 97) % 600), 60 + static_cast<float>((n * 71) % 440)});
   }
   for (int b = 0; b < 3; ++b) {
     frame.items.push_back({Shape::Button, 0, 22 + b * 230.0f, 1172});
@@ -235,7 +233,8 @@ void paint_with_sprites(Canvas& canvas, hb::IconCache& icons, hb::SpriteCache& s
     int width = 0, height = 0;
     box_of(item.shape, width, height);
     const std::string key = std::to_string(static_cast<int>(item.shape)) + ":" + std::to_string(item.variant);
-    const hb::Sprite sprite = sprites.get(key, width, height, [&](hb::SoftMesh& mesh) { draw_shape(mesh, item, 0, 0); });
+    const hb::Sprite sprite =
+        sprites.get(key, width, height, [&](hb::SoftMesh& mesh) { draw_shape(mesh, item, 0, 0); });
     if (!sprite.texture) continue;
     const SDL_Rect target{static_cast<int>(std::lround(item.x)), static_cast<int>(std::lround(item.y)), width, height};
     SDL_RenderCopy(renderer, sprite.texture, nullptr, &target);

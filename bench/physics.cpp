@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/physics.h"
-#include "engine/core/world.h"
 
 #if defined(HB_HAVE_BOX2D) && __has_include(<box2d/b2_dynamic_tree.h>)
 #include <box2d/b2_dynamic_tree.h>
@@ -31,9 +31,9 @@ constexpr float kStep = World::kPhysicsStep;
 // at the same density whatever the count, so growth shows the cost per collider.
 struct Field {
   std::vector<Vec3> position, velocity;
-  std::vector<float> radius;   // spheres
-  std::vector<Vec3> size;      // boxes
-  std::vector<float> turn;     // boxes, degrees about y
+  std::vector<float> radius;  // spheres
+  std::vector<Vec3> size;     // boxes
+  std::vector<float> turn;    // boxes, degrees about y
   int moving = 0, still = 0;
   float side = 0;
 
@@ -136,7 +136,8 @@ void RaycastAcross(benchmark::State& state) {
   std::uniform_real_distribution<float> across(0, scene.field.side), unit(-1, 1);
   for (auto _ : state) {
     float a = unit(rng) * kPi;
-    auto hit = scene.physics.raycast({{across(rng), 0, across(rng)}, {std::cos(a), 0, std::sin(a)}}, 30, 1u << kEnemyLayer);
+    auto hit =
+        scene.physics.raycast({{across(rng), 0, across(rng)}, {std::cos(a), 0, std::sin(a)}}, 30, 1u << kEnemyLayer);
     benchmark::DoNotOptimize(hit);
   }
   state.SetItemsProcessed(state.iterations());
@@ -150,11 +151,17 @@ void OverlapSphere(benchmark::State& state) {
   std::mt19937 rng(5);
   std::uniform_real_distribution<float> across(0, scene.field.side);
   size_t found = 0;
-  for (auto _ : state) found += scene.physics.overlap_sphere({across(rng), 0, across(rng)}, radius, 1u << kEnemyLayer).size();
+  for (auto _ : state)
+    found += scene.physics.overlap_sphere({across(rng), 0, across(rng)}, radius, 1u << kEnemyLayer).size();
   state.counters["found_each"] = double(found) / double(state.iterations());
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(OverlapSphere)->Args({1000, 2})->Args({10000, 2})->Args({1000, 10})->Args({10000, 10})->Unit(benchmark::kNanosecond);
+BENCHMARK(OverlapSphere)
+    ->Args({1000, 2})
+    ->Args({10000, 2})
+    ->Args({1000, 10})
+    ->Args({10000, 10})
+    ->Unit(benchmark::kNanosecond);
 
 // --- steps
 
@@ -187,7 +194,7 @@ void GridMovingProxies(benchmark::State& state) {
   bool shots_meet = state.range(1) != 0;
   BroadPhase grid;
   BroadPhase::MeetTable meets{};
-  meets[0] = 0b10;                       // shots (group 0) meet boxes (group 1)
+  meets[0] = 0b10;  // shots (group 0) meet boxes (group 1)
   meets[1] = 0b01;
   if (shots_meet) meets[0] |= 0b01;
   size_t pairs = 0;

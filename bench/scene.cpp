@@ -5,12 +5,12 @@
 
 #include <memory>
 
+#include "engine/core/world.h"
+#include "engine/data/parsed_assets.h"
+#include "engine/store/memory_preference_store.h"
+#include "engine/store/preference_store.h"
 #include "game/component_list.h"
 #include "game/game.h"
-#include "engine/store/memory_preference_store.h"
-#include "engine/data/parsed_assets.h"
-#include "engine/store/preference_store.h"
-#include "engine/core/world.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/store/memory_preference_store.h"
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/store/memory_preference_store.h"
 #include "progress/level_loader.h"
 
 namespace {
@@ -29,8 +29,7 @@ class TempStoreFile {
   std::filesystem::path dir_;
 };
 
-std::unique_ptr<engine::PreferenceStore> open_store(bool sqlite, const TempStoreFile& temp,
-                                                      benchmark::State& state) {
+std::unique_ptr<engine::PreferenceStore> open_store(bool sqlite, const TempStoreFile& temp, benchmark::State& state) {
   if (!sqlite) return std::make_unique<engine::MemoryPreferenceStore>();
   std::string message;
   auto store = engine::open_sqlite_store(temp.file(), &message);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/store/analytics_sinks.h"
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/store/analytics_sinks.h"
 
 namespace desktop {
 

@@ -7,13 +7,13 @@
 #include "data_dir.h"
 #include "driver/frame_recorder.h"
 #include "driver/screenshot.h"
-#include "frame_pacer.h"
+#include "engine/core/world.h"
 #include "engine/draw/drawing.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_system.h"
-#include "engine/core/world.h"
+#include "frame_pacer.h"
 #include "game/game.h"
 
 namespace desktop {
@@ -124,7 +124,8 @@ bool GameWindow::handle_events() {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
     // A replay takes no input but the window's own.
     if (replaying_) continue;
-    if (event.type == SDL_KEYDOWN && (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE)) handle_key(event.key);
+    if (event.type == SDL_KEYDOWN && (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE))
+      handle_key(event.key);
     if (event.type == SDL_TEXTINPUT) world_.service<engine::UiSystem>().input().text(event.text.text);
     pointer_.handle(event, geometry_);
   }
@@ -179,9 +180,10 @@ void GameWindow::save_screenshot() {
   std::filesystem::path file = screenshot_path(screenshot_folder_);
   std::error_code ignored;
   std::filesystem::create_directories(screenshot_folder_, ignored);
-  bool saved = shot &&
-               SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-               IMG_SavePNG(shot.get(), file.c_str()) == 0;
+  bool saved =
+      shot &&
+      SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+      IMG_SavePNG(shot.get(), file.c_str()) == 0;
   if (saved) {
     std::printf("screenshot saved to %s\n", file.c_str());
   } else {

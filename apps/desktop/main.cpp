@@ -6,8 +6,8 @@
 
 #include <SDL.h>
 
-#include "data_dir.h"
 #include "backends/sdl/sdl_audio.h"
+#include "data_dir.h"
 #include "driver/asset_dir.h"
 #include "driver/frame_recorder.h"
 #include "driver/pref_assignment.h"
@@ -116,7 +116,8 @@ int run_window(const desktop::Options& options, std::optional<driver::Script> sc
   std::string sound_notice;
   std::optional<engine::SoundCatalogue> sounds = driver::read_sound_catalogue(game::asset_dir(), &sound_notice);
   driver::prepare_audio(sounds);
-  hb::AudioOpening opening = hb::open_audio(sounds.value_or(engine::SoundCatalogue{}), driver::sound_folder(game::asset_dir()));
+  hb::AudioOpening opening =
+      hb::open_audio(sounds.value_or(engine::SoundCatalogue{}), driver::sound_folder(game::asset_dir()));
   engine::audio().install_backend(std::move(opening.backend));
   if (!sound_notice.empty()) std::fprintf(stderr, "hexbastion: %s\n", sound_notice.c_str());
   if (!opening.message.empty()) std::fprintf(stderr, "hexbastion: %s\n", opening.message.c_str());

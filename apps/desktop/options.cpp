@@ -100,8 +100,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       return fail("unknown argument '" + engine::quote_text(arg) + "'");
     }
   }
-  if (!options.replay.empty() && (options.seed || options.scene || !options.script.empty() ||
-                                 !options.record.empty() || !options.screenshot.empty() || !options.data_dir.empty())) {
+  if (!options.replay.empty() && (options.seed || options.scene || !options.script.empty() || !options.record.empty() ||
+                                  !options.screenshot.empty() || !options.data_dir.empty())) {
     return fail("--replay plays the recording alone: it takes only --assets and --exit-after");
   }
   if (options.run_seconds && options.screenshot.empty()) {

@@ -15,7 +15,7 @@ struct Options {
   std::optional<int> scene;
   std::optional<double> run_seconds;  // headless: game seconds after the script, before the screenshot
   std::string data_dir;
-  std::string assets;  // empty: found beside the program, installed, or the source tree's
+  std::string assets;      // empty: found beside the program, installed, or the source tree's
   std::string screenshot;  // headless: paint one frame into this PNG and stop
   double exit_after = -1;  // window: close after this many seconds; -1 never
   std::string script;

@@ -55,8 +55,7 @@ bool PointerBridge::handle(const SDL_Event& event, const WindowGeometry& geometr
       }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

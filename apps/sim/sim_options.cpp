@@ -96,7 +96,8 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       long long scene = 0;
       if (!v || !parse_whole(*v, 0, 99, &scene)) {
         if (v)
-          *error = "--scene takes a build index (0 menu, 1 battle, 2 timed match), got \"" + engine::quote_text(*v) + "\"";
+          *error =
+              "--scene takes a build index (0 menu, 1 battle, 2 timed match), got \"" + engine::quote_text(*v) + "\"";
         return std::nullopt;
       }
       o.scene = static_cast<int>(scene);
@@ -163,9 +164,9 @@ std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, s
       return std::nullopt;
     }
   }
-  if (!o.replay_file.empty() && (!o.script_file.empty() || !o.set.empty() || o.seed || o.scene || o.bot ||
-                                 o.run_seconds || o.balance || !o.record_file.empty() || !o.dumps.empty() ||
-                                 !o.screenshot.empty() || !o.data_dir.empty())) {
+  if (!o.replay_file.empty() &&
+      (!o.script_file.empty() || !o.set.empty() || o.seed || o.scene || o.bot || o.run_seconds || o.balance ||
+       !o.record_file.empty() || !o.dumps.empty() || !o.screenshot.empty() || !o.data_dir.empty())) {
     *error = "--replay plays the recording alone: it takes only --assets";
     return std::nullopt;
   }

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/input/pointer_gestures.h"
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/data/object_path.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/store/preference_store.h"
 #include "progress/known_keys.h"
 
@@ -29,7 +29,8 @@ json point_of(engine::World& world, const std::string& path) {
 json pref_value(const std::string& key) {
   for (const progress::KnownKey& known : progress::known_keys()) {
     if (known.name != key) continue;
-    return {{"value", std::visit([](const auto& v) { return json(v); }, progress::value_or_default(engine::prefs(), known))}};
+    return {{"value",
+             std::visit([](const auto& v) { return json(v); }, progress::value_or_default(engine::prefs(), known))}};
   }
   return failure("the game knows no key \"" + key + "\"");
 }

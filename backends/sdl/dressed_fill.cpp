@@ -32,9 +32,7 @@ void append(std::string& key, SDL_Color c) {
 // The shape's outline moved `grow` pixels outward, relative to `origin`.
 void outline_of(const WindowShape& shape, Vec2 origin, float grow, std::vector<Vec2>& out) {
   switch (shape.kind) {
-    case Kind::Circle:
-      circle_path(shape.centre - origin, std::max(0.0f, shape.radius + grow), out);
-      return;
+    case Kind::Circle: circle_path(shape.centre - origin, std::max(0.0f, shape.radius + grow), out); return;
     case Kind::RoundedRect:
       rounded_rect_path(shape.left - origin.x - grow, shape.top - origin.y - grow, shape.width + 2 * grow,
                         shape.height + 2 * grow, std::max(0.0f, shape.corner_radius + grow), out);
@@ -60,8 +58,7 @@ Bounds bounds_of(const WindowShape& shape) {
   switch (shape.kind) {
     case Kind::Circle:
       return {shape.centre - Vec2{shape.radius, shape.radius}, shape.centre + Vec2{shape.radius, shape.radius}};
-    case Kind::RoundedRect:
-      return {{shape.left, shape.top}, {shape.left + shape.width, shape.top + shape.height}};
+    case Kind::RoundedRect: return {{shape.left, shape.top}, {shape.left + shape.width, shape.top + shape.height}};
     default: {
       Bounds b{shape.points[0], shape.points[0]};
       for (Vec2 p : shape.points) {

@@ -27,7 +27,8 @@ Uint32 next_code_point(const std::string& text, size_t& at) {
   Uint32 first = byte(at++);
   int extra = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
   Uint32 code = extra == 0 ? first : first & (0x3Fu >> extra);
-  for (int i = 0; i < extra && at < text.size() && (byte(at) & 0xC0) == 0x80; ++i) code = (code << 6) | (byte(at++) & 0x3F);
+  for (int i = 0; i < extra && at < text.size() && (byte(at) & 0xC0) == 0x80; ++i)
+    code = (code << 6) | (byte(at++) & 0x3F);
   return code;
 }
 

@@ -26,7 +26,8 @@ bool read_small_file(const std::filesystem::path& file, std::string& text) {
 
 bool is_icon_id(std::string_view id) {
   if (id.empty() || id.size() > 64) return false;
-  return std::all_of(id.begin(), id.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
+  return std::all_of(id.begin(), id.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
 }
 
 IconCache::IconCache(SDL_Renderer& renderer, std::filesystem::path icon_dir, std::size_t budget_bytes)

@@ -33,8 +33,7 @@ bool Letterbox::contains(engine::Vec2 window) const {
   return window.x >= left_ && window.x < left_ + width_ && window.y >= top_ && window.y < top_ + height_;
 }
 
-void fit_aspect(float aspect_width, float aspect_height, int window_width, int window_height, int& width,
-                int& height) {
+void fit_aspect(float aspect_width, float aspect_height, int window_width, int window_height, int& width, int& height) {
   float scale = std::min(window_width / aspect_width, window_height / aspect_height);
   width = std::max(1, static_cast<int>(std::lround(aspect_width * scale)));
   height = std::max(1, static_cast<int>(std::lround(aspect_height * scale)));

@@ -32,7 +32,6 @@ class Letterbox {
 };
 
 // The largest size of the shape `aspect_width` x `aspect_height` that fits in the window, in whole pixels.
-void fit_aspect(float aspect_width, float aspect_height, int window_width, int window_height, int& width,
-                int& height);
+void fit_aspect(float aspect_width, float aspect_height, int window_width, int window_height, int& width, int& height);
 
 }  // namespace hb

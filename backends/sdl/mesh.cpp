@@ -51,9 +51,7 @@ int Mesh::vertex(Vec2 p, SDL_Color color) {
   return static_cast<int>(vertices_.size()) - 1;
 }
 
-void Mesh::quad(int a, int b, int c, int d) {
-  indices_.insert(indices_.end(), {a, b, c, a, c, d});
-}
+void Mesh::quad(int a, int b, int c, int d) { indices_.insert(indices_.end(), {a, b, c, a, c, d}); }
 
 std::span<const Vec2> Mesh::prepare(std::span<const Vec2> points) {
   path_.clear();

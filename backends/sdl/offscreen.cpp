@@ -14,11 +14,11 @@ void set_error(std::string* error, std::string text) {
 }
 }  // namespace
 
-SurfacePtr paint_to_surface(const engine::DrawList& list, int width, int height, Fonts& fonts,
-                            std::string* error, const std::filesystem::path& icon_folder) {
+SurfacePtr paint_to_surface(const engine::DrawList& list, int width, int height, Fonts& fonts, std::string* error,
+                            const std::filesystem::path& icon_folder) {
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
-    set_error(error, "image size " + std::to_string(width) + " x " + std::to_string(height) +
-                         " is outside 1 to " + std::to_string(kMaxSide));
+    set_error(error, "image size " + std::to_string(width) + " x " + std::to_string(height) + " is outside 1 to " +
+                         std::to_string(kMaxSide));
     return nullptr;
   }
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));

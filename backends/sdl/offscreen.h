@@ -10,8 +10,8 @@
 namespace hb {
 
 // Paints `list` letterboxed into a new `width` x `height` surface. Null with `*error` set on failure.
-SurfacePtr paint_to_surface(const engine::DrawList& list, int width, int height, Fonts& fonts,
-                            std::string* error, const std::filesystem::path& icon_folder = {});
+SurfacePtr paint_to_surface(const engine::DrawList& list, int width, int height, Fonts& fonts, std::string* error,
+                            const std::filesystem::path& icon_folder = {});
 
 bool save_png(SDL_Surface& surface, const std::string& png_path, std::string* error);
 

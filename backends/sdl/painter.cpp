@@ -102,8 +102,7 @@ void Painter::rect_path(const DrawCommand& command) {
   const engine::ScreenRect& r = command.rect;
   Vec2 top_left = box_.to_window({r.x, r.y + r.height});
   float scale = box_.scale();
-  rounded_rect_path(top_left.x, top_left.y, r.width * scale, r.height * scale, command.corner_radius * scale,
-                    path_);
+  rounded_rect_path(top_left.x, top_left.y, r.width * scale, r.height * scale, command.corner_radius * scale, path_);
 }
 
 void Painter::paint_command(const DrawCommand& command) {
@@ -122,9 +121,7 @@ void Painter::paint_command(const DrawCommand& command) {
     case Kind::Polygon:
       if (!fill_upright_box(command.points, color)) mesh_.fill(to_window(command.points), color);
       break;
-    case Kind::PolygonOutline:
-      mesh_.stroke(to_window(command.points), thickness, color);
-      break;
+    case Kind::PolygonOutline: mesh_.stroke(to_window(command.points), thickness, color); break;
     case Kind::Circle:
       if (paint_disc(box_.to_window(command.center), command.radius * scale, color)) break;
       circle_path(box_.to_window(command.center), command.radius * scale, path_);
@@ -147,12 +144,8 @@ void Painter::paint_command(const DrawCommand& command) {
       rect_path(command);
       mesh_.stroke(path_, thickness, color);
       break;
-    case Kind::Text:
-      paint_text(command);
-      break;
-    case Kind::Icon:
-      paint_icon(command);
-      break;
+    case Kind::Text: paint_text(command); break;
+    case Kind::Icon: paint_icon(command); break;
   }
 }
 
@@ -225,8 +218,8 @@ void Painter::paint_dressed(const DrawCommand& command) {
       shape.top = top_left.y;
       shape.width = r.width * shape.scale;
       shape.height = r.height * shape.scale;
-      shape.corner_radius = std::clamp(command.corner_radius * shape.scale, 0.0f,
-                                       std::min(shape.width, shape.height) / 2);
+      shape.corner_radius =
+          std::clamp(command.corner_radius * shape.scale, 0.0f, std::min(shape.width, shape.height) / 2);
       if (!(shape.width > 0 && shape.height > 0)) return;
       break;
     }

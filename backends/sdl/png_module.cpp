@@ -23,8 +23,8 @@ void copy_message(const std::string& text, char* message, int message_size) {
 
 extern "C" __attribute__((visibility("default"))) int hb_paint_png(const engine::DrawList* list, int width, int height,
                                                                    const char* const* font_folders, int folder_count,
-                                                                   const char* icon_folder, const char* png_path, char* message,
-                                                                   int message_size) {
+                                                                   const char* icon_folder, const char* png_path,
+                                                                   char* message, int message_size) {
   static_assert(std::is_same_v<decltype(&hb_paint_png), hb::PaintPngFunction>);
   if (!list || !png_path || folder_count < 0 || (folder_count > 0 && !font_folders)) {
     copy_message("the screenshot module was called without a picture to paint", message, message_size);

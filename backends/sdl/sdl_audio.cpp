@@ -16,9 +16,7 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms: a shot is heard in the frame it is fired
 constexpr int kMixingChannels = 24;  // a busy fight has this many effects sounding at once
 
-int mixer_volume(float gain) {
-  return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int mixer_volume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 

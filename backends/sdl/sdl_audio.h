@@ -25,8 +25,8 @@ class SdlAudio final : public engine::AudioBackend {
   // Opens the default audio device and decodes every effect of `catalogue` from `sound_dir`. Null
   // when no device opens, with `*message` saying why. A sound that fails to load is named in
   // `*message`; the others play.
-  static std::unique_ptr<SdlAudio> open(const engine::SoundCatalogue& catalogue,
-                                        const std::filesystem::path& sound_dir, std::string* message);
+  static std::unique_ptr<SdlAudio> open(const engine::SoundCatalogue& catalogue, const std::filesystem::path& sound_dir,
+                                        std::string* message);
 
   void play_sound(const std::string& name, float gain) override;
   void play_music(const std::string& name, float gain) override;

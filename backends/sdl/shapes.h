@@ -11,8 +11,7 @@ int circle_segments(float radius);
 
 void circle_path(engine::Vec2 centre, float radius, std::vector<engine::Vec2>& out);
 // `left`, `top`, `width`, `height` in window pixels; the radius is clamped to half the shorter side.
-void rounded_rect_path(float left, float top, float width, float height, float radius,
-                       std::vector<engine::Vec2>& out);
+void rounded_rect_path(float left, float top, float width, float height, float radius, std::vector<engine::Vec2>& out);
 
 // `points` (a convex or star-shaped closed path) moved `distance` pixels outward along each corner's
 // bisector, inward for a negative distance; corners sharper than a right angle move at most twice it.

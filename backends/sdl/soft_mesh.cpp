@@ -22,7 +22,8 @@ Uint8 mix(Uint8 a, Uint8 b, float t) { return static_cast<Uint8>(std::lround(a +
 float distance_to_segment(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a;
   const float length_squared = ab.x * ab.x + ab.y * ab.y;
-  const float t = length_squared > 0 ? std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / length_squared, 0.0f, 1.0f) : 0;
+  const float t =
+      length_squared > 0 ? std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / length_squared, 0.0f, 1.0f) : 0;
   return (p - (a + ab * t)).length();
 }
 

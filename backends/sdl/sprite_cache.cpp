@@ -5,7 +5,9 @@
 namespace hb {
 namespace {
 
-std::size_t bytes_of(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+std::size_t bytes_of(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
 
 // Blending onto a transparent surface leaves each colour multiplied by its coverage; dividing it out
 // again keeps soft edges from darkening when the sprite is blended onto the frame.

@@ -35,8 +35,7 @@ TextImage TextCache::get(const std::string& text, int pixel_size, bool bold, SDL
   return image;
 }
 
-TextImage TextCache::render(const std::string& text, int pixel_size, bool bold, SDL_Color color,
-                            TexturePtr& owner) {
+TextImage TextCache::render(const std::string& text, int pixel_size, bool bold, SDL_Color color, TexturePtr& owner) {
   TTF_Font* font = bold ? fonts_.display_for(text, pixel_size) : nullptr;
   if (!font) font = fonts_.get(pixel_size, bold);
   if (!font) return {};

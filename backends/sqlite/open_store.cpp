@@ -105,8 +105,8 @@ Opened open_store(const fs::path& file) {
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   if (error) {
-    return out_of_reach("Cannot create the folder " + file.parent_path().string() + " for the preference store: " +
-                            error.message() + ".",
+    return out_of_reach("Cannot create the folder " + file.parent_path().string() +
+                            " for the preference store: " + error.message() + ".",
                         "its folder cannot be created");
   }
   if (!sqlite_backend::name_taken(file)) {

@@ -24,9 +24,9 @@ struct StoredRow {
 };
 
 struct Salvage {
-  std::vector<StoredRow> rows;     // read cleanly, by key
-  std::vector<std::string> lost;   // keys whose rows did not
-  bool unreadable_parts = false;   // rows were there that could not be read at all
+  std::vector<StoredRow> rows;    // read cleanly, by key
+  std::vector<std::string> lost;  // keys whose rows did not
+  bool unreadable_parts = false;  // rows were there that could not be read at all
 };
 
 // Reads what it can of the store `file` (with its companions) without changing them: it reads a copy.

@@ -109,7 +109,6 @@ std::unique_ptr<PreferenceStore> open_progress_store(const std::filesystem::path
 // stamp while any of those names is taken. Never replaces an existing file. Answers the new name of `file`,
 // or nothing with `*error` set (a companion that could not follow is named there).
 std::optional<std::filesystem::path> move_store_aside(const std::filesystem::path& file,
-                                                      std::chrono::system_clock::time_point when,
-                                                      std::string* error);
+                                                      std::chrono::system_clock::time_point when, std::string* error);
 
 }  // namespace engine

@@ -37,8 +37,9 @@ int StoreStatements::prepare(sqlite3* db) {
   const std::pair<sqlite3_stmt**, const char*> all[] = {
       {&has, "SELECT 1 FROM prefs WHERE key = ?1"},
       {&get, "SELECT kind, int_value, real_value, text_value FROM prefs WHERE key = ?1"},
-      {&set, "INSERT OR REPLACE INTO prefs (key, kind, int_value, real_value, text_value) "
-             "VALUES (?1, ?2, ?3, ?4, ?5)"},
+      {&set,
+       "INSERT OR REPLACE INTO prefs (key, kind, int_value, real_value, text_value) "
+       "VALUES (?1, ?2, ?3, ?4, ?5)"},
       {&list, "SELECT key, kind FROM prefs ORDER BY key"},
       {&checkpoint, "PRAGMA wal_checkpoint(TRUNCATE)"},
   };

@@ -43,9 +43,9 @@ std::optional<std::string> cut_short(const fs::path& file) {
   std::uintmax_t needed = std::uintmax_t{big_endian(header + 28, 4)} * page_size;
   std::uintmax_t size = size_or_zero(file);
   if (size >= needed) return std::nullopt;
-  return with_number(with_number("is cut short: its header counts ", static_cast<long long>(needed)) +
-                         " bytes but it holds ",
-                     static_cast<long long>(size));
+  return with_number(
+      with_number("is cut short: its header counts ", static_cast<long long>(needed)) + " bytes but it holds ",
+      static_cast<long long>(size));
 }
 
 }  // namespace engine::sqlite_backend

@@ -9,8 +9,8 @@ void DrawBuffer::encode(const engine::DrawList& list) {
   floats_.clear();
   text_.clear();
   const engine::Color& bg = list.background;
-  floats_.insert(floats_.end(), {list.width, list.height, bg.r, bg.g, bg.b, bg.a,
-                                 static_cast<float>(list.commands().size())});
+  floats_.insert(floats_.end(),
+                 {list.width, list.height, bg.r, bg.g, bg.b, bg.a, static_cast<float>(list.commands().size())});
   for (const DrawCommand& command : list.commands()) add_command(command);
 }
 
@@ -22,8 +22,8 @@ void DrawBuffer::add_points(const std::vector<engine::Vec2>& points) {
 void DrawBuffer::add_command(const DrawCommand& command) {
   const engine::Color& c = command.color;
   const engine::ScreenRect& clip = command.clip;
-  floats_.insert(floats_.end(), {static_cast<float>(command.kind), c.r, c.g, c.b, c.a, clip.x, clip.y, clip.width,
-                                 clip.height});
+  floats_.insert(floats_.end(),
+                 {static_cast<float>(command.kind), c.r, c.g, c.b, c.a, clip.x, clip.y, clip.width, clip.height});
   switch (command.kind) {
     case Kind::Polygon:
     case Kind::PolygonOutline:
@@ -48,8 +48,8 @@ void DrawBuffer::add_command(const DrawCommand& command) {
       break;
     }
     case Kind::Text:
-      floats_.insert(floats_.end(), {command.center.x, command.center.y, command.text_size,
-                                     static_cast<float>(command.align)});
+      floats_.insert(floats_.end(),
+                     {command.center.x, command.center.y, command.text_size, static_cast<float>(command.align)});
       add_text(command.text);
       break;
     case Kind::Icon: {
@@ -75,10 +75,10 @@ void DrawBuffer::add_dressing(const DrawCommand& command) {
   const engine::Color top = command.top_color.value_or(command.color);
   const engine::Color& rim = command.outline_color;
   const engine::Shadow& shadow = command.shadow;
-  floats_.insert(floats_.end(), {static_cast<float>(kDressingFloats), command.top_color ? 1.0f : 0.0f, top.r, top.g,
-                                 top.b, top.a, rim.r, rim.g, rim.b, rim.a, command.has_outline() ? command.outline_width : 0.0f,
-                                 shadow.offset, shadow.blur, shadow.color.r, shadow.color.g, shadow.color.b,
-                                 shadow.color.a});
+  floats_.insert(floats_.end(),
+                 {static_cast<float>(kDressingFloats), command.top_color ? 1.0f : 0.0f, top.r, top.g, top.b, top.a,
+                  rim.r, rim.g, rim.b, rim.a, command.has_outline() ? command.outline_width : 0.0f, shadow.offset,
+                  shadow.blur, shadow.color.r, shadow.color.g, shadow.color.b, shadow.color.a});
 }
 
 }  // namespace web

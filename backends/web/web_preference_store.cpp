@@ -18,7 +18,8 @@ WebPreferenceStore::WebPreferenceStore(std::unique_ptr<KeyValueStorage> storage)
     return;
   }
   for (const std::string& name : storage_->keys()) {
-    if (starts_with(name, kPrefix) && !starts_with(name, kDamagedPrefix)) read(name.substr(std::string(kPrefix).size()));
+    if (starts_with(name, kPrefix) && !starts_with(name, kDamagedPrefix))
+      read(name.substr(std::string(kPrefix).size()));
   }
 }
 
@@ -50,8 +51,9 @@ void WebPreferenceStore::write(const std::string& key, const StoredValue& value)
     return;
   }
   unkept_[key] = value;
-  notices().saving_failed(kNotSavedLine, "The browser refused to store \"" + key +
-                                             "\" (storage full or turned off): progress is kept only until the page closes.");
+  notices().saving_failed(kNotSavedLine,
+                          "The browser refused to store \"" + key +
+                              "\" (storage full or turned off): progress is kept only until the page closes.");
 }
 
 bool WebPreferenceStore::has_key(const std::string& key) const { return read(key).has_value(); }

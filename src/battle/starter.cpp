@@ -17,11 +17,11 @@
 #include "combat/upgradecards.h"
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
-#include "engine/input/camera.h"
 #include "engine/anim/camera_shake.h"
+#include "engine/core/world.h"
+#include "engine/input/camera.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/core/world.h"
 #include "progress/tutorial_step.h"
 
 namespace {

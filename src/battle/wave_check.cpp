@@ -17,9 +17,9 @@ void check(const wavegen& waves) {
   if (waves.coinstart < 0)
     fail(waves, "coinstart", "a battle starts with 0 coins or more, not " + std::to_string(waves.coinstart));
   if (waves.totalwaves < 1 || waves.totalwaves > wavegen::kMostWaves) {
-    fail(waves, "totalwaves",
-         "a battle has 1 to " + std::to_string(wavegen::kMostWaves) + " waves, not " +
-             std::to_string(waves.totalwaves));
+    fail(
+        waves, "totalwaves",
+        "a battle has 1 to " + std::to_string(wavegen::kMostWaves) + " waves, not " + std::to_string(waves.totalwaves));
   }
   for (int wave = 1; wave <= waves.totalwaves; ++wave) {
     const int count = waves.count_of(wave);

@@ -42,9 +42,8 @@ void wavegen::describe(engine::Describe<wavegen>& d) {
       .field("checkchild", &wavegen::checkchild);
   static const char* const kCountNames[] = {"wave1num", "wave2num", "wave3num", "wave4num", "wave5num",
                                             "wave6num", "wave7num", "wave8num", "wave9num", "wave10num"};
-  static const char* const kDelayNames[] = {"wave1delay", "wave2delay", "wave3delay", "wave4delay",
-                                            "wave5delay", "wave6delay", "wave7delay", "wave8delay",
-                                            "wave9delay", "wave10delay"};
+  static const char* const kDelayNames[] = {"wave1delay", "wave2delay", "wave3delay", "wave4delay", "wave5delay",
+                                            "wave6delay", "wave7delay", "wave8delay", "wave9delay", "wave10delay"};
   static const char* const kTemplateNames[] = {"wave1gen", "wave2gen", "wave3gen", "wave4gen", "wave5gen",
                                                "wave6gen", "wave7gen", "wave8gen", "wave9gen", "wave10gen"};
   for (int i = 0; i < kMostWaves; ++i) d.field(kCountNames[i], kCounts[i]);

@@ -18,12 +18,12 @@ class starter;
 class wavegen : public engine::Component, public board::OfferVariants {
  public:
   static constexpr int kMostWaves = 10;
-  static constexpr float kSpawnSpread = 3.5f;   // either side of the wave parent, along x
-  static constexpr float kBossPause = 3.0f;     // added to the wave's own delay between bosses
-  static constexpr int kEasingDefeats = 2;      // "lost" at which a battle is made easier
+  static constexpr float kSpawnSpread = 3.5f;  // either side of the wave parent, along x
+  static constexpr float kBossPause = 3.0f;    // added to the wave's own delay between bosses
+  static constexpr int kEasingDefeats = 2;     // "lost" at which a battle is made easier
   static constexpr float kEasing = 0.7f;
-  static constexpr int kHardLevel = 11;         // "flevel" above which the waves grow faster
-  static constexpr float kHardStep = 0.02f;     // of the rate, per level above kHardLevel
+  static constexpr int kHardLevel = 11;      // "flevel" above which the waves grow faster
+  static constexpr float kHardStep = 0.02f;  // of the rate, per level above kHardLevel
 
   LevelLoader levelLoader;
   int coinstart = 0;

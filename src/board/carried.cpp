@@ -1,8 +1,8 @@
 #include "board/carried.h"
 
 #include "board/itemui.h"
-#include "engine/physics/collider.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 
 namespace board {
 

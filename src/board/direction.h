@@ -13,8 +13,8 @@ inline constexpr int kDirectionCount = 6;
 inline constexpr std::array<int, kDirectionCount> kOpposite = {1, 0, 4, 5, 2, 3};
 
 // The order in which a piece visits its neighbours.
-inline constexpr std::array<int, kDirectionCount> kScanOrder = {kTop, kBottom, kTopRight, kTopLeft, kBotLeft,
-                                                                kBotRight};
+inline constexpr std::array<int, kDirectionCount> kScanOrder = {kTop,     kBottom,  kTopRight,
+                                                                kTopLeft, kBotLeft, kBotRight};
 
 constexpr int opposite(int direction) { return kOpposite[direction]; }
 

@@ -86,6 +86,6 @@ class itemui : public engine::Component, public engine::PointerDownHandler {
   void choose_variant();
   void claim_cell();
 
-  bool hooked_ = false;  // the pointer-down hook exists once set-up has run
+  bool hooked_ = false;          // the pointer-down hook exists once set-up has run
   bool attack_pending_ = false;  // the attack walk keeps at most one step waiting per piece
 };

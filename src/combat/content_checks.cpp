@@ -18,7 +18,8 @@ void check_pool(const shootitem& weapon) {
   for (size_t i = 0; i < weapon.bullet.size(); ++i) {
     const engine::GameObject* entry = weapon.bullet[i].get();
     if (!entry || !entry->get<::bullet>())
-      throw engine::DataError(where + "\"bullet\"[" + std::to_string(i) + "] is not a projectile (no bullet component)");
+      throw engine::DataError(where + "\"bullet\"[" + std::to_string(i) +
+                              "] is not a projectile (no bullet component)");
   }
 }
 

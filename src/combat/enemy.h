@@ -26,16 +26,16 @@ class upgradecards;
 
 class enemy : public engine::Component {
  public:
-  static constexpr float kWalkBehind = 30;      // the walk destination, straight behind the spawn facing
+  static constexpr float kWalkBehind = 30;  // the walk destination, straight behind the spawn facing
   static constexpr float kEntrySpeed = 8;
   static constexpr float kEntryTime = 0.65f;
-  static constexpr float kRemoveDelay = 2;      // from death to removal
-  static constexpr float kHeavyHealth = 10;     // above this full health a hit pushes less
+  static constexpr float kRemoveDelay = 2;   // from death to removal
+  static constexpr float kHeavyHealth = 10;  // above this full health a hit pushes less
   static constexpr float kHeavyKick = 0.05f;
   static constexpr float kLightKick = 0.45f;
   static constexpr float kKickSpeed = 10;
-  static constexpr float kKickReach = 0.25f;    // a knock-back ends this close to its point
-  static constexpr float kBarSpeed = 2;         // hp bar, in whole bars per second
+  static constexpr float kKickReach = 0.25f;  // a knock-back ends this close to its point
+  static constexpr float kBarSpeed = 2;       // hp bar, in whole bars per second
   static constexpr float kHandHit = 1.0f;
   static constexpr float kProjectileHit = 0.35f;
 

@@ -66,7 +66,8 @@ class shootitem : public engine::Component, public board::Weapon {
   static void aim(engine::GameObject* shot, engine::Vec3 point);
   static void mark_critical(engine::GameObject* shot);
   void advance();
-  template <class Fn> void for_each_projectile(Fn&& fn);
+  template <class Fn>
+  void for_each_projectile(Fn&& fn);
 
   float fill_ = 0;  // the gauge when no image shows it
 };

@@ -79,8 +79,8 @@ void take_means(LevelBalance& row) {
 double share(int part, int whole) { return whole > 0 ? static_cast<double>(part) / whole : 0; }
 
 nlohmann::json row_json(const LevelBalance& row) {
-  return {row.level, row.runs, row.wins, row.eased, row.eased_wins, row.unfinished, row.waves,
-          row.base_health, row.coins_earned, row.coins_spent, row.seconds};
+  return {row.level, row.runs,        row.wins,         row.eased,       row.eased_wins, row.unfinished,
+          row.waves, row.base_health, row.coins_earned, row.coins_spent, row.seconds};
 }
 
 LevelBalance row_from_json(const nlohmann::json& j) {
@@ -224,8 +224,7 @@ std::string balance_text(const std::vector<LevelBalance>& table) {
     if (row.eased > 0) std::snprintf(eased_won, sizeof eased_won, "%8.0f%%", 100 * share(row.eased_wins, row.eased));
     std::snprintf(line, sizeof line, "%5d  %4d  %4.0f%%  %5.2f  %7.1f  %8.1f  %9.1f  %7.1f  %5d  %s%s\n", row.level,
                   row.runs, 100 * share(row.wins, row.runs), row.waves, row.base_health, row.coins_earned,
-                  row.coins_spent, row.seconds, row.eased, eased_won,
-                  unfinished.c_str());
+                  row.coins_spent, row.seconds, row.eased, eased_won, unfinished.c_str());
     text += line;
   }
   return text;

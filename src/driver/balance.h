@@ -18,7 +18,7 @@ struct BattleOutcome {
   float base_health = 0;  // left at the end
   long coins_earned = 0;
   long coins_spent = 0;
-  double seconds = 0;     // of game time
+  double seconds = 0;  // of game time
   long frames = 0;
 };
 

@@ -15,9 +15,9 @@ namespace driver {
 using FrameCheck = std::function<void(engine::World&)>;
 
 struct BotPlay {
-  long most_frames = 0;      // at the default frame time
+  long most_frames = 0;        // at the default frame time
   int stop_after_battles = 0;  // 0: play all the frames
-  FrameCheck after_frame;    // run after every frame, if set
+  FrameCheck after_frame;      // run after every frame, if set
 };
 
 // Answers the frames played.

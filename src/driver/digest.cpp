@@ -21,7 +21,10 @@ class Hash {
       value_ *= 1099511628211ull;
     }
   }
-  template <class T> void add(const T& v) { bytes(&v, sizeof v); }
+  template <class T>
+  void add(const T& v) {
+    bytes(&v, sizeof v);
+  }
   void text(const std::string& s) {
     add(s.size());
     bytes(s.data(), s.size());

@@ -17,6 +17,7 @@ namespace driver {
 // (no such object, no component of the type); an object without components gives an empty list.
 nlohmann::json dump_components(engine::World& world, const std::string& query, std::string* error);
 // The report, or nothing with `*error` at the first dump that does not parse or names nothing.
-std::optional<nlohmann::json> build_dump(engine::World& world, const std::vector<std::string>& dumps, std::string* error);
+std::optional<nlohmann::json> build_dump(engine::World& world, const std::vector<std::string>& dumps,
+                                         std::string* error);
 
 }  // namespace driver

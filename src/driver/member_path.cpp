@@ -67,8 +67,8 @@ std::optional<MemberPath> parse_member_path(const std::string& text, std::string
   size_t hash = text.find('#');
   size_t dot = hash == std::string::npos ? std::string::npos : text.find('.', hash);
   if (hash == std::string::npos || dot == std::string::npos || dot + 1 >= text.size()) {
-    *error = "expected \"/Object#type.member\", \"#type.member\" or \"prefs.key\", got \"" +
-             engine::quote_text(text) + "\"";
+    *error =
+        "expected \"/Object#type.member\", \"#type.member\" or \"prefs.key\", got \"" + engine::quote_text(text) + "\"";
     return std::nullopt;
   }
   auto query = parse_component_query(text.substr(0, dot), error);

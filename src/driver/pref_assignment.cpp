@@ -11,8 +11,8 @@
 
 namespace driver {
 
-using nlohmann::json;
 using engine::ValueKind;
+using nlohmann::json;
 
 namespace {
 
@@ -97,8 +97,7 @@ void write_assignment(engine::PreferenceStore& store, const PrefAssignment& a) {
   if (auto* t = std::get_if<std::string>(&a.value)) store.set_string(a.key, *t);
 }
 
-bool apply_pref_assignments(engine::PreferenceStore& store, const std::vector<std::string>& texts,
-                            std::string* error) {
+bool apply_pref_assignments(engine::PreferenceStore& store, const std::vector<std::string>& texts, std::string* error) {
   for (const std::string& text : texts) {
     std::string why;
     auto assignment = parse_pref_assignment(text, &why);

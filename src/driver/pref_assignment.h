@@ -35,7 +35,6 @@ std::optional<PrefAssignment> parse_pref_assignment(const std::string& text, std
 
 void write_assignment(engine::PreferenceStore& store, const PrefAssignment& assignment);
 // Parses and writes each in turn; false with `*error` at the first that does not parse.
-bool apply_pref_assignments(engine::PreferenceStore& store, const std::vector<std::string>& texts,
-                            std::string* error);
+bool apply_pref_assignments(engine::PreferenceStore& store, const std::vector<std::string>& texts, std::string* error);
 
 }  // namespace driver

@@ -6,8 +6,8 @@
 
 namespace driver {
 
-using nlohmann::json;
 using engine::ValueKind;
+using nlohmann::json;
 
 namespace {
 
@@ -42,7 +42,8 @@ bool write_pref(engine::PreferenceStore& store, const std::string& key, const js
 
 json dump_prefs(const engine::PreferenceStore& store) {
   json out = json::object();
-  for (const progress::KnownKey& k : progress::known_keys()) out[k.name] = to_json(progress::value_or_default(store, k));
+  for (const progress::KnownKey& k : progress::known_keys())
+    out[k.name] = to_json(progress::value_or_default(store, k));
   for (const auto& e : store.entries()) {
     if (!out.contains(e.key)) out[e.key] = stored(store, e.key, e.kind);
   }

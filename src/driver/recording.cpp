@@ -3,12 +3,12 @@
 #include <cmath>
 #include <fstream>
 
+#include "driver/digest.h"
 #include "engine/core/json_reading.h"
 #include "engine/core/quoting.h"
 #include "engine/core/world.h"
 #include "engine/data/outside_file.h"
 #include "engine/store/preference_store.h"
-#include "driver/digest.h"
 
 namespace driver {
 
@@ -31,8 +31,8 @@ const char* kind_name(engine::PointerStep::Kind kind) {
 bool is_whole(const json& j) { return j.is_number_integer() && j.get<int64_t>() >= 0; }
 
 bool is_point(const json& j) {
-  return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number() &&
-         std::isfinite(j[0].get<double>()) && std::isfinite(j[1].get<double>());
+  return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number() && std::isfinite(j[0].get<double>()) &&
+         std::isfinite(j[1].get<double>());
 }
 
 engine::Vec2 point_of(const json& j) { return {j[0].get<float>(), j[1].get<float>()}; }
@@ -92,9 +92,8 @@ bool read_frames(const json& j, Recording* r, std::string* error) {
   }
   r->frame_seconds.assign(frames, engine::World::kDefaultFrame);
   for (const json& odd : j.value("frame_times", json::array())) {
-    if (!odd.is_array() || odd.size() != 2 || !is_whole(odd[0]) || !odd[1].is_number() ||
-        odd[0].get<uint64_t>() < 1 || odd[0].get<uint64_t>() > frames || !(odd[1].get<double>() >= 0) ||
-        !std::isfinite(odd[1].get<double>())) {
+    if (!odd.is_array() || odd.size() != 2 || !is_whole(odd[0]) || !odd[1].is_number() || odd[0].get<uint64_t>() < 1 ||
+        odd[0].get<uint64_t>() > frames || !(odd[1].get<double>() >= 0) || !std::isfinite(odd[1].get<double>())) {
       *error = "\"frame_times\" holds " + engine::quote_json(odd) + ", not [frame, seconds] of a recorded frame";
       return false;
     }
@@ -112,11 +111,16 @@ json recording_json(const Recording& r) {
   }
   json digests = json::array();
   for (uint64_t d : r.digests) digests.push_back(digest_text(d));
-  return {{"seed", r.seed},       {"scene", r.scene},
-          {"store", r.store},     {"screen", {r.screen.x, r.screen.y}},
-          {"frames", r.digests.size()}, {"frame_times", frame_times(r.frame_seconds)},
-          {"events", events},     {"digests", digests},
-          {"world", digest_text(r.world)}, {"prefs", digest_text(r.prefs)}};
+  return {{"seed", r.seed},
+          {"scene", r.scene},
+          {"store", r.store},
+          {"screen", {r.screen.x, r.screen.y}},
+          {"frames", r.digests.size()},
+          {"frame_times", frame_times(r.frame_seconds)},
+          {"events", events},
+          {"digests", digests},
+          {"world", digest_text(r.world)},
+          {"prefs", digest_text(r.prefs)}};
 }
 
 std::optional<Recording> recording_from_json(const json& j, std::string* error) {

@@ -44,8 +44,9 @@ void ReplayFeed::check_end(engine::World& world, ReplayCheck& check) const {
     return;
   }
   check.same = false;
-  const char* what = !world_same && !store_same ? "the world and the store differ" : world_same ? "the store differs"
-                                                                                                : "the world differs";
+  const char* what = !world_same && !store_same ? "the world and the store differ"
+                     : world_same               ? "the store differs"
+                                                : "the world differs";
   check.message = std::string("every frame matched, but at the end ") + what + " from the recording";
 }
 

@@ -15,8 +15,8 @@ namespace driver {
 
 struct ReplayCheck {
   bool same = true;
-  uint64_t frames = 0;                 // frames played
-  std::optional<uint64_t> parted_at;   // the first frame whose digest differs
+  uint64_t frames = 0;                // frames played
+  std::optional<uint64_t> parted_at;  // the first frame whose digest differs
   std::string message;
 };
 

@@ -78,7 +78,8 @@ bool Reader::check(Action& a, const std::string& where) {
         return fail(where, "\"pointer\" takes \"down\", \"move\" or \"up\"");
       return point(where, b.begin().value());
     case Action::Kind::Key:
-      if (!b.is_string() || b.get<std::string>().empty()) return fail(where, "\"key\" takes a key name such as \"Space\"");
+      if (!b.is_string() || b.get<std::string>().empty())
+        return fail(where, "\"key\" takes a key name such as \"Space\"");
       return true;
   }
   return true;
@@ -150,7 +151,8 @@ std::optional<Script> read_script(const std::string& text, std::string* error) {
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (it.key() != "options" && it.key() != "actions") {
-        *error = "unknown key \"" + engine::quote_text(it.key()) + "\" (a script object has \"options\" and \"actions\")";
+        *error =
+            "unknown key \"" + engine::quote_text(it.key()) + "\" (a script object has \"options\" and \"actions\")";
         return std::nullopt;
       }
     }

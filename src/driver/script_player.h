@@ -4,9 +4,9 @@
 // pass, and a gesture's pointer events go in one a frame, a window showing each.
 #include <cstddef>
 
-#include "engine/input/pointer_gestures.h"
 #include "driver/script.h"
 #include "driver/script_runner.h"
+#include "engine/input/pointer_gestures.h"
 
 namespace engine {
 class World;

@@ -12,9 +12,9 @@
 
 namespace driver {
 
-using nlohmann::json;
 using engine::Component;
 using engine::World;
+using nlohmann::json;
 
 namespace {
 
@@ -62,7 +62,8 @@ Target find_member(World& world, const MemberPath& path, std::string* error) {
     t.field = t.component->type()->field(path.member);
     t.op = t.component->type()->op(path.member);
   }
-  if (!t.field && !t.op) *error = std::string(t.component->type_name()) + " has no member \"" + engine::quote_text(path.member) + "\"";
+  if (!t.field && !t.op)
+    *error = std::string(t.component->type_name()) + " has no member \"" + engine::quote_text(path.member) + "\"";
   return t;
 }
 
@@ -71,7 +72,8 @@ RunResult run_call(World& world, const Action& a) {
   auto path = parse_member_path(a.body.get<std::string>(), &error);
   if (!path || path->is_pref) return bad_action(a, path ? "preferences have no operations" : error);
   Target t = find_member(world, *path, &error);
-  if (!t.component || (!t.op && t.field)) return bad_action(a, t.component ? path->member + " is a field, not an operation" : error);
+  if (!t.component || (!t.op && t.field))
+    return bad_action(a, t.component ? path->member + " is a field, not an operation" : error);
   if (!t.op) return bad_action(a, error);
   t.op->call(*t.component, a.arg);
   return {};
@@ -114,8 +116,8 @@ RunResult run_expect(World& world, const Action& a) {
       actual = t.field->read(*t.component);
     }
     if (!json_matches(actual, it.value()))
-      differences += "\n  " + engine::quote_text(it.key()) + ": expected " + engine::quote_json(it.value()) +
-                     ", got " + engine::quote_json(actual);
+      differences += "\n  " + engine::quote_text(it.key()) + ": expected " + engine::quote_json(it.value()) + ", got " +
+                     engine::quote_json(actual);
   }
   if (differences.empty()) return {};
   return {RunResult::Status::ExpectationFailed,
@@ -155,8 +157,7 @@ int exit_code(const RunResult& result) {
 }
 
 RunResult bad_action(const Action& a, const std::string& what) {
-  return {RunResult::Status::BadData,
-          "action " + std::to_string(a.number) + " (" + action_name(a.kind) + "): " + what};
+  return {RunResult::Status::BadData, "action " + std::to_string(a.number) + " (" + action_name(a.kind) + "): " + what};
 }
 
 RunResult run_instant(World& world, const Action& a) {

@@ -6,7 +6,8 @@ engine::Ref<AudioManager> AudioManager::instanceRef;
 
 // The handle is compared, not followed: the world it names may be half torn down by now.
 AudioManager::~AudioManager() {
-  bool is_kept = instanceRef.world() == engine::detail::world_of(*this) && instanceRef.id() == engine::detail::id_of(*this);
+  bool is_kept =
+      instanceRef.world() == engine::detail::world_of(*this) && instanceRef.id() == engine::detail::id_of(*this);
   if (is_kept) instanceRef = nullptr;
 }
 

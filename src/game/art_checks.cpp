@@ -34,7 +34,8 @@ bool plain_id(const std::string& id) {
 // carries the index alone, its painter the paths.
 std::optional<std::set<std::string>> icon_index() {
   std::string error;
-  std::optional<std::string> text = engine::read_outside_file(asset_dir() + "/icons/index.json", kMaxIndexBytes, &error);
+  std::optional<std::string> text =
+      engine::read_outside_file(asset_dir() + "/icons/index.json", kMaxIndexBytes, &error);
   if (!text) return std::nullopt;
   nlohmann::json index = nlohmann::json::parse(*text, nullptr, false);
   if (!index.is_object() || !index.contains("icons") || !index["icons"].is_object()) return std::nullopt;

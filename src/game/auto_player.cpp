@@ -22,20 +22,20 @@ namespace game {
 namespace {
 
 // Frames to let pass after a move, so that what it set off has settled before the next look.
-constexpr int kAfterChest = 30;   // the offers set themselves up 0.2 s after they appear
+constexpr int kAfterChest = 30;  // the offers set themselves up 0.2 s after they appear
 constexpr int kAfterDrop = 8;
 constexpr int kAfterPress = 12;
-constexpr int kAfterCard = 20;    // the card panel closes 0.25 s after a press
+constexpr int kAfterCard = 20;  // the card panel closes 0.25 s after a press
 constexpr int kWhileFighting = 10;
 constexpr int kInMenu = 30;
-constexpr int kChestWait = 60;    // the chest comes back 0.5 s after a wave
+constexpr int kChestWait = 60;        // the chest comes back 0.5 s after a wave
 constexpr int kMostMovesAPhase = 24;  // a move that keeps failing must not hold the battle up
 constexpr int kMostRerollsAPhase = 2;
 constexpr float kHealthCardShare = 0.6f;  // below this share of its health the base is healed first
 
 // The cards by what they give, best first when the base is sound.
-constexpr std::array<const char*, 6> kCardOrder = {"dmgup", "speedup", "critchance", "multichance", "ADDCOIN",
-                                                   "healthup"};
+constexpr std::array<const char*, 6> kCardOrder = {"dmgup",       "speedup", "critchance",
+                                                   "multichance", "ADDCOIN", "healthup"};
 
 bool binds(const engine::Button& button, const std::string& op) {
   return std::any_of(button.onclick.begin(), button.onclick.end(),
@@ -198,8 +198,8 @@ void AutoPlayer::build(starter& battle) {
     return;
   }
   engine::Button* fight = fight_button(battle);
-  if (fight && fight->clickable() && press(fight->object(), kAfterPress, "fight at " +
-                                                                         std::to_string(battle.coins()) + " coins")) {
+  if (fight && fight->clickable() &&
+      press(fight->object(), kAfterPress, "fight at " + std::to_string(battle.coins()) + " coins")) {
     return;
   }
   wait(kAfterPress);

@@ -76,15 +76,15 @@ class AutoPlayer {
   size_t next_ = 0;
   int wait_frames_ = 0;
   int scene_ = -1;
-  bool in_battle_ = false;  // the scene seen last was a battle
-  uint64_t scene_frame_ = 0;     // the frame at which the open scene was first seen
+  bool in_battle_ = false;    // the scene seen last was a battle
+  uint64_t scene_frame_ = 0;  // the frame at which the open scene was first seen
   engine::Ref<starter> battle_;
   engine::Ref<ingame> hud_;
-  bool counted_end_ = false;     // this battle's end is in battles_finished_
-  bool chest_opened_ = false;    // in this build phase
+  bool counted_end_ = false;   // this battle's end is in battles_finished_
+  bool chest_opened_ = false;  // in this build phase
   int moves_this_phase_ = 0;
   int rerolls_this_phase_ = 0;
-  int idle_in_build_ = 0;        // decisions in a build phase that found nothing to do
+  int idle_in_build_ = 0;  // decisions in a build phase that found nothing to do
   std::vector<std::string> log_;
   std::vector<Placement> placements_;
   int battles_finished_ = 0;

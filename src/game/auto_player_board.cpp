@@ -20,9 +20,7 @@ bool contains(const std::vector<itemui*>& pieces, const itemui* piece) {
   return std::find(pieces.begin(), pieces.end(), piece) != pieces.end();
 }
 
-bool free_and_open(const tile& cell) {
-  return AutoPlayerBoard::takes_drop(cell) && !cell.filled && !cell.blocked;
-}
+bool free_and_open(const tile& cell) { return AutoPlayerBoard::takes_drop(cell) && !cell.filled && !cell.blocked; }
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/component_list.h"
-#include "engine/engine_types.h"
 #include "engine/core/reflection.h"
-#include "engine/data/scene_loader.h"
 #include "engine/core/world.h"
+#include "engine/data/scene_loader.h"
+#include "engine/engine_types.h"
+#include "game/component_list.h"
 
 namespace game {
 

@@ -36,10 +36,26 @@ std::array<int, deck::kSlots> deck::load_slots() {
 
 void deck::store_slot(int slot, int item) {
   switch (slot) {
-    case 0: levelLoader.Loaddeck1(); levelLoader.deck1 = item; levelLoader.Savedeck1(); break;
-    case 1: levelLoader.Loaddeck2(); levelLoader.deck2 = item; levelLoader.Savedeck2(); break;
-    case 2: levelLoader.Loaddeck3(); levelLoader.deck3 = item; levelLoader.Savedeck3(); break;
-    case 3: levelLoader.Loaddeck4(); levelLoader.deck4 = item; levelLoader.Savedeck4(); break;
+    case 0:
+      levelLoader.Loaddeck1();
+      levelLoader.deck1 = item;
+      levelLoader.Savedeck1();
+      break;
+    case 1:
+      levelLoader.Loaddeck2();
+      levelLoader.deck2 = item;
+      levelLoader.Savedeck2();
+      break;
+    case 2:
+      levelLoader.Loaddeck3();
+      levelLoader.deck3 = item;
+      levelLoader.Savedeck3();
+      break;
+    case 3:
+      levelLoader.Loaddeck4();
+      levelLoader.deck4 = item;
+      levelLoader.Savedeck4();
+      break;
     default: break;
   }
 }
@@ -93,7 +109,8 @@ void deck::checklevel() {
   levelLoader.LoadLevel();
   const int level = levelLoader.level;
   if (engine::GameObject* list = items.get()) {
-    for (int k = 1; k < list->child_count() && k <= level; ++k) meta::show(meta::child_of(list->child(k), kLockCover), false);
+    for (int k = 1; k < list->child_count() && k <= level; ++k)
+      meta::show(meta::child_of(list->child(k), kLockCover), false);
   }
   for (int k = 1; k < static_cast<int>(decks.size()) && k <= level; ++k) show_frame(k, true);
 }

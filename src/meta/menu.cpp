@@ -114,8 +114,7 @@ void menu::start() {
 
   meta::set_value(playerSlider, world().random().range(0.1f, 1.0f));
   if (engine::Slider* badge = playerSlider.get()) {
-    meta::write(meta::label_in(&badge->object()),
-                std::to_string(battle::saturating_add(levelLoader.level, 1)));
+    meta::write(meta::label_in(&badge->object()), std::to_string(battle::saturating_add(levelLoader.level, 1)));
   }
   updgem();
   updkey();
@@ -154,7 +153,8 @@ void menu::show_stage_name() {
 
 void menu::show_health() {
   levelLoader.Loadhp();
-  meta::write(healthtxt, battle::float_text(levelLoader.hp) + " >> " + battle::float_text(levelLoader.hp + kHealthStep));
+  meta::write(healthtxt,
+              battle::float_text(levelLoader.hp) + " >> " + battle::float_text(levelLoader.hp + kHealthStep));
 }
 
 // --- stages

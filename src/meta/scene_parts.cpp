@@ -24,9 +24,7 @@ void set_value(const engine::Ref<engine::Slider>& slider, float value) {
 
 engine::GameObject* child_of(const engine::ObjectRef& object, int index) { return child_of(object.get(), index); }
 
-engine::GameObject* child_of(engine::GameObject* object, int index) {
-  return object ? object->child(index) : nullptr;
-}
+engine::GameObject* child_of(engine::GameObject* object, int index) { return object ? object->child(index) : nullptr; }
 
 engine::Text* label_in(engine::GameObject* object) {
   return object ? object->in_children<engine::Text>(true) : nullptr;

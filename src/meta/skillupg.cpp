@@ -35,7 +35,8 @@ void skillupg::checkmoney() {
 void skillupg::show_skill(int skill) {
   const size_t k = static_cast<size_t>(skill) - 1;
   if (k < money.size()) {
-    meta::write(money[k], std::to_string(meta::stored_int(progress::skill_price_key(skill), progress::skill_price_seed(skill))));
+    meta::write(money[k],
+                std::to_string(meta::stored_int(progress::skill_price_key(skill), progress::skill_price_seed(skill))));
   }
   if (k >= level.size()) return;
   const int pips = std::min(meta::stored_int(progress::skill_key(skill), progress::skill_seed), kPips);

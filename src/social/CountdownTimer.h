@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/core/reflection.h"
 #include "engine/core/routine.h"
 #include "progress/level_loader.h"
-#include "engine/core/ref.h"
 
 namespace engine {
 class Image;

@@ -15,10 +15,10 @@ class MatchCustomer : public engine::Component {
  public:
   engine::Ref<engine::Shape> body;
   engine::Ref<engine::Shape> nametag;
-  engine::ObjectRef tray;                          // shown while the customer is at the counter
-  std::vector<engine::Ref<engine::Shape>> slots;   // a food's picture on the tray, pale until lit
-  std::vector<engine::Ref<engine::Shape>> marks;   // the same food lit, one per slot: the order's indicators
-  std::vector<int> order;                          // the food kind of each slot in use
+  engine::ObjectRef tray;                         // shown while the customer is at the counter
+  std::vector<engine::Ref<engine::Shape>> slots;  // a food's picture on the tray, pale until lit
+  std::vector<engine::Ref<engine::Shape>> marks;  // the same food lit, one per slot: the order's indicators
+  std::vector<int> order;                         // the food kind of each slot in use
 
   static void describe(engine::Describe<MatchCustomer>& d);
 };

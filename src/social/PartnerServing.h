@@ -12,8 +12,8 @@ class PartnerServing : public engine::Component {
  public:
   engine::Ref<ServingCounter> counter;
   engine::Ref<CountdownTimer> timer;
-  float fastest = 5;  // seconds between two customers, at least
-  float slowest = 9;  // and at most
+  float fastest = 5;    // seconds between two customers, at least
+  float slowest = 9;    // and at most
   float tapgap = 0.4f;  // seconds between two foods of an order
 
   static void describe(engine::Describe<PartnerServing>& d);

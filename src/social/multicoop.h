@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/core/reflection.h"
 #include "progress/level_loader.h"
-#include "engine/core/ref.h"
 
 namespace engine {
 class Image;

@@ -3,6 +3,8 @@
 namespace social {
 
 const std::array<std::string_view, kPartnerNameCount>& partner_names() {
+  // The names are a table, filled line by line.
+  // clang-format off
   static constexpr std::array<std::string_view, kPartnerNameCount> kNames = {
     "Wanderer42", "PixelPioneer1", "CyberStorm99", "NovaKnight21", "QuantumQuest", "Panda007",
     "StardustSprinter", "Lunar55", "NebulaNinja88", "CosmicCrafter", "Chris 12", "SolarSamurai34",
@@ -37,6 +39,7 @@ const std::array<std::string_view, kPartnerNameCount>& partner_names() {
     "StarStriker13", "QuantumCrusader19", "CyberSamurai88", "TechnoTerminator", "PhantomFury21",
     "SolarSentry45", "AstroArcher66", "CosmicChampionX", "EtherRider99", "NeonNovaKnight", "HoloHorizon34",
     "PixelPriestess", "NovaWarden55"};
+  // clang-format on
   return kNames;
 }
 

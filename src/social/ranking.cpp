@@ -42,7 +42,8 @@ std::vector<int> random_ranks(int trophies, int rows, engine::Random& random) {
 }
 
 int player_place(const std::vector<int>& sorted_ranks, int trophies) {
-  auto above = std::count_if(sorted_ranks.begin(), sorted_ranks.end(), [trophies](int count) { return count > trophies; });
+  auto above =
+      std::count_if(sorted_ranks.begin(), sorted_ranks.end(), [trophies](int count) { return count > trophies; });
   return 1 + static_cast<int>(above);
 }
 

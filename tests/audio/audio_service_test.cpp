@@ -97,7 +97,7 @@ TEST(AudioService, MusicLoopsOnceAndFollowsTheLevels) {
   rig.service.stop_music();
   rig.service.stop_music();  // nothing plays: nothing to tell the backend
   const std::vector<AudioRequest> expected = {
-      {Kind::Music, "music-battle", 0.4f}, {Kind::MusicGain, "", 0.2f}, {Kind::MusicGain, "", 0.0f},
+      {Kind::Music, "music-battle", 0.4f}, {Kind::MusicGain, "", 0.2f},       {Kind::MusicGain, "", 0.0f},
       {Kind::MusicGain, "", 0.2f},         {Kind::Music, "music-menu", 0.4f}, {Kind::StopMusic, "", 0.0f},
   };
   ASSERT_EQ(rig.requests().size(), expected.size());

@@ -59,10 +59,9 @@ TEST(SoundCatalogue, TheCommittedIndexNamesEverySoundTheGamePlays) {
   std::string error;
   auto catalogue = SoundCatalogue::parse(test_support::read_file(folder / "index.json"), &error);
   ASSERT_TRUE(catalogue) << error;
-  const char* effects[] = {"shot-blaster", "shot-lancer", "shot-arc", "shot-scatter", "shot-mortar",
-                           "shot-dynamo",  "hit",         "crit",     "enemy-death",  "coin",
-                           "purchase",     "place",       "merge",    "blocked",      "wave-warning",
-                           "victory",      "defeat",      "tap"};
+  const char* effects[] = {"shot-blaster", "shot-lancer", "shot-arc",     "shot-scatter", "shot-mortar", "shot-dynamo",
+                           "hit",          "crit",        "enemy-death",  "coin",         "purchase",    "place",
+                           "merge",        "blocked",     "wave-warning", "victory",      "defeat",      "tap"};
   for (const char* name : effects) {
     const SoundCatalogue::Sound* sound = catalogue->find(name);
     ASSERT_NE(sound, nullptr) << name;

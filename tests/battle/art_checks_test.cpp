@@ -22,8 +22,8 @@ std::string load_error(const std::string& components) {
   game::install_scene_checks();
   engine::World world(1);
   engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
-  const std::string scene = R"({"objects": [{"name": "Hud", "children": [{"name": "Thing", "components": [)" +
-                            components + "]}]}]}";
+  const std::string scene =
+      R"({"objects": [{"name": "Hud", "children": [{"name": "Thing", "components": [)" + components + "]}]}]}";
   try {
     loader.load_scene_text(scene, "scenes/art.json");
   } catch (const std::exception& problem) {
@@ -56,7 +56,9 @@ TEST(ArtChecks, AMissingIconOrSoundIsALoadingErrorNamingFileObjectAndField) {
 
 TEST(ArtChecks, IconsAndSoundsThatExistLoad) {
   EXPECT_EQ(load_error(R"({"type": "Shape", "icon": "coin"}, {"type": "Button", "sound": "merge"})"), "");
-  EXPECT_EQ(load_error(R"({"type": "RectTransform"}, {"type": "Image", "icon": "chest"}, {"type": "Button", "sound": ""})"), "");
+  EXPECT_EQ(
+      load_error(R"({"type": "RectTransform"}, {"type": "Image", "icon": "chest"}, {"type": "Button", "sound": ""})"),
+      "");
 }
 
 // Templates load when a scene first asks for them; the committed ones are held to the same rule here.

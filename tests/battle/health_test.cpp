@@ -23,10 +23,8 @@ struct HitCase {
 
 TEST_F(Health, HitsLowerTheBaseAndTheBar) {
   const HitCase cases[] = {
-      {"one walker", 75, 1, 0, 74, "74", 0},
-      {"three projectiles", 75, 0, 3, 75 - 3 * 0.35f, "73", 0},
-      {"projectile past zero", 0.3f, 0, 1, 0, "0", 1},
-      {"hits after defeat", 0.3f, 2, 2, 0, "0", 1},
+      {"one walker", 75, 1, 0, 74, "74", 0},           {"three projectiles", 75, 0, 3, 75 - 3 * 0.35f, "73", 0},
+      {"projectile past zero", 0.3f, 0, 1, 0, "0", 1}, {"hits after defeat", 0.3f, 2, 2, 0, "0", 1},
       {"walker exactly to zero", 1, 1, 0, 0, "0", 1},
   };
   for (const HitCase& c : cases) {
@@ -99,7 +97,7 @@ TEST_F(Health, CoinsStopAtTheEndsOfTheirRange) {
     bool add;
     int coin;
     int result;
-  } cases[] = {{20, true, INT_MAX, INT_MAX}, {0, true, INT_MAX, INT_MAX},     {20, false, INT_MIN, INT_MAX},
+  } cases[] = {{20, true, INT_MAX, INT_MAX},  {0, true, INT_MAX, INT_MAX},  {20, false, INT_MIN, INT_MAX},
                {-5, false, INT_MAX, INT_MIN}, {INT_MIN, true, -1, INT_MIN}, {20, false, 25, -5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.start << (c.add ? " + " : " - ") << c.coin);

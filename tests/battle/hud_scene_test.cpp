@@ -79,7 +79,8 @@ TEST_F(HudScene, EveryOfferSitsWhollyOnScreenAndClearOfTheButtons) {
   const engine::Screen& screen = world.service<engine::Screen>();
   std::vector<Box> buttons;
   for (const char* name : {"Reroll", "Fight"}) {
-    engine::ScreenRect r = at(std::string("/Main Camera/Canvas/BuildPanel/") + name).get<engine::RectTransform>()->screen_rect();
+    engine::ScreenRect r =
+        at(std::string("/Main Camera/Canvas/BuildPanel/") + name).get<engine::RectTransform>()->screen_rect();
     buttons.push_back({r.x, r.y, r.x + r.width, r.y + r.height});
   }
   std::vector<engine::Template> offers = battle->itemp2;

@@ -8,9 +8,23 @@
 namespace {
 
 TEST(NumberText, ThePrintfPathWritesWhatToCharsWrites) {
-  const float cases[] = {0.0f, 75.0f, 80.0f, 100.0f, 1000.0f, 73.95f, 75.0f - 3 * 0.35f, 0.35f, 0.05f, -0.05f,
-                         1e-7f, 12345678.0f, 1e10f, 3.4028235e38f, -250.5f,
-                         std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  const float cases[] = {0.0f,
+                         75.0f,
+                         80.0f,
+                         100.0f,
+                         1000.0f,
+                         73.95f,
+                         75.0f - 3 * 0.35f,
+                         0.35f,
+                         0.05f,
+                         -0.05f,
+                         1e-7f,
+                         12345678.0f,
+                         1e10f,
+                         3.4028235e38f,
+                         -250.5f,
+                         std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
   for (float value : cases) {
     SCOPED_TRACE(value);
     EXPECT_EQ(battle::float_text_printf(value), battle::float_text(value));

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
-#include "engine/core/world.h"
 #include "engine/core/data_error.h"
+#include "engine/core/world.h"
 #include "game/game.h"
 #include "support/scene_checks.h"
 #include "support/scoped_prefs.h"

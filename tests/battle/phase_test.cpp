@@ -101,8 +101,8 @@ struct TutorialCase {
 
 TEST_F(Phases, TheTutorialCounterMovesOnlyAtItsSteps) {
   const TutorialCase cases[] = {
-      {3, true, 4, true, false},   {1, true, 1, false, false},  {50, true, 50, false, false},
-      {1, false, 2, false, true},  {2, false, 2, false, false}, {4, false, 4, false, false},
+      {3, true, 4, true, false},  {1, true, 1, false, false},  {50, true, 50, false, false},
+      {1, false, 2, false, true}, {2, false, 2, false, false}, {4, false, 4, false, false},
   };
   for (const TutorialCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "tut " << c.before << (c.fight ? " fight" : " stopfight"));

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "battle/ingame.h"
+#include "battle/starter.h"
+#include "battle/wavegen.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "game/game.h"
-#include "battle/starter.h"
-#include "battle/wavegen.h"
 #include "support/battle_player.h"
 #include "support/scoped_prefs.h"
 

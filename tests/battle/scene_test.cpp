@@ -13,12 +13,12 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/pointer_gestures.h"
+#include "engine/physics/collider.h"
 #include "engine/store/preference_store.h"
 #include "game/game.h"
 #include "support/scene_checks.h"
 #include "support/scoped_prefs.h"
 #include "support/types.h"
-#include "engine/physics/collider.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ namespace {
 
 struct BadWaves {
   const char* name;
-  const char* fields;  // the wave generator's, as a scene writes them
+  const char* fields;   // the wave generator's, as a scene writes them
   const char* message;  // empty when the data is sound
 };
 
@@ -53,8 +53,8 @@ TEST(WaveData, EveryPlayedWaveNeedsATemplateAndABattleOneToTenWaves) {
       {"sound", R"("totalwaves": 2, "wave1num": 3, "wave1gen": ["$templates/enemy.json"], "wave2num": 1,
                    "wave2gen": ["$templates/enemy.json"])",
        ""},
-      {"a wave of none needs no template",
-       R"("totalwaves": 2, "wave1num": 3, "wave1gen": ["$templates/enemy.json"])", ""},
+      {"a wave of none needs no template", R"("totalwaves": 2, "wave1num": 3, "wave1gen": ["$templates/enemy.json"])",
+       ""},
       {"waves past the last are not played",
        R"("totalwaves": 1, "wave1num": 1, "wave1gen": ["$templates/enemy.json"], "wave4num": 5)", ""},
       {"a played wave without templates",

@@ -21,14 +21,12 @@ class Waves : public BattleWorld {
     return {&root, name};
   }
   void give_wave(int wave, int count, float delay, int kinds = 1, const engine::Template& only = {}) {
-    static constexpr int wavegen::*kCounts[] = {&wavegen::wave1num, &wavegen::wave2num, &wavegen::wave3num,
-                                                &wavegen::wave4num, &wavegen::wave5num, &wavegen::wave6num,
-                                                &wavegen::wave7num, &wavegen::wave8num, &wavegen::wave9num,
-                                                &wavegen::wave10num};
-    static constexpr float wavegen::*kDelays[] = {&wavegen::wave1delay, &wavegen::wave2delay, &wavegen::wave3delay,
-                                                  &wavegen::wave4delay, &wavegen::wave5delay, &wavegen::wave6delay,
-                                                  &wavegen::wave7delay, &wavegen::wave8delay, &wavegen::wave9delay,
-                                                  &wavegen::wave10delay};
+    static constexpr int wavegen::*kCounts[] = {
+        &wavegen::wave1num, &wavegen::wave2num, &wavegen::wave3num, &wavegen::wave4num, &wavegen::wave5num,
+        &wavegen::wave6num, &wavegen::wave7num, &wavegen::wave8num, &wavegen::wave9num, &wavegen::wave10num};
+    static constexpr float wavegen::*kDelays[] = {
+        &wavegen::wave1delay, &wavegen::wave2delay, &wavegen::wave3delay, &wavegen::wave4delay, &wavegen::wave5delay,
+        &wavegen::wave6delay, &wavegen::wave7delay, &wavegen::wave8delay, &wavegen::wave9delay, &wavegen::wave10delay};
     static constexpr std::vector<engine::Template> wavegen::*kTemplates[] = {
         &wavegen::wave1gen, &wavegen::wave2gen, &wavegen::wave3gen, &wavegen::wave4gen, &wavegen::wave5gen,
         &wavegen::wave6gen, &wavegen::wave7gen, &wavegen::wave8gen, &wavegen::wave9gen, &wavegen::wave10gen};
@@ -257,8 +255,8 @@ struct RateCase {
 
 TEST(WaveRate, ComesFromTheStoredProgressAtSetUp) {
   const RateCase cases[] = {
-      {0, 0, 0.1f, 0},  {11, 0, 0.1f, 0},  {12, 0, 0.1f * 1.02f, 0}, {21, 2, 0.1f * 1.2f * 0.7f, 0},
-      {0, 1, 0.1f, 1},  {0, 2, 0.07f, 0},  {0, 3, 0.1f, 3},
+      {0, 0, 0.1f, 0}, {11, 0, 0.1f, 0}, {12, 0, 0.1f * 1.02f, 0}, {21, 2, 0.1f * 1.2f * 0.7f, 0},
+      {0, 1, 0.1f, 1}, {0, 2, 0.07f, 0}, {0, 3, 0.1f, 3},
   };
   for (const RateCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "flevel " << c.flevel << " lost " << c.lost);

@@ -120,7 +120,8 @@ itemui& BoardWorld::make_piece(GameObject& parent, const std::string& name, Vec3
   piece.joinp = &hint;
   GameObject& tag = child(o, "PriceTag");
   piece.pricetext = &child(tag, "Price").add_component<engine::Text>();
-  for (int level = 1; level <= 4; ++level) piece.levels.emplace_back(&child(o, "Level" + std::to_string(level), level == 1));
+  for (int level = 1; level <= 4; ++level)
+    piece.levels.emplace_back(&child(o, "Level" + std::to_string(level), level == 1));
   return piece;
 }
 

@@ -50,7 +50,7 @@ class BoardWorld : public ::testing::Test {
   itemui& offer_piece(engine::Vec3 at, std::vector<int> prices);
   // A group offer; member k stands at offsets[k] from the leader, with its own connectors.
   engine::GameObject& offer_group(HexCoord over, const std::vector<std::vector<int>>& member_branches,
-                                    const std::vector<HexCoord>& offsets, std::vector<int> prices);
+                                  const std::vector<HexCoord>& offsets, std::vector<int> prices);
 
   // Runs the set-up of everything created so far (0.2 s, then 0.2 s for group prices).
   void settle();

@@ -209,8 +209,8 @@ TEST_F(DragTest, MergingAnOfferChargesItsPrice) {
 TEST_F(DragTest, PlacementsAndMergesDriveTheTutorialAtItsSteps) {
   GameObject& hand_object = world.create("Hand");
   auto& hand = hand_object.add_component<engine::Animator>();
-  hand.states = engine::read_animator_states(engine::Json::parse(
-      R"([{"name": "handfightbtn", "length": 1}, {"name": "handtut2", "length": 1}])"));
+  hand.states = engine::read_animator_states(
+      engine::Json::parse(R"([{"name": "handfightbtn", "length": 1}, {"name": "handtut2", "length": 1}])"));
   battle->hand = &hand;
   GameObject& fight_object = world.create("Fight");
   auto& fight = fight_object.add_component<engine::Button>();
@@ -223,8 +223,11 @@ TEST_F(DragTest, PlacementsAndMergesDriveTheTutorialAtItsSteps) {
     bool opens_fight;
     bool locks_target;
     int tut_after;
-  } cases[] = {{1, false, true, false, 1}, {3, false, true, false, 3}, {2, false, false, false, 2},
-               {2, true, false, true, 3},  {1, true, false, false, 1}};
+  } cases[] = {{1, false, true, false, 1},
+               {3, false, true, false, 3},
+               {2, false, false, false, 2},
+               {2, true, false, true, 3},
+               {1, true, false, false, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "tut " << c.tut << (c.merge ? " merge" : " place"));
     set_tut(c.tut);

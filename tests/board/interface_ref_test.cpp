@@ -27,9 +27,7 @@ std::string with(std::string text, const std::string& key, const std::string& va
 
 class InterfaceRefTest : public ::testing::Test {
  protected:
-  InterfaceRefTest() {
-    test_support::register_types();
-  }
+  InterfaceRefTest() { test_support::register_types(); }
 
   // The load's error message, or "" when it loads.
   std::string load(const std::string& starter, const std::string& generator) {

@@ -34,8 +34,11 @@ TEST_F(NetworkTest, TheAttackWalkReachesAPieceThreeLinksAwayAfterThreeSeconds) {
   struct Step {
     float at;
     bool a, b, c;
-  } steps[] = {{0.95f, false, false, false}, {1.05f, true, false, false}, {2.05f, true, true, false},
-               {2.95f, true, true, false},   {3.05f, true, true, true}};
+  } steps[] = {{0.95f, false, false, false},
+               {1.05f, true, false, false},
+               {2.05f, true, true, false},
+               {2.95f, true, true, false},
+               {3.05f, true, true, true}};
   float elapsed = 0;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.at);
@@ -50,8 +53,8 @@ TEST_F(NetworkTest, TheAttackWalkReachesAPieceThreeLinksAwayAfterThreeSeconds) {
 TEST_F(NetworkTest, LinksNeedOneConnectorOnEitherSide) {
   lay_board({{0, 0}, {0, 1}, {1, 0}, {-1, 1}}, {kTopRight});
   itemui& pointing_away = place_piece({1, 0}, {{kBotRight}});  // reached by the core's connector
-  itemui& pointing_in = place_piece({-1, 1}, {{kBotRight}});    // its own connector faces the core
-  itemui& unlinked = place_piece({0, 1}, {{kTop}});             // beside both, facing neither
+  itemui& pointing_in = place_piece({-1, 1}, {{kBotRight}});   // its own connector faces the core
+  itemui& unlinked = place_piece({0, 1}, {{kTop}});            // beside both, facing neither
   settle();
   start_fight();
   run(5);

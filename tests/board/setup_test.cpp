@@ -7,8 +7,8 @@
 #include "board/direction.h"
 #include "board/variant_choice.h"
 #include "board_world.h"
-#include "engine/input/pointer_gestures.h"
 #include "engine/core/random.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/ui/text.h"
 
 namespace board_test {
@@ -107,8 +107,7 @@ TEST_F(SetupTest, BadVariantDataNeverCrashesAndLeavesTheStoredValues) {
 
 TEST_F(SetupTest, AGroupLeaderShowsTheWholePriceAndMembersKeepTheirOwn) {
   set_allowed({0});
-  engine::GameObject& holder =
-      offer_group({0, 0}, {{}, {}, {}}, {{0, 0}, {0, 1}, {1, 0}}, {10, 20, 30});
+  engine::GameObject& holder = offer_group({0, 0}, {{}, {}, {}}, {{0, 0}, {0, 1}, {1, 0}}, {10, 20, 30});
   settle();
   itemui& leader = *holder.child(0)->get<itemui>();
   EXPECT_EQ(leader.totalprice, 60);

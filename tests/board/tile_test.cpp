@@ -12,9 +12,9 @@
 
 namespace {
 
-using test_support::HexCoord;
 using engine::GameObject;
 using engine::World;
+using test_support::HexCoord;
 
 TEST(HexLayout, NeighboursAreMutualAndMissingAtTheEdge) {
   World world;

@@ -25,8 +25,8 @@ class CardsTest : public CombatWorld {
     cards->cardprog = progress;
     GameObject& panel_object = world.create("Cards", &hud);
     panel = &panel_object.add_component<engine::Animator>();
-    panel->states = engine::read_animator_states(engine::Json::parse(
-        R"([{"name": "pagescale", "length": 0.3}, {"name": "scaledown", "length": 0.3}])"));
+    panel->states = engine::read_animator_states(
+        engine::Json::parse(R"([{"name": "pagescale", "length": 0.3}, {"name": "scaledown", "length": 0.3}])"));
     panel_object.set_active(false);
     cards->upgenab = panel;
     for (int i = 0; i < 5; ++i) {

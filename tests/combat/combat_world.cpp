@@ -35,7 +35,8 @@ CombatWorld::CombatWorld() {
   // As the battle scene has it: player projectiles (9) meet enemies (8) only, enemy projectiles (10)
   // the base (0) only, and enemies meet neither each other nor those of their own side.
   auto& physics = world.service<engine::Physics>();
-  for (auto [a, b] : {std::pair{9, 9}, {9, 0}, {9, 10}, {8, 8}, {8, 10}, {10, 10}}) physics.set_layers_meet(a, b, false);
+  for (auto [a, b] : {std::pair{9, 9}, {9, 0}, {9, 10}, {8, 8}, {8, 10}, {10, 10}})
+    physics.set_layers_meet(a, b, false);
   world.step();
 }
 

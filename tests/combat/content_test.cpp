@@ -33,11 +33,10 @@ TEST_F(ContentTest, EveryEnemyHasWhatItsDeathAndItsHitsShow) {
     const char* name;
     bool fly, fly_idle, ranged;
   };
-  const Case cases[] = {{"grunt", false, false, false},  {"scout", false, false, false},
-                        {"brute", false, false, false},  {"bat", true, true, false},
-                        {"wisp", true, false, false},    {"spitter", false, false, true},
-                        {"warlord", false, false, false}, {"colossus", false, false, false},
-                        {"twins", false, false, false}};
+  const Case cases[] = {
+      {"grunt", false, false, false},   {"scout", false, false, false},    {"brute", false, false, false},
+      {"bat", true, true, false},       {"wisp", true, false, false},      {"spitter", false, false, true},
+      {"warlord", false, false, false}, {"colossus", false, false, false}, {"twins", false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameObject& o = copy(std::string("enemy_") + c.name + ".json");
@@ -63,7 +62,8 @@ TEST_F(ContentTest, EveryEnemyHasWhatItsDeathAndItsHitsShow) {
       ASSERT_TRUE(label);
       auto* animator = label->object().get<engine::Animator>();
       ASSERT_NE(animator, nullptr);
-      for (const char* state : {"dmganim", "dmganim1", "dmganim2"}) EXPECT_NE(animator->states.find(state), nullptr) << state;
+      for (const char* state : {"dmganim", "dmganim1", "dmganim2"})
+        EXPECT_NE(animator->states.find(state), nullptr) << state;
     }
     ASSERT_TRUE(unit->crit);
     auto* marker = unit->crit->get<engine::Animator>();

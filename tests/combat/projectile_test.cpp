@@ -20,9 +20,7 @@ class ProjectileTest : public CombatWorld {
  protected:
   static constexpr float kHealth = 1000;
   float taken(const enemy& unit) const { return kHealth - unit.hp; }
-  static bool crit_shown(const enemy& unit) {
-    return unit.crit->get<engine::Animator>()->current_state() == "crit";
-  }
+  static bool crit_shown(const enemy& unit) { return unit.crit->get<engine::Animator>()->current_state() == "crit"; }
 };
 
 TEST_F(ProjectileTest, TheDeckUpgradeRaisesTheDamageByATenthALevelAboveOne) {
@@ -33,8 +31,8 @@ TEST_F(ProjectileTest, TheDeckUpgradeRaisesTheDamageByATenthALevelAboveOne) {
   };
   // A level below 1 is never written by the game; stored, it takes nothing away.
   const float highest = 2 + 2 * float((2147483647.0 - 1) * 0.1);
-  const Case cases[] = {{nullptr, 0, 2},   {"upg13", 1, 2},  {"upg13", 4, 2.6f},
-                        {"upg12", 4, 2},   {"upg13", -7, 2}, {"upg13", 2147483647, highest}};
+  const Case cases[] = {{nullptr, 0, 2}, {"upg13", 1, 2},  {"upg13", 4, 2.6f},
+                        {"upg12", 4, 2}, {"upg13", -7, 2}, {"upg13", 2147483647, highest}};
   for (const Case& c : cases) {
     test_support::ScopedPrefs fresh;
     if (c.stored) store(c.stored, c.level);

@@ -6,20 +6,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <string>
 
-#include "game/game.h"
 #include "backends/sdl/mesh.h"
 #include "backends/sdl/offscreen.h"
-#include "engine/draw/drawing.h"
 #include "engine/core/world.h"
+#include "engine/draw/drawing.h"
+#include "game/game.h"
 
 namespace {
 
@@ -45,9 +45,7 @@ Outcome run(const std::string& arguments, const std::string& environment = "") {
   return outcome;
 }
 
-bool scene_exists(int scene) {
-  return fs::exists(fs::path(game::asset_dir()) / game::scene_file(scene));
-}
+bool scene_exists(int scene) { return fs::exists(fs::path(game::asset_dir()) / game::scene_file(scene)); }
 
 // The scene the window tests open: the battle, where there is a board to drag on, else the first one.
 int playable_scene() {
@@ -81,10 +79,19 @@ class DesktopProgram : public ::testing::Test {
 };
 
 TEST_F(DesktopProgram, BadArgumentsGiveAMessageAndExitCodeTwo) {
-  const char* cases[] = {"--bogus",          "--seed",          "--seed ten",         "--scene -1",
-                         "--run 5",          "--exit-after -3", "--screenshot",       "--script /nonexistent/s.json",
-                         "--data-dir",       "--scene 97 --screenshot " "/tmp/never.png",
-                         "--assets",         "--assets /nonexistent/assets"};
+  const char* cases[] = {"--bogus",
+                         "--seed",
+                         "--seed ten",
+                         "--scene -1",
+                         "--run 5",
+                         "--exit-after -3",
+                         "--screenshot",
+                         "--script /nonexistent/s.json",
+                         "--data-dir",
+                         "--scene 97 --screenshot "
+                         "/tmp/never.png",
+                         "--assets",
+                         "--assets /nonexistent/assets"};
   for (const char* arguments : cases) {
     Outcome outcome = run(arguments, "SDL_VIDEODRIVER=dummy");
     EXPECT_EQ(outcome.exit_code, 2) << arguments << "\n" << outcome.output;
@@ -250,7 +257,8 @@ TEST_F(DesktopWindow, OpensPlaysAScriptAndKeepsProgress) {
   Outcome first = run_window(R"([
       {"advance": 0.2},
       {"pointer": {"down": [360, 300]}}, {"pointer": {"move": [380, 420]}}, {"pointer": {"up": [380, 420]}},
-      {"key": "Space"},)" + drag + R"(
+      {"key": "Space"},)" + drag +
+                                 R"(
       {"set": {"prefs.level": 3}},
       {"expect": {"prefs.level": 3}}
     ])",

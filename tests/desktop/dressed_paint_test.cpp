@@ -67,7 +67,8 @@ TEST_F(DressedPaint, AGradientRunsFromTheTopColourToTheFillDownTheShape) {
     const char* name;
     Kind kind;
   };
-  for (Case test : {Case{"rounded rect", Kind::RoundedRect}, Case{"circle", Kind::Circle}, Case{"hexagon", Kind::Polygon}}) {
+  for (Case test :
+       {Case{"rounded rect", Kind::RoundedRect}, Case{"circle", Kind::Circle}, Case{"hexagon", Kind::Polygon}}) {
     DrawList list = square_list();
     DrawCommand& c = box(list, {20, 20, 160, 160}, kBottom);
     c.kind = test.kind;

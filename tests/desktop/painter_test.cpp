@@ -156,7 +156,7 @@ TEST_F(PainterTest, TextShowsInItsColourAboveTheBaseline) {
   }
   EXPECT_GT(lit_above, 200);
   EXPECT_NEAR(leftmost + rightmost, 200, 4);  // centred on x = 100
-  EXPECT_EQ(lit_below, 0);  // capital H sits on the baseline
+  EXPECT_EQ(lit_below, 0);                    // capital H sits on the baseline
 }
 
 TEST(Fonts, AMissingFontIsNamedAndTextIsLeftOut) {

@@ -151,11 +151,12 @@ TEST(SpriteCache, RefusesSizesItCannotHoldAndDropsTheOldestOverBudget) {
 class IconCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test_support::write_file(dir_ / "half.svg",
-                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">)"
-                             R"(<path fill="#fff" d="M0 0h256v512H0z"/></svg>)");
+    test_support::write_file(
+        dir_ / "half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">)"
+                           R"(<path fill="#fff" d="M0 0h256v512H0z"/></svg>)");
     test_support::write_file(dir_ / "broken.svg", "this is not an image");
-    test_support::write_file(dir_ / "garbled.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512"><path d="M)");
+    test_support::write_file(dir_ / "garbled.svg",
+                             R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512"><path d="M)");
   }
   test_support::TempDir dir_;
   Canvas canvas_{64, 64};
@@ -195,8 +196,8 @@ TEST_F(IconCacheTest, SizesRoundUpToStepsAndTheOldestRastersGoOverBudget) {
     float pixels;
     int size;
   };
-  const Case cases[] = {{0, 8}, {-3, 8}, {1, 8}, {8, 8}, {8.1f, 16}, {64, 64}, {65, 80},
-                        {250, 256}, {257, 288}, {5000, hb::IconCache::kMaxSize}};
+  const Case cases[] = {{0, 8},   {-3, 8},  {1, 8},     {8, 8},     {8.1f, 16},
+                        {64, 64}, {65, 80}, {250, 256}, {257, 288}, {5000, hb::IconCache::kMaxSize}};
   for (const Case& c : cases) EXPECT_EQ(hb::IconCache::size_step(c.pixels), c.size) << c.pixels;
 
   hb::IconCache cache(*canvas_.renderer, dir_.path(), 3 * 64 * 64 * 4);

@@ -53,7 +53,10 @@ TEST_F(AssetLookup, TheFirstPlaceWithScenesIsTaken) {
       {"beside the program", {"bin/assets"}, {}, "bin/assets"},
       {"installed", {"share/hexbastion/assets"}, {}, "share/hexbastion/assets"},
       {"beside before installed", {"bin/assets", "share/hexbastion/assets"}, {}, "bin/assets"},
-      {"a folder without scenes is passed over", {"share/hexbastion/assets"}, {"bin/assets"}, "share/hexbastion/assets"},
+      {"a folder without scenes is passed over",
+       {"share/hexbastion/assets"},
+       {"bin/assets"},
+       "share/hexbastion/assets"},
       {"nothing of its own: the source tree's", {}, {"bin/assets"}, ""},
   };
   for (const Case& c : cases) {

@@ -33,9 +33,7 @@ struct FrameLog : engine::Component {
 
 class Player : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    engine::TypeRegistry::global().add<Marker>("testmarker");
-  }
+  static void SetUpTestSuite() { engine::TypeRegistry::global().add<Marker>("testmarker"); }
   void SetUp() override {
     engine::GameObject& eye = world.create("Main Camera");
     eye.tag = "MainCamera";
@@ -73,8 +71,8 @@ TEST_F(Player, AnAdvanceTakesTheWholeFramesNearestItsSeconds) {
     float frame;
     int frames;
   };
-  const Case cases[] = {{0, 1 / 60.0f, 0},   {0.5, 1 / 60.0f, 30}, {0.6, 1 / 60.0f, 36}, {0.5, 1 / 30.0f, 15},
-                        {0.1, 0.03f, 3},     {1, 0.25f, 4},        {0.01, 1 / 60.0f, 1}, {0.005, 1 / 60.0f, 0}};
+  const Case cases[] = {{0, 1 / 60.0f, 0}, {0.5, 1 / 60.0f, 30}, {0.6, 1 / 60.0f, 36}, {0.5, 1 / 30.0f, 15},
+                        {0.1, 0.03f, 3},   {1, 0.25f, 4},        {0.01, 1 / 60.0f, 1}, {0.005, 1 / 60.0f, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.seconds) + " s at " + std::to_string(c.frame));
     EXPECT_EQ(play(R"([{"advance": )" + std::to_string(c.seconds) + "}]", c.frame), c.frames);

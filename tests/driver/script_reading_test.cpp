@@ -14,9 +14,9 @@ namespace {
 
 // One table for "--set KEY=VALUE" and a script's {"set": {"prefs.KEY": VALUE}}: the key's kind decides.
 struct PrefCase {
-  const char* text;  // KEY=VALUE
+  const char* text;                                            // KEY=VALUE
   std::optional<std::variant<int, float, std::string>> value;  // nothing: refused
-  const char* message = "";  // how a refusal starts
+  const char* message = "";                                    // how a refusal starts
 };
 
 const PrefCase kPrefCases[] = {
@@ -101,7 +101,8 @@ TEST(MemberPaths, Forms) {
   EXPECT_TRUE(k->query.object_path.empty());
   auto pref = driver::parse_member_path("prefs.gem", &error);
   ASSERT_TRUE(pref && pref->is_pref);
-  for (const char* bad : {"", "prefs.", "/Battle", "/Battle#starter", "#.x", "#tile@x.filled", "Battle#starter.fight"}) {
+  for (const char* bad :
+       {"", "prefs.", "/Battle", "/Battle#starter", "#.x", "#tile@x.filled", "Battle#starter.fight"}) {
     EXPECT_FALSE(driver::parse_member_path(bad, &error)) << bad;
   }
 }

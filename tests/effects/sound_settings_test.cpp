@@ -49,10 +49,18 @@ TEST_F(SettingsPanel, StepsAreHeardShownAndKeptWithinTheirRange) {
       {"music softer", [](SoundSettings& s) { s.softer(2); }, 1, 1, 0.5f, "50%"},
       {"music back up", [](SoundSettings& s) { s.louder(2); }, 1, 1, 0.6f, "60%"},
       {"master above full stays full", [](SoundSettings& s) { s.louder(0); }, 1, 1, 0.6f, "60%"},
-      {"effects down twice", [](SoundSettings& s) { s.softer(1); s.softer(1); }, 1, 0.8f, 0.6f, "60%"},
+      {"effects down twice",
+       [](SoundSettings& s) {
+         s.softer(1);
+         s.softer(1);
+       },
+       1, 0.8f, 0.6f, "60%"},
       {"an unknown channel changes nothing", [](SoundSettings& s) { s.softer(7); }, 1, 0.8f, 0.6f, "60%"},
       {"music to silence and no lower",
-       [](SoundSettings& s) { for (int i = 0; i < 9; ++i) s.softer(2); }, 1, 0.8f, 0, "0%"},
+       [](SoundSettings& s) {
+         for (int i = 0; i < 9; ++i) s.softer(2);
+       },
+       1, 0.8f, 0, "0%"},
   };
   for (const Case& test : cases) {
     test.press(*settings);

@@ -4,9 +4,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_json.h"
-#include "engine/engine_types.h"
-#include "engine/data/scene_loader.h"
 #include "engine/core/world.h"
+#include "engine/data/scene_loader.h"
+#include "engine/engine_types.h"
 
 using namespace engine;
 
@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{R"([{"name": "a", "tracks": {}}])", "tracks: expected a list"},
         BadData{R"([{"name": "a", "tracks": [{"property": "size", "keys": []}]}])", "track 0: property must be one of"},
         BadData{R"([{"name": "a", "tracks": [{"keys": []}]}])", "track 0: needs a property"},
-        BadData{R"([{"name": "a", "tracks": [{"property": "scale"}]}])", "track 0 (scale): needs a list of at least one key"},
+        BadData{R"([{"name": "a", "tracks": [{"property": "scale"}]}])",
+                "track 0 (scale): needs a list of at least one key"},
         BadData{R"([{"name": "a", "tracks": [{"property": "offset", "keys": [{"time": 0, "value": [1, 2]}]}]}])",
                 "track 0 (offset): key 0: value: expected [x, y, z]"},
         BadData{R"([{"name": "a", "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 1e39}]}]}])",
@@ -49,18 +50,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected true or false"},
         BadData{R"([{"name": "a", "tracks": [{"property": "color", "keys": [{"time": 0, "value": "#ZZZ"}]}]}])",
                 "not a colour"},
-        BadData{R"([{"name": "a", "tracks": [{"property": "alpha", "keys": [{"value": 1}]}]}])", "needs a time and a value"},
-        BadData{R"([{"name": "a", "tracks": [{"property": "alpha", "keys": [{"time": 1, "value": 1}, {"time": 0.5, "value": 0}]}]}])",
-                "key 1: keys must be in time order"},
-        BadData{R"([{"name": "a", "length": 0.3, "tracks": [{"property": "alpha", "keys": [{"time": 0.5, "value": 1}]}]}])",
-                "track 0 has a key at 0.5 s, past the clip's length of 0.3 s"},
-        BadData{R"([{"name": "a", "tracks": [{"target": "../Up", "property": "alpha", "keys": [{"time": 0, "value": 1}]}]}])",
-                "must name a descendant"},
-        BadData{R"([{"name": "a", "tracks": [{"target": "Body//Glow", "property": "alpha", "keys": [{"time": 0, "value": 1}]}]}])",
-                "must name a descendant"},
+        BadData{R"([{"name": "a", "tracks": [{"property": "alpha", "keys": [{"value": 1}]}]}])",
+                "needs a time and a value"},
+        BadData{
+            R"([{"name": "a", "tracks": [{"property": "alpha", "keys": [{"time": 1, "value": 1}, {"time": 0.5, "value": 0}]}]}])",
+            "key 1: keys must be in time order"},
+        BadData{
+            R"([{"name": "a", "length": 0.3, "tracks": [{"property": "alpha", "keys": [{"time": 0.5, "value": 1}]}]}])",
+            "track 0 has a key at 0.5 s, past the clip's length of 0.3 s"},
+        BadData{
+            R"([{"name": "a", "tracks": [{"target": "../Up", "property": "alpha", "keys": [{"time": 0, "value": 1}]}]}])",
+            "must name a descendant"},
+        BadData{
+            R"([{"name": "a", "tracks": [{"target": "Body//Glow", "property": "alpha", "keys": [{"time": 0, "value": 1}]}]}])",
+            "must name a descendant"},
         BadData{R"([{"name": "a", "transitions": [{"to": "b", "bool": "x"}]}])", "transition to \"b\": no such state"},
         BadData{R"([{"name": "a", "transitions": [{"to": "a"}]}])", "needs a condition"},
-        BadData{R"([{"name": "a", "transitions": [{"to": "a", "trigger": "t", "equals": false}]}])", "\"equals\" needs a \"bool\""},
+        BadData{R"([{"name": "a", "transitions": [{"to": "a", "trigger": "t", "equals": false}]}])",
+                "\"equals\" needs a \"bool\""},
         BadData{R"([{"name": "a", "transitions": "b"}])", "transitions: expected a list"},
         BadData{R"([{"name": "a", "entry": true}, {"name": "b", "entry": true}])", "are both marked as the entry"}));
 
@@ -102,8 +109,8 @@ TEST(AnimatorData, TheReflectedFieldRefusesBadStatesSoTheLoaderCanSayWhere) {
 
 std::string load(World& world, const std::string& components) {
   register_engine_types(world.types());
-  std::string scene = R"({"objects": [{"name": "Coin", "children": [{"name": "Glow"}], "components": [)" +
-                      components + "]}]}";
+  std::string scene =
+      R"({"objects": [{"name": "Coin", "children": [{"name": "Glow"}], "components": [)" + components + "]}]}";
   try {
     SceneLoader(world, AssetReader("/nonexistent")).load_scene_text(scene, "scenes/menu.json");
   } catch (const DataError& e) {
@@ -116,7 +123,8 @@ TEST(AnimatorData, StatesLoadFromASceneFileAndBadOnesAreReportedWithTheirPlace) 
   TypeRegistry types;
   World world{1, types};
   ASSERT_EQ(load(world, R"({"type": "Animator", "states": [{"name": "scale", "entry": true, "tracks": [
-      {"target": "Glow", "property": "active", "keys": [{"time": 0, "value": false}]}]}]})"), "");
+      {"target": "Glow", "property": "active", "keys": [{"time": 0, "value": false}]}]}]})"),
+            "");
   GameObject* coin = world.find_path("/Coin");
   ASSERT_NE(coin, nullptr);
   EXPECT_EQ(coin->get<Animator>()->current_state(), "scale");

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/engine_types.h"
-#include "engine/draw/tintable.h"
 #include "engine/core/world.h"
+#include "engine/draw/tintable.h"
+#include "engine/engine_types.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/engine_types.h"
-#include "engine/data/scene_loader.h"
-#include "engine/ui/binding.h"
 #include "engine/core/world.h"
+#include "engine/data/scene_loader.h"
+#include "engine/engine_types.h"
+#include "engine/ui/binding.h"
 
 using namespace engine;
 

@@ -60,7 +60,7 @@ TEST_F(DrawScene, ASmallSceneInLayersThenCanvases) {
   std::vector<Kind> kinds;
   for (const DrawCommand& c : commands) kinds.push_back(c.kind);
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Polygon, Kind::Text, Kind::Circle, Kind::CircleOutline, Kind::RoundedRect,
-                                       Kind::Text}));
+                                      Kind::Text}));
   // The cell: a flat-top hexagon 0.75 units (45 pixels) round the screen centre.
   ASSERT_EQ(commands[0].points.size(), 6u);
   expect_near(commands[0].points[0], {405, 640});
@@ -120,7 +120,7 @@ TEST_F(DrawScene, AMaskClipsWhatItsChildrenDraw) {
   grandchild.fill_amount = 0.5f;
   const auto& commands = build();
   ASSERT_EQ(commands.size(), 3u);
-  EXPECT_FALSE(clips(commands[0].clip));          // the mask's own image is not clipped by itself
+  EXPECT_FALSE(clips(commands[0].clip));                // the mask's own image is not clipped by itself
   expect_rect(commands[1].clip, {260, 590, 200, 100});  // the mask's rectangle
   expect_rect(commands[1].rect, {310, 620, 200, 40});
   // The grandchild's fill (its left half, x from 210 to 410) within the mask.

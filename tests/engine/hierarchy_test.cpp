@@ -12,7 +12,10 @@ struct Marker : Component {
   Ref<Marker> buddy;
   std::vector<ObjectRef> targets;
   static void describe(Describe<Marker>& d) {
-    d.field("id", &Marker::id).field("target", &Marker::target).field("buddy", &Marker::buddy).field("targets", &Marker::targets);
+    d.field("id", &Marker::id)
+        .field("target", &Marker::target)
+        .field("buddy", &Marker::buddy)
+        .field("targets", &Marker::targets);
   }
 };
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/collider.h"
 #include "engine/input/event_system.h"
-#include "engine/ui/ui_system.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_gestures.h"
 #include "engine/input/pointer_handler.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
 #include "ui_test_support.h"
 
 using namespace engine;
@@ -155,7 +155,8 @@ TEST_F(PointerScene, OnlyElementsThatTakePointerEventsCoverTheWorld) {
   panel.blocks_pointer = true;
   tap(centre);
   EXPECT_EQ(world_hook.presses, 1);
-  PressCounter& ui_hook = add_rect(world, rect.object(), "Icon", {0, 0}, {50, 50}).object().add_component<PressCounter>();
+  PressCounter& ui_hook =
+      add_rect(world, rect.object(), "Icon", {0, 0}, {50, 50}).object().add_component<PressCounter>();
   tap(centre);
   EXPECT_EQ(ui_hook.presses, 1);
   EXPECT_EQ(world_hook.presses, 1);
@@ -199,7 +200,8 @@ TEST_F(PointerScene, ButtonsThatCannotBeClickedCallNothing) {
   struct Case {
     const char* name;
     bool interactable, enabled, active;
-  } cases[] = {{"not interactable", false, true, true}, {"disabled", true, false, true}, {"inactive", true, true, false}};
+  } cases[] = {
+      {"not interactable", false, true, true}, {"disabled", true, false, true}, {"inactive", true, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     button.interactable = c.interactable;

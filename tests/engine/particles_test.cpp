@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/input/camera.h"
-#include "engine/draw/draw_list.h"
-#include "engine/draw/drawable.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/drawable.h"
+#include "engine/input/camera.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/physics.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 
 namespace {
 
@@ -93,8 +93,7 @@ TEST(PathAgent, IsRegisteredWithItsFields) {
   ASSERT_NE(type, nullptr);
   for (const char* f : {"destination", "speed", "stopped", "has_destination", "enabled"})
     EXPECT_NE(type->field(f), nullptr) << f;
-  for (const char* t : {"SphereCollider", "BoxCollider", "PhysicsSettings"})
-    EXPECT_NE(types.find(t), nullptr) << t;
+  for (const char* t : {"SphereCollider", "BoxCollider", "PhysicsSettings"}) EXPECT_NE(types.find(t), nullptr) << t;
   const engine::TypeInfo* box = types.find("BoxCollider");
   for (const char* f : {"center", "size", "trigger", "enabled"}) EXPECT_NE(box->field(f), nullptr) << f;
 }

@@ -67,12 +67,9 @@ TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
     int big_every;
   };
   const Case cases[] = {
-      {"sparse small", 1, 400, 50, 0.8f, 2, 0},
-      {"dense", 2, 600, 8, 1.5f, 2, 0},
-      {"with oversized", 3, 300, 30, 1, 2, 25},
-      {"tiny cells", 4, 200, 10, 1, 0.25f, 0},
-      {"huge cells", 5, 200, 10, 1, 50, 0},
-      {"far from the origin", 6, 200, 1e5f, 500, 2, 0},
+      {"sparse small", 1, 400, 50, 0.8f, 2, 0},      {"dense", 2, 600, 8, 1.5f, 2, 0},
+      {"with oversized", 3, 300, 30, 1, 2, 25},      {"tiny cells", 4, 200, 10, 1, 0.25f, 0},
+      {"huge cells", 5, 200, 10, 1, 50, 0},          {"far from the origin", 6, 200, 1e5f, 500, 2, 0},
       {"crowded cells, swept", 7, 3000, 6, 1, 4, 0},
   };
   // Groups 0..4: 0 meets everything, 1 meets 2, 3 meets only itself, 4 meets nothing but 0.

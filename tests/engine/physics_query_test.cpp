@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/physics.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 
 namespace {
 
@@ -174,9 +174,9 @@ TEST_F(PhysicsQuery, OverlapCountsSpheresAndBoxesTouching) {
     size_t count;
   };
   const Case cases[] = {
-      {{0, 0, 0}, 0.1f, 1},   {{1, 0, 0}, 0.5f, 2},  // touching both neighbours exactly
-      {{1, 0, 0}, 0.49f, 0},  {{9, 0, 0}, 4.4f, 4},  {{9, 0, 0}, 100, 11},
-      {{0, 0, 1.5f}, 1.0f, 2}, {{2.5f, 0, 4.5f}, 0.71f, 1},  // the box's corner, diagonally
+      {{0, 0, 0}, 0.1f, 1},        {{1, 0, 0}, 0.5f, 2},  // touching both neighbours exactly
+      {{1, 0, 0}, 0.49f, 0},       {{9, 0, 0}, 4.4f, 4},        {{9, 0, 0}, 100, 11},
+      {{0, 0, 1.5f}, 1.0f, 2},     {{2.5f, 0, 4.5f}, 0.71f, 1},  // the box's corner, diagonally
       {{2.5f, 0, 4.5f}, 0.70f, 0}, {{40, 0, 0}, 5, 0},
   };
   for (const Case& c : cases) {
@@ -200,12 +200,12 @@ TEST_F(PhysicsQuery, RotatedAndScaledBoxesAreHitWhereTheyAre) {
   };
   const float corner = std::sqrt(2.0f);
   const Case turned[] = {
-      {{-5, 0, 0}, {1, 0, 0}, true, 5 - corner},        // onto the corner
+      {{-5, 0, 0}, {1, 0, 0}, true, 5 - corner},  // onto the corner
       {{-5, 0, 1.3f}, {1, 0, 0}, true, 5 - (corner - 1.3f)},
-      {{-5, 0, 1.45f}, {1, 0, 0}, false, 0},             // past the corner; an unturned box would be hit
+      {{-5, 0, 1.45f}, {1, 0, 0}, false, 0},  // past the corner; an unturned box would be hit
       {{0, 5, 0}, {0, -1, 0}, true, 4},
       {{1.2f, 5, 0}, {0, -1, 0}, true, 4},
-      {{0.8f, 5, 0.8f}, {0, -1, 0}, false, 0},           // outside the diamond
+      {{0.8f, 5, 0.8f}, {0, -1, 0}, false, 0},  // outside the diamond
   };
   for (const Case& c : turned) {
     auto hit = physics.raycast({c.origin, c.direction}, kEndless);
@@ -258,8 +258,7 @@ TEST_F(PhysicsQuery, GridAgreesWithBruteForce) {
       uint32_t mask = q % 2 ? Physics::kAllLayers : 0b0101u;
       std::vector<Collider*> expected;
       for (Collider* col : all) {
-        if (col->is_live() && ((mask >> col->layer()) & 1) &&
-            engine::shape_touches_sphere(col->world_shape(), c, r))
+        if (col->is_live() && ((mask >> col->layer()) & 1) && engine::shape_touches_sphere(col->world_shape(), c, r))
           expected.push_back(col);
       }
       EXPECT_EQ(physics.overlap_sphere(c, r, mask), expected) << "round " << round << " query " << q;

@@ -3,10 +3,10 @@
 
 #include <limits>
 
+#include "engine/core/world.h"
+#include "engine/data/scene_loader.h"
 #include "engine/physics/path_agent.h"
 #include "engine/physics/physics.h"
-#include "engine/data/scene_loader.h"
-#include "engine/core/world.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/physics.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 
 namespace {
 
@@ -44,9 +44,7 @@ class Recorder : public Component {
 class Mover : public Component {
  public:
   Vec3 velocity;
-  void fixed_update() override {
-    transform().local_position += velocity * World::kPhysicsStep;
-  }
+  void fixed_update() override { transform().local_position += velocity * World::kPhysicsStep; }
 };
 
 struct PhysicsTrigger : ::testing::Test {
@@ -107,7 +105,7 @@ TEST_F(PhysicsTrigger, EveryComponentOnBothObjectsIsToldWithTheOtherCollider) {
 }
 
 TEST_F(PhysicsTrigger, ContactsEndWhenDisabledDeactivatedOrDestroyed) {
-  using End = std::function<void(World&, Collider& zone, Collider& ball)>;
+  using End = std::function<void(World&, Collider & zone, Collider & ball)>;
   struct Case {
     const char* name;
     End end;
@@ -132,8 +130,10 @@ TEST_F(PhysicsTrigger, ContactsEndWhenDisabledDeactivatedOrDestroyed) {
          parent.set_active(false);
        },
        both_exit},
-      {"destroy the ball", [](World& w, Collider&, Collider& b) { w.destroy(b.object()); }, plus(stay, "zone: exit ball")},
-      {"destroy the trigger", [](World& w, Collider& z, Collider&) { w.destroy(z.object()); }, plus(stay, "ball: exit zone")},
+      {"destroy the ball", [](World& w, Collider&, Collider& b) { w.destroy(b.object()); },
+       plus(stay, "zone: exit ball")},
+      {"destroy the trigger", [](World& w, Collider& z, Collider&) { w.destroy(z.object()); },
+       plus(stay, "ball: exit zone")},
       {"destroy the ball's parent",
        [](World& w, Collider&, Collider& b) {
          GameObject& parent = w.create("parent");

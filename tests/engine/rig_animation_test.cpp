@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/clip_json.h"
-#include "engine/engine_types.h"
 #include "engine/anim/rig_animation.h"
 #include "engine/core/world.h"
+#include "engine/engine_types.h"
 
 using namespace engine;
 

@@ -181,8 +181,7 @@ TEST_F(SceneInput, AViewWithoutWidthOrAColliderOfNegativeSizeIsALoadingErrorNami
   const Case cases[] = {
       {R"({"type": "Camera", "view_width": 12})", ""},
       {R"({"type": "Camera", "view_width": 0})", "scenes/test.json: /A #Camera.view_width: must be above 0, got 0"},
-      {R"({"type": "Camera", "view_width": -1})",
-       "scenes/test.json: /A #Camera.view_width: must be above 0, got -1"},
+      {R"({"type": "Camera", "view_width": -1})", "scenes/test.json: /A #Camera.view_width: must be above 0, got -1"},
       {R"({"type": "SphereCollider", "radius": 0})", ""},
       {R"({"type": "SphereCollider", "radius": -0.5})",
        "scenes/test.json: /A #SphereCollider.radius: must not be negative, got -0.5"},

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/data/scene_loader.h"
 #include "engine/core/world.h"
+#include "engine/data/scene_loader.h"
 
 using namespace engine;
 
@@ -46,10 +46,12 @@ class SceneFiles : public ::testing::Test {
     types.add<Other>("Other");
     dir = std::filesystem::temp_directory_path() / ("hb_scene_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "templates");
-    write("templates/pair.json", R"({"name": "Pair", "components": [{"type": "Probe", "count": 2, "target": "@./Right"}],
+    write("templates/pair.json",
+          R"({"name": "Pair", "components": [{"type": "Probe", "count": 2, "target": "@./Right"}],
       "children": [{"name": "Left", "components": [{"type": "Probe", "partner": "@../Right#Probe"}]},
                    {"name": "Right", "components": [{"type": "Probe", "label": "r"}]}]})");
-    write("templates/loop.json", R"({"name": "Loop", "children": [{"name": "Again", "template": "$templates/loop.json"}]})");
+    write("templates/loop.json",
+          R"({"name": "Loop", "children": [{"name": "Again", "template": "$templates/loop.json"}]})");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
@@ -151,21 +153,26 @@ TEST_F(SceneFiles, EveryErrorNamesFileObjectAndFieldAndLeavesNothingBehind) {
        "scenes/test.json: /A: unknown component type \"Nope\""},
       {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "cuont": 1}]}]})",
        "scenes/test.json: /A: unknown field \"cuont\" of Probe"},
-      {"wrong json type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "count": "five"}]}]}]})",
+      {"wrong json type",
+       R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "count": "five"}]}]}]})",
        "scenes/test.json: /A/B #Probe.count: expected a whole number, got \"five\""},
       {"fraction for int", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1.5}]}]})",
        "/A #Probe.count: expected a whole number"},
-      {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "@/Nowhere"}]}]})",
+      {"dangling reference",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "@/Nowhere"}]}]})",
        "scenes/test.json: /A #Probe.target: dangling reference \"@/Nowhere\""},
-      {"wrong component", R"({"objects": [{"name": "A", "components": [{"type": "Other"}, {"type": "Probe", "partner": "@/A#Other"}]}]})",
+      {"wrong component",
+       R"({"objects": [{"name": "A", "components": [{"type": "Other"}, {"type": "Probe", "partner": "@/A#Other"}]}]})",
        "/A #Probe.partner: \"@/A#Other\": no component of the wanted type there"},
       {"list element", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "points": ["@/A", 3]}]}]})",
        "/A #Probe.points: [1]: expected a reference"},
       {"duplicate name", R"({"objects": [{"name": "A", "children": [{"name": "B"}, {"name": "B"}]}]})",
        "scenes/test.json: /A/B: duplicate name among siblings"},
-      {"duplicate root", R"({"objects": [{"name": "A"}, {"name": "A"}]})", "/A: duplicate name among the scene's roots"},
+      {"duplicate root", R"({"objects": [{"name": "A"}, {"name": "A"}]})",
+       "/A: duplicate name among the scene's roots"},
       {"unknown key", R"({"objects": [{"name": "A", "positon": [0, 0, 0]}]})", "/A: unknown key \"positon\""},
-      {"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})", "/A: \"layer\" must be a whole number from 0 to 31"},
+      {"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})",
+       "/A: \"layer\" must be a whole number from 0 to 31"},
       {"no name", R"({"objects": [{"tag": "x"}]})", "/?: object without a \"name\""},
       {"bad vector", R"({"objects": [{"name": "A", "position": [0, 0]}]})", "/A: expected [x, y, z]"},
       {"missing template", R"({"objects": [{"name": "A", "template": "$templates/none.json"}]})",
@@ -174,7 +181,8 @@ TEST_F(SceneFiles, EveryErrorNamesFileObjectAndFieldAndLeavesNothingBehind) {
        "leaves the asset folder"},
       {"template cycle", R"({"objects": [{"name": "A", "template": "$templates/loop.json"}]})",
        "templates/loop.json: template includes itself"},
-      {"bad override", R"({"objects": [{"name": "A", "template": "$templates/pair.json", "set": {"Nope#Probe.count": 1}}]})",
+      {"bad override",
+       R"({"objects": [{"name": "A", "template": "$templates/pair.json", "set": {"Nope#Probe.count": 1}}]})",
        "/A: override \"Nope#Probe.count\": no object \"Nope\""},
       {"huge number", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e300}]}]})",
        "/A #Probe.speed: number out of range"},
@@ -195,7 +203,8 @@ TEST_F(SceneFiles, AFailedLoadRunsNoHooks) {
     void awake() override { ++awakened; }
   };
   types.add<Counter>("Counter");
-  error_of(R"({"objects": [{"name": "A", "components": [{"type": "Counter"}]}, {"name": "B", "components": [{"type": "Nope"}]}]})");
+  error_of(
+      R"({"objects": [{"name": "A", "components": [{"type": "Counter"}]}, {"name": "B", "components": [{"type": "Nope"}]}]})");
   EXPECT_EQ(awakened, 0);
   load(R"({"objects": [{"name": "A", "components": [{"type": "Counter"}]}]})");
   EXPECT_EQ(awakened, 1);
@@ -207,7 +216,8 @@ TEST_F(SceneFiles, ChecksRunOverTheLoadedScene) {
       if (r->name == "Bad") throw DataError("/Bad: fails the check");
     }
   });
-  EXPECT_NE(error_of(R"({"objects": [{"name": "Bad"}]})").find("scenes/test.json: /Bad: fails the check"), std::string::npos);
+  EXPECT_NE(error_of(R"({"objects": [{"name": "Bad"}]})").find("scenes/test.json: /Bad: fails the check"),
+            std::string::npos);
   SceneLoader::clear_checks();
 }
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "engine/input/camera.h"
 #include "engine/anim/camera_shake.h"
 #include "engine/core/world.h"
+#include "engine/input/camera.h"
 
 using namespace engine;
 

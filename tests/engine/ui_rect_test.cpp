@@ -88,9 +88,7 @@ TEST(RectTransform, ScreenPointsIntoLocalSpace) {
   } cases[] = {
       {{920, 1680}, {0, 0}, true},     // the pivot: (720 + 2 * 100, 1280 + 2 * 200)
       {{1020, 1740}, {50, 30}, true},  // the middle
-      {{1120, 1800}, {100, 60}, true},
-      {{900, 1700}, {-10, 10}, false},
-      {{1000, 1810}, {40, 65}, false},
+      {{1120, 1800}, {100, 60}, true}, {{900, 1700}, {-10, 10}, false}, {{1000, 1810}, {40, 65}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen.x);
@@ -143,12 +141,28 @@ TEST(RectTransform, TheFramesLayoutFollowsWhateverChanged) {
     Vec3 wanted;  // the corner's local position after a frame
   } cases[] = {
       {"nothing", [](Scene&) {}, {100, 50, 0}},
-      {"the parent grows", [](Scene& s) { s.panel.size_delta = {-420, 100}; }, {150, 50, 0}},
-      {"its own anchors move", [](Scene& s) { s.corner.anchor_min = s.corner.anchor_max = {0, 0}; }, {-100, -50, 0}},
-      {"the parent's pivot moves", [](Scene& s) { s.panel.pivot = {0, 0}; }, {200, 100, 0}},
+      {"the parent grows",
+       [](Scene& s) {
+         s.panel.size_delta = {-420, 100};
+       },
+       {150, 50, 0}},
+      {"its own anchors move",
+       [](Scene& s) {
+         s.corner.anchor_min = s.corner.anchor_max = {0, 0};
+       },
+       {-100, -50, 0}},
+      {"the parent's pivot moves",
+       [](Scene& s) {
+         s.panel.pivot = {0, 0};
+       },
+       {200, 100, 0}},
       {"the screen widens", [](Scene& s) { s.world.service<Screen>().width = 1080; }, {280, 50, 0}},
       {"an animation moves it", [](Scene& s) { s.corner.transform().local_position.x += 7; }, {107, 50, 0}},
-      {"its anchored position is set", [](Scene& s) { s.corner.anchored_position = {-5, 0}; }, {95, 50, 0}},
+      {"its anchored position is set",
+       [](Scene& s) {
+         s.corner.anchored_position = {-5, 0};
+       },
+       {95, 50, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,8 +205,11 @@ TEST_F(ScrollScene, NormalisedPositionRunsFromTopToBottom) {
   const float viewport_top = 690, viewport_bottom = 590;
   struct Case {
     float set, read, top;
-  } cases[] = {{1, 1, viewport_top}, {0, 0, viewport_bottom + 400}, {0.5f, 0.5f, viewport_top + 150},
-               {2, 1, viewport_top}, {-1, 0, viewport_bottom + 400}};
+  } cases[] = {{1, 1, viewport_top},
+               {0, 0, viewport_bottom + 400},
+               {0.5f, 0.5f, viewport_top + 150},
+               {2, 1, viewport_top},
+               {-1, 0, viewport_bottom + 400}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.set);
     view.set_normalized_position(c.set);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/engine_types.h"
-#include "engine/input/pointer_gestures.h"
 #include "engine/data/scene_loader.h"
 #include "engine/draw/shape.h"
+#include "engine/engine_types.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -28,7 +28,8 @@ struct UiSceneFiles : ::testing::Test {
   std::string error_of(const std::string& components) {
     try {
       load(R"({"objects": [{"name": "Counter", "components": [{"type": "TestCallCounter"}]},
-                           {"name": "A", "components": [)" + components + "]}]}");
+                           {"name": "A", "components": [)" +
+           components + "]}]}");
     } catch (const DataError& e) {
       return e.what();
     }

@@ -3,12 +3,12 @@
 // a canvas, and a component that counts the calls bound to it.
 #include <gtest/gtest.h>
 
+#include "engine/core/reflection.h"
+#include "engine/core/world.h"
 #include "engine/input/camera.h"
+#include "engine/input/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/reflection.h"
-#include "engine/input/screen.h"
-#include "engine/core/world.h"
 
 namespace ui_test {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Takes decisions and values from fuzz input, front to back; past the end every answer is zero.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <string>
 
 namespace fuzz {

@@ -6,18 +6,19 @@
 #include <set>
 #include <string>
 
+#include "engine/core/reflection.h"
 #include "fuzz/fuzz_support.h"
 #include "game/game.h"
-#include "engine/core/reflection.h"
 #include "progress/known_keys.h"
 
 namespace {
 
 constexpr const char* kFileWords[] = {
-    "objects", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children",
-    "template", "set", "type", "options", "actions", "scene", "seed", "run", "advance", "call", "arg",
-    "expect", "press", "drag", "from", "to", "pointer", "down", "move", "up", "prefs.", "@/", "@./", "@../",
-    "@0", "#", "$templates/", "#FF0000", "true", "false", "null", "1e39", "-1", "2147483648", "0.5"};
+    "objects",     "name",     "tag",  "layer",  "active",  "position", "rotation", "scale",      "components",
+    "children",    "template", "set",  "type",   "options", "actions",  "scene",    "seed",       "run",
+    "advance",     "call",     "arg",  "expect", "press",   "drag",     "from",     "to",         "pointer",
+    "down",        "move",     "up",   "prefs.", "@/",      "@./",      "@../",     "@0",         "#",
+    "$templates/", "#FF0000",  "true", "false",  "null",    "1e39",     "-1",       "2147483648", "0.5"};
 
 std::string quoted(const std::string& word) {
   std::string out = "\"";

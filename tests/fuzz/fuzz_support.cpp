@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/world.h"
+#include "engine/data/scene_loader.h"
+#include "engine/store/memory_preference_store.h"
 #include "game/component_list.h"
 #include "game/game.h"
-#include "engine/store/memory_preference_store.h"
-#include "engine/data/scene_loader.h"
-#include "engine/core/world.h"
 
 namespace fuzz {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/world.h"
+#include "engine/data/scene_loader.h"
 #include "fuzz/fuzz_support.h"
 #include "game/game.h"
-#include "engine/data/scene_loader.h"
-#include "engine/core/world.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <variant>
 
-#include "fuzz/fuzz_support.h"
-#include "game/game.h"
-#include "engine/core/field_traits.h"
-#include "engine/store/preference_store.h"
-#include "engine/core/world.h"
 #include "driver/pref_assignment.h"
 #include "driver/pref_values.h"
 #include "driver/script.h"
 #include "driver/script_player.h"
+#include "engine/core/field_traits.h"
+#include "engine/core/world.h"
+#include "engine/store/preference_store.h"
+#include "fuzz/fuzz_support.h"
+#include "game/game.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ void check_args(const std::string& text, const driver::Script& script) {
   for (const driver::Action& action : script.actions) {
     const nlohmann::json& entry = list[action.number - 1];
     if (action.kind != driver::Action::Kind::Call || !entry.contains("arg")) continue;
-    fuzz::require(entry["arg"].get<double>() == action.arg, "arg " + entry["arg"].dump() + " read as " +
-                                                                std::to_string(action.arg));
+    fuzz::require(entry["arg"].get<double>() == action.arg,
+                  "arg " + entry["arg"].dump() + " read as " + std::to_string(action.arg));
   }
 }
 

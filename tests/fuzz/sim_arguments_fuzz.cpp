@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "fuzz/fuzz_support.h"
 #include "driver/pref_assignment.h"
+#include "fuzz/fuzz_support.h"
 #include "sim_options.h"
 
 namespace {

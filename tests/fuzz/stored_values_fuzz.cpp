@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "backends/sqlite/sqlite_preference_store.h"
+#include "driver/pref_values.h"
+#include "engine/core/field_traits.h"
+#include "engine/core/world.h"
+#include "engine/store/memory_preference_store.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/hostile_rows.h"
 #include "fuzz/hostile_values.h"
 #include "game/game.h"
-#include "engine/core/field_traits.h"
-#include "engine/store/memory_preference_store.h"
-#include "backends/sqlite/sqlite_preference_store.h"
-#include "engine/core/world.h"
-#include "driver/pref_values.h"
 #include "progress/direct_keys.h"
 #include "progress/known_keys.h"
 

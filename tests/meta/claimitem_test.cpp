@@ -63,16 +63,15 @@ TEST_P(LevelRewards, ShowTheNextPopUpAtItsLevelAndUncoverWhatWasHandedOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LevelRewards,
-    ::testing::Values(RewardCase{"fresh_store", kAbsent, kAbsent, kAbsent, 5, -1, 1, 0, 0},
-                      RewardCase{"first_reward_at_level_1", 1, 1, 0, 5, 0, 3, 1, 1},
-                      RewardCase{"second_visit_at_level_1", 1, 3, 1, 5, -1, 3, 1, 1},
-                      RewardCase{"third_reward_at_level_5", 5, 5, 2, 3, 2, 7, 3, 3},
-                      RewardCase{"no_pop_up_left", 5, 5, 2, 2, -1, 5, 2, 2},
-                      RewardCase{"level_passed_the_claim", 4, 3, 1, 5, -1, 3, 1, 1},
-                      RewardCase{"damaged_count_below_zero", 1, 1, -3, 5, -1, 1, -3, 0},
-                      RewardCase{"damaged_count_past_the_list", 9, 9, 40, 5, -1, 9, 40, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, LevelRewards,
+                         ::testing::Values(RewardCase{"fresh_store", kAbsent, kAbsent, kAbsent, 5, -1, 1, 0, 0},
+                                           RewardCase{"first_reward_at_level_1", 1, 1, 0, 5, 0, 3, 1, 1},
+                                           RewardCase{"second_visit_at_level_1", 1, 3, 1, 5, -1, 3, 1, 1},
+                                           RewardCase{"third_reward_at_level_5", 5, 5, 2, 3, 2, 7, 3, 3},
+                                           RewardCase{"no_pop_up_left", 5, 5, 2, 2, -1, 5, 2, 2},
+                                           RewardCase{"level_passed_the_claim", 4, 3, 1, 5, -1, 3, 1, 1},
+                                           RewardCase{"damaged_count_below_zero", 1, 1, -3, 5, -1, 1, -3, 0},
+                                           RewardCase{"damaged_count_past_the_list", 9, 9, 40, 5, -1, 9, 40, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -125,12 +125,12 @@ TEST_P(CreditKilled, NeitherLosesNorDoublesTheReward) {
 
 // The key credit lands first (its pop-up was scheduled first); each credit writes the wallet, then
 // empties the pending key.
-INSTANTIATE_TEST_SUITE_P(
-    Moments, CreditKilled,
-    ::testing::Values(KillCase{"between_the_two_key_writes", KillingStore::At::Write, 1, false},
-                      KillCase{"after_the_key_writes_before_their_commit", KillingStore::At::Write, 2, false},
-                      KillCase{"between_the_two_gem_writes", KillingStore::At::Write, 3, false},
-                      KillCase{"after_both_credits", KillingStore::At::Commit, 2, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moments, CreditKilled,
+                         ::testing::Values(KillCase{"between_the_two_key_writes", KillingStore::At::Write, 1, false},
+                                           KillCase{"after_the_key_writes_before_their_commit", KillingStore::At::Write,
+                                                    2, false},
+                                           KillCase{"between_the_two_gem_writes", KillingStore::At::Write, 3, false},
+                                           KillCase{"after_both_credits", KillingStore::At::Commit, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -94,8 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"slot_seven_does_not_exist", {0, 1, 2, 3}, {{false, 7}, {false, -1}}, {0, 1, 2, 3}},
                       PickCase{"first_empty_slot_first", {-1, 1, -1, 3}, {{true, 4}}, {4, 1, -1, 3}},
                       PickCase{"empty_last_slot_takes_a_chosen_item", {0, 1, 2, -1}, {{true, 1}}, {0, 1, 2, 1}},
-                      PickCase{"unpick_every_slot", {0, 1, 2, 3},
-                               {{false, 0}, {false, 1}, {false, 2}, {false, 3}}, {-1, -1, -1, -1}}),
+                      PickCase{"unpick_every_slot",
+                               {0, 1, 2, 3},
+                               {{false, 0}, {false, 1}, {false, 2}, {false, 3}},
+                               {-1, -1, -1, -1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Deck, UnpickKeepsThePictureUntilTheNextRedraw) {

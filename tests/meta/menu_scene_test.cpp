@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "combat/bullet.h"
-#include "engine/input/pointer_gestures.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
+#include "engine/input/pointer_gestures.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -146,7 +146,8 @@ TEST_F(MenuScene, ATabShowsItsScreenAlone) {
   ASSERT_TRUE(engine::press(world, find("/Canvas/Tabs/Deck")));
   world.step();
   for (const char* screen : {"Home", "DeckScreen", "TreeScreen", "SkillScreen", "RewardScreen"}) {
-    EXPECT_EQ(find(std::string("/Canvas/Screens/") + screen).active_self(), std::string(screen) == "DeckScreen") << screen;
+    EXPECT_EQ(find(std::string("/Canvas/Screens/") + screen).active_self(), std::string(screen) == "DeckScreen")
+        << screen;
   }
 }
 
@@ -182,9 +183,10 @@ TEST_F(MenuScene, ATrophyNeedOfZeroOrAShortListIsRefused) {
     const char* to;
     const char* says;
   };
-  const Broken cases[] = {{"\"trophyneed\": [10, 30, 60, 100]", "\"trophyneed\": [10, 0, 60, 100]", "at least 1 trophy"},
-                          {"\"trophyneed\": [10, 30, 60, 100]", "\"trophyneed\": [10, -5, 60, 100]", "at least 1 trophy"},
-                          {"\"trophyneed\": [10, 30, 60, 100]", "\"trophyneed\": [10, 30]", "2 entries for 4"}};
+  const Broken cases[] = {
+      {"\"trophyneed\": [10, 30, 60, 100]", "\"trophyneed\": [10, 0, 60, 100]", "at least 1 trophy"},
+      {"\"trophyneed\": [10, 30, 60, 100]", "\"trophyneed\": [10, -5, 60, 100]", "at least 1 trophy"},
+      {"\"trophyneed\": [10, 30, 60, 100]", "\"trophyneed\": [10, 30]", "2 entries for 4"}};
   for (const Broken& c : cases) {
     std::string text = scene_text();
     size_t at = text.find(c.from);

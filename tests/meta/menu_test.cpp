@@ -173,7 +173,8 @@ TEST_P(BaseHealth, CostsOneHundredAndFiftyGemsForFiveMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gems, BaseHealth,
-                         ::testing::Values(HealthCase{149, 149, 75.0f, "75 >> 80"}, HealthCase{150, 0, 80.0f, "80 >> 85"},
+                         ::testing::Values(HealthCase{149, 149, 75.0f, "75 >> 80"},
+                                           HealthCase{150, 0, 80.0f, "80 >> 85"},
                                            HealthCase{400, 250, 80.0f, "80 >> 85"}));
 
 struct StageCase {

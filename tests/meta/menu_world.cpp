@@ -53,7 +53,8 @@ menu& MenuWorld::build(const MenuOptions& options) {
   main->profileimageleader = &world.create("LeaderPicture", &root).add_component<engine::Image>();
   GameObject& pictures = hidden("Pictures", root);
   for (int i = 0; i < options.pictures; ++i) {
-    engine::Image& picture = world.create(test_support::numbered("Picture", i), &pictures).add_component<engine::Image>();
+    engine::Image& picture =
+        world.create(test_support::numbered("Picture", i), &pictures).add_component<engine::Image>();
     picture.color = {0.1f * static_cast<float>(i + 1), 0.5f, 0.5f, 1};
     picture.glyph = std::to_string(i);
     main->profs.emplace_back(&picture);

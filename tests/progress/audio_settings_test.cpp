@@ -36,16 +36,20 @@ TEST(AudioSettings, StoredValuesAreReadAsOutsideInput) {
     AudioLevels expected;
   };
   const Case cases[] = {
-      {"out of range", [](engine::PreferenceStore& s) {
+      {"out of range",
+       [](engine::PreferenceStore& s) {
          s.set_float("audio.master", 4.0f);
          s.set_float("audio.effects", -2.0f);
          s.set_int("audio.muted", 7);
-       }, {1.0f, 0.0f, AudioLevels{}.music, true}},
-      {"another kind", [](engine::PreferenceStore& s) {
+       },
+       {1.0f, 0.0f, AudioLevels{}.music, true}},
+      {"another kind",
+       [](engine::PreferenceStore& s) {
          s.set_string("audio.master", "loud");
          s.set_string("audio.muted", "yes");
          s.set_float("audio.music", 0.25f);
-       }, {AudioLevels{}.master, AudioLevels{}.effects, 0.25f, false}},
+       },
+       {AudioLevels{}.master, AudioLevels{}.effects, 0.25f, false}},
   };
   for (const Case& c : cases) {
     engine::MemoryPreferenceStore store;

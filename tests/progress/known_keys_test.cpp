@@ -48,10 +48,22 @@ TEST(KnownKeys, LevelLoaderKeysComeFirstWithTheConstructorValues) {
     KeyValue value;
   };
   const Expected expected[] = {
-      {"level", 0},         {"gem", 50},         {"tut", 50},           {"fakelvl", 1},  {"stage", 1},
-      {"deck1", 0},         {"deck2", 1},        {"deck3", 2},          {"deck4", 3},    {"claim", 1},
-      {"hp", 75.0f},        {"playername", std::string("LoneRanger")}, {"otherplname", std::string("NPC")},
-      {"tmpgem", 0},        {"lost", 0},         {"tutmenu", 0},
+      {"level", 0},
+      {"gem", 50},
+      {"tut", 50},
+      {"fakelvl", 1},
+      {"stage", 1},
+      {"deck1", 0},
+      {"deck2", 1},
+      {"deck3", 2},
+      {"deck4", 3},
+      {"claim", 1},
+      {"hp", 75.0f},
+      {"playername", std::string("LoneRanger")},
+      {"otherplname", std::string("NPC")},
+      {"tmpgem", 0},
+      {"lost", 0},
+      {"tutmenu", 0},
   };
   for (const Expected& row : expected) {
     const KnownKey* key = find_key(row.name);
@@ -66,13 +78,11 @@ TEST(KnownKeys, DirectKeysCarryTheirSeeds) {
     int value;
     KnownKey::Access access;
   };
-  std::vector<Expected> expected = {{"trophyChange", 0, KnownKey::Access::Direct},
-                                    {"skill1", 0, KnownKey::Access::DirectSeeded},
-                                    {"skill2", 0, KnownKey::Access::DirectSeeded},
-                                    {"skill3", 0, KnownKey::Access::DirectSeeded},
-                                    {"skillprice1", 2, KnownKey::Access::DirectSeeded},
-                                    {"skillprice2", 3, KnownKey::Access::DirectSeeded},
-                                    {"skillprice3", 4, KnownKey::Access::DirectSeeded}};
+  std::vector<Expected> expected = {
+      {"trophyChange", 0, KnownKey::Access::Direct},      {"skill1", 0, KnownKey::Access::DirectSeeded},
+      {"skill2", 0, KnownKey::Access::DirectSeeded},      {"skill3", 0, KnownKey::Access::DirectSeeded},
+      {"skillprice1", 2, KnownKey::Access::DirectSeeded}, {"skillprice2", 3, KnownKey::Access::DirectSeeded},
+      {"skillprice3", 4, KnownKey::Access::DirectSeeded}};
   for (int n = 1; n <= 6; ++n) {
     expected.push_back({test_support::numbered("upg1", n), 1, KnownKey::Access::DirectSeeded});
     expected.push_back({test_support::numbered("priceupg", n), 50, KnownKey::Access::DirectSeeded});

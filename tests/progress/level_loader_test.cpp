@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/store/memory_preference_store.h"
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/store/memory_preference_store.h"
 #include "progress/direct_keys.h"
 #include "support/numbered.h"
 #include "support/scoped_prefs.h"
@@ -84,8 +84,7 @@ void set_distinct(LevelLoader& loader, const Member& member, int salt) {
 
 // The field's value, for comparisons across the three kinds.
 std::variant<int, float, std::string> value_of(const LevelLoader& loader, const Member& member) {
-  return std::visit([&](auto pointer) -> std::variant<int, float, std::string> { return loader.*pointer; },
-                    member);
+  return std::visit([&](auto pointer) -> std::variant<int, float, std::string> { return loader.*pointer; }, member);
 }
 
 ValueKind kind_of(const Member& member) { return static_cast<ValueKind>(member.index()); }
@@ -211,12 +210,10 @@ TEST_F(LevelLoaderTest, StoredValueOfAnotherKindLeavesTheFieldAlone) {
 }
 
 TEST_F(LevelLoaderTest, FieldTableListsEveryFieldInDeclarationOrder) {
-  const char* declaration_order[] = {"level",     "flevel",      "fakelvl",     "stage",     "fakestage",
-                                     "lost",      "playername",  "otherplname", "othersprite", "oursprite",
-                                     "key",       "trophy",      "tmpkey",      "tmptrophy", "gem",
-                                     "tmpgem",    "gamefinish",  "deck1",       "deck2",     "deck3",
-                                     "deck4",     "skilltree",   "claim",       "claimon",   "tut",
-                                     "tutmenu",   "hp"};
+  const char* declaration_order[] = {
+      "level",     "flevel", "fakelvl", "stage",     "fakestage", "lost",    "playername", "otherplname", "othersprite",
+      "oursprite", "key",    "trophy",  "tmpkey",    "tmptrophy", "gem",     "tmpgem",     "gamefinish",  "deck1",
+      "deck2",     "deck3",  "deck4",   "skilltree", "claim",     "claimon", "tut",        "tutmenu",     "hp"};
   auto fields = LevelLoader::fields();
   ASSERT_EQ(fields.size(), std::size(declaration_order));
   for (std::size_t i = 0; i < fields.size(); ++i) {

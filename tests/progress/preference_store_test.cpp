@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
-#include "backends/sqlite/sqlite_preference_store.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -199,13 +199,14 @@ TEST_P(PreferenceStoreContract, FlushKeepsEveryValue) {
   EXPECT_EQ(store().entries().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreContract,
-                         ::testing::Values(Backend{"Memory",
-                                                   [](const std::filesystem::path&) -> std::unique_ptr<PreferenceStore> {
-                                                     return std::make_unique<engine::MemoryPreferenceStore>();
-                                                   }},
-                                           Backend{"Sqlite", open_sqlite}),
-                         [](const ::testing::TestParamInfo<Backend>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Backends, PreferenceStoreContract,
+    ::testing::Values(Backend{"Memory",
+                              [](const std::filesystem::path&) -> std::unique_ptr<PreferenceStore> {
+                                return std::make_unique<engine::MemoryPreferenceStore>();
+                              }},
+                      Backend{"Sqlite", open_sqlite}),
+    [](const ::testing::TestParamInfo<Backend>& info) { return std::string(info.param.name); });
 
 TEST(CurrentPreferenceStore, StartsAsAnEmptyMemoryStoreAndSwaps) {
   // The process-wide store is a memory store unless a test or frontend installed another.

@@ -397,8 +397,7 @@ const Damage kDamages[] = {
      },
      true},
     {"AnotherProgramsDatabase",
-     [](const fs::path& file) { run_sql(file, "CREATE TABLE scores (name TEXT, points INTEGER);"); },
-     false},
+     [](const fs::path& file) { run_sql(file, "CREATE TABLE scores (name TEXT, points INTEGER);"); }, false},
     {"OurIdWithAnotherTable",
      [](const fs::path& file) {
        make_populated_store(file);

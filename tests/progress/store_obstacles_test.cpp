@@ -62,9 +62,8 @@ bool anything_moved_aside(const fs::path& dir) {
 
 int notices_containing(const engine::PreferenceStore& store, const std::string& words) {
   const auto& given = store.notices().given();
-  return static_cast<int>(std::count_if(given.begin(), given.end(), [&](const std::string& notice) {
-    return notice.find(words) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(
+      given.begin(), given.end(), [&](const std::string& notice) { return notice.find(words) != std::string::npos; }));
 }
 
 // The menu's credit of the waiting gems, whole or not at all.

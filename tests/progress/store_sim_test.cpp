@@ -204,9 +204,10 @@ INSTANTIATE_TEST_SUITE_P(Values, SimBadHealth, ::testing::ValuesIn(kBadHealth),
 TEST_F(SimStore, GemsStoredAsAStringAreToldOnce) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET kind = 'string', int_value = NULL, text_value = 'lots' WHERE key = 'gem'",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  EXPECT_EQ(
+      sqlite3_exec(db, "UPDATE prefs SET kind = 'string', int_value = NULL, text_value = 'lots' WHERE key = 'gem'",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
   SimRun run = sim(data() + " --dump prefs --dump prefs");
   EXPECT_EQ(run.code, 0) << run.out;

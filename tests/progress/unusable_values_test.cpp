@@ -54,9 +54,8 @@ class UnusableValue : public ::testing::TestWithParam<Unusable> {};
 
 int notices_saying(const engine::PreferenceStore& store, const std::string& words) {
   const auto& given = store.notices().given();
-  return static_cast<int>(std::count_if(given.begin(), given.end(), [&](const std::string& notice) {
-    return notice.find(words) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(
+      given.begin(), given.end(), [&](const std::string& notice) { return notice.find(words) != std::string::npos; }));
 }
 
 TEST_P(UnusableValue, LeavesTheFieldAndTheStoredValueAndIsToldOnce) {
@@ -107,11 +106,10 @@ TEST(UnusableValue, UsableValuesAreTakenWithoutANotice) {
 
 // Rows edited by hand in the store file: SQLite keeps a NaN as NULL.
 TEST(UnusableValue, HandEditedHealthRowsAreNotTaken) {
-  const char* edits[] = {"UPDATE prefs SET real_value = NULL WHERE key = 'hp'",
-                         "UPDATE prefs SET real_value = 9e999 WHERE key = 'hp'",
-                         "UPDATE prefs SET real_value = -9e999 WHERE key = 'hp'",
-                         "UPDATE prefs SET real_value = -3.5 WHERE key = 'hp'",
-                         "UPDATE prefs SET real_value = 'lots' WHERE key = 'hp'"};
+  const char* edits[] = {
+      "UPDATE prefs SET real_value = NULL WHERE key = 'hp'", "UPDATE prefs SET real_value = 9e999 WHERE key = 'hp'",
+      "UPDATE prefs SET real_value = -9e999 WHERE key = 'hp'", "UPDATE prefs SET real_value = -3.5 WHERE key = 'hp'",
+      "UPDATE prefs SET real_value = 'lots' WHERE key = 'hp'"};
   for (const char* edit : edits) {
     SCOPED_TRACE(edit);
     test_support::TempDir dir;

@@ -53,9 +53,9 @@ class SimProcess : public ::testing::Test {
 TEST_F(SimProcess, DumpOfAnEmptyStoreShowsEveryKeyWithItsDefault) {
   SimRun r = sim("--dump prefs");
   ASSERT_EQ(r.code, 0) << r.out;
-  for (const char* expected : {"\"gem\": 50", "\"hp\": 75.0", "\"tut\": 50", "\"playername\": \"LoneRanger\"",
-                               "\"otherplname\": \"NPC\"", "\"deck4\": 3", "\"skillprice3\": 4", "\"upg16\": 1",
-                               "\"trophyChange\": 0"}) {
+  for (const char* expected :
+       {"\"gem\": 50", "\"hp\": 75.0", "\"tut\": 50", "\"playername\": \"LoneRanger\"", "\"otherplname\": \"NPC\"",
+        "\"deck4\": 3", "\"skillprice3\": 4", "\"upg16\": 1", "\"trophyChange\": 0"}) {
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
   }
 }
@@ -71,7 +71,8 @@ TEST_F(SimProcess, ValuesSetWithADataDirAreReadBackByASecondRun) {
 }
 
 TEST_F(SimProcess, AFailedExpectationExitsOneAndShowsTheDifference) {
-  std::string script = file("s.json", R"([{"set": {"prefs.gem": 40}}, {"expect": {"prefs.gem": 50, "prefs.hp": 75.0}}])");
+  std::string script =
+      file("s.json", R"([{"set": {"prefs.gem": 40}}, {"expect": {"prefs.gem": 50, "prefs.hp": 75.0}}])");
   SimRun r = sim("--script " + script);
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.out.find("prefs.gem: expected 50, got 40"), std::string::npos) << r.out;
@@ -79,7 +80,8 @@ TEST_F(SimProcess, AFailedExpectationExitsOneAndShowsTheDifference) {
 }
 
 TEST_F(SimProcess, ScriptOptionsAreDefaultsTheCommandLineOverrides) {
-  std::string script = file("s.json", R"({"options": {"set": ["level=4"]}, "actions": [{"expect": {"prefs.level": 4}}]})");
+  std::string script =
+      file("s.json", R"({"options": {"set": ["level=4"]}, "actions": [{"expect": {"prefs.level": 4}}]})");
   EXPECT_EQ(sim("--script " + script).code, 0);
   EXPECT_EQ(sim("--script " + script + " --set level=5").code, 1);
 }
@@ -113,7 +115,8 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--scene 7", "there is no scene with build index 7"},
       {"--run forever", "--run takes seconds"},
       {"--set level", "expected KEY=VALUE"},
-      {"--set level=3x", "--set level=3x: the int key level takes a whole number from -2147483648 to 2147483647, not '3x'"},
+      {"--set level=3x",
+       "--set level=3x: the int key level takes a whole number from -2147483648 to 2147483647, not '3x'"},
       {"--set level=99999999999", "the int key level takes a whole number from -2147483648 to 2147483647"},
       {"--set gem=0.5", "the int key gem takes a whole number"},
       {"--set hp=1e39", "the float key hp takes a finite number, whole or decimal, not '1e39'"},
@@ -131,7 +134,8 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--scene 1 --dump '/Battle#nosuchtype'", "no component of type nosuchtype on /Battle"},
       {"--scene 1 --run 0.1 --dump '#tile@15'", "--dump #tile@15: no component #tile@15 (15 found)"},
       {"--script /dev/zero", "cannot read the script /dev/zero: it is a character device, not a regular file"},
-      {"--script " + dir.string(), "cannot read the script " + dir.string() + ": it is a directory, not a regular file"},
+      {"--script " + dir.string(),
+       "cannot read the script " + dir.string() + ": it is a directory, not a regular file"},
       {"--script " + too_large, "cannot read the script " + too_large + ": it is larger than 4 MB"},
       {"--assets", "--assets needs a folder"},
       {"--balance 5-3", "--balance takes levels FIRST-LAST from 0 to 999, got \"5-3\""},

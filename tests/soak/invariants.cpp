@@ -45,7 +45,8 @@ std::string check_cells(const starter& battle, const std::vector<engine::Ref<til
     if (!cell || !cell->filled) continue;
     const itemui* piece = cell->occupant();
     if (!piece) return cell->object().path() + " is filled by a piece that is gone";
-    if (piece->tile.get() != cell) return cell->object().path() + " is filled by " + piece->object().path() + ", which names another cell";
+    if (piece->tile.get() != cell)
+      return cell->object().path() + " is filled by " + piece->object().path() + ", which names another cell";
     engine::Vec3 a = piece->transform().position();
     engine::Vec3 b = cell->transform().position();
     if (!carried(battle, *piece) && (std::fabs(a.x - b.x) > kOnItsCell || std::fabs(a.z - b.z) > kOnItsCell)) {

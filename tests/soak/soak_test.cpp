@@ -67,8 +67,8 @@ TEST_P(Soak, BattleAfterBattleEveryFrameHolds) {
   int next_level = shard;
   size_t objects_at_first_battle = 0;
   for (long frame = 0; player.battles_finished() < battles; ++frame) {
-    ASSERT_LT(frame, kFramesABattle * battles) << "play stopped moving at time scale " << world.time_scale()
-                                               << last_moves(player);
+    ASSERT_LT(frame, kFramesABattle * battles)
+        << "play stopped moving at time scale " << world.time_scale() << last_moves(player);
     player.act();
     world.step();
     if (world.scene_index() != scene) {

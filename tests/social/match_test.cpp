@@ -62,8 +62,13 @@ TEST_F(Match, ALossForfeitsTheKeysCostsTrophiesAndLeavesTheGemsForTheMenu) {
   } cases[] = {{10, 5, 6}, {3, 5, 3}, {5, 5, 1}};
   for (const Case& c : cases) {
     MatchFixture match;
-    for (auto [key, value] : {std::pair{"trophy", c.trophy}, {"tmptrophy", c.stake}, {"tmpkey", 3}, {"tmpgem", 20},
-                              {"key", 2}, {"gem", 100}, {"level", 4}}) {
+    for (auto [key, value] : {std::pair{"trophy", c.trophy},
+                              {"tmptrophy", c.stake},
+                              {"tmpkey", 3},
+                              {"tmpgem", 20},
+                              {"key", 2},
+                              {"gem", 100},
+                              {"level", 4}}) {
       match.store().set_int(key, value);
     }
     match.open_match();
@@ -161,8 +166,8 @@ TEST(MatchClock, MinutesAndSecondsEachAtLeastTwoDigits) {
   struct Case {
     float seconds;
     const char* text;
-  } cases[] = {{180, "03:00"}, {65.2f, "01:05"}, {59.9f, "00:59"}, {0.5f, "00:00"}, {0, "00:00"},
-               {-0.016f, "00:00"}, {6000, "100:00"}};
+  } cases[] = {{180, "03:00"}, {65.2f, "01:05"},   {59.9f, "00:59"}, {0.5f, "00:00"},
+               {0, "00:00"},   {-0.016f, "00:00"}, {6000, "100:00"}};
   for (const Case& c : cases) EXPECT_EQ(social::clock_text(c.seconds), c.text) << c.seconds;
 }
 

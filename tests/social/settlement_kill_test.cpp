@@ -20,11 +20,11 @@ namespace {
 
 using Values = std::map<std::string, int>;
 
-const Values kBefore = {{"gem", 100}, {"tmpgem", 20}, {"key", 2},  {"tmpkey", 3},
+const Values kBefore = {{"gem", 100},   {"tmpgem", 20},   {"key", 2},    {"tmpkey", 3},
                         {"trophy", 10}, {"tmptrophy", 5}, {"level", 16}, {"gamefinish", 0}};
-const Values kWon = {{"gem", 120}, {"tmpgem", 0}, {"key", 5},  {"tmpkey", 0},
+const Values kWon = {{"gem", 120},   {"tmpgem", 0},    {"key", 5},   {"tmpkey", 0},
                      {"trophy", 15}, {"tmptrophy", 5}, {"level", 2}, {"gamefinish", 1}};
-const Values kLost = {{"gem", 100}, {"tmpgem", 20}, {"key", 2},  {"tmpkey", 0},
+const Values kLost = {{"gem", 100},  {"tmpgem", 20},   {"key", 2},    {"tmpkey", 0},
                       {"trophy", 6}, {"tmptrophy", 5}, {"level", 16}, {"gamefinish", 1}};
 
 // Passes everything to the file's store and kills the process right after its `fatal_set`-th set.

@@ -162,8 +162,6 @@ std::vector<itemui*> BattlePlayer::powered_pieces() const {
   return reached;
 }
 
-bool BattlePlayer::drag(engine::GameObject& from, engine::GameObject& to) {
-  return engine::drag(world_, from, to);
-}
+bool BattlePlayer::drag(engine::GameObject& from, engine::GameObject& to) { return engine::drag(world_, from, to); }
 
 }  // namespace test_support

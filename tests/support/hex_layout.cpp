@@ -11,12 +11,12 @@ namespace test_support {
 namespace {
 
 constexpr std::array<HexCoord, board::kDirectionCount> kSteps = {{
-    {0, 1},    // TOP
-    {0, -1},   // BOTTOM
-    {-1, 0},   // BOTLEFT
-    {1, -1},   // BOTRIGHT
-    {1, 0},    // TOPRIGHT
-    {-1, 1},   // TOPLEFT
+    {0, 1},   // TOP
+    {0, -1},  // BOTTOM
+    {-1, 0},  // BOTLEFT
+    {1, -1},  // BOTRIGHT
+    {1, 0},   // TOPRIGHT
+    {-1, 1},  // TOPLEFT
 }};
 
 engine::Ref<tile>& link(tile& cell, int direction) {
@@ -35,7 +35,8 @@ engine::Ref<tile>& link(tile& cell, int direction) {
 engine::Vec3 cell_offset(HexCoord cell) {
   const float column = 1.5f * kCellRadius;
   const float row = std::sqrt(3.0f) * kCellRadius;
-  return {column * static_cast<float>(cell.q), 0, row * (static_cast<float>(cell.r) + 0.5f * static_cast<float>(cell.q))};
+  return {column * static_cast<float>(cell.q), 0,
+          row * (static_cast<float>(cell.r) + 0.5f * static_cast<float>(cell.q))};
 }
 
 HexCoord step(HexCoord cell, int direction) {

@@ -27,9 +27,7 @@ TEST(DrawBuffer, HeaderCarriesTheScreenAndBackground) {
 
 TEST(DrawBuffer, EachKindHasItsDocumentedPayload) {
   const engine::Color c{0.1f, 0.2f, 0.3f, 0.4f};
-  auto base = [&](Kind kind) {
-    return std::vector<float>{static_cast<float>(kind), c.r, c.g, c.b, c.a, 0, 0, 0, 0};
-  };
+  auto base = [&](Kind kind) { return std::vector<float>{static_cast<float>(kind), c.r, c.g, c.b, c.a, 0, 0, 0, 0}; };
   // Plain commands end with an empty dressing.
   auto with = [](std::vector<float> head, std::vector<float> tail) {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -42,25 +40,50 @@ TEST(DrawBuffer, EachKindHasItsDocumentedPayload) {
     std::vector<float> expected;
   };
   const Case cases[] = {
-      {"polygon", [](engine::DrawList& l, engine::Color k) { l.polygon({{1, 2}, {3, 4}, {5, 6}}, k); },
+      {"polygon",
+       [](engine::DrawList& l, engine::Color k) {
+         l.polygon({{1, 2}, {3, 4}, {5, 6}}, k);
+       },
        with(base(Kind::Polygon), {1, 3, 1, 2, 3, 4, 5, 6})},
       {"polygon outline",
-       [](engine::DrawList& l, engine::Color k) { l.polygon_outline({{1, 2}, {3, 4}, {5, 6}}, k, 2.5f); },
+       [](engine::DrawList& l, engine::Color k) {
+         l.polygon_outline({{1, 2}, {3, 4}, {5, 6}}, k, 2.5f);
+       },
        with(base(Kind::PolygonOutline), {2.5f, 3, 1, 2, 3, 4, 5, 6})},
-      {"circle", [](engine::DrawList& l, engine::Color k) { l.circle({7, 8}, 9, k); },
+      {"circle",
+       [](engine::DrawList& l, engine::Color k) {
+         l.circle({7, 8}, 9, k);
+       },
        with(base(Kind::Circle), {7, 8, 9, 1})},
-      {"circle outline", [](engine::DrawList& l, engine::Color k) { l.circle_outline({7, 8}, 9, k, 3); },
+      {"circle outline",
+       [](engine::DrawList& l, engine::Color k) {
+         l.circle_outline({7, 8}, 9, k, 3);
+       },
        with(base(Kind::CircleOutline), {7, 8, 9, 3})},
-      {"line", [](engine::DrawList& l, engine::Color k) { l.line({1, 2}, {3, 4}, k, 5); },
+      {"line",
+       [](engine::DrawList& l, engine::Color k) {
+         l.line({1, 2}, {3, 4}, k, 5);
+       },
        with(base(Kind::Line), {1, 2, 3, 4, 5})},
-      {"rounded rect", [](engine::DrawList& l, engine::Color k) { l.rounded_rect({1, 2, 30, 40}, 6, k); },
+      {"rounded rect",
+       [](engine::DrawList& l, engine::Color k) {
+         l.rounded_rect({1, 2, 30, 40}, 6, k);
+       },
        with(base(Kind::RoundedRect), {1, 2, 30, 40, 6, 1})},
       {"rounded rect outline",
-       [](engine::DrawList& l, engine::Color k) { l.rounded_rect_outline({1, 2, 30, 40}, 6, k, 2); },
+       [](engine::DrawList& l, engine::Color k) {
+         l.rounded_rect_outline({1, 2, 30, 40}, 6, k, 2);
+       },
        with(base(Kind::RoundedRectOutline), {1, 2, 30, 40, 6, 2})},
-      {"text", [](engine::DrawList& l, engine::Color k) { l.text("Fight", {10, 20}, 24, k, engine::TextAlign::Right); },
+      {"text",
+       [](engine::DrawList& l, engine::Color k) {
+         l.text("Fight", {10, 20}, 24, k, engine::TextAlign::Right);
+       },
        with(base(Kind::Text), {10, 20, 24, 2, 0, 5})},
-      {"icon", [](engine::DrawList& l, engine::Color k) { l.icon("coin", {1, 2, 30, 40}, k); },
+      {"icon",
+       [](engine::DrawList& l, engine::Color k) {
+         l.icon("coin", {1, 2, 30, 40}, k);
+       },
        with(base(Kind::Icon), {1, 2, 30, 40, 0, 4})},
   };
   for (const Case& test : cases) {
@@ -85,8 +108,8 @@ TEST(DrawBuffer, TextsFollowOneAnotherAndClipsTravelWithTheirCommand) {
   EXPECT_EQ(buffer.text(), "Zoë42");
   std::vector<float> f = command_floats(buffer);
   const size_t second = web::kCommandFloats + 6 + 1;
-  EXPECT_EQ(f[web::kCommandFloats + 4], 0);   // first text starts at byte 0
-  EXPECT_EQ(f[web::kCommandFloats + 5], 4);   // "Zoë" is four bytes of UTF-8
+  EXPECT_EQ(f[web::kCommandFloats + 4], 0);  // first text starts at byte 0
+  EXPECT_EQ(f[web::kCommandFloats + 5], 4);  // "Zoë" is four bytes of UTF-8
   EXPECT_EQ(std::vector<float>(f.begin() + second + 5, f.begin() + second + 9), (std::vector<float>{5, 6, 70, 80}));
   EXPECT_EQ(f[second + web::kCommandFloats + 4], 4);
   EXPECT_EQ(f[second + web::kCommandFloats + 5], 2);
@@ -130,8 +153,8 @@ TEST(DrawBuffer, AGradientARimAndAShadowTravelAfterThePayload) {
   buffer.encode(list);
   std::vector<float> f = command_floats(buffer);
   std::vector<float> dressing(f.begin() + web::kCommandFloats + 4, f.end());
-  EXPECT_EQ(dressing, (std::vector<float>{web::kDressingFloats, 1, 0, 1, 0, 1, 0, 0, 1, 1, 3, 6, 14, 0.1f, 0.1f, 0.2f,
-                                          0.3f}));
+  EXPECT_EQ(dressing,
+            (std::vector<float>{web::kDressingFloats, 1, 0, 1, 0, 1, 0, 0, 1, 1, 3, 6, 14, 0.1f, 0.1f, 0.2f, 0.3f}));
 }
 
 TEST(DrawBuffer, ARimOfNoWidthOrColourIsNoDressing) {

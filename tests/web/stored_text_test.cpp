@@ -12,10 +12,18 @@ using web::stored_text;
 using web::StoredValue;
 
 TEST(StoredText, EveryKindReadsBackAsWritten) {
-  const StoredValue values[] = {0, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 80.5f,
-                                -0.25f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
-                                -std::numeric_limits<float>::infinity(), std::string(""),
-                                std::string("LoneRanger"), std::string("Zoë \"quoted\" \\ {\"int\":1}")};
+  const StoredValue values[] = {0,
+                                -1,
+                                std::numeric_limits<int>::max(),
+                                std::numeric_limits<int>::min(),
+                                80.5f,
+                                -0.25f,
+                                std::numeric_limits<float>::max(),
+                                std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity(),
+                                std::string(""),
+                                std::string("LoneRanger"),
+                                std::string("Zoë \"quoted\" \\ {\"int\":1}")};
   for (const StoredValue& value : values) {
     std::string problem;
     std::optional<StoredValue> back = parse_stored_text(stored_text(value), &problem);

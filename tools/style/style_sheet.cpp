@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "backends/sdl/fonts.h"
 #include "backends/sdl/icon_cache.h"
 #include "backends/sdl/offscreen.h"
 #include "backends/sdl/shapes.h"
 #include "backends/sdl/soft_mesh.h"
 #include "backends/sdl/text_cache.h"
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -209,7 +209,8 @@ class Sheet {
     hb::TextImage image = text_.get(s, size, true, color);
     if (!image.texture) return;
     float left = align == 0 ? x - image.width / 2.0f : align < 0 ? x : x - image.width;
-    SDL_FRect target{std::round(left), std::round(y), static_cast<float>(image.width), static_cast<float>(image.height)};
+    SDL_FRect target{std::round(left), std::round(y), static_cast<float>(image.width),
+                     static_cast<float>(image.height)};
     SDL_SetTextureAlphaMod(image.texture, color.a);
     SDL_RenderCopyF(&renderer_, image.texture, nullptr, &target);
   }
@@ -221,9 +222,7 @@ class Sheet {
   std::vector<Vec2> path_;
 };
 
-void heading(Sheet& sheet, const std::string& s, float y) {
-  sheet.text(s, 60, y, 36, hex(0xFFFFFF), hex(kInk), -1);
-}
+void heading(Sheet& sheet, const std::string& s, float y) { sheet.text(s, 60, y, 36, hex(0xFFFFFF), hex(kInk), -1); }
 
 void paint_stages(Sheet& sheet, float top) {
   heading(sheet, "Stages", top);
@@ -264,8 +263,8 @@ void paint_type(Sheet& sheet, float top) {
     const char* role;
     int size;
   };
-  const Step steps[] = {{"Display 64", 64}, {"Title 44", 44}, {"Number 40", 40}, {"Button 32", 32},
-                        {"Label 24", 24},   {"Small 18", 18}};
+  const Step steps[] = {{"Display 64", 64}, {"Title 44", 44}, {"Number 40", 40},
+                        {"Button 32", 32},  {"Label 24", 24}, {"Small 18", 18}};
   // Two rows of three, on a shared baseline each.
   for (int i = 0; i < 6; ++i) {
     const Step& step = steps[i];

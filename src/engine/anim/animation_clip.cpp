@@ -30,8 +30,8 @@ int track_value_width(TrackProperty property) {
 
 TrackValue AnimationTrack::sample(float time) const {
   if (keys.empty()) return {};
-  auto later = std::upper_bound(keys.begin(), keys.end(), time,
-                                [](float t, const AnimationKey& key) { return t < key.time; });
+  auto later =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimationKey& key) { return t < key.time; });
   if (later == keys.begin()) return keys.front().value;
   if (later == keys.end()) return keys.back().value;
   const AnimationKey& a = *(later - 1);

@@ -17,7 +17,8 @@ std::string read_name(const Json& j, const char* key, const std::string& what) {
 
 bool read_flag(const Json& j, const char* key, bool fallback, const std::string& what) {
   if (!j.contains(key)) return fallback;
-  if (!j[key].is_boolean()) throw DataError(what + ": " + key + ": expected true or false, got " + detail::describe_json(j[key]));
+  if (!j[key].is_boolean())
+    throw DataError(what + ": " + key + ": expected true or false, got " + detail::describe_json(j[key]));
   return j[key].get<bool>();
 }
 
@@ -86,8 +87,8 @@ AnimatorStates read_animator_states(const Json& j) {
     AnimatorState state = read_state(j[i], i, is_entry);
     if (states.find(state.clip->name)) throw DataError("two states are named " + in_quotes(state.clip->name));
     if (is_entry && states.entry >= 0)
-      throw DataError("states " + in_quotes(states.list[states.entry].clip->name) + " and " + in_quotes(state.clip->name) +
-                      " are both marked as the entry");
+      throw DataError("states " + in_quotes(states.list[states.entry].clip->name) + " and " +
+                      in_quotes(state.clip->name) + " are both marked as the entry");
     if (is_entry) states.entry = static_cast<int>(states.list.size());
     states.list.push_back(std::move(state));
   }

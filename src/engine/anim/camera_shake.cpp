@@ -52,7 +52,8 @@ void CameraShake::awake() {
   Random peek = world().random();
   SlotId own = id();
   uint64_t base = peek.next_u64() ^ ((static_cast<uint64_t>(own.index) << 32) | own.generation);
-  for (size_t axis = 0; axis < noise_seeds_.size(); ++axis) noise_seeds_[axis] = mix(base + axis * 0x9E3779B97F4A7C15ull);
+  for (size_t axis = 0; axis < noise_seeds_.size(); ++axis)
+    noise_seeds_[axis] = mix(base + axis * 0x9E3779B97F4A7C15ull);
 }
 
 void CameraShake::update() {

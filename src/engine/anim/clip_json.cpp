@@ -37,7 +37,8 @@ TrackProperty read_property(const Json& j) {
 
 // Only descendants: animating a parent or a sibling from here would fight whoever owns it.
 std::string read_target(const Json& j) {
-  if (!j.is_string()) throw DataError("target: expected a relative path such as \"Body/Glow\", got " + detail::describe_json(j));
+  if (!j.is_string())
+    throw DataError("target: expected a relative path such as \"Body/Glow\", got " + detail::describe_json(j));
   std::string path = j.get<std::string>();
   size_t start = 0;
   while (start <= path.size()) {
@@ -58,7 +59,8 @@ TrackValue read_vector(const Json& j, const std::string& what) {
 TrackValue read_color(const Json& j, const std::string& what) {
   Color c;
   if (j.is_string()) {
-    if (!parse_html_color(j.get<std::string>().c_str(), c)) throw DataError(what + ": not a colour: " + detail::describe_json(j));
+    if (!parse_html_color(j.get<std::string>().c_str(), c))
+      throw DataError(what + ": not a colour: " + detail::describe_json(j));
     return {c.r, c.g, c.b, c.a};
   }
   if (!j.is_array() || (j.size() != 3 && j.size() != 4))
@@ -171,13 +173,15 @@ AnimationClip read_clip(const Json& j) {
   std::string what = "clip " + in_quotes(clip.name);
   detail::expect_keys(j, {"name", "length", "loop", "tracks"}, what);
   if (j.contains("loop")) {
-    if (!j["loop"].is_boolean()) throw DataError(what + ": loop: expected true or false, got " + detail::describe_json(j["loop"]));
+    if (!j["loop"].is_boolean())
+      throw DataError(what + ": loop: expected true or false, got " + detail::describe_json(j["loop"]));
     clip.loop = j["loop"].get<bool>();
   }
   if (j.contains("tracks")) {
     const Json& tracks = j["tracks"];
     if (!tracks.is_array()) throw DataError(what + ": tracks: expected a list, got " + detail::describe_json(tracks));
-    for (size_t i = 0; i < tracks.size(); ++i) clip.tracks.push_back(read_track(tracks[i], what + ": track " + std::to_string(i)));
+    for (size_t i = 0; i < tracks.size(); ++i)
+      clip.tracks.push_back(read_track(tracks[i], what + ": track " + std::to_string(i)));
   }
   if (j.contains("length")) {
     clip.length = read_number(j["length"], what + ": length");
@@ -193,7 +197,8 @@ Json clip_to_json(const AnimationClip& clip) {
   Json tracks = Json::array();
   for (const AnimationTrack& t : clip.tracks) {
     Json keys = Json::array();
-    for (const AnimationKey& k : t.keys) keys.push_back({{"time", k.time}, {"value", value_to_json(t.property, k.value)}});
+    for (const AnimationKey& k : t.keys)
+      keys.push_back({{"time", k.time}, {"value", value_to_json(t.property, k.value)}});
     Json track = {{"property", track_property_name(t.property)}, {"keys", std::move(keys)}};
     if (!t.target.empty()) track["target"] = t.target;
     tracks.push_back(std::move(track));

@@ -19,15 +19,15 @@ class ParticleEffect : public Component, public Drawable {
   // Emission time in seconds; a looping effect repeats it, bursting again at every repeat.
   float duration = 1;
   bool loop = false;
-  int burst = 10;      // particles at the start of each cycle
-  float rate = 0;      // particles per second while emitting
+  int burst = 10;           // particles at the start of each cycle
+  float rate = 0;           // particles per second while emitting
   int max_particles = 200;  // at most kParticleLimit
-  float lifetime = 1;  // seconds
+  float lifetime = 1;       // seconds
   float speed_min = 1;
   float speed_max = 2;
   Vec3 direction = Vec3::up();
-  float spread = 30;  // degrees either side of the direction; 180 is every way
-  Vec3 gravity{};     // acceleration in world units per second squared
+  float spread = 30;        // degrees either side of the direction; 180 is every way
+  Vec3 gravity{};           // acceleration in world units per second squared
   float start_size = 0.2f;  // diameter in world units
   float end_size = 0.2f;
   Color start_color = Color::white();

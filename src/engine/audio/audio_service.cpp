@@ -86,7 +86,8 @@ bool AudioService::known(const std::string& name, SoundCatalogue::Kind kind) {
   const SoundCatalogue::Sound* sound = catalogue_.find(name);
   if (sound && sound->kind == kind) return true;
   if (refused_.insert(name).second) {
-    notice_(sound ? "'" + name + "' is " + (kind == SoundCatalogue::Kind::Effect ? "music, not an effect" : "an effect, not music")
+    notice_(sound ? "'" + name + "' is " +
+                        (kind == SoundCatalogue::Kind::Effect ? "music, not an effect" : "an effect, not music")
                   : "no sound named '" + name + "' (assets/sounds/index.json lists the sounds)");
   }
   return false;

@@ -4,13 +4,9 @@
 
 namespace engine {
 
-void RecordedAudio::play_sound(const std::string& name, float gain) {
-  record({AudioRequest::Kind::Sound, name, gain});
-}
+void RecordedAudio::play_sound(const std::string& name, float gain) { record({AudioRequest::Kind::Sound, name, gain}); }
 
-void RecordedAudio::play_music(const std::string& name, float gain) {
-  record({AudioRequest::Kind::Music, name, gain});
-}
+void RecordedAudio::play_music(const std::string& name, float gain) { record({AudioRequest::Kind::Music, name, gain}); }
 
 void RecordedAudio::set_music_gain(float gain) { record({AudioRequest::Kind::MusicGain, "", gain}); }
 

@@ -15,7 +15,8 @@ bool Component::invoke(const std::string& operation, float delay) {
   const OpInfo* op = type_ ? type_->op(operation) : nullptr;
   if (!op) return false;
   auto call = op->call;
-  world_->scheduler().invoke(id_, operation, [call](Component& c) { call(c, 0); }, delay);
+  world_->scheduler().invoke(
+      id_, operation, [call](Component& c) { call(c, 0); }, delay);
   return true;
 }
 

@@ -54,13 +54,18 @@ class alignas(64) Component {
   uint64_t creation_order() const { return creation_order_; }
 
   // Finding other components (see GameObject for the search rules).
-  template <class T> T* get() const;
-  template <class T> T* in_children(bool include_inactive = false) const;
-  template <class T> std::vector<T*> all_in_children(bool include_inactive = false) const;
-  template <class T> T* in_parents() const;
+  template <class T>
+  T* get() const;
+  template <class T>
+  T* in_children(bool include_inactive = false) const;
+  template <class T>
+  std::vector<T*> all_in_children(bool include_inactive = false) const;
+  template <class T>
+  T* in_parents() const;
 
   // Runs `operation` of this component after `delay` game seconds, even if the object is inactive by then.
-  template <class C> void invoke(void (C::*operation)(), float delay);
+  template <class C>
+  void invoke(void (C::*operation)(), float delay);
   // The same by the operation's registered name; false if the type has no such operation.
   bool invoke(const std::string& operation, float delay);
 

@@ -21,8 +21,7 @@ const char* enum_name(E value) {
 }
 
 template <class E>
-struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>, std::void_t<decltype(EnumNames<E>::kNames)>>>
-    : PlainCopy<E> {
+struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>, std::void_t<decltype(EnumNames<E>::kNames)>>> : PlainCopy<E> {
   static const char* kind() { return "name"; }
   static Json to_json(E v) { return enum_name(v); }
   static void from_json(E& out, const Json& j, RefReader&) {

@@ -49,8 +49,7 @@ struct FieldTraits<int> : PlainCopy<int> {
   static const char* kind() { return "int"; }
   static Json to_json(int v) { return v; }
   static void from_json(int& out, const Json& j, RefReader&) {
-    bool whole = j.is_number_integer() ||
-                 (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>());
+    bool whole = j.is_number_integer() || (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>());
     if (!whole) throw DataError("expected a whole number, got " + detail::describe_json(j));
     double v = j.get<double>();
     if (v < INT_MIN || v > INT_MAX) throw DataError("number out of range: " + detail::describe_json(j));
@@ -205,7 +204,8 @@ struct FieldTraits<Template> {
       out = Template();
       return;
     }
-    if (!j.is_string()) throw DataError("expected a template \"$templates/name.json\", got " + detail::describe_json(j));
+    if (!j.is_string())
+      throw DataError("expected a template \"$templates/name.json\", got " + detail::describe_json(j));
     out = refs.read_template(j.get<std::string>());
   }
   // A template is shared, never part of the copy.

@@ -58,25 +58,31 @@ class GameObject {
   bool is_template() const { return is_template_; }
   bool marked_for_destroy() const { return marked_for_destroy_; }
 
-  template <class T> T& add_component();
+  template <class T>
+  T& add_component();
   Component& add_component(const TypeInfo& type);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // The trigger hooks any of its components takes, so that a contact nobody here hears costs nothing.
   uint8_t trigger_hooks() const { return trigger_hooks_; }
 
   // The first component of type T on this object.
-  template <class T> T* get() const;
+  template <class T>
+  T* get() const;
   // This object first, then its descendants depth-first in child order; active objects only unless asked.
-  template <class T> T* in_children(bool include_inactive = false) const;
-  template <class T> std::vector<T*> all_in_children(bool include_inactive = false) const;
+  template <class T>
+  T* in_children(bool include_inactive = false) const;
+  template <class T>
+  std::vector<T*> all_in_children(bool include_inactive = false) const;
   // This object, then each ancestor.
-  template <class T> T* in_parents() const;
+  template <class T>
+  T* in_parents() const;
 
  private:
   friend class World;
   explicit GameObject(World& world) : world_(&world) { transform_.object_ = this; }
 
-  template <class T> void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
+  template <class T>
+  void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
 
   World* world_;
   SlotId id_{};

@@ -12,9 +12,9 @@
 namespace engine {
 
 struct JsonProblem {
-  std::string message;       // "not valid JSON: ..." or "nested 50003 levels deep at /0/set; the limit is 64"
-  std::size_t depth = 0;     // the deepest nesting found, when that was the problem
-  std::string where;         // a JSON pointer to the first value past the limit, cut short when long
+  std::string message;    // "not valid JSON: ..." or "nested 50003 levels deep at /0/set; the limit is 64"
+  std::size_t depth = 0;  // the deepest nesting found, when that was the problem
+  std::string where;      // a JSON pointer to the first value past the limit, cut short when long
 };
 
 // The value of `text`, or nothing with `*problem` saying why. Arrays and objects count a level each: `1`

@@ -113,10 +113,13 @@ bool parse_html_color(const char* text, Color& out) {
   if (text[0] == '#') return parse_hex(text + 1, std::strlen(text + 1), out);
   std::string name(text);
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  struct Named { const char* name; Color color; };
+  struct Named {
+    const char* name;
+    Color color;
+  };
   static const Named kNamed[] = {
-      {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"red", {1, 0, 0, 1}},
-      {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}}, {"yellow", {1, 1, 0, 1}},
+      {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},         {"red", {1, 0, 0, 1}},
+      {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},          {"yellow", {1, 1, 0, 1}},
       {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"clear", {0, 0, 0, 0}},
   };
   for (const Named& n : kNamed) {

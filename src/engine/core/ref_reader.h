@@ -11,7 +11,7 @@ namespace engine {
 class RefReader {
  public:
   struct Request {
-    std::string text;          // "@/Root/Child", "@../Sibling#type", ...
+    std::string text;  // "@/Root/Child", "@../Sibling#type", ...
     bool wants_component = false;
     std::function<bool(const Component&)> accepts;  // for components: is this one of the wanted type?
     std::function<void(World*, SlotId)> assign;

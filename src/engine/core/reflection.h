@@ -73,15 +73,15 @@ class Describe {
   Describe& field(const char* name, M Owner::*member) {
     static_assert(std::is_base_of_v<Owner, T>);
     using Traits = FieldTraits<M>;
-    info_.fields.push_back(FieldInfo{
-        name, Traits::kind(),
-        [member](const Component& c) { return Traits::to_json(static_cast<const T&>(c).*member); },
-        [member](Component& c, const Json& j, RefReader& refs) {
-          Traits::from_json(static_cast<T&>(c).*member, j, refs);
-        },
-        [member](const Component& from, Component& to, const RefRemap& remap) {
-          Traits::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, remap);
-        }});
+    info_.fields.push_back(
+        FieldInfo{name, Traits::kind(),
+                  [member](const Component& c) { return Traits::to_json(static_cast<const T&>(c).*member); },
+                  [member](Component& c, const Json& j, RefReader& refs) {
+                    Traits::from_json(static_cast<T&>(c).*member, j, refs);
+                  },
+                  [member](const Component& from, Component& to, const RefRemap& remap) {
+                    Traits::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, remap);
+                  }});
     return *this;
   }
 
@@ -101,16 +101,16 @@ class Describe {
   template <class Owner>
   Describe& op(const char* name, void (Owner::*fn)()) {
     static_assert(std::is_base_of_v<Owner, T>);
-    info_.ops.push_back(OpInfo{name, false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); },
-                               operation_key(fn)});
+    info_.ops.push_back(
+        OpInfo{name, false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }, operation_key(fn)});
     return *this;
   }
 
   template <class Owner>
   Describe& op(const char* name, void (Owner::*fn)(int)) {
     static_assert(std::is_base_of_v<Owner, T>);
-    info_.ops.push_back(OpInfo{name, true, [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); },
-                               operation_key(fn)});
+    info_.ops.push_back(
+        OpInfo{name, true, [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); }, operation_key(fn)});
     return *this;
   }
 

@@ -16,7 +16,7 @@ class Scheduler;
 
 struct RoutineWait {
   enum class Kind { None, Seconds, NextFrame } kind = Kind::None;
-  double resume_at = 0;        // game time, for Seconds
+  double resume_at = 0;  // game time, for Seconds
   uint64_t frame_suspended = 0;
 };
 

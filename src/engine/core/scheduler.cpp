@@ -74,7 +74,8 @@ void Scheduler::stop_all(SlotId owner) {
 }
 
 size_t Scheduler::running_routines() const {
-  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const Running& r) { return !r.stopped; }));
+  return static_cast<size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](const Running& r) { return !r.stopped; }));
 }
 
 bool Scheduler::is_due(const Running& r) const {

@@ -23,7 +23,8 @@ class SlotTable {
   size_t size() const { return live_; }
 
   // Every live thing, in slot order.
-  template <class Fn> void for_each(Fn&& fn) const;
+  template <class Fn>
+  void for_each(Fn&& fn) const;
 
  private:
   struct Slot {

@@ -67,8 +67,8 @@ GameObject& World::create(const std::string& name, GameObject* parent) { return 
 
 GameObject& World::create_template(const std::string& name) { return new_object(name, nullptr, true); }
 
-void World::attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type,
-                   uint8_t frame_hooks, uint8_t trigger_hooks) {
+void World::attach(GameObject& object, std::unique_ptr<Component> component, const TypeInfo* type, uint8_t frame_hooks,
+                   uint8_t trigger_hooks) {
   Component& c = *component;
   c.world_ = this;
   c.object_ = &object;

@@ -56,7 +56,8 @@ class World {
   GameObject* find_path(const std::string& path) const;
   std::vector<GameObject*> roots() const;
   // Every component of type T in the scene (inactive objects too, never templates), in hierarchy order.
-  template <class T> std::vector<T*> all_of_type() const;
+  template <class T>
+  std::vector<T*> all_of_type() const;
   std::vector<Component*> all_components_in_hierarchy_order() const;
   size_t object_count() const { return objects_.size(); }
 
@@ -100,8 +101,10 @@ class World {
   Scheduler& scheduler() { return scheduler_; }
 
   // --- services
-  template <class S> S& service();
-  template <class S> S* find_service() const;
+  template <class S>
+  S& service();
+  template <class S>
+  S* find_service() const;
 
   // --- scenes
   using SceneLoader = std::function<void(World&, int build_index)>;
@@ -147,7 +150,8 @@ class World {
   void forget_freed();
   void activate_batch_roots();
   void clear_pending(GameObject& object);
-  template <class Fn> void for_each_service(Fn fn);
+  template <class Fn>
+  void for_each_service(Fn fn);
 
   SlotTable<std::unique_ptr<GameObject>> objects_;
   SlotTable<Component*> components_;  // owned by their objects
@@ -229,22 +233,30 @@ T& GameObject::add_component() {
   return ref;
 }
 
-template <class T> T* Component::get() const { return object().get<T>(); }
-template <class T> T* Component::in_children(bool include_inactive) const {
+template <class T>
+T* Component::get() const {
+  return object().get<T>();
+}
+template <class T>
+T* Component::in_children(bool include_inactive) const {
   return object().in_children<T>(include_inactive);
 }
-template <class T> std::vector<T*> Component::all_in_children(bool include_inactive) const {
+template <class T>
+std::vector<T*> Component::all_in_children(bool include_inactive) const {
   return object().all_in_children<T>(include_inactive);
 }
-template <class T> T* Component::in_parents() const { return object().in_parents<T>(); }
+template <class T>
+T* Component::in_parents() const {
+  return object().in_parents<T>();
+}
 
 template <class C>
 void Component::invoke(void (C::*operation)(), float delay) {
   static_assert(std::is_base_of_v<Component, C>);
   const OpInfo* op = type_ ? type_->op_by_key(operation_key(operation)) : nullptr;
   std::string name = op ? op->name : std::string("?");
-  world_->scheduler().invoke(id_, std::move(name),
-                             [operation](Component& c) { (static_cast<C&>(c).*operation)(); }, delay);
+  world_->scheduler().invoke(
+      id_, std::move(name), [operation](Component& c) { (static_cast<C&>(c).*operation)(); }, delay);
 }
 
 }  // namespace engine

@@ -36,7 +36,8 @@ GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat r
 
   begin_batch();
   // Copy the shape of the tree first, so that every handle can be remapped.
-  std::function<GameObject*(const GameObject&, GameObject*)> copy_tree = [&](const GameObject& from, GameObject* to_parent) {
+  std::function<GameObject*(const GameObject&, GameObject*)> copy_tree = [&](const GameObject& from,
+                                                                             GameObject* to_parent) {
     GameObject& copy = new_object(from.name, to_parent, false);
     copy.tag = from.tag;
     copy.layer = from.layer;

@@ -7,8 +7,8 @@ ParsedAssets& ParsedAssets::shared() {
   return cache;
 }
 
-std::shared_ptr<const Json> ParsedAssets::parse(const std::string& path, std::string text,
-                                                const std::string& file, Parse parse) {
+std::shared_ptr<const Json> ParsedAssets::parse(const std::string& path, std::string text, const std::string& file,
+                                                Parse parse) {
   {
     std::lock_guard lock(mutex_);
     auto it = entries_.find(path);

@@ -22,7 +22,7 @@ std::vector<SceneCheck>& checks() {
   return all;
 }
 
-const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation",
+const std::set<std::string> kObjectKeys = {"name",  "tag",        "layer",    "active",   "position", "rotation",
                                            "scale", "components", "children", "template", "set"};
 
 Json parse_json(const std::string& text, const std::string& file) {

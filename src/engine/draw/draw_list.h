@@ -12,7 +12,7 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 
 struct ScreenRect {
-  float x = 0, y = 0;          // bottom-left corner
+  float x = 0, y = 0;  // bottom-left corner
   float width = 0, height = 0;
 };
 
@@ -31,11 +31,11 @@ struct DrawCommand {
     PolygonOutline,  // closed outline of `points`, `thickness` wide
     Circle,          // filled: `center`, `radius`
     CircleOutline,
-    Line,            // `points[0]` to `points[1]`, `thickness` wide
-    RoundedRect,     // filled: `rect`, `corner_radius`
+    Line,         // `points[0]` to `points[1]`, `thickness` wide
+    RoundedRect,  // filled: `rect`, `corner_radius`
     RoundedRectOutline,
-    Text,            // `text` at `center` (baseline middle), `text_size` pixels tall, `align`
-    Icon,            // icon `icon` fitted into `rect`, in `color`
+    Text,  // `text` at `center` (baseline middle), `text_size` pixels tall, `align`
+    Icon,  // icon `icon` fitted into `rect`, in `color`
   };
   Kind kind = Kind::Polygon;
   int layer = 0;  // lower layers are painted first
@@ -70,7 +70,7 @@ struct DrawCommand {
 class DrawList {
  public:
   Color background = Color::black();
-  float width = 720;   // screen size in pixels
+  float width = 720;  // screen size in pixels
   float height = 1280;
 
   void clear() { commands_.clear(); }

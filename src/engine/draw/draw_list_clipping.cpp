@@ -22,10 +22,10 @@ std::vector<ScreenRect> outside_of(const ScreenRect& outer, const ScreenRect& ho
   auto keep = [&](ScreenRect r) {
     if (r.width > 0 && r.height > 0) parts.push_back(r);
   };
-  keep({outer.x, outer.y, outer.width, cut->y - outer.y});          // below
-  keep({outer.x, hy1, outer.width, oy1 - hy1});                       // above
-  keep({outer.x, cut->y, cut->x - outer.x, cut->height});            // left
-  keep({hx1, cut->y, ox1 - hx1, cut->height});                        // right
+  keep({outer.x, outer.y, outer.width, cut->y - outer.y});  // below
+  keep({outer.x, hy1, outer.width, oy1 - hy1});             // above
+  keep({outer.x, cut->y, cut->x - outer.x, cut->height});   // left
+  keep({hx1, cut->y, ox1 - hx1, cut->height});              // right
   return parts;
 }
 
@@ -40,7 +40,8 @@ std::optional<ScreenRect> command_bounds(const DrawCommand& c) {
     case Kind::RoundedRectOutline:
     case Kind::Icon: return c.rect;
     case Kind::Circle:
-    case Kind::CircleOutline: return ScreenRect{c.center.x - c.radius, c.center.y - c.radius, 2 * c.radius, 2 * c.radius};
+    case Kind::CircleOutline:
+      return ScreenRect{c.center.x - c.radius, c.center.y - c.radius, 2 * c.radius, 2 * c.radius};
     case Kind::Polygon:
     case Kind::PolygonOutline:
     case Kind::Line: {

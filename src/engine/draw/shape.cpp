@@ -35,8 +35,10 @@ constexpr int kCornerSegments = 6;
 
 std::vector<Vec2> rounded_box(Vec2 half, float corner) {
   corner = std::clamp(corner, 0.0f, std::min(half.x, half.y));
-  const Vec2 centers[4] = {{half.x - corner, half.y - corner}, {-half.x + corner, half.y - corner},
-                           {-half.x + corner, -half.y + corner}, {half.x - corner, -half.y + corner}};
+  const Vec2 centers[4] = {{half.x - corner, half.y - corner},
+                           {-half.x + corner, half.y - corner},
+                           {-half.x + corner, -half.y + corner},
+                           {half.x - corner, -half.y + corner}};
   std::vector<Vec2> points;
   for (int k = 0; k < 4; ++k) {
     for (int i = 0; i <= kCornerSegments; ++i) {
@@ -66,8 +68,11 @@ Color Shape::shade(Color c) const {
 std::vector<Vec2> Shape::outline_points() const {
   switch (kind) {
     case Kind::Hex: return hex_points({0, 0}, radius);
-    case Kind::Box: return {{0.5f * size.x, 0.5f * size.y}, {-0.5f * size.x, 0.5f * size.y},
-                                   {-0.5f * size.x, -0.5f * size.y}, {0.5f * size.x, -0.5f * size.y}};
+    case Kind::Box:
+      return {{0.5f * size.x, 0.5f * size.y},
+              {-0.5f * size.x, 0.5f * size.y},
+              {-0.5f * size.x, -0.5f * size.y},
+              {0.5f * size.x, -0.5f * size.y}};
     case Kind::RoundedBox: return rounded_box(size * 0.5f, corner_radius);
     case Kind::Polygon:
     case Kind::Line: return points;
@@ -110,7 +115,8 @@ void Shape::draw(DrawContext& context) const {
     float r = radius * flat_scale * ppu;
     list.circle(center, r, shade(fill), layer, order);
     if (dressed) dress(list.back());
-    if (outline_width > 0 && !dressed) list.circle_outline(center, r, shade(outline), outline_width * ppu, layer, order);
+    if (outline_width > 0 && !dressed)
+      list.circle_outline(center, r, shade(outline), outline_width * ppu, layer, order);
   } else if (kind == Kind::Line) {
     float width = std::max(outline_width, 0.0f) * ppu;
     for (size_t i = 1; i < points.size(); ++i)
@@ -134,7 +140,8 @@ void Shape::draw(DrawContext& context) const {
   }
   if (!glyph.empty()) {
     float pixels = glyph_size * flat_scale * ppu;
-    list.text(glyph, {center.x, center.y - 0.35f * pixels}, pixels, shade(glyph_color), TextAlign::Center, layer, order);
+    list.text(glyph, {center.x, center.y - 0.35f * pixels}, pixels, shade(glyph_color), TextAlign::Center, layer,
+              order);
   }
 }
 

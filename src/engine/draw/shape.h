@@ -59,8 +59,9 @@ class Shape : public Component, public Drawable, public Tintable {
 template <>
 struct EnumNames<Shape::Kind> {
   static constexpr std::pair<Shape::Kind, const char*> kNames[] = {
-      {Shape::Kind::Hex, "hex"},         {Shape::Kind::Circle, "circle"},          {Shape::Kind::Box, "box"},
-      {Shape::Kind::RoundedBox, "rounded_box"}, {Shape::Kind::Polygon, "polygon"}, {Shape::Kind::Line, "line"}};
+      {Shape::Kind::Hex, "hex"},         {Shape::Kind::Circle, "circle"},
+      {Shape::Kind::Box, "box"},         {Shape::Kind::RoundedBox, "rounded_box"},
+      {Shape::Kind::Polygon, "polygon"}, {Shape::Kind::Line, "line"}};
 };
 
 }  // namespace engine

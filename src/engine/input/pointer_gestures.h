@@ -30,8 +30,7 @@ std::optional<Gesture> press_gesture(World& world, const GameObject& object);
 Gesture press_gesture(Vec2 at);
 // Down over `from`, `moves` moves toward `to` (at least one), up over `to`. Nothing if either has no
 // screen point.
-std::optional<Gesture> drag_gesture(World& world, const GameObject& from, const GameObject& to,
-                                    int moves = kDragMoves);
+std::optional<Gesture> drag_gesture(World& world, const GameObject& from, const GameObject& to, int moves = kDragMoves);
 Gesture drag_gesture(Vec2 from, Vec2 to, int moves = kDragMoves);
 
 // Hands the event to the world's input; it takes effect with the next frame.

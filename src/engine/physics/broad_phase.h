@@ -42,17 +42,20 @@ class BroadPhase {
   size_t oversized_count() const { return oversized_.size(); }
 
   // fn(a, b) once for every pair whose boxes overlap and whose groups meet.
-  template <class Fn> void for_each_pair(const MeetTable& meets, Fn&& fn) const;
+  template <class Fn>
+  void for_each_pair(const MeetTable& meets, Fn&& fn) const;
   // fn(proxy) once for every proxy in `groups` whose box overlaps `box`.
-  template <class Fn> void query(const Aabb& box, GroupMask groups, Fn&& fn) const;
+  template <class Fn>
+  void query(const Aabb& box, GroupMask groups, Fn&& fn) const;
   // visit(proxy) for the proxies in `groups` whose boxes the ray (unit direction) enters within
   // max_distance, nearest cells first; visit returns the distance still worth searching, so the walk
   // ends once every closer cell is done. Long rays over a sparse grid test every proxy instead.
-  template <class Fn> void raycast(Vec3 origin, Vec3 unit_direction, float max_distance, GroupMask groups, Fn&& visit);
+  template <class Fn>
+  void raycast(Vec3 origin, Vec3 unit_direction, float max_distance, GroupMask groups, Fn&& visit);
 
  private:
   struct Proxy {
-    Aabb box;       // reach
+    Aabb box;  // reach
     Aabb pair_box;
     int32_t lo[3], hi[3];
     uint32_t group;
@@ -99,7 +102,8 @@ class BroadPhase {
   int sweep_axis(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1) const;
 
   // Reports the pair of two entries if their pair boxes overlap, in the one cell that owns it.
-  template <class Fn> void test_entries(const Entry& ea, const Entry& eb, Fn& fn) const {
+  template <class Fn>
+  void test_entries(const Entry& ea, const Entry& eb, Fn& fn) const {
     const Aabb& a = ea.pair_box;
     const Aabb& b = eb.pair_box;
     if (!overlap_flat(a, b) || ea.key != eb.key) return;  // or another cell of the bucket
@@ -110,14 +114,16 @@ class BroadPhase {
   }
   // Every pair of [a0, a1) with [b0, b1) whose boxes overlap along the sweep axis, by a sweep over both
   // sorted by their low end; the same run twice gives the pairs within it.
-  template <class Fn> void sweep_runs(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, Fn& fn) const;
+  template <class Fn>
+  void sweep_runs(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, Fn& fn) const;
 
   // The same as Aabb::overlaps without a branch per axis: the crowded-cell loop rarely finds one.
   static bool overlap_flat(const Aabb& a, const Aabb& b) {
     return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.z <= b.max.z) & (b.min.z <= a.max.z) &
            (a.min.y <= b.max.y) & (b.min.y <= a.max.y);
   }
-  template <class Fn> void for_each_entry_in_cell(int32_t x, int32_t y, int32_t z, GroupMask groups, Fn&& fn) const;
+  template <class Fn>
+  void for_each_entry_in_cell(int32_t x, int32_t y, int32_t z, GroupMask groups, Fn&& fn) const;
 
   float cell_size_ = 2.0f;
   float inverse_cell_ = 0.5f;
@@ -129,7 +135,7 @@ class BroadPhase {
   int32_t dense_lo_[3] = {0, 0, 0};
   uint32_t dense_dim_[3] = {0, 0, 0};
   std::vector<uint32_t> oversized_;
-  Aabb bounds_{};       // of the filed proxies
+  Aabb bounds_{};  // of the filed proxies
   bool any_filed_ = false;
   // Scratch kept between builds so a build allocates nothing once warm.
   std::vector<uint32_t> by_group_;
@@ -243,8 +249,9 @@ void BroadPhase::query(const Aabb& box, GroupMask groups, Fn&& fn) const {
   }
   if (!any_filed_ || !box.overlaps(bounds_)) return;
   // Only the cells that can hold something: a tall query over a flat world stays flat.
-  Aabb clipped{{std::max(box.min.x, bounds_.min.x), std::max(box.min.y, bounds_.min.y), std::max(box.min.z, bounds_.min.z)},
-               {std::min(box.max.x, bounds_.max.x), std::min(box.max.y, bounds_.max.y), std::min(box.max.z, bounds_.max.z)}};
+  Aabb clipped{
+      {std::max(box.min.x, bounds_.min.x), std::max(box.min.y, bounds_.min.y), std::max(box.min.z, bounds_.min.z)},
+      {std::min(box.max.x, bounds_.max.x), std::min(box.max.y, bounds_.max.y), std::min(box.max.z, bounds_.max.z)}};
   int32_t lo[3] = {cell_of(clipped.min.x), cell_of(clipped.min.y), cell_of(clipped.min.z)};
   int32_t hi[3] = {cell_of(clipped.max.x), cell_of(clipped.max.y), cell_of(clipped.max.z)};
   int64_t cells = int64_t(hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1) * (hi[2] - lo[2] + 1);
@@ -263,8 +270,7 @@ void BroadPhase::query(const Aabb& box, GroupMask groups, Fn&& fn) const {
           const Proxy& px = proxies_[p];
           if (!px.box.overlaps(box)) return;
           // Report each proxy once: in the first cell of the query that it occupies.
-          if (std::max(lo[0], px.lo[0]) == x && std::max(lo[1], px.lo[1]) == y && std::max(lo[2], px.lo[2]) == z)
-            fn(p);
+          if (std::max(lo[0], px.lo[0]) == x && std::max(lo[1], px.lo[1]) == y && std::max(lo[2], px.lo[2]) == z) fn(p);
         });
 }
 
@@ -282,7 +288,8 @@ void BroadPhase::raycast(Vec3 origin, Vec3 dir, float max_distance, GroupMask gr
   float t0 = 0, t1 = limit;
   {
     const float bo[3] = {origin.x, origin.y, origin.z}, bd[3] = {dir.x, dir.y, dir.z};
-    const float bl[3] = {bounds_.min.x, bounds_.min.y, bounds_.min.z}, bh[3] = {bounds_.max.x, bounds_.max.y, bounds_.max.z};
+    const float bl[3] = {bounds_.min.x, bounds_.min.y, bounds_.min.z},
+                bh[3] = {bounds_.max.x, bounds_.max.y, bounds_.max.z};
     for (int i = 0; i < 3; ++i) {
       if (std::fabs(bd[i]) < 1e-12f) {
         if (bo[i] < bl[i] || bo[i] > bh[i]) return;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/physics.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 

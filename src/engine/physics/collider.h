@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/physics/shapes.h"
-#include "engine/core/reflection.h"
 
 namespace engine {
 

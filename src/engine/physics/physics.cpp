@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/path_agent.h"
 #include "engine/core/world.h"
+#include "engine/physics/path_agent.h"
 
 namespace engine {
 
@@ -250,7 +250,8 @@ void Physics::overlap_sphere(Vec3 center, float radius, uint32_t layer_mask, std
     if (shape_touches_sphere(c->world_shape(), center, radius)) found.push_back(c);
   };
   Vec3 r{radius, radius, radius};
-  broad_.query({center - r, center + r}, groups_in(layer_mask), [&](uint32_t p) { test(resolve(bodies_[p].collider)); });
+  broad_.query({center - r, center + r}, groups_in(layer_mask),
+               [&](uint32_t p) { test(resolve(bodies_[p].collider)); });
   for_each_unfiled(test);
   std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->sequence_ < b->sequence_; });
 }

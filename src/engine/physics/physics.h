@@ -23,11 +23,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/service.h"
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/collider.h"
-#include "engine/core/game_object.h"
 #include "engine/physics/ray.h"
-#include "engine/core/service.h"
 
 namespace engine {
 
@@ -96,8 +96,8 @@ class Physics : public Service {
   };
   WorldShape shape_of(const Body& body) const;
   struct Pair {
-    uint64_t key;  // lower sequence << 32 | higher
-    SlotId a, b;   // a has the lower sequence
+    uint64_t key;          // lower sequence << 32 | higher
+    SlotId a, b;           // a has the lower sequence
     bool dropped = false;  // no longer touching; skipped until the next step rebuilds the list
   };
   struct Event {
@@ -116,7 +116,8 @@ class Physics : public Service {
   bool first_meeting(Collider& collider, uint32_t query) const;
   BroadPhase::GroupMask groups_in(uint32_t layer_mask) const;
   BroadPhase::MeetTable meet_table() const;
-  template <class Fn> void for_each_unfiled(Fn&& fn);
+  template <class Fn>
+  void for_each_unfiled(Fn&& fn);
   void prefetch_event(size_t index) const;
   void tell(SlotId object_of, SlotId other, EventKind kind);
   void drop_pair(uint32_t index);
@@ -135,11 +136,11 @@ class Physics : public Service {
   static void prefetch_filing(const Registered& r);
   uint32_t next_sequence_ = 1;
   BroadPhase broad_;
-  std::vector<Body> bodies_;      // by proxy index
-  std::vector<SlotId> unfiled_;   // registered since the last filing, not live then, or teleported
+  std::vector<Body> bodies_;     // by proxy index
+  std::vector<SlotId> unfiled_;  // registered since the last filing, not live then, or teleported
   bool filed_ = false;
   uint32_t query_mark_ = 0;
-  std::vector<Pair> pairs_;       // touching at the last step, by key
+  std::vector<Pair> pairs_;  // touching at the last step, by key
   size_t dropped_pairs_ = 0;
   std::vector<Pair> current_;
   std::vector<Event> events_;

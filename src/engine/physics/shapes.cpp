@@ -49,9 +49,12 @@ float segment_box_distance_squared(Vec3 p0, Vec3 delta, Vec3 half) {
       float p = component(p0, i), d = component(delta, i), h = component(half, i);
       float x = p + d * mid;
       float offset;
-      if (x < -h) offset = p + h;
-      else if (x > h) offset = p - h;
-      else continue;
+      if (x < -h)
+        offset = p + h;
+      else if (x > h)
+        offset = p - h;
+      else
+        continue;
       a += double(d) * d;
       b += 2.0 * offset * d;
       c += double(offset) * offset;
@@ -142,8 +145,7 @@ bool ray_hits_aabb(const Aabb& box, Vec3 origin, Vec3 dir, float max_distance, f
   return true;
 }
 
-bool raycast_shape(const WorldShape& shape, Vec3 origin, Vec3 dir, float max_distance, float& distance,
-                   Vec3& normal) {
+bool raycast_shape(const WorldShape& shape, Vec3 origin, Vec3 dir, float max_distance, float& distance, Vec3& normal) {
   if (shape.kind == ShapeKind::Sphere) {
     Vec3 m = origin - shape.center;
     float b = dot(m, dir);

@@ -28,9 +28,9 @@ enum class ShapeKind : uint8_t { Sphere, Box };
 struct WorldShape {
   ShapeKind kind = ShapeKind::Sphere;
   Vec3 center;
-  float radius = 0;  // sphere
+  float radius = 0;                                             // sphere
   Vec3 axis[3] = {Vec3::right(), Vec3::up(), Vec3::forward()};  // box: unit axes
-  Vec3 half;                                                     // box: half extents along the axes
+  Vec3 half;                                                    // box: half extents along the axes
   Aabb bounds() const;
 };
 

@@ -55,9 +55,7 @@ void MemoryAnalytics::game_finished(bool won, int score, const std::string& leve
 
 OutboxAnalytics::OutboxAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
 
-void OutboxAnalytics::game_started(const std::string& level) {
-  append({.name = "game_started", .level = level});
-}
+void OutboxAnalytics::game_started(const std::string& level) { append({.name = "game_started", .level = level}); }
 
 void OutboxAnalytics::game_finished(bool won, int score, const std::string& level) {
   append({.name = "game_finished", .level = level, .won = won, .score = score});
@@ -87,8 +85,8 @@ std::unique_ptr<OutboxAnalytics> open_analytics_outbox(const std::filesystem::pa
   if (file.has_parent_path()) {
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
-      *message = "Cannot create the folder " + file.parent_path().string() + " for the analytics outbox: " +
-                 error.message();
+      *message =
+          "Cannot create the folder " + file.parent_path().string() + " for the analytics outbox: " + error.message();
       return nullptr;
     }
   }

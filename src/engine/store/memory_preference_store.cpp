@@ -33,9 +33,7 @@ std::string MemoryPreferenceStore::get_string(const std::string& key, const std:
 
 void MemoryPreferenceStore::set_int(const std::string& key, int value) { values_.insert_or_assign(key, value); }
 
-void MemoryPreferenceStore::set_float(const std::string& key, float value) {
-  values_.insert_or_assign(key, value);
-}
+void MemoryPreferenceStore::set_float(const std::string& key, float value) { values_.insert_or_assign(key, value); }
 
 void MemoryPreferenceStore::set_string(const std::string& key, const std::string& value) {
   values_.insert_or_assign(key, value);

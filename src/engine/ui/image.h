@@ -18,8 +18,10 @@ enum class FillMethod { Horizontal, Vertical, Radial };
 
 template <>
 struct EnumNames<ImageShape> {
-  static constexpr std::pair<ImageShape, const char*> kNames[] = {
-      {ImageShape::Rect, "rect"}, {ImageShape::Rounded, "rounded"}, {ImageShape::Circle, "circle"}, {ImageShape::Hex, "hex"}};
+  static constexpr std::pair<ImageShape, const char*> kNames[] = {{ImageShape::Rect, "rect"},
+                                                                  {ImageShape::Rounded, "rounded"},
+                                                                  {ImageShape::Circle, "circle"},
+                                                                  {ImageShape::Hex, "hex"}};
 };
 
 template <>

@@ -102,7 +102,8 @@ std::vector<DrawCommand> ui_shape_commands(const ScreenRect& r, const UiShape& l
     }
     case ImageShape::Rect:
     case ImageShape::Rounded: {
-      float corner = look.shape == ImageShape::Rounded ? std::min(look.corner_radius, 0.5f * std::min(r.width, r.height)) : 0;
+      float corner =
+          look.shape == ImageShape::Rounded ? std::min(look.corner_radius, 0.5f * std::min(r.width, r.height)) : 0;
       DrawCommand fill = command_of(DrawCommand::Kind::RoundedRect, look.color);
       fill.rect = r;
       fill.corner_radius = std::max(corner, 0.0f);

@@ -75,7 +75,8 @@ void InputField::draw(DrawContext& context) const {
   if (line.empty()) return;
   // A little inset keeps the text off the field's edges.
   ScreenRect inner{r.x + 0.25f * pixels, r.y, r.width - 0.5f * pixels, r.height};
-  context.list.text(line, text_anchor(inner, pixels, align), pixels, showing_placeholder ? placeholder_color : color, align);
+  context.list.text(line, text_anchor(inner, pixels, align), pixels, showing_placeholder ? placeholder_color : color,
+                    align);
 }
 
 }  // namespace engine

@@ -122,9 +122,7 @@ void RectTransform::set_anchored_position(Vec2 position) {
   sync();
 }
 
-void RectTransform::set_size(Vec2 wanted) {
-  size_delta = wanted - times(anchor_max - anchor_min, parent_frame().size);
-}
+void RectTransform::set_size(Vec2 wanted) { size_delta = wanted - times(anchor_max - anchor_min, parent_frame().size); }
 
 Canvas* RectTransform::canvas() const { return object().in_parents<Canvas>(); }
 

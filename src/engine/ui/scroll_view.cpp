@@ -50,7 +50,9 @@ void ScrollView::apply() {
   float pixels_per_unit = c->screen_scale();
   if (std::fabs(shift_pixels) < 1e-4f || pixels_per_unit <= 0) return;
   // The content's anchored position is in its parent's units, which its own scale does not change.
-  float parent_pixels = pixels_per_unit / (std::fabs(c->transform().local_scale.y) > 1e-6f ? std::fabs(c->transform().local_scale.y) : 1.0f);
+  float parent_pixels =
+      pixels_per_unit /
+      (std::fabs(c->transform().local_scale.y) > 1e-6f ? std::fabs(c->transform().local_scale.y) : 1.0f);
   c->set_anchored_position({c->anchored_position.x, c->anchored_position.y + shift_pixels / parent_pixels});
 }
 

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "commit_log.h"
 #include "engine/core/random.h"
-#include "backends/sqlite/sqlite_preference_store.h"
 #include "round_check.h"
 
 namespace fs = std::filesystem;
@@ -99,8 +99,8 @@ std::string open_after_kill(const fs::path& dir, torture::StoreImage& image) {
   return "";
 }
 
-bool run_round(const Settings& s, int round, const fs::path& dir, engine::Random& random,
-               torture::StoreImage& image, Tally& tally) {
+bool run_round(const Settings& s, int round, const fs::path& dir, engine::Random& random, torture::StoreImage& image,
+               Tally& tally) {
   const fs::path log = dir / "moves.log";
   fs::remove(log);
   pid_t pid = start_writer(s, dir, log, s.seed * 1000003 + static_cast<uint64_t>(round));

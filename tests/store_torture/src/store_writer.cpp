@@ -5,9 +5,9 @@
 #include <exception>
 #include <string>
 
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "commit_log.h"
 #include "engine/core/random.h"
-#include "backends/sqlite/sqlite_preference_store.h"
 #include "writer_moves.h"
 
 int main(int argc, char** argv) {
