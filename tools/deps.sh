@@ -21,7 +21,7 @@ hb_require_packages() {
 
 HB_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core)
-HB_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth clang libclang-rt-14-dev)
+HB_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth clang clang-format libclang-rt-14-dev)
 
 # The browser build and its tests (./play --web, ./test): Emscripten, Chromium for Playwright, fonttools to
 # cut the fonts down. Node.js and npm come from Debian unless the machine has them already.
