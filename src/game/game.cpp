@@ -1,7 +1,6 @@
 #include "game/game.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
@@ -26,12 +25,8 @@ std::string scene_file(int build_index) {
   }
 }
 
-// The menu opens the game once it exists; until then the battle does.
-int first_scene() {
-  std::error_code ec;
-  bool has_menu = std::filesystem::exists(std::filesystem::path(asset_dir()) / scene_file(kMenuScene), ec);
-  return has_menu ? kMenuScene : kBattleScene;
-}
+// The menu sends a new player on to the guided battle itself.
+int first_scene() { return kMenuScene; }
 
 namespace {
 std::string& chosen_asset_dir() {
