@@ -1,11 +1,12 @@
 # Lays out the web site beside the compiled module: the page's files, the game's two fonts (cut down to
-# the characters the game writes, as WOFF2, when fonttools is there), and the service worker, whose
-# cache is named after a hash of everything it caches so that a new build replaces the old one.
-# The display face is the bundled, already cut one; the icons go out as one file of their paths.
+# the characters the game writes, as WOFF2, when fonttools is there), the page stamped with the module's
+# sizes, and the service worker, whose cache is named after a hash of everything it caches so that a new
+# build replaces the old one. The display face is the bundled, already cut one; the icons go out as one
+# file of their paths.
 #   cmake -DPAGE_DIR=... -DSITE_DIR=... -DFONT_DIR=... -DASSET_DIR=... [-DPYFTSUBSET=...] -P make_site.cmake
 
 file(GLOB page_files RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
-list(REMOVE_ITEM page_files sw.js.in)
+list(REMOVE_ITEM page_files sw.js.in index.html.in)
 foreach(name IN LISTS page_files)
   file(COPY ${PAGE_DIR}/${name} DESTINATION ${SITE_DIR})
 endforeach()
@@ -60,6 +61,18 @@ endforeach()
 file(WRITE ${SITE_DIR}/icons.json.new "{\n${icon_json}\n}\n")
 file(COPY_FILE ${SITE_DIR}/icons.json.new ${SITE_DIR}/icons.json ONLY_IF_DIFFERENT)
 file(REMOVE ${SITE_DIR}/icons.json.new)
+
+# The loading screen's bar counts what the browser unpacks against these sizes.
+set(unpacked "")
+foreach(name hexbastion.wasm hexbastion.data hexbastion.js)
+  if(EXISTS ${SITE_DIR}/${name})
+    file(SIZE ${SITE_DIR}/${name} size)
+    list(APPEND unpacked "\"${name}\": ${size}")
+  endif()
+endforeach()
+list(JOIN unpacked ", " HB_UNPACKED_SIZES)
+set(HB_UNPACKED_SIZES "{${HB_UNPACKED_SIZES}}")
+configure_file(${PAGE_DIR}/index.html.in ${SITE_DIR}/index.html @ONLY)
 
 file(GLOB_RECURSE cached RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 list(REMOVE_ITEM cached sw.js)
