@@ -6,10 +6,11 @@
 //   node tests/web/bench.mjs --brief    one load of each kind and a short fight: ./test runs it so that it
 //                                       cannot break unseen
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 
-import { PHONE, clientPoint, frames, get, launch, openPage, site, startServer, tap, touchDrag, waitForGame }
+import { PHONE, clientPoint, encodedSize, frames, get, launch, openPage, site, startServer, tap, touchDrag,
+         waitForGame }
   from './browser/harness.mjs';
 
 const brief = process.argv.includes('--brief');
@@ -24,12 +25,6 @@ const PHONE_CPU_SLOWDOWN = 4;
 
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + ' KB';
 
-// What serve.py sends: the build's own .br and .gz siblings where it made them.
-function encodedSize(file, ending, compress) {
-  const sibling = file + ending;
-  return fs.existsSync(sibling) ? fs.statSync(sibling).size : compress(fs.readFileSync(file)).length;
-}
-
 function sizes() {
   const rows = [];
   const walk = (folder) => {
@@ -37,9 +32,8 @@ function sizes() {
       const file = path.join(folder, entry.name);
       if (entry.isDirectory()) walk(file);
       else if (!/\.(br|gz)$/.test(entry.name)) {
-        rows.push({ name: path.relative(site, file), raw: fs.statSync(file).size,
-                    gzip: encodedSize(file, '.gz', (b) => zlib.gzipSync(b, { level: 9 })),
-                    brotli: encodedSize(file, '.br', (b) => zlib.brotliCompressSync(b)) });
+        rows.push({ name: path.relative(site, file), raw: fs.statSync(file).size, gzip: encodedSize(file, 'gzip'),
+                    brotli: encodedSize(file, 'br') });
       }
     }
   };
@@ -64,8 +58,8 @@ function spread(name, values) {
   console.log(name.padEnd(10) + ' median ' + at(0.5) + '  p95 ' + at(0.95) + '  max ' + at(1) + ' ms');
 }
 
-// From navigation, in ms: the first paint with content (the loading screen; on a page without one, the
-// first frame), the page's own marks, and the bytes that came over the wire before the first frame.
+// From navigation, in ms: the first paint with content (the loading screen), the page's own marks, and
+// the bytes that came over the wire before the first frame.
 const MARKS = ['compiled', 'started', 'first-frame'];
 
 function measure(page) {
@@ -75,7 +69,8 @@ function measure(page) {
     const fetched = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
       .filter((entry) => entry.responseEnd <= firstFrame);
     return {
-      painted: at('first-contentful-paint'),
+      // A page without a loading screen is blank until its first frame.
+      painted: document.getElementById('loading') ? at('first-contentful-paint') : null,
       marks: names.map((m) => at('hexbastion-' + m)),
       downloaded: fetched.reduce((sum, entry) => sum + entry.encodedBodySize, 0),
       files: fetched.length,
@@ -87,16 +82,18 @@ function report(what, loads, goals = {}) {
   const ms = (values) => 'median ' + median(values).toFixed(0) + ' ms (min ' + Math.min(...values).toFixed(0) +
                          ', max ' + Math.max(...values).toFixed(0) + ')';
   const goal = (name) => (goals[name] ? '   goal ' + goals[name] + ' ms' : '');
-  console.log(what + ':');
-  const painted = loads.map((l) => l.painted).filter((t) => t !== null);
+  // The machine may be shared: its load says how far the figures stand from an idle one's.
+  console.log(what + ' (load average ' + os.loadavg()[0].toFixed(1) + ' on ' + os.cpus().length + ' cores):');
+  const painted = loads.filter((l) => l.painted !== null).map((l) => Math.min(l.painted, l.marks[2]));
   const first = loads.map((l) => l.marks[2]);
-  const screen = painted.length ? ms(painted.map((t, i) => Math.min(t, first[i]))) : 'none';
+  const screen = painted.length ? ms(painted) : 'none: the page is blank until the first frame';
   console.log('  loading screen   ' + screen + goal('screen'));
   console.log('  first frame      ' + ms(first) + goal('frame'));
   console.log('  at each mark     ' + MARKS.map((m, i) => m + ' ' + median(loads.map((l) => l.marks[i])).toFixed(0))
     .join(', ') + ' ms');
   console.log('  downloaded       ' + kb(median(loads.map((l) => l.downloaded))).trim() + ' in ' +
-              median(loads.map((l) => l.files)) + ' files before the first frame   goal 600 KB');
+              median(loads.map((l) => l.files)) + ' files before the first frame' +
+              (goals.downloaded ? '   goal ' + goals.downloaded + ' KB' : ''));
 }
 
 async function coldLoad(browser, url, phone) {
@@ -132,9 +129,10 @@ async function firstFrame(browser, url) {
     phone.push(figures);
     await context.close();
   }
-  report(LOADS + ' cold loads, unthrottled', cold);
-  report(PHONE_LOADS + ' cold loads on a phone (150 ms round trip, 1.6 Mbps down, 750 Kbps up, CPU / ' +
-         PHONE_CPU_SLOWDOWN + ')', phone, { screen: 1000, frame: 2500 });
+  report(LOADS + ' cold loads, unthrottled', cold, { downloaded: 600 });
+  report(PHONE_LOADS + ' cold loads on a phone (150 ms round trip, 1.6 Mbps down, 750 Kbps up, CPU x ' +
+         PHONE_CPU_SLOWDOWN + ' slower)', phone, { screen: 1000, frame: 2500, downloaded: 600 });
+  // From the service worker's cache, whose sizes are the unpacked ones.
   report(LOADS + ' second visits, unthrottled', warm);
 }
 

@@ -1,11 +1,18 @@
-// The first load: the loading screen the page shows before any script runs, its bar following the bytes,
-// and the first frame fetching each file once, before the fonts, icons and the service worker.
+// The first load: the code's size on the wire, what serve.py sends to whom, the loading screen the page
+// shows before any script runs, its bar following the bytes, and the first frame fetching each file once,
+// in its compressed form, before the fonts, icons and the service worker.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 
-import { PHONE, launch, openPage, output, startServer, waitForGame } from './harness.mjs';
+import { PHONE, encodedSize, launch, openPage, output, site, startServer, waitForGame } from './harness.mjs';
+
+// Beyond this the first load on a phone's network outgrows what it can fetch in time.
+const CODE_LIMIT_KB = 600;
 
 let server, browser;
 before(async () => {
@@ -16,6 +23,98 @@ before(async () => {
 after(async () => {
   await browser?.close();
   await server?.stop();
+});
+
+test('the code stays within ' + CODE_LIMIT_KB + ' KB gzipped', () => {
+  const files = ['hexbastion.wasm', 'hexbastion.js'];
+  const sizes = files.map((name) => encodedSize(path.join(site, name), 'gzip'));
+  const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
+  const total = sizes[0] + sizes[1];
+  assert.ok(total <= CODE_LIMIT_KB * 1024,
+            'the code is ' + kb(total) + ' gzipped (' + files.map((f, i) => f + ' ' + kb(sizes[i])).join(', ') +
+            '), over the ' + CODE_LIMIT_KB + ' KB a first load on a phone allows');
+});
+
+// A GET with exactly these headers, the body as it came.
+function rawGet(url, address, headers = {}) {
+  return new Promise((resolve, reject) => {
+    const request = http.request(new URL(url), { path: address, headers }, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => resolve({ status: response.statusCode, headers: response.headers,
+                                         body: Buffer.concat(chunks) }));
+    });
+    request.on('error', reject);
+    request.end();
+  });
+}
+
+describe('serve.py', () => {
+  const SCRIPT = 'console.log("the game");\n'.repeat(40);
+  let folder, own;
+  before(async () => {
+    folder = fs.mkdtempSync(path.join(os.tmpdir(), 'hb-serve-'));
+    const root = path.join(folder, 'site');
+    fs.mkdirSync(root);
+    fs.writeFileSync(path.join(folder, 'outside.txt'), 'not for the browser');
+    fs.writeFileSync(path.join(root, 'index.html'), '<!DOCTYPE html><title>t</title>');
+    fs.writeFileSync(path.join(root, '.hidden'), 'not for the browser');
+    for (const name of ['game.js', 'stale.js', 'plain.css']) fs.writeFileSync(path.join(root, name), SCRIPT);
+    for (const name of ['game.js', 'stale.js']) {
+      fs.writeFileSync(path.join(root, name + '.br'), zlib.brotliCompressSync(SCRIPT));
+      fs.writeFileSync(path.join(root, name + '.gz'), zlib.gzipSync(SCRIPT));
+    }
+    // Forms older than their file are left from an earlier build.
+    const earlier = new Date(Date.now() - 60000);
+    for (const name of ['stale.js.br', 'stale.js.gz']) fs.utimesSync(path.join(root, name), earlier, earlier);
+    own = await startServer(root);
+  });
+  after(async () => {
+    await own?.stop();
+    fs.rmSync(folder, { recursive: true, force: true });
+  });
+
+  const cases = [
+    // file, Accept-Encoding, the coding sent (null: the file itself)
+    ['game.js', 'gzip, deflate, br, zstd', 'br'],
+    ['game.js', 'gzip', 'gzip'],
+    ['game.js', 'br;q=0, gzip;q=0.5', 'gzip'],
+    ['game.js', 'BR', 'br'],
+    ['game.js', 'identity', null],
+    ['game.js', '', null],
+    ['game.js', 'gzip;q=0, br;q=0', null],
+    ['stale.js', 'gzip, br', 'gzip'],
+    ['plain.css', 'gzip, br', 'gzip'],
+  ];
+  for (const [file, accepted, coding] of cases) {
+    test(file + ' asked with "' + accepted + '" goes out ' + (coding || 'as it is'), async () => {
+      const answer = await rawGet(own.url, '/' + file, { 'Accept-Encoding': accepted });
+      assert.equal(answer.status, 200);
+      assert.equal(answer.headers['content-encoding'], coding ?? undefined);
+      assert.equal(Number(answer.headers['content-length']), answer.body.length);
+      assert.match(answer.headers['content-type'], file.endsWith('.css') ? /^text\/css/ : /^text\/javascript/);
+      const unpack = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync }[coding] ?? ((body) => body);
+      assert.equal(unpack(answer.body).toString(), SCRIPT);
+      if (coding) assert.equal(answer.headers.vary, 'Accept-Encoding');
+    });
+  }
+
+  test('a compressed file the browser holds already is not sent again', async () => {
+    const first = await rawGet(own.url, '/game.js', { 'Accept-Encoding': 'br' });
+    const again = await rawGet(own.url, '/game.js', { 'Accept-Encoding': 'br',
+                                                      'If-Modified-Since': first.headers['last-modified'] });
+    assert.equal(again.status, 304);
+    assert.equal(again.body.length, 0);
+  });
+
+  for (const address of ['/../outside.txt', '/%2e%2e/outside.txt', '/..%2foutside.txt', '//../outside.txt',
+                         '/.hidden', '/.hidden.br']) {
+    test('nothing outside the site or hidden in it is served: ' + address, async () => {
+      const answer = await rawGet(own.url, address, { 'Accept-Encoding': 'gzip, br' });
+      assert.equal(answer.status, 404);
+      assert.ok(!answer.body.includes('not for the browser'));
+    });
+  }
 });
 
 // Records the bar's value at each change, when the service worker was registered, and every request.
@@ -93,7 +192,7 @@ describe('the loading screen', () => {
   });
 });
 
-test('the first frame fetches each file once and leaves fonts, icons and the worker for later',
+test('the first frame fetches each file once, compressed, and leaves fonts, icons and the worker for later',
      async () => {
        const { context, page, requests } = await watchedLoad(null);
        const firstFrame = await page.evaluate(() => performance.getEntriesByName('hexbastion-first-frame')[0].startTime);
@@ -104,6 +203,8 @@ test('the first frame fetches each file once and leaves fonts, icons and the wor
        const names = requests.map((r) => r.name);
        for (const name of ['hexbastion.wasm', 'hexbastion.data', 'hexbastion.js']) {
          assert.equal(names.filter((n) => n === name).length, 1, name + ' fetched ' + names.filter((n) => n === name).length + ' times');
+         const response = await requests.find((r) => r.name === name).request.response();
+         assert.equal(response.headers()['content-encoding'], 'br', name);
        }
        const wasm = await requests.find((r) => r.name === 'hexbastion.wasm').request.response();
        assert.equal(wasm.headers()['content-type'], 'application/wasm');
