@@ -5,10 +5,13 @@
 
 Listens on 127.0.0.1 unless --host names another address of this machine (then every device on that
 network can reach the game). Port 0 or a taken default port picks a free one; the address is printed
-once the server listens. Code and data go out gzipped to a browser that takes it, as a phone on a slow
-network wants them.
+once the server listens. Code, data and text go out compressed to a browser that takes it, as a phone on
+a slow network wants them: the build's brotli (.br) and gzip (.gz) forms beside each file, or gzipped here
+where the build made none.
 """
 import argparse
+import datetime
+import email.utils
 import errno
 import functools
 import gzip
@@ -32,11 +35,33 @@ TYPES = {
     ".json": "application/json",
 }
 
-# The fonts and pictures are compressed already.
-GZIPPED = {".wasm", ".js", ".data", ".html", ".css", ".json", ".webmanifest"}
+# The fonts, pictures and sounds are compressed already.
+COMPRESSIBLE = {".wasm", ".js", ".data", ".html", ".css", ".json", ".webmanifest"}
+# The build's compressed forms of a file, best first: brotli takes the module a quarter below gzip.
+ENCODED_FORMS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted_encodings(header):
+    """The content codings an Accept-Encoding header takes: those listed without q=0."""
+    taken = set()
+    for part in header.split(","):
+        name, *parameters = [piece.strip() for piece in part.split(";")]
+        weight = 1.0
+        for parameter in parameters:
+            key, _, value = parameter.partition("=")
+            if key.strip().lower() == "q":
+                try:
+                    weight = float(value)
+                except ValueError:
+                    weight = 0.0
+        if name and weight > 0:
+            taken.add(name.lower())
+    return taken
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    # Keeps connections open between files: on a phone's network each new one costs a round trip.
+    protocol_version = "HTTP/1.1"
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
     # Compressed bodies by (path, modification time, size), made once per build.
     compressed = {}
@@ -51,13 +76,62 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             return None
         if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
             path = os.path.join(path, "index.html")
-        if os.path.isfile(path) and os.path.splitext(path)[1] in GZIPPED and self.takes_gzip():
-            return self.send_gzipped(path)
+        if os.path.isfile(path) and os.path.splitext(path)[1] in COMPRESSIBLE:
+            taken = accepted_encodings(self.headers.get("Accept-Encoding", ""))
+            for coding, ending in ENCODED_FORMS:
+                if coding in taken and self.is_current_form(path, path + ending):
+                    return self.send_encoded(path, path + ending, coding)
+            if "gzip" in taken:
+                return self.send_gzipped(path)
         return super().send_head()
 
-    def takes_gzip(self):
-        offered = self.headers.get("Accept-Encoding", "")
-        return any(part.split(";")[0].strip() == "gzip" for part in offered.split(","))
+    @staticmethod
+    def is_current_form(path, form):
+        # A form older than its file is left from an earlier build and would not match it.
+        try:
+            return os.path.isfile(form) and os.stat(form).st_mtime_ns >= os.stat(path).st_mtime_ns
+        except OSError:
+            return False
+
+    def send_encoded(self, path, form, coding):
+        try:
+            modified = os.stat(path).st_mtime
+            body = open(form, "rb")
+        except OSError:
+            self.send_error(404, "File not found")
+            return None
+        if self.send_not_modified(modified):
+            body.close()
+            return None
+        self.send_compressed_head(path, coding, os.fstat(body.fileno()).st_size, modified)
+        return body
+
+    def send_compressed_head(self, path, coding, size, modified):
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", coding)
+        self.send_header("Content-Length", str(size))
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Last-Modified", self.date_time_string(modified))
+        self.end_headers()
+
+    def send_not_modified(self, modified):
+        """Answers 304 when the browser's copy, by If-Modified-Since, is still the file's."""
+        asked = self.headers.get("If-Modified-Since")
+        if not asked or "If-None-Match" in self.headers:
+            return False
+        try:
+            since = email.utils.parsedate_to_datetime(asked)
+        except (TypeError, ValueError, IndexError, OverflowError):
+            return False
+        if since.tzinfo is None:
+            since = since.replace(tzinfo=datetime.timezone.utc)
+        if int(modified) > since.timestamp():
+            return False
+        self.send_response(304)
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return True
 
     def send_gzipped(self, path):
         try:
@@ -73,13 +147,9 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         except OSError:
             self.send_error(404, "File not found")
             return None
-        self.send_response(200)
-        self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
-        self.send_header("Content-Length", str(len(body)))
-        self.send_header("Vary", "Accept-Encoding")
-        self.send_header("Last-Modified", self.date_time_string(status.st_mtime))
-        self.end_headers()
+        if self.send_not_modified(status.st_mtime):
+            return None
+        self.send_compressed_head(path, "gzip", len(body), status.st_mtime)
         return io.BytesIO(body)
 
     def end_headers(self):

@@ -1,14 +1,28 @@
-// Figures of the web build: download sizes raw and gzipped, the time from navigation to the first painted
-// frame in headless Chromium, and the frame time of the busiest battle moment, logic and painting apart.
-//   node tests/web/bench.mjs          (after cmake --build --preset web)
+// Figures of the web build: download sizes raw, gzipped and in brotli; the cold first frame of a first
+// visit (the tutorial battle) unthrottled and on a phone's network, with when its loading screen showed;
+// a second visit from the service worker's cache; and the frame times of a busy battle, logic and
+// painting apart.
+//   node tests/web/bench.mjs            (after cmake --build --preset web)
+//   node tests/web/bench.mjs --brief    one load of each kind and a short fight: ./test runs it so that it
+//                                       cannot break unseen
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 
-import { PHONE, clientPoint, frames, get, launch, openPage, site, startServer, tap, touchDrag, waitForGame }
+import { PHONE, clientPoint, encodedSize, frames, get, launch, openPage, site, startServer, tap, touchDrag,
+         waitForGame }
   from './browser/harness.mjs';
 
-const LOADS = 7;
+const brief = process.argv.includes('--brief');
+const LOADS = brief ? 1 : 7;
+const PHONE_LOADS = brief ? 1 : 5;
+const FIGHT_FRAMES = brief ? 60 : 300;
+
+// The profile page-speed audits use for a phone: 150 ms round trip, 1.6 Mbps down, 750 Kbps up, a CPU
+// four times slower than this machine's.
+const PHONE_NETWORK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+const PHONE_CPU_SLOWDOWN = 4;
+
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + ' KB';
 
 function sizes() {
@@ -17,23 +31,20 @@ function sizes() {
     for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
       const file = path.join(folder, entry.name);
       if (entry.isDirectory()) walk(file);
-      else rows.push({ name: path.relative(site, file), raw: fs.statSync(file).size,
-                       gzip: zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length });
+      else if (!/\.(br|gz)$/.test(entry.name)) {
+        rows.push({ name: path.relative(site, file), raw: fs.statSync(file).size, gzip: encodedSize(file, 'gzip'),
+                    brotli: encodedSize(file, 'br') });
+      }
     }
   };
   walk(site);
   rows.sort((a, b) => b.raw - a.raw);
-  console.log('file                          raw       gzipped');
-  for (const r of rows) console.log(r.name.padEnd(24) + kb(r.raw) + kb(r.gzip));
-  const sum = (names) => rows.filter((r) => names(r.name)).reduce((t, r) => t + r.gzip, 0);
-  // serve.py sends code and data gzipped; the woff2 fonts and the PNGs are compressed already.
-  const code = sum((n) => n === 'hexbastion.wasm' || n === 'hexbastion.js');
-  // The sounds are fetched once the first frame is up, so they are counted apart from it.
-  const later = (n) => n.startsWith('sounds/');
-  const firstFrame = sum((n) => !n.startsWith('icon-') && n !== 'sw.js' && n !== 'manifest.webmanifest' && !later(n));
-  console.log('code (wasm + js), gzipped: ' + kb(code) + '   goal  600 KB');
-  console.log('all the first frame needs: ' + kb(firstFrame) + '   goal  800 KB');
-  console.log('sounds, after the first frame: ' + kb(sum(later)));
+  console.log('file                           raw     gzipped      brotli');
+  for (const r of rows) console.log(r.name.padEnd(24) + kb(r.raw) + kb(r.gzip) + kb(r.brotli));
+  const sum = (names, key) => rows.filter((r) => names(r.name)).reduce((t, r) => t + r[key], 0);
+  const code = (n) => n === 'hexbastion.wasm' || n === 'hexbastion.js';
+  console.log('code (wasm + js): ' + kb(sum(code, 'gzip')) + ' gzipped (goal 500 KB), ' +
+              kb(sum(code, 'brotli')).trim() + ' in brotli');
 }
 
 function median(values) {
@@ -47,48 +58,95 @@ function spread(name, values) {
   console.log(name.padEnd(10) + ' median ' + at(0.5) + '  p95 ' + at(0.95) + '  max ' + at(1) + ' ms');
 }
 
-// The page's marks: every file downloaded and the module compiled, the game booted (its scene loaded),
-// the first frame painted.
+// From navigation, in ms: the first paint with content (the loading screen), the page's own marks, and
+// the bytes that came over the wire before the first frame.
 const MARKS = ['compiled', 'started', 'first-frame'];
 
-function report(what, loads) {
-  const times = loads.map((marks) => marks[2]);
-  console.log('navigation to first frame, ' + what + ': median ' + median(times).toFixed(0) + ' ms (min ' +
-              Math.min(...times).toFixed(0) + ', max ' + Math.max(...times).toFixed(0) + ')   goal 600 ms');
-  console.log('  median time at each mark: ' +
-              MARKS.map((m, i) => m + ' ' + median(loads.map((l) => l[i])).toFixed(0)).join(', ') + ' ms');
+function measure(page) {
+  return page.evaluate((names) => {
+    const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
+    const firstFrame = at('hexbastion-first-frame');
+    const fetched = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .filter((entry) => entry.responseEnd <= firstFrame);
+    return {
+      // A page without a loading screen is blank until its first frame.
+      painted: document.getElementById('loading') ? at('first-contentful-paint') : null,
+      marks: names.map((m) => at('hexbastion-' + m)),
+      downloaded: fetched.reduce((sum, entry) => sum + entry.encodedBodySize, 0),
+      files: fetched.length,
+    };
+  }, MARKS);
 }
 
-// A cold load in a fresh browser profile, then a second visit from the service worker's cache with the
-// compiled code the browser kept.
+function report(what, loads, goals = {}) {
+  const ms = (values) => 'median ' + median(values).toFixed(0) + ' ms (min ' + Math.min(...values).toFixed(0) +
+                         ', max ' + Math.max(...values).toFixed(0) + ')';
+  const goal = (name) => (goals[name] ? '   goal ' + goals[name] + ' ms' : '');
+  // The machine may be shared: its load says how far the figures stand from an idle one's.
+  console.log(what + ' (load average ' + os.loadavg()[0].toFixed(1) + ' on ' + os.cpus().length + ' cores):');
+  const painted = loads.filter((l) => l.painted !== null).map((l) => Math.min(l.painted, l.marks[2]));
+  const first = loads.map((l) => l.marks[2]);
+  const screen = painted.length ? ms(painted) : 'none: the page is blank until the first frame';
+  console.log('  loading screen   ' + screen + goal('screen'));
+  console.log('  first frame      ' + ms(first) + goal('frame'));
+  console.log('  at each mark     ' + MARKS.map((m, i) => m + ' ' + median(loads.map((l) => l.marks[i])).toFixed(0))
+    .join(', ') + ' ms');
+  console.log('  downloaded       ' + kb(median(loads.map((l) => l.downloaded))).trim() + ' in ' +
+              median(loads.map((l) => l.files)) + ' files before the first frame' +
+              (goals.downloaded ? '   goal ' + goals.downloaded + ' KB' : ''));
+}
+
+async function coldLoad(browser, url, phone) {
+  const context = await browser.newContext(PHONE);
+  const page = await openPage(context);
+  if (phone) {
+    const session = await context.newCDPSession(page);
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', PHONE_NETWORK);
+    await session.send('Emulation.setCPUThrottlingRate', { rate: PHONE_CPU_SLOWDOWN });
+  }
+  await page.goto(url, { waitUntil: 'commit' });
+  await waitForGame(page, 1);
+  return { context, page, figures: await measure(page) };
+}
+
+// Cold loads in fresh browser profiles: no cache, no service worker. Then a second visit from the
+// service worker's cache with the compiled code the browser kept.
 async function firstFrame(browser, url) {
-  const cold = [], warm = [];
-  const marks = (page) => page.evaluate((names) => names.map((m) =>
-    performance.getEntriesByName('hexbastion-' + m)[0].startTime), MARKS);
+  const cold = [], warm = [], phone = [];
   for (let i = 0; i < LOADS; ++i) {
-    const context = await browser.newContext(PHONE);
-    const page = await openPage(context, url);
-    await waitForGame(page, 1);
-    cold.push(await marks(page));
+    const { context, page, figures } = await coldLoad(browser, url, false);
+    cold.push(figures);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await frames(page, 30);
     await page.reload();
     await waitForGame(page, 1);
-    warm.push(await marks(page));
+    warm.push(await measure(page));
     await context.close();
   }
-  report(LOADS + ' cold loads', cold);
-  report(LOADS + ' second visits', warm);
+  for (let i = 0; i < PHONE_LOADS; ++i) {
+    const { context, figures } = await coldLoad(browser, url, true);
+    phone.push(figures);
+    await context.close();
+  }
+  report(LOADS + ' cold loads, unthrottled', cold, { downloaded: 600 });
+  report(PHONE_LOADS + ' cold loads on a phone (150 ms round trip, 1.6 Mbps down, 750 Kbps up, CPU x ' +
+         PHONE_CPU_SLOWDOWN + ' slower)', phone, { screen: 1000, frame: 2500, downloaded: 600 });
+  // From the service worker's cache, whose sizes are the unpacked ones.
+  report(LOADS + ' second visits, unthrottled', warm);
 }
 
-// The busiest moment the battle has: a board filled with what the coins buy, then the fight.
+// The busiest moment a battle has: a returning player's level 1 opened straight into its battle, a board
+// filled with what the coins buy, then the fight.
 async function busiestBattle(browser, url) {
   const context = await browser.newContext(PHONE);
   await context.addInitScript(() => {
-    if (!sessionStorage.getItem('seeded')) localStorage.setItem('hexbastion.level', '{"int":1}');
+    if (sessionStorage.getItem('seeded')) return;
     sessionStorage.setItem('seeded', '1');
+    localStorage.setItem('hexbastion.level', '{"int":1}');
+    localStorage.setItem('hexbastion.tut', '{"int":4}');
   });
-  const page = await openPage(context, url);
+  const page = await openPage(context, url + '?scene=1');
   await waitForGame(page);
   const level = '/Battle/Levels/Level1';
   const cells = ['Cell1_0', 'Cell2_0', 'Cell3_0', 'Cell4_0', 'Cell5_0', 'Cell0_1', 'Cell1_1', 'Cell2_1'];
@@ -103,13 +161,15 @@ async function busiestBattle(browser, url) {
     await frames(page, 20);
     if ((await get(page, level + '/WaveGen#wavegen.coinstart')) < before) ++placed;
   }
+  if (placed === 0) throw new Error('the battle bought no piece: the bench no longer plays it');
   await tap(page, await clientPoint(page, '/Main Camera/Canvas/BuildPanel/Fight'));
   await page.evaluate(() => { window.HexBastion.frameTimes.length = 0; });
-  await frames(page, 300);
+  await frames(page, FIGHT_FRAMES);
   const samples = await page.evaluate(() => window.HexBastion.frameTimes);
   console.log('fight on a board of ' + placed + ' bought pieces, ' + samples.length + ' frames:');
   spread('logic', samples.map((s) => s.logicMs));
   spread('painting', samples.map((s) => s.paintMs));
+  if (page.problems.length) throw new Error('the page reported: ' + page.problems.join('; '));
   await context.close();
 }
 

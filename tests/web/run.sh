@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The browser tests: builds the web version, installs playwright-core when missing, and runs every
-# browser/*.test.mjs in headless Chromium. Called by ./test; the screenshot goes to build/web/test-output.
+# The browser tests: builds the web version, installs playwright-core when missing, runs every
+# browser/*.test.mjs in headless Chromium, and the web figures once briefly so that they cannot break
+# unseen. Called by ./test; the screenshots go to build/web/test-output.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export NODE_PATH=/usr/share/nodejs
@@ -19,4 +20,6 @@ if [ ! -d tests/web/node_modules/playwright-core ]; then
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 cd tests/web
-exec node --test --test-concurrency=1 browser/*.test.mjs
+node --test --test-concurrency=1 browser/*.test.mjs
+echo "The web figures, briefly (node tests/web/bench.mjs for the full run):"
+node bench.mjs --brief

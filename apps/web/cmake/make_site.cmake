@@ -1,11 +1,13 @@
 # Lays out the web site beside the compiled module: the page's files, the game's two fonts (cut down to
-# the characters the game writes, as WOFF2, when fonttools is there), and the service worker, whose
-# cache is named after a hash of everything it caches so that a new build replaces the old one.
+# the characters the game writes, as WOFF2, when fonttools is there), the service worker, whose cache is
+# named after a hash of everything it caches so that a new build replaces the old one, and the
+# compressed forms of each file that serve.py sends (with PYTHON, brotli where it has the module).
 # The display face is the bundled, already cut one; the icons go out as one file of their paths.
-#   cmake -DPAGE_DIR=... -DSITE_DIR=... -DFONT_DIR=... -DASSET_DIR=... [-DPYFTSUBSET=...] -P make_site.cmake
+#   cmake -DPAGE_DIR=... -DSITE_DIR=... -DFONT_DIR=... -DASSET_DIR=... [-DPYFTSUBSET=...] [-DPYTHON=...]
+#         -P make_site.cmake
 
 file(GLOB page_files RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
-list(REMOVE_ITEM page_files sw.js.in)
+list(REMOVE_ITEM page_files sw.js.in index.html.in)
 foreach(name IN LISTS page_files)
   file(COPY ${PAGE_DIR}/${name} DESTINATION ${SITE_DIR})
 endforeach()
@@ -61,7 +63,20 @@ file(WRITE ${SITE_DIR}/icons.json.new "{\n${icon_json}\n}\n")
 file(COPY_FILE ${SITE_DIR}/icons.json.new ${SITE_DIR}/icons.json ONLY_IF_DIFFERENT)
 file(REMOVE ${SITE_DIR}/icons.json.new)
 
+# The loading screen's bar counts what the browser unpacks against these sizes.
+set(unpacked "")
+foreach(name hexbastion.wasm hexbastion.data hexbastion.js)
+  if(EXISTS ${SITE_DIR}/${name})
+    file(SIZE ${SITE_DIR}/${name} size)
+    list(APPEND unpacked "\"${name}\": ${size}")
+  endif()
+endforeach()
+list(JOIN unpacked ", " HB_UNPACKED_SIZES)
+set(HB_UNPACKED_SIZES "{${HB_UNPACKED_SIZES}}")
+configure_file(${PAGE_DIR}/index.html.in ${SITE_DIR}/index.html @ONLY)
+
 file(GLOB_RECURSE cached RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(FILTER cached EXCLUDE REGEX "\\.(br|gz|part)$")
 list(REMOVE_ITEM cached sw.js)
 list(SORT cached)
 set(digest_input "")
@@ -75,3 +90,10 @@ string(SHA256 version "${digest_input}")
 string(SUBSTRING ${version} 0 16 HB_CACHE_VERSION)
 set(HB_CACHED_FILES "${file_list}")
 configure_file(${PAGE_DIR}/sw.js.in ${SITE_DIR}/sw.js @ONLY)
+
+if(PYTHON)
+  execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/compress_site.py ${SITE_DIR} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "compress_site.py failed")
+  endif()
+endif()

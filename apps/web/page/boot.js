@@ -1,5 +1,7 @@
-// Starts the game: checks for WebAssembly, downloads the module, its packed scenes and the fonts (saying
-// which file failed, with a reload), sizes the canvas to the screen, and hands the module its page.
+// Starts the game: checks for WebAssembly, downloads the module and its packed scenes (saying which file
+// failed, with a reload) while the loading screen follows them, sizes the canvas to the screen, and hands
+// the module its page. What the first frame does not draw comes after: the fonts and icons once the
+// module is in, the service worker once the game is on the screen.
 (function (page) {
   'use strict';
 
@@ -7,6 +9,9 @@
   const canvas = document.getElementById('game');
   const notice = document.getElementById('notice');
   const FRAME_FIGURES = 600;
+  // index.html asks for these from the start.
+  const MODULE = 'hexbastion.wasm', DATA = 'hexbastion.data', SCRIPT = 'hexbastion.js';
+  const loading = new page.LoadingScreen(document.getElementById('loading'), [MODULE, DATA, SCRIPT]);
 
   // What the tests and the figures read.
   const state = window.HexBastion = {
@@ -20,6 +25,7 @@
     document.getElementById('reload').hidden = !offerReload;
     document.getElementById('problem').hidden = false;
     canvas.hidden = true;
+    loading.hide();
   }
   document.getElementById('reload').addEventListener('click', () => location.reload());
 
@@ -29,7 +35,9 @@
     return;
   }
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
+  // Its first visit fetches the whole build, so it waits until the first frame is up.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register('sw.js').catch((error) => {
       console.warn('Hex Bastion will not play offline: ' + error.message);
     });
@@ -39,24 +47,30 @@
     return new Error('Could not download ' + file + ' (' + reason + '). Check the connection and reload.');
   }
 
-  // Answers the response once its headers say it is there; its body may still be on the way.
+  // Answers the response once its headers say it is there; its body may still be on the way, counted by
+  // the loading screen.
   function request(file) {
     return fetch(file).catch((error) => { throw downloadFailed(file, error.message || 'no connection'); })
       .then((response) => {
         if (!response.ok) throw downloadFailed(file, 'HTTP ' + response.status);
+        loading.follow(file, response);
         return response;
       });
   }
 
   function download(file) {
     return request(file).then((response) => response.arrayBuffer()
-      .catch((error) => { throw downloadFailed(file, error.message || 'cut short'); }));
+      .catch((error) => { throw downloadFailed(file, error.message || 'cut short'); }))
+      .then((bytes) => {
+        loading.finished(file);
+        return bytes;
+      });
   }
 
   // Compiles while the module downloads, beside the other downloads, and lets the browser keep the
   // compiled code for the next visit.
   function compileModule() {
-    const file = 'hexbastion.wasm';
+    const file = MODULE;
     const wouldNotStart = (error) => {
       if (error.message.startsWith('Could not download')) throw error;
       throw new Error(file + ' would not start: ' + error.message);
@@ -70,23 +84,33 @@
         if (error instanceof WebAssembly.CompileError) throw error;
         return whole();
       });
+    }).then((compiled) => {
+      loading.finished(file);
+      return compiled;
     }).catch(wouldNotStart);
   }
 
+  // Fetched rather than named by a script element, so that the loading screen counts it too.
   function loadScript(file) {
-    return new Promise((resolve, reject) => {
+    return download(file).then((bytes) => {
       const script = document.createElement('script');
-      script.src = file;
-      script.onload = resolve;
-      script.onerror = () => reject(downloadFailed(file, 'the script did not load'));
+      script.text = new TextDecoder().decode(bytes);
       document.head.appendChild(script);
     });
   }
 
-  function loadFont(file, weight, family = 'Hex Bastion Sans') {
+  // Until a face is in, its text is drawn in the next one of the painter's families.
+  function loadFont(file, weight, family) {
     const face = new FontFace(family, 'url(' + file + ')', { weight });
-    return face.load().then((loaded) => document.fonts.add(loaded),
-                            () => { throw downloadFailed(file, 'the font did not load'); });
+    face.load().then((loaded) => document.fonts.add(loaded),
+                     () => console.warn('Hex Bastion: ' + file + ' did not load; its text is drawn in another face'));
+  }
+
+  function loadWhatTheFirstFrameCanDoWithout() {
+    loadFont('fonts/DejaVuSans.woff2', '400', 'Hex Bastion Sans');
+    loadFont('fonts/DejaVuSans-Bold.woff2', '700', 'Hex Bastion Sans');
+    loadFont('fonts/Fredoka-SemiBold.woff2', '700', 'Hex Bastion Display');
+    painter.loadIcons('icons.json');
   }
 
   // index.html?seed=3&scene=1 passes --seed 3 --scene 1.
@@ -159,6 +183,8 @@
       if (state.frames++ === 0) {
         state.firstFrameMs = performance.now();
         performance.mark('hexbastion-first-frame');
+        loading.hide();
+        keepOffline();
       }
       state.frameTimes.push({ logicMs, paintMs });
       if (state.frameTimes.length > FRAME_FIGURES) state.frameTimes.shift();
@@ -183,6 +209,8 @@
 
   function startModule([wasm, data]) {
     performance.mark('hexbastion-compiled');
+    loading.starting();
+    loadWhatTheFirstFrameCanDoWithout();
     return createHexBastion({
       arguments: argumentsFromAddress(),
       page: pageCalls,
@@ -207,10 +235,7 @@
     performance.mark('hexbastion-started');
   }
 
-  // Titles fall back to DejaVu until the display face is in; the first frame does not wait for it.
-  loadFont('fonts/Fredoka-SemiBold.woff2', '700', 'Hex Bastion Display').catch((error) => console.warn(error.message));
-  Promise.all([compileModule(), download('hexbastion.data'), loadScript('hexbastion.js'),
-               loadFont('fonts/DejaVuSans.woff2', '400'), loadFont('fonts/DejaVuSans-Bold.woff2', '700')])
+  Promise.all([compileModule(), download(DATA), loadScript(SCRIPT)])
     .then(startModule)
     .then(started)
     .catch((error) => showProblem(error.message, true));

@@ -34,9 +34,13 @@
       this.decoder = new TextDecoder('utf-8');
       this.box = new page.Letterbox(720, 1280, canvas.width, canvas.height);
       this.icons = new Map();
-      fetch('icons.json').then((answer) => answer.json()).then((paths) => {
+    }
+
+    // Until they are in, icons are left out.
+    loadIcons(file) {
+      fetch(file).then((answer) => answer.json()).then((paths) => {
         for (const id of Object.keys(paths)) this.icons.set(id, new Path2D(paths[id]));
-      }).catch(() => console.warn('hexbastion: icons.json did not load; icons are left out'));
+      }).catch(() => console.warn('hexbastion: ' + file + ' did not load; icons are left out'));
     }
 
     // `floats` and `bytes` are the module's memory; the frame starts at float index `start`.

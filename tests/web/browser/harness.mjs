@@ -5,6 +5,7 @@ import { once } from 'node:events';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
 import { chromium } from 'playwright-core';
 
@@ -14,6 +15,15 @@ export const site = process.env.HB_WEB_SITE || path.join(repo, 'build/web/site')
 export const output = process.env.HB_WEB_TEST_OUTPUT || path.join(repo, 'build/web/test-output');
 
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+// What serve.py sends of `file` in `coding` ('gzip' or 'br'): the build's own form beside it, or the
+// file compressed here where the build made none.
+export function encodedSize(file, coding) {
+  const form = file + (coding === 'br' ? '.br' : '.gz');
+  if (fs.existsSync(form)) return fs.statSync(form).size;
+  const data = fs.readFileSync(file);
+  return (coding === 'br' ? zlib.brotliCompressSync(data) : zlib.gzipSync(data, { level: 9 })).length;
+}
 
 // Starts serve.py for `folder` on a free port of 127.0.0.1; answers { url, stop() }.
 export async function startServer(folder = site) {

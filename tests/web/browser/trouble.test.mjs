@@ -36,8 +36,7 @@ describe('a page that cannot start the game says why', () => {
     await context.close();
   });
 
-  for (const file of ['hexbastion.wasm', 'hexbastion.data', 'hexbastion.js', 'fonts/DejaVuSans.woff2',
-                      'fonts/DejaVuSans-Bold.woff2']) {
+  for (const file of ['hexbastion.wasm', 'hexbastion.data', 'hexbastion.js']) {
     test('a failed download of ' + file + ' names it and offers a reload', async () => {
       const context = await browser.newContext(PHONE);
       await context.route('**/' + file, (route) => route.abort('connectionreset'));
@@ -48,6 +47,25 @@ describe('a page that cannot start the game says why', () => {
       await context.close();
     });
   }
+});
+
+describe('what the first frame does without', () => {
+  test('a failed download of the fonts or icons is said on the console, and the game plays', async () => {
+    const context = await browser.newContext(PHONE);
+    await context.route(/\/(fonts\/.*\.woff2|icons\.json)$/, (route) => route.abort('connectionreset'));
+    const page = await openPage(context);
+    const warnings = [];
+    page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+    await page.goto(server.url);
+    await waitForGame(page);
+    await frames(page, 10);
+    for (const file of ['DejaVuSans.woff2', 'DejaVuSans-Bold.woff2', 'Fredoka-SemiBold.woff2', 'icons.json']) {
+      assert.ok(warnings.some((w) => w.includes(file + ' did not load')), file + ': ' + JSON.stringify(warnings));
+    }
+    assert.equal(await page.evaluate(() => window.HexBastion.problem), null);
+    assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
+    await context.close();
+  });
 });
 
 describe('stored progress', () => {
