@@ -8,7 +8,6 @@
 #include "battle/offers.h"
 #include "battle/saturating.h"
 #include "battle/screencanv.h"
-#include "battle/shuffle_list.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
 #include "board/itemui.h"
@@ -18,6 +17,7 @@
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/camera_shake.h"
+#include "engine/core/shuffle_list.h"
 #include "engine/core/world.h"
 #include "engine/input/camera.h"
 #include "engine/ui/slider.h"
@@ -103,7 +103,7 @@ void starter::start() {
   upgradecards = get<::upgradecards>();
   if (level >= kFirstBlockingLevel) {
     if (tiles.empty()) collect_layout_cells();
-    ShuffleList(tiles, world().random());
+    engine::ShuffleList(tiles, world().random());
     invoke(&starter::blockon, kBlockDelay);
   }
 }

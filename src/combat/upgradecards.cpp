@@ -1,13 +1,12 @@
 #include "combat/upgradecards.h"
 
-#include <algorithm>
 #include <limits>
 #include <string>
-#include <utility>
 
 #include "combat/shootitem.h"
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/core/shuffle_list.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -80,12 +79,7 @@ void upgradecards::shuffle() {
     if (engine::Button* button = button_of(*card)) button->interactable = true;
     card->set_active(false);
   }
-  engine::Random& random = world().random();
-  for (size_t n = cards.size(); n > 1;) {
-    size_t k = size_t(random.range(0, int(n)));
-    --n;
-    std::swap(cards[n], cards[k]);
-  }
+  engine::ShuffleList(cards, world().random());
   for (size_t i = 0; i < cards.size() && i < size_t(kCardsShown); ++i) {
     if (cards[i]) cards[i]->set_active(true);
   }

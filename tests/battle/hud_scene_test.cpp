@@ -139,7 +139,7 @@ TEST_F(HudScene, AnOfferThePlayerCannotPayForShowsTheCoinWarning) {
 TEST_F(HudScene, TheSpeedPauseAndMenuButtonsWork) {
   open(1);
   ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Speed")));
-  EXPECT_FLOAT_EQ(world.time_scale(), ingame::kFastSpeed);
+  EXPECT_FLOAT_EQ(world.time_scale(), 1.5f);
   ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Pause")));
   EXPECT_FLOAT_EQ(world.time_scale(), 0);
   EXPECT_TRUE(hud->quit->active_self());

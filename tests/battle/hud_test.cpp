@@ -251,11 +251,25 @@ TEST_F(Hud, EachOutcomeWritesInOneTransaction) {
   for (const auto& w : store.writes()) EXPECT_EQ(w.transaction, before + 1) << w.key;
 }
 
+TEST_F(Hud, FastSpeedRunsTheBattleAtOneAndAHalfTimesTheClock) {
+  ingame& hud = new_battle();
+  struct Case {
+    const char* what;
+    double battle_seconds;  // in one second of frames
+  } cases[] = {{"fast", 1.5}, {"normal", 1.0}, {"fast again", 1.5}};
+  for (const Case& c : cases) {
+    hud.ToggleSpeed();
+    const double before = world.time();
+    for (int frame = 0; frame < 60; ++frame) world.step(1.0f / 60);
+    EXPECT_NEAR(world.time() - before, c.battle_seconds, 1e-4) << c.what;
+  }
+}
+
 TEST_F(Hud, PauseDuringFastSpeedResumesAtNormalSpeed) {
   ingame& hud = new_battle();
   hud.ToggleSpeed();
   EXPECT_TRUE(hud.isFast);
-  EXPECT_FLOAT_EQ(world.time_scale(), ingame::kFastSpeed);
+  EXPECT_FLOAT_EQ(world.time_scale(), 1.5f);
   hud.quitgame();
   EXPECT_TRUE(shown(hud.quit));
   EXPECT_FLOAT_EQ(world.time_scale(), 0);
@@ -264,7 +278,7 @@ TEST_F(Hud, PauseDuringFastSpeedResumesAtNormalSpeed) {
   EXPECT_FLOAT_EQ(world.time_scale(), 1);
   EXPECT_TRUE(hud.isFast) << "the choice stays; ToggleSpeed1 brings it back";
   hud.ToggleSpeed1();
-  EXPECT_FLOAT_EQ(world.time_scale(), ingame::kFastSpeed);
+  EXPECT_FLOAT_EQ(world.time_scale(), 1.5f);
   hud.ToggleSpeed();
   EXPECT_FLOAT_EQ(world.time_scale(), 1);
 }

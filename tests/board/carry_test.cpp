@@ -81,6 +81,31 @@ TEST_F(Carry, APieceLandsOnTheCellItIsDrawnOver) {
   }
 }
 
+// The finger would hide the cell it drops on: the drop is probed 20 px above the pointer. Here the probe
+// point crosses the top edge of the topmost cell, with open ground beyond it.
+TEST_F(Carry, TheDropIsProbedTwentyPixelsAboveThePointer) {
+  const Vec3 top_edge = cell_position(kFar) + Vec3{0, 0.01f, 0.55f};  // the cell's box is 1.1 deep
+  const Vec2 edge = screen_of(top_edge);
+  ASSERT_GT(edge.y, screen_of(cell_position(kFar)).y) << "up the screen is up the board";
+  struct Case {
+    float below_edge;  // pixels from the pointer up to the cell's top edge
+    bool lands;
+  } cases[] = {{30, true}, {24, true}, {16, false}, {4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "pointer " << c.below_edge << " px below the top edge");
+    itemui& piece = place_piece(kRight, {{}, 1});
+    settle();
+    press_on(piece.object());
+    move_to({edge.x, edge.y - c.below_edge});
+    EXPECT_EQ(landing_marker->active_self(), c.lands);
+    release();
+    EXPECT_EQ(piece.tile.get(), c.lands ? &cell(kFar) : &cell(kRight));
+    if (tile* landed = piece.tile.get()) landed->filled = false;
+    world.destroy(piece.object());
+    world.step();
+  }
+}
+
 TEST_F(Carry, TheCellAPieceWouldLandOnIsMarkedWhileItIsCarried) {
   itemui& piece = place_piece(kRight, {{}, 1});
   itemui& other = place_piece(kFar, {{}, 2});

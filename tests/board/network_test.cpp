@@ -145,6 +145,39 @@ TEST_F(NetworkTest, FacingConnectorsAreReducedToTheNeighbours) {
   EXPECT_TRUE(has_branch(neighbour, kBotRight));
 }
 
+// A piece that the attack walk of a fight reached keeps its attack mark, and with it the clean-up is
+// skipped: moved next to a neighbour whose connector faces its own, it keeps both.
+struct Landing {
+  const char* what;
+  bool fought;
+  bool keeps;
+};
+
+class LandingAfterAFight : public NetworkTest, public ::testing::WithParamInterface<Landing> {};
+
+TEST_P(LandingAfterAFight, KeepsTheFacingConnectorOnlyWhileTheAttackMarkIsSet) {
+  const Landing c = GetParam();
+  lay_board({{0, 0}, {0, 1}, {1, 1}, {1, 2}}, {kTop});
+  itemui& moved = place_piece({0, 1}, {{kTop}});
+  itemui& neighbour = place_piece({1, 2}, {{kBottom}});
+  settle();
+  if (c.fought) {
+    start_fight();
+    run(1.1f);
+    ASSERT_TRUE(firing(moved));
+  }
+  EXPECT_EQ(moved.done1, c.fought);
+  engine::drag(world, moved.object(), cell({1, 1}).object());
+  ASSERT_EQ(moved.tile.get(), &cell({1, 1}));
+  EXPECT_EQ(has_branch(moved, kTop), c.keeps);
+  EXPECT_TRUE(has_branch(neighbour, kBottom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, LandingAfterAFight,
+                         ::testing::Values(Landing{"before any fight", false, false},
+                                           Landing{"after the walk reached it", true, true}),
+                         [](const auto& info) { return info.param.fought ? "Fought" : "NotFought"; });
+
 TEST_F(NetworkTest, AMergeUnitesConnectorsAndRaisesTheLevelByOne) {
   lay_board({{0, 0}, {0, 1}, {0, 2}}, {kTop});
   itemui& target = place_piece({0, 1}, {{kBottom}, 4, 1});

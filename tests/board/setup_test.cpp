@@ -2,7 +2,9 @@
 // the pop-in, the core piece's cell and the pointer-down lock.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "board/direction.h"
 #include "board/variant_choice.h"
@@ -148,19 +150,19 @@ TEST_F(SetupTest, TheOfferPopsInAtFifteenUnitsASecondWithoutOvershooting) {
   set_allowed({0});
   itemui& piece = offer_piece(kOfferPoint, {5});
   piece.fullscale = {1, 1, 1};
-  piece.transform().local_scale = {0.1f, 0.1f, 0.1f};
-  run(0.2f);
-  float before = piece.transform().local_scale.x;
-  float grown_to = before;
-  for (int frame = 0; frame < 20; ++frame) {
+  piece.transform().local_scale = {1, 1, 0.05f};
+  run(0.15f);  // before its set-up
+  std::vector<float> grown;
+  for (int frame = 0; frame < 12; ++frame) {
     world.step();
-    float now = piece.transform().local_scale.x;
-    EXPECT_LE(now, 1.0f);
-    // 15 units a second along the diagonal is 15 / sqrt(3) per axis.
-    EXPECT_LE(now - grown_to, 15.0f / std::sqrt(3.0f) / 60.0f + 1e-4f);
-    grown_to = now;
+    float depth = piece.transform().local_scale.z;
+    if (depth != 0.05f) grown.push_back(depth);
   }
-  EXPECT_FLOAT_EQ(grown_to, 1.0f);
+  // A quarter of a unit a frame at 60 frames a second, the last step cut short at the full scale.
+  const float wanted[] = {0.3f, 0.55f, 0.8f, 1.0f, 1.0f};
+  ASSERT_GE(grown.size(), std::size(wanted));
+  for (size_t i = 0; i < std::size(wanted); ++i) EXPECT_NEAR(grown[i], wanted[i], 1e-5f) << "frame " << i;
+  EXPECT_FLOAT_EQ(piece.transform().local_scale.x, 1.0f);
   EXPECT_EQ(world.scheduler().running_routines(), 0u);
 }
 

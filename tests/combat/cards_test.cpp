@@ -2,6 +2,7 @@
 // card does to the base and to every weapon, and the close after a press.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,6 +107,24 @@ TEST_F(CardsTest, AnOfferShowsThreeCardsAndAPressResumesAndClosesAfterAQuarterSe
   cards->healthup();
   EXPECT_FLOAT_EQ(world.time_scale(), 1);
   EXPECT_EQ(host->heals, std::vector<float>{10});
+}
+
+// From one starting order, every order of four cards is as likely as any other: a shuffle that favours
+// some orders, or one that never leaves a card in its place, shows up in the counts.
+TEST_F(CardsTest, EveryOrderOfFourCardsIsAboutEquallyLikely) {
+  cards->cards.resize(4);
+  const std::vector<engine::ObjectRef> start = cards->cards;
+  std::map<std::string, int> orders;
+  const int rounds = 24000;
+  for (int round = 0; round < rounds; ++round) {
+    cards->cards = start;
+    cards->shuffle();
+    std::string order;
+    for (const auto& card : cards->cards) order += card->name.back();
+    ++orders[order];
+  }
+  ASSERT_EQ(orders.size(), 24u);
+  for (const auto& [order, count] : orders) EXPECT_NEAR(count, 1000, 120) << order;
 }
 
 TEST_F(CardsTest, WithExactlyThreeCardsEveryOfferShowsTheSameThree) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "combat_world.h"
 #include "engine/anim/animator.h"
@@ -78,6 +79,24 @@ TEST_F(EnemyTest, DamageNumbersShowTenTimesTheHitInTurn) {
   brute.adddamage(4);
   EXPECT_EQ(brute.dmgtxts[0]->text, "40");
   EXPECT_EQ(brute.dmgtxtnum, 0);
+}
+
+// The mark is the shot's: the hits after it, of the same shot or of others, leave the marker alone.
+TEST_F(EnemyTest, TheCriticalMarkerPlaysForTheMarkedHitOnly) {
+  enemy& grunt = standing("grunt", {0, 0, 6}, 100);
+  engine::Animator& marker = *grunt.crit->get<engine::Animator>();
+  grunt.criton = true;
+  grunt.adddamage(2);
+  EXPECT_EQ(marker.current_state(), "crit");
+  EXPECT_FLOAT_EQ(marker.state_time(), 0);
+  run(0.1f);
+  const std::string state = marker.current_state();
+  const float played = marker.state_time();
+  ASSERT_GT(played, 0);
+  grunt.adddamage(2);
+  EXPECT_EQ(marker.current_state(), state);
+  EXPECT_FLOAT_EQ(marker.state_time(), played) << "a plain hit does not play the marker again";
+  EXPECT_FLOAT_EQ(grunt.hp, 96) << "the same damage either way";
 }
 
 TEST_F(EnemyTest, TheHpBarFollowsTheHealthAtTwoBarsASecond) {

@@ -2,6 +2,7 @@
 // kind (plain, piercing, chaining, bomb, dynamite); the enemy projectile.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/shapes.h"
 
 namespace combat_test {
 namespace {
@@ -21,6 +23,30 @@ class ProjectileTest : public CombatWorld {
   static constexpr float kHealth = 1000;
   float taken(const enemy& unit) const { return kHealth - unit.hp; }
   static bool crit_shown(const enemy& unit) { return unit.crit->get<engine::Animator>()->current_state() == "crit"; }
+  // An enemy's body: the sphere that area queries meet.
+  static engine::WorldShape body(const enemy& unit) { return unit.object().get<engine::Collider>()->world_shape(); }
+  // The distance from a point to the near side of an enemy's body.
+  static float gap(Vec3 from, const enemy& unit) {
+    engine::WorldShape sphere = body(unit);
+    return engine::distance(from, sphere.center) - sphere.radius;
+  }
+  // An enemy standing so that the near side of its body is `distance` from `from`, along `side`.
+  enemy& standing_at_gap(Vec3 from, float distance, Vec3 side = {1, 0, 0}) {
+    enemy& unit = standing("grunt", from, kHealth);
+    const engine::WorldShape sphere = body(unit);
+    const Vec3 centre_offset = sphere.center - unit.transform().position();
+    unit.transform().set_position(from + side * (distance + sphere.radius) - centre_offset);
+    return unit;
+  }
+  void clear(std::initializer_list<engine::GameObject*> objects) {
+    for (engine::GameObject* o : objects) world.destroy(*o);
+    frame();
+  }
+};
+
+struct Reach {
+  float gap;  // from the touched enemy or the blast to the near side of the other enemy's body
+  bool hit;
 };
 
 TEST_F(ProjectileTest, TheDeckUpgradeRaisesTheDamageByATenthALevelAboveOne) {
@@ -126,6 +152,63 @@ TEST_F(ProjectileTest, ABombHitsExactlyTwoOfThreeCloseEnemies) {
   EXPECT_FALSE(shot.object().active_self());
   EXPECT_EQ(shot.bombexpl->object().parent(), nullptr) << "the blast stays where the bomb burst";
   EXPECT_NEAR(shot.bombexpl->transform().position().z, 4 - 0.45f - 0.16f, 0.4f);
+}
+
+TEST_F(ProjectileTest, ABombReachesASecondEnemyWithinOneAndAHalfUnitsOfTheOneItTouched) {
+  const Vec3 touched_at{0, 0, 4};
+  for (Reach c : {Reach{1.0f, true}, Reach{1.45f, true}, Reach{1.55f, false}, Reach{2.5f, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.gap << " units");
+    enemy& touched = standing("grunt", touched_at, kHealth);
+    enemy& other = standing_at_gap(touched_at, c.gap);
+    ASSERT_NEAR(gap(touched.transform().position(), other), c.gap, 1e-4f);
+    bullet& shot = fire("mortar", {0, 0.1f, 0}, {0, 0.1f, 4});
+    run(1);
+    EXPECT_FLOAT_EQ(taken(touched), 5);
+    EXPECT_FLOAT_EQ(taken(other), c.hit ? 5 : 0);
+    clear({&touched.object(), &other.object(), &shot.object()});
+  }
+}
+
+TEST_F(ProjectileTest, AChainJumpsToAnEnemyWithinTenUnitsOfTheOneItTouched) {
+  const Vec3 touched_at{0, 0, 3};
+  for (Reach c : {Reach{6.0f, true}, Reach{9.95f, true}, Reach{10.05f, false}, Reach{12.0f, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.gap << " units");
+    enemy& touched = standing("grunt", touched_at, kHealth);
+    enemy& other = standing_at_gap(touched_at, c.gap);
+    ASSERT_NEAR(gap(touched.transform().position(), other), c.gap, 1e-4f);
+    bullet& shot = fire("arc", {0, 0.1f, 0}, {0, 0.1f, 10});
+    shot.lasercount = shot.laserfirst = 1;
+    run(3);
+    EXPECT_FLOAT_EQ(taken(touched), 2);
+    EXPECT_FLOAT_EQ(taken(other), c.hit ? 2 : 0);
+    EXPECT_FALSE(shot.object().active_self());
+    clear({&touched.object(), &other.object(), &shot.object()});
+  }
+}
+
+// Enemies put around the blast after its first tick take the second and the third where they stand.
+TEST_F(ProjectileTest, DynamiteReachesEnemiesWithinThreeUnitsOfTheBlast) {
+  standing("brute", {0, 0, 3}, kHealth);
+  bullet& shot = fire("dynamo", {0, 0.1f, 0}, {0, 0.1f, 3});
+  while (!shot.dynon && world.time() < 5) frame();
+  ASSERT_TRUE(shot.dynon);
+  const double contact = world.time();
+  const Vec3 blast = shot.bombexpl->transform().position();
+  const Reach cases[] = {{2.0f, true}, {2.95f, true}, {3.05f, false}, {4.0f, false}};
+  std::vector<enemy*> around;
+  for (Reach c : cases) {
+    // To either side of the blast in turn, level with it.
+    enemy& unit = standing_at_gap(blast, c.gap, around.size() % 2 == 0 ? Vec3{1, 0, 0} : Vec3{-1, 0, 0});
+    ASSERT_NEAR(gap(blast, unit), c.gap, 1e-4f);
+    around.push_back(&unit);
+  }
+  ASSERT_LT(world.time(), contact + 0.5) << "all in place before the second tick";
+  run(3);
+  EXPECT_FALSE(shot.dynon);
+  for (size_t i = 0; i < around.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << cases[i].gap << " units");
+    EXPECT_FLOAT_EQ(taken(*around[i]), cases[i].hit ? 6 : 0) << "two ticks of 3";
+  }
 }
 
 TEST_F(ProjectileTest, DynamiteTicksAtZeroOneAndTwoSecondsAndRestsAtThreeAndAHalf) {

@@ -13,10 +13,12 @@ constexpr float kQuarterPeriod = std::numbers::pi_v<float> / 2 / 10;  // at the 
 
 class Jiggle : public ::testing::Test {
  protected:
-  OJig& jig_on(engine::Vec3 position = {}, engine::Vec3 scale = engine::Vec3::one()) {
+  OJig& jig_on(engine::Vec3 position = {}, engine::Vec3 scale = engine::Vec3::one(),
+               engine::Quat rotation = engine::Quat::identity()) {
     engine::GameObject& o = world.create("Jiggler");
     o.transform().local_position = position;
     o.transform().local_scale = scale;
+    o.transform().local_rotation = rotation;
     OJig& jig = o.add_component<OJig>();
     world.step(0);
     return jig;
@@ -72,6 +74,39 @@ TEST_F(Jiggle, PositionAndRotationFollowTheSineOfTheirPhase) {
   expect_near(jig.transform().local_rotation.rotate(engine::Vec3::forward()), {1, 0, 0});
   jig.jiggle(2 * kQuarterPeriod);
   expect_near(jig.transform().local_position, {0, 1, -2});
+}
+
+// At the top of the sine, with power 1, the jiggle turns by its whole amount: about z, then x, then y,
+// and all of it after the start rotation, in the object's own axes.
+TEST_F(Jiggle, TheRotationTurnsAboutZThenXThenYAfterTheStartRotation) {
+  using engine::Vec3;
+  struct Case {
+    const char* what;
+    Vec3 start_degrees;
+    Vec3 amount;
+    Vec3 axis;
+    Vec3 turned_to;
+  } cases[] = {
+      {"x before y: forward tips down, then y leaves it there", {}, {90, 90, 0}, Vec3::forward(), {0, -1, 0}},
+      {"x before y: up tips forward, then y swings it right", {}, {90, 90, 0}, Vec3::up(), {1, 0, 0}},
+      {"z before x: up tips left, then x leaves it there", {}, {90, 0, 90}, Vec3::up(), {-1, 0, 0}},
+      {"after a start looking down: y turns forward to the right first",
+       {90, 0, 0},
+       {0, 90, 0},
+       Vec3::forward(),
+       {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OJig& jig = jig_on({}, Vec3::one(), engine::Quat::euler(c.start_degrees));
+    jig.jigPosition = jig.jigScale = false;
+    jig.power = 1;
+    jig.rotationJigAmount = c.amount;
+    jig.jiggle(kQuarterPeriod);
+    expect_near(jig.transform().local_rotation.rotate(c.axis), c.turned_to);
+    world.destroy(jig.object());
+    world.step(0);
+  }
 }
 
 TEST_F(Jiggle, NeverDriftsFromTheStartPose) {

@@ -2,6 +2,8 @@
 // wallet, and the marker of an affordable upgrade.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
 #include "menu_world.h"
@@ -95,6 +97,33 @@ TEST_F(DeckUpgrades, TheMarkerFollowsTheLastCard) {
   upgrades->upgrade1(2);
   EXPECT_EQ(stored("gem"), 10);
   EXPECT_FALSE(shown(upgrades->uparrow)) << "the last card now asks 72 of 10 gems";
+}
+
+// Every card asks 50 here. The wallet's label and the marker change together, whoever changed the gems.
+TEST_F(DeckUpgrades, GemsSpentOrCreditedElsewhereInTheMenuMoveTheMarker) {
+  struct Case {
+    const char* what;
+    int gem;
+    int pending;
+    bool buys_health;
+    bool marked_before;
+    int gem_after;
+  } cases[] = {{"base health for 150 of 160 gems", 160, 0, true, true, 10},
+               {"a battle's 40 gems credited to 10", 10, 40, false, false, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MenuWorld menu_world;
+    menu_world.store("gem", c.gem);
+    menu_world.store("tmpgem", c.pending);
+    menu_world.build();
+    menu_world.start();
+    EXPECT_EQ(shown(menu_world.upgrades->uparrow), c.marked_before);
+    if (c.buys_health) menu_world.main->addhealth();
+    menu_world.world.advance(1.6f);  // a pending credit lands within a second and a half
+    EXPECT_EQ(stored("gem"), c.gem_after);
+    EXPECT_EQ(text(menu_world.main->gemt), std::to_string(c.gem_after));
+    EXPECT_EQ(shown(menu_world.upgrades->uparrow), c.gem_after >= 50);
+  }
 }
 
 TEST_F(DeckUpgrades, ItemNumbersWithoutACardAndDamagedPricesBuyNothing) {

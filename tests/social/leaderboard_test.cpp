@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +48,26 @@ TEST(Ranks, AboveOneHundredMostCountsLieJustBelowThePlayer) {
   long above = std::count_if(ranks.begin(), ranks.end(), [](int r) { return r > 101; });
   EXPECT_GT(close, 700) << "seven rows in ten and a share of the others";
   EXPECT_GT(above, 0);
+}
+
+TEST(Ranks, AboveOneHundredEveryCountLiesFromSeventyBelowToFourAbove) {
+  engine::Random random{6};
+  for (int trophies : {101, 1000, 54321}) {
+    std::vector<int> ranks = social::random_ranks(trophies, 20000, random);
+    EXPECT_EQ(ranks.back(), trophies - 70) << trophies;
+    EXPECT_EQ(ranks.front(), trophies + 4) << trophies;
+  }
+}
+
+// Seven rows in ten draw from T - 70 to T - 2 and three from T - 70 to T + 4; only the three can pass
+// T - 2, each of the 6 counts above it with a chance of 1 in 75: 3/10 x 6/75 = 2.4 % of the rows.
+TEST(Ranks, AboveOneHundredSevenRowsInTenStayBelowThePlayer) {
+  engine::Random random{8};
+  const int trophies = 1000;
+  const int rows = 100000;
+  std::vector<int> ranks = social::random_ranks(trophies, rows, random);
+  long past = std::count_if(ranks.begin(), ranks.end(), [&](int r) { return r > trophies - 2; });
+  EXPECT_NEAR(double(past) / rows, 0.024, 0.002);
 }
 
 TEST(Ranks, TrophiesAtTheEndOfTheRangeDrawWithoutWrapping) {
@@ -186,6 +207,39 @@ TEST_F(LeaderboardPanel, TheViewReachesThePlayersRowOneSecondAfterTheWaitAndTheM
   EXPECT_TRUE(marker->trigger_is_set("effect"));
   engine::Vec3 row = find("View/Content/Me")->transform().position();
   EXPECT_LE(engine::distance(marker->transform().position(), row), 1.0f);
+}
+
+// The list is 600 high in a view of 300, its rows 100 high. A point y below the top of the list scrolls to
+// 1 - (y - 150) / (600 - 300), held within 0 and 1: the row centred there sits mid-view. The view starts
+// where the world origin does (150 below the top: at 1) and moves a sixtieth of the way each frame of
+// the one-second scroll.
+TEST_F(LeaderboardPanel, TheViewScrollsEvenlyToWhereThePlayersRowSitsMidView) {
+  struct Case {
+    int row;  // the player's row, counted from the top
+    float end;
+  } cases[] = {{0, 1}, {1, 1}, {2, 2 / 3.0f}, {3, 1 / 3.0f}, {4, 0}, {5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "the player's row at " << c.row);
+    show_panel(0);
+    // Moved before the first wait ends, when the scroll reads where the row is.
+    find("View/Content/Me")->set_sibling_index(c.row);
+    engine::ScrollView* view = find("View")->get<engine::ScrollView>();
+    std::vector<float> path{view->normalized_position};
+    for (int frame = 0; frame < 80; ++frame) {
+      world.step();
+      path.push_back(view->normalized_position);
+    }
+    EXPECT_NEAR(path.back(), c.end, 1e-4f);
+    int moving = 0;
+    for (size_t k = 1; k < path.size(); ++k) {
+      float step = path[k] - path[k - 1];
+      if (std::fabs(step) < 1e-5f) continue;  // standing, or set to the end exactly
+      ++moving;
+      EXPECT_NEAR(step, (c.end - 1) / 60, 1e-5f) << "frame " << k;
+    }
+    EXPECT_EQ(moving, c.end == 1 ? 0 : 60);
+    world.unload_scene();
+  }
 }
 
 TEST_F(LeaderboardPanel, ItBuildsOnceWhenFirstShown) {

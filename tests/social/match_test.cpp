@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/particle_effect.h"
+#include "engine/input/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -138,6 +139,15 @@ TEST_F(Match, TheClockRunsOutAfterOneHundredAndEightySeconds) {
   EXPECT_EQ(clock->text, "00:00");
   world.advance(0.6f);
   EXPECT_TRUE(timer->finish);
+}
+
+// A match lasts three minutes, longer than many phones wait before they dim.
+TEST_F(Match, KeepsTheScreenAwakeFromItsStart) {
+  ASSERT_FALSE(world.service<engine::Screen>().keep_awake);
+  open_match();
+  EXPECT_TRUE(world.service<engine::Screen>().keep_awake);
+  world.advance(90);
+  EXPECT_TRUE(world.service<engine::Screen>().keep_awake);
 }
 
 TEST_F(Match, AHeldClockEndsNothing) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/shuffle_list.h"
+#include "engine/core/shuffle_list.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(ShuffleList, TwoElementsSwapAboutHalfTheTime) {
   const int rounds = 4000;
   for (int i = 0; i < rounds; ++i) {
     std::vector<int> list = {1, 2};
-    ShuffleList(list, random);
+    engine::ShuffleList(list, random);
     swapped += list[0] == 2 ? 1 : 0;
   }
   EXPECT_NEAR(static_cast<double>(swapped) / rounds, 0.5, 0.03);
@@ -29,7 +29,7 @@ TEST(ShuffleList, EveryOrderOfThreeIsAboutEquallyLikely) {
   for (int i = 0; i < rounds; ++i) {
     std::string list = "abc";
     std::vector<char> letters(list.begin(), list.end());
-    ShuffleList(letters, random);
+    engine::ShuffleList(letters, random);
     ++orders[std::string(letters.begin(), letters.end())];
   }
   ASSERT_EQ(orders.size(), 6u);
@@ -40,12 +40,12 @@ TEST(ShuffleList, KeepsTheElementsAndLeavesShortListsAlone) {
   engine::Random random(9);
   std::vector<int> empty;
   std::vector<int> one = {7};
-  ShuffleList(empty, random);
-  ShuffleList(one, random);
+  engine::ShuffleList(empty, random);
+  engine::ShuffleList(one, random);
   EXPECT_TRUE(empty.empty());
   EXPECT_EQ(one, std::vector<int>{7});
   std::vector<int> many = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  ShuffleList(many, random);
+  engine::ShuffleList(many, random);
   std::vector<int> sorted = many;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));

@@ -6,8 +6,10 @@
 
 #include "engine/core/random.h"
 
+namespace engine {
+
 template <class T>
-void ShuffleList(std::vector<T>& list, engine::Random& random) {
+void ShuffleList(std::vector<T>& list, Random& random) {
   int n = static_cast<int>(list.size());
   while (n > 1) {
     int k = random.range(0, n);
@@ -15,3 +17,5 @@ void ShuffleList(std::vector<T>& list, engine::Random& random) {
     std::swap(list[n], list[k]);
   }
 }
+
+}  // namespace engine
