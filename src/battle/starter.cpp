@@ -4,9 +4,7 @@
 
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
-#include "battle/number_text.h"
 #include "battle/offers.h"
-#include "battle/saturating.h"
 #include "battle/screencanv.h"
 #include "battle/shuffle_list.h"
 #include "battle/tutactivate.h"
@@ -18,6 +16,8 @@
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/camera_shake.h"
+#include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "engine/input/camera.h"
 #include "engine/ui/slider.h"
@@ -99,7 +99,7 @@ void starter::start() {
   levelLoader.Loadhp();
   basehp = levelLoader.hp;
   basefhp = levelLoader.hp;
-  set_health_bar(1.0f, battle::float_text(basehp));
+  set_health_bar(1.0f, engine::float_text(basehp));
   upgradecards = get<::upgradecards>();
   if (level >= kFirstBlockingLevel) {
     if (tiles.empty()) collect_layout_cells();
@@ -198,14 +198,14 @@ void starter::heal_base(float amount) {
 }
 
 void starter::updhp() {
-  set_health_bar(health_fraction(basehp, basefhp), battle::whole_text(basehp));
+  set_health_bar(health_fraction(basehp, basefhp), engine::whole_text(basehp));
   if (basehp > 0) return;
   basehp = 0;
   set_health_bar(0.0f, std::nullopt);
   if (ingame* hud = find_hud()) hud->loseon();
 }
 
-void starter::hpupdate() { set_health_bar(health_fraction(basehp, basefhp), battle::float_text(basehp)); }
+void starter::hpupdate() { set_health_bar(health_fraction(basehp, basefhp), engine::float_text(basehp)); }
 
 void starter::set_health_bar(float fraction, std::optional<std::string> label) {
   engine::Slider* bar = baseslider.get();
@@ -225,7 +225,7 @@ ingame* starter::find_hud() const {
 void starter::addcoin(int coin) {
   ::wavegen* generator = wavegen.get();
   if (!generator) return;
-  generator->coinstart = battle::saturating_add(generator->coinstart, coin);
+  generator->coinstart = engine::saturating_add(generator->coinstart, coin);
   write_coins();
   pop_coins();
 }
@@ -233,7 +233,7 @@ void starter::addcoin(int coin) {
 void starter::deccoin(int coin) {
   ::wavegen* generator = wavegen.get();
   if (!generator) return;
-  generator->coinstart = battle::saturating_sub(generator->coinstart, coin);
+  generator->coinstart = engine::saturating_sub(generator->coinstart, coin);
   write_coins();
 }
 

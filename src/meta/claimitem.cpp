@@ -1,6 +1,6 @@
 #include "meta/claimitem.h"
 
-#include "battle/saturating.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "meta/scene_parts.h"
@@ -26,7 +26,7 @@ void claimitem::checklevel() {
   if (levelLoader.level == levelLoader.claim && handed_out >= 0 && handed_out < static_cast<int>(claims.size())) {
     meta::show(claims[static_cast<size_t>(handed_out)], true);
     engine::PrefsTransaction reward(engine::prefs());
-    levelLoader.claim = battle::saturating_add(levelLoader.claim, kLevelsPerReward);
+    levelLoader.claim = engine::saturating_add(levelLoader.claim, kLevelsPerReward);
     levelLoader.Saveclaim();
     levelLoader.claimon = handed_out + 1;
     levelLoader.Saveclaim1();

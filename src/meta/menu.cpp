@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/number_text.h"
-#include "battle/saturating.h"
+#include "effects/picture.h"
 #include "effects/sounds.h"
+#include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "engine/input/device.h"
 #include "engine/store/preference_store.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "meta/deckupg.h"
-#include "meta/picture.h"
 #include "meta/scene_parts.h"
 
 namespace {
@@ -114,7 +114,7 @@ void menu::start() {
 
   meta::set_value(playerSlider, world().random().range(0.1f, 1.0f));
   if (engine::Slider* badge = playerSlider.get()) {
-    meta::write(meta::label_in(&badge->object()), std::to_string(battle::saturating_add(levelLoader.level, 1)));
+    meta::write(meta::label_in(&badge->object()), std::to_string(engine::saturating_add(levelLoader.level, 1)));
   }
   updgem();
   updkey();
@@ -134,8 +134,8 @@ void menu::start() {
 
 void menu::show_profile() {
   levelLoader.Loadoursprite();
-  meta::show_picture(profileimage, profs, levelLoader.oursprite);
-  meta::show_picture(profileimageleader, profs, levelLoader.oursprite);
+  effects::show_picture(profileimage, profs, levelLoader.oursprite);
+  effects::show_picture(profileimageleader, profs, levelLoader.oursprite);
 }
 
 void menu::show_level() {
@@ -154,7 +154,7 @@ void menu::show_stage_name() {
 void menu::show_health() {
   levelLoader.Loadhp();
   meta::write(healthtxt,
-              battle::float_text(levelLoader.hp) + " >> " + battle::float_text(levelLoader.hp + kHealthStep));
+              engine::float_text(levelLoader.hp) + " >> " + engine::float_text(levelLoader.hp + kHealthStep));
 }
 
 // --- stages
@@ -167,7 +167,7 @@ void menu::checkslider() {
   const size_t stages = std::min({sliders.size(), trophyneed.size(), findbuttons.size()});
   for (size_t i = 0; i < stages; ++i) {
     const int64_t remaining = static_cast<int64_t>(trophy) - passed;
-    show_stage(static_cast<int>(i), trophy, battle::saturate(remaining));
+    show_stage(static_cast<int>(i), trophy, engine::saturate(remaining));
     passed += trophyneed[i];
   }
 }
@@ -234,7 +234,7 @@ void menu::addkey() {
     engine::PrefsTransaction credit(engine::prefs());
     levelLoader.Loadtmpkey();
     levelLoader.Loadkey();
-    levelLoader.key = battle::saturating_add(levelLoader.key, levelLoader.tmpkey);
+    levelLoader.key = engine::saturating_add(levelLoader.key, levelLoader.tmpkey);
     levelLoader.Savekey();
     levelLoader.tmpkey = 0;
     levelLoader.Savetmpkey();
@@ -247,7 +247,7 @@ void menu::addgems() {
     engine::PrefsTransaction credit(engine::prefs());
     levelLoader.Loadtmpgem();
     levelLoader.Loadgem();
-    levelLoader.gem = battle::saturating_add(levelLoader.gem, levelLoader.tmpgem);
+    levelLoader.gem = engine::saturating_add(levelLoader.gem, levelLoader.tmpgem);
     levelLoader.Savegem();
     levelLoader.tmpgem = 0;
     levelLoader.Savetmpgem();
@@ -281,7 +281,7 @@ void menu::setprof(int i) {
   levelLoader.Loadoursprite();
   levelLoader.oursprite = i;
   levelLoader.Saveoursprite();
-  meta::show_picture(profileimage, profs, i);
+  effects::show_picture(profileimage, profs, i);
 }
 
 void menu::setname() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/saturating.h"
 #include "engine/anim/animator.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "meta/menu.h"
@@ -60,10 +60,10 @@ void skilltree::claim(int i) {
     engine::PrefsTransaction purchase(engine::prefs());
     levelLoader.Loadkey();
     if (levelLoader.key < i) return;
-    levelLoader.key = battle::saturating_sub(levelLoader.key, i);
+    levelLoader.key = engine::saturating_sub(levelLoader.key, i);
     levelLoader.Savekey();
     levelLoader.Loadskillt();
-    levelLoader.skilltree = battle::saturating_add(levelLoader.skilltree, 1);
+    levelLoader.skilltree = engine::saturating_add(levelLoader.skilltree, 1);
     levelLoader.Saveskillt();
   }
   updateskill();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "battle/saturating.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
@@ -61,8 +61,8 @@ void skillupg::upgrade(int skill) {
     if (price <= 0 || levelLoader.key < price) return;
     levelLoader.key -= price;
     levelLoader.Savekey();
-    meta::store_int(price_key, battle::saturating_add(price, 1));
-    meta::store_int(level_key, battle::saturating_add(meta::stored_int(level_key, progress::skill_seed), 1));
+    meta::store_int(price_key, engine::saturating_add(price, 1));
+    meta::store_int(level_key, engine::saturating_add(meta::stored_int(level_key, progress::skill_seed), 1));
   }
   show_skill(skill);
   if (auto* main = get<menu>()) main->updkey();

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "effects/picture.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/game_object.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "meta/picture.h"
 #include "social/clock_text.h"
 #include "social/match_settlement.h"
 
@@ -111,8 +111,8 @@ void CountdownTimer::show_players() {
   levelLoader.Loadothersprite();
   write(playername, levelLoader.playername);
   write(otherpname, levelLoader.otherplname);
-  if (profileimage.size() > 0) meta::show_picture(profileimage[0], profs, levelLoader.oursprite);
-  if (profileimage.size() > 1) meta::show_picture(profileimage[1], profs, levelLoader.othersprite);
+  if (profileimage.size() > 0) effects::show_picture(profileimage[0], profs, levelLoader.oursprite);
+  if (profileimage.size() > 1) effects::show_picture(profileimage[1], profs, levelLoader.othersprite);
 }
 
 // --- the clock

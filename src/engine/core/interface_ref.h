@@ -1,45 +1,40 @@
 #pragma once
-// A handle to a component by an interface it implements. A lower layer's field names a component of a
-// higher layer this way (the drag-and-drop controller's battle controller, a piece's wave generator)
-// without knowing its class. It reads, copies and dumps like a component handle, and a scene may bind
-// only a component that implements the interface.
+// A handle to a component by an interface it implements: a field of lower-level code names a component
+// of higher-level code this way without knowing its class. It reads, copies and dumps like a component handle, and a
+// scene may bind only a component that implements the interface.
 #include <cstddef>
 
 #include "engine/core/component.h"
 #include "engine/core/field_traits.h"
 
-namespace board {
+namespace engine {
 
 template <class I>
 class InterfaceRef {
  public:
   InterfaceRef() = default;
   InterfaceRef(std::nullptr_t) {}
-  // `target` must be a component, as every implementation of a host interface is.
-  InterfaceRef(const I* target) : handle_(dynamic_cast<const engine::Component*>(target)) {}
-  explicit InterfaceRef(engine::Ref<engine::Component> handle) : handle_(handle) {}
+  // `target` must be a component, as every implementation of the interface is.
+  InterfaceRef(const I* target) : handle_(dynamic_cast<const Component*>(target)) {}
+  explicit InterfaceRef(Ref<Component> handle) : handle_(handle) {}
 
   I* get() const { return dynamic_cast<I*>(handle_.get()); }
   I* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
 
-  const engine::Ref<engine::Component>& handle() const { return handle_; }
+  const Ref<Component>& handle() const { return handle_; }
 
  private:
-  engine::Ref<engine::Component> handle_;
+  Ref<Component> handle_;
 };
 
-}  // namespace board
-
-namespace engine {
-
 template <class I>
-struct FieldTraits<board::InterfaceRef<I>> {
+struct FieldTraits<InterfaceRef<I>> {
   using Handle = Ref<Component>;
 
   static const char* kind() { return FieldTraits<Handle>::kind(); }
-  static Json to_json(const board::InterfaceRef<I>& r) { return FieldTraits<Handle>::to_json(r.handle()); }
-  static void from_json(board::InterfaceRef<I>& out, const Json& j, RefReader& refs) {
+  static Json to_json(const InterfaceRef<I>& r) { return FieldTraits<Handle>::to_json(r.handle()); }
+  static void from_json(InterfaceRef<I>& out, const Json& j, RefReader& refs) {
     if (j.is_null()) {
       out = nullptr;
       return;
@@ -49,13 +44,13 @@ struct FieldTraits<board::InterfaceRef<I>> {
     request.text = j.get<std::string>();
     request.wants_component = true;
     request.accepts = [](const Component& c) { return dynamic_cast<const I*>(&c) != nullptr; };
-    request.assign = [&out](World* world, SlotId id) { out = board::InterfaceRef<I>(Handle(world, id)); };
+    request.assign = [&out](World* world, SlotId id) { out = InterfaceRef<I>(Handle(world, id)); };
     refs.read_ref(std::move(request));
   }
-  static void copy(const board::InterfaceRef<I>& from, board::InterfaceRef<I>& to, const RefRemap& remap) {
+  static void copy(const InterfaceRef<I>& from, InterfaceRef<I>& to, const RefRemap& remap) {
     Handle handle;
     FieldTraits<Handle>::copy(from.handle(), handle, remap);
-    to = board::InterfaceRef<I>(handle);
+    to = InterfaceRef<I>(handle);
   }
 };
 
