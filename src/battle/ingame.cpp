@@ -3,6 +3,7 @@
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/input/device.h"
 #include "engine/store/analytics.h"
@@ -23,10 +24,6 @@ constexpr int kStageThemes = 4;
 
 void write(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.get()) t->set_text(text);
-}
-
-void show(const engine::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->set_active(shown);
 }
 
 std::string level_text(int64_t level) { return std::to_string(level); }
@@ -120,7 +117,7 @@ void ingame::store_victory() {
   levelLoader.tmpgem = coincount;
   levelLoader.Savetmpgem();
   write(cointxt, std::to_string(levelLoader.tmpgem));
-  show(win, true);
+  engine::show(win, true);
 
   levelLoader.LoadLevel();
   levelLoader.level = engine::saturating_add(levelLoader.level, 1);
@@ -157,7 +154,7 @@ void ingame::loseon() {
     levelLoader.tmpgem = coincount;
     levelLoader.Savetmpgem();
     write(cointxt1, std::to_string(levelLoader.tmpgem));
-    show(lose, true);
+    engine::show(lose, true);
     world().set_time_scale(1);
     levelLoader.Loadlost();
     levelLoader.lost = engine::saturating_add(levelLoader.lost, 1);

@@ -18,6 +18,7 @@
 #include "engine/anim/camera_shake.h"
 #include "engine/core/number_text.h"
 #include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/input/camera.h"
 #include "engine/ui/slider.h"
@@ -25,10 +26,6 @@
 #include "progress/tutorial_step.h"
 
 namespace {
-
-void show(const engine::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->set_active(shown);
-}
 
 // An empty bar for a base without a usable maximum, rather than a division by zero.
 float health_fraction(float health, float maximum) { return maximum > 0 ? health / maximum : 0.0f; }
@@ -113,7 +110,7 @@ void starter::show_layout(int level) {
   if (levels.empty()) return;
   int last = static_cast<int>(levels.size()) - 1;
   shown_layout_ = levels[std::clamp(level, 0, last)];
-  show(shown_layout_, true);
+  engine::show(shown_layout_, true);
 }
 
 // One scene holds every layout, so unless the scene lists them the cells to close are the shown layout's.
@@ -330,7 +327,7 @@ void starter::stopfight() {
   }
 }
 
-void starter::lockon() { show(lockg, true); }
+void starter::lockon() { engine::show(lockg, true); }
 
 std::vector<shootitem*> starter::board_weapons() const {
   engine::GameObject* board = hex.get();

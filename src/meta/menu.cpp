@@ -7,6 +7,7 @@
 #include "effects/sounds.h"
 #include "engine/core/number_text.h"
 #include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/input/device.h"
 #include "engine/store/preference_store.h"
@@ -100,9 +101,9 @@ void menu::start() {
 
   levelLoader.LoadLevel();
   if (levelLoader.level != 0) {
-    meta::show(hexload, false);
+    engine::show(hexload, false);
   } else {
-    meta::show(tut, true);
+    engine::show(tut, true);
     world().request_scene(kBattleScene);
   }
   show_level();
@@ -124,7 +125,7 @@ void menu::start() {
   if (levelLoader.gamefinish == 1) {
     levelLoader.gamefinish = 0;
     levelLoader.Savegf();
-    meta::show(leader, true);
+    engine::show(leader, true);
   }
   levelLoader.LoadfakeLevel();
   meta::write(faketxt, std::to_string(levelLoader.fakelvl) + " ~ 3");
@@ -184,7 +185,7 @@ void menu::show_stage(int index, int trophy, int remaining) {
                 (open ? std::to_string(std::min(progress, need)) : std::string("0")) + "/" + std::to_string(need));
   }
   engine::GameObject* find = findbuttons[static_cast<size_t>(index)].get();
-  meta::show(meta::child_of(find, kLockCover), !open);
+  engine::show(meta::child_of(find, kLockCover), !open);
   if (find) {
     if (auto* button = find->get<engine::Button>()) button->interactable = open;
   }
@@ -213,18 +214,18 @@ void menu::updkey() {
 // One key icon per key won: the first children of the pop-up's label.
 void menu::tmpkey() {
   levelLoader.Loadtmpkey();
-  meta::show(keyadd, true);
+  engine::show(keyadd, true);
   if (engine::Text* label = meta::label_in(keyadd.get())) {
     label->set_text("+" + std::to_string(levelLoader.tmpkey));
     const int icons = std::clamp(levelLoader.tmpkey, 0, label->object().child_count());
-    for (int i = 0; i < icons; ++i) meta::show(label->object().child(i), true);
+    for (int i = 0; i < icons; ++i) engine::show(label->object().child(i), true);
   }
   invoke(&menu::addkey, kCreditDelay);
 }
 
 void menu::tmpgem() {
   levelLoader.Loadtmpgem();
-  meta::show(gemadd, true);
+  engine::show(gemadd, true);
   invoke(&menu::addgems, kCreditDelay);
 }
 

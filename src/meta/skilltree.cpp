@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "meta/menu.h"
@@ -38,11 +39,11 @@ void skilltree::updateskill() {
   levelLoader.Loadskillt();
   const int nodes = static_cast<int>(skills.size());
   const int claimed = std::clamp(levelLoader.skilltree, 0, nodes);
-  for (int j = 0; j <= claimed && j < nodes; ++j) meta::show(last_child(node(j), 1), false);
+  for (int j = 0; j <= claimed && j < nodes; ++j) engine::show(last_child(node(j), 1), false);
   for (int j = 0; j < claimed; ++j) {
     engine::GameObject* claimed_node = node(j);
-    meta::show(last_child(claimed_node, 2), true);
-    meta::show(meta::child_of(claimed_node, kHighlight), true);
+    engine::show(last_child(claimed_node, 2), true);
+    engine::show(meta::child_of(claimed_node, kHighlight), true);
     meta::enable_button_in(claimed_node, false);
   }
   meta::enable_button_in(node(claimed), true);

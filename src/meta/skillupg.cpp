@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
@@ -40,7 +41,7 @@ void skillupg::show_skill(int skill) {
   }
   if (k >= level.size()) return;
   const int pips = std::min(meta::stored_int(progress::skill_key(skill), progress::skill_seed), kPips);
-  for (int b = 1; b <= pips; ++b) meta::show(meta::child_of(level[k], b - 1), true);
+  for (int b = 1; b <= pips; ++b) engine::show(meta::child_of(level[k], b - 1), true);
 }
 
 void skillupg::upgrade1() { upgrade(1); }
