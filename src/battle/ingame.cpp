@@ -5,10 +5,10 @@
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
-#include "engine/input/device.h"
 #include "engine/store/analytics.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
+#include "engine/view/device.h"
 
 namespace {
 

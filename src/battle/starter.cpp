@@ -20,9 +20,9 @@
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/view/camera.h"
 #include "progress/tutorial_step.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
-#include "engine/input/device.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/view/device.h"
 #include "meta/deckupg.h"
 #include "meta/scene_parts.h"
 

@@ -10,10 +10,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
-#include "engine/input/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/view/device.h"
 #include "social/clock_text.h"
 #include "social/match_settlement.h"
 

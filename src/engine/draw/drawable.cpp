@@ -1,6 +1,6 @@
 #include "engine/draw/drawable.h"
 
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 
 namespace engine {
 

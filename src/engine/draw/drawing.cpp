@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/input/camera.h"
-#include "engine/input/screen.h"
+#include "engine/view/camera.h"
+#include "engine/view/screen.h"
 
 namespace engine {
 
