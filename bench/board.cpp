@@ -16,8 +16,8 @@
 #include "engine/data/asset_reader.h"
 #include "engine/data/scene_loader.h"
 #include "engine/engine_types.h"
-#include "engine/input/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/view/camera.h"
 #include "game/component_list.h"
 #include "support/hex_layout.h"
 

@@ -10,9 +10,9 @@
 #include "engine/core/world.h"
 #include "engine/draw/drawing.h"
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_system.h"
+#include "engine/view/screen.h"
 #include "frame_pacer.h"
 #include "game/game.h"
 

@@ -4,11 +4,11 @@
 
 #include "engine/draw/drawing.h"
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
+#include "engine/view/screen.h"
 #include "game/game.h"
 #include "page.h"
 

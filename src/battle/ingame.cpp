@@ -1,13 +1,14 @@
 #include "battle/ingame.h"
 
-#include "battle/saturating.h"
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
-#include "engine/input/device.h"
 #include "engine/store/analytics.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
+#include "engine/view/device.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ constexpr int kStageThemes = 4;
 
 void write(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.get()) t->set_text(text);
-}
-
-void show(const engine::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->set_active(shown);
 }
 
 std::string level_text(int64_t level) { return std::to_string(level); }
@@ -72,7 +69,7 @@ void ingame::write_wave_label(int wave, int totalwave) {
 
 void ingame::setwave(int wave, int totalwave) {
   write_wave_label(wave, totalwave);
-  coincount = battle::saturate(static_cast<int64_t>(wave) * kGemsPerWave);
+  coincount = engine::saturate(static_cast<int64_t>(wave) * kGemsPerWave);
   warnwave();
 }
 
@@ -120,26 +117,26 @@ void ingame::store_victory() {
   levelLoader.tmpgem = coincount;
   levelLoader.Savetmpgem();
   write(cointxt, std::to_string(levelLoader.tmpgem));
-  show(win, true);
+  engine::show(win, true);
 
   levelLoader.LoadLevel();
-  levelLoader.level = battle::saturating_add(levelLoader.level, 1);
+  levelLoader.level = engine::saturating_add(levelLoader.level, 1);
   levelLoader.LoadfLevel();
-  levelLoader.flevel = battle::saturating_add(levelLoader.flevel, 1);
+  levelLoader.flevel = engine::saturating_add(levelLoader.flevel, 1);
   if (levelLoader.level == kLevelPastTheLoop) levelLoader.level = kLevelLoopStart;
   levelLoader.SaveLevel();
   levelLoader.SavefLevel();
   done = true;
 
   levelLoader.LoadfakeLevel();
-  levelLoader.fakelvl = battle::saturating_add(levelLoader.fakelvl, 1);
+  levelLoader.fakelvl = engine::saturating_add(levelLoader.fakelvl, 1);
   if (levelLoader.fakelvl == kLevelsPerStage + 1) {
     levelLoader.fakelvl = 1;
     levelLoader.LoadStage();
-    levelLoader.stage = battle::saturating_add(levelLoader.stage, 1);
+    levelLoader.stage = engine::saturating_add(levelLoader.stage, 1);
     levelLoader.SaveStage();
     levelLoader.LoadfStage();
-    levelLoader.fakestage = battle::saturating_add(levelLoader.fakestage, 1);
+    levelLoader.fakestage = engine::saturating_add(levelLoader.fakestage, 1);
     if (levelLoader.fakestage == kStageThemes) levelLoader.fakestage = 0;
     levelLoader.SavefStage();
   }
@@ -157,10 +154,10 @@ void ingame::loseon() {
     levelLoader.tmpgem = coincount;
     levelLoader.Savetmpgem();
     write(cointxt1, std::to_string(levelLoader.tmpgem));
-    show(lose, true);
+    engine::show(lose, true);
     world().set_time_scale(1);
     levelLoader.Loadlost();
-    levelLoader.lost = battle::saturating_add(levelLoader.lost, 1);
+    levelLoader.lost = engine::saturating_add(levelLoader.lost, 1);
     levelLoader.Savelost();
   }
   engine::analytics().game_finished(false, 0, level_text(started_level_));

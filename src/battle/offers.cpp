@@ -1,12 +1,12 @@
 #include "battle/offers.h"
 
-#include "battle/saturating.h"
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
 #include "board/itemui.h"
 #include "board/mover.h"
 #include "engine/anim/animator.h"
+#include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "progress/tutorial_step.h"
 
@@ -78,7 +78,7 @@ void lay_out_tutorial_offers(starter& battle) {
 void reroll_offers(starter& battle) {
   ::wavegen* generator = battle.wavegen.get();
   if (!generator || generator->coinstart < starter::kRerollPrice) return;
-  generator->coinstart = saturating_sub(generator->coinstart, starter::kRerollPrice);
+  generator->coinstart = engine::saturating_sub(generator->coinstart, starter::kRerollPrice);
   destroy_offers(battle);
   battle.genrandom();
   battle.write_coins();

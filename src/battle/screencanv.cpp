@@ -2,9 +2,9 @@
 
 #include "combat/coingo.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/view/camera.h"
 
 namespace {
 

@@ -4,9 +4,7 @@
 
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
-#include "battle/number_text.h"
 #include "battle/offers.h"
-#include "battle/saturating.h"
 #include "battle/screencanv.h"
 #include "battle/tutactivate.h"
 #include "battle/wavegen.h"
@@ -17,18 +15,17 @@
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/camera_shake.h"
+#include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/shuffle_list.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/view/camera.h"
 #include "progress/tutorial_step.h"
 
 namespace {
-
-void show(const engine::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->set_active(shown);
-}
 
 // An empty bar for a base without a usable maximum, rather than a division by zero.
 float health_fraction(float health, float maximum) { return maximum > 0 ? health / maximum : 0.0f; }
@@ -99,7 +96,7 @@ void starter::start() {
   levelLoader.Loadhp();
   basehp = levelLoader.hp;
   basefhp = levelLoader.hp;
-  set_health_bar(1.0f, battle::float_text(basehp));
+  set_health_bar(1.0f, engine::float_text(basehp));
   upgradecards = get<::upgradecards>();
   if (level >= kFirstBlockingLevel) {
     if (tiles.empty()) collect_layout_cells();
@@ -113,7 +110,7 @@ void starter::show_layout(int level) {
   if (levels.empty()) return;
   int last = static_cast<int>(levels.size()) - 1;
   shown_layout_ = levels[std::clamp(level, 0, last)];
-  show(shown_layout_, true);
+  engine::show(shown_layout_, true);
 }
 
 // One scene holds every layout, so unless the scene lists them the cells to close are the shown layout's.
@@ -198,14 +195,14 @@ void starter::heal_base(float amount) {
 }
 
 void starter::updhp() {
-  set_health_bar(health_fraction(basehp, basefhp), battle::whole_text(basehp));
+  set_health_bar(health_fraction(basehp, basefhp), engine::whole_text(basehp));
   if (basehp > 0) return;
   basehp = 0;
   set_health_bar(0.0f, std::nullopt);
   if (ingame* hud = find_hud()) hud->loseon();
 }
 
-void starter::hpupdate() { set_health_bar(health_fraction(basehp, basefhp), battle::float_text(basehp)); }
+void starter::hpupdate() { set_health_bar(health_fraction(basehp, basefhp), engine::float_text(basehp)); }
 
 void starter::set_health_bar(float fraction, std::optional<std::string> label) {
   engine::Slider* bar = baseslider.get();
@@ -225,7 +222,7 @@ ingame* starter::find_hud() const {
 void starter::addcoin(int coin) {
   ::wavegen* generator = wavegen.get();
   if (!generator) return;
-  generator->coinstart = battle::saturating_add(generator->coinstart, coin);
+  generator->coinstart = engine::saturating_add(generator->coinstart, coin);
   write_coins();
   pop_coins();
 }
@@ -233,7 +230,7 @@ void starter::addcoin(int coin) {
 void starter::deccoin(int coin) {
   ::wavegen* generator = wavegen.get();
   if (!generator) return;
-  generator->coinstart = battle::saturating_sub(generator->coinstart, coin);
+  generator->coinstart = engine::saturating_sub(generator->coinstart, coin);
   write_coins();
 }
 
@@ -330,7 +327,7 @@ void starter::stopfight() {
   }
 }
 
-void starter::lockon() { show(lockg, true); }
+void starter::lockon() { engine::show(lockg, true); }
 
 std::vector<shootitem*> starter::board_weapons() const {
   engine::GameObject* board = hex.get();

@@ -8,7 +8,7 @@
 #include "battle/starter.h"
 #include "combat/enemy.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
-#include "board/interface_ref.h"
 #include "board/offer_variants.h"
 #include "board/weapon.h"
 #include "engine/core/component.h"
+#include "engine/core/interface_ref.h"
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
 #include "engine/core/routine.h"
@@ -34,7 +34,7 @@ class itemui : public engine::Component, public engine::PointerDownHandler {
   LevelLoader levelLoader;
   engine::Vec3 fullscale = engine::Vec3::one();
   engine::Ref<::mover> mover;
-  board::InterfaceRef<board::OfferVariants> wavegen;
+  engine::InterfaceRef<board::OfferVariants> wavegen;
   engine::Ref<itemui> mainpropel;
   engine::Ref<::tile> tile;
   bool propel = false;

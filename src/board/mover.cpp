@@ -9,9 +9,9 @@
 #include "effects/sounds.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/view/camera.h"
 #include "progress/tutorial_step.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "board/build_host.h"
-#include "board/interface_ref.h"
 #include "engine/core/component.h"
+#include "engine/core/interface_ref.h"
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/physics.h"
@@ -37,7 +37,7 @@ class mover : public engine::Component {
   engine::Ref<tile> tmpt1;
   engine::Ref<tile> tmpt2;
   engine::Ref<tile> tmpt3;
-  board::InterfaceRef<board::BuildHost> starter;
+  engine::InterfaceRef<board::BuildHost> starter;
   // Shown over the cell that the carried piece or group would land on if let go now.
   engine::ObjectRef landing_marker;
 

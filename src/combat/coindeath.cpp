@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/view/camera.h"
 
 void coindeath::describe(engine::Describe<coindeath>& d) {
   d.field("canvasTransform", &coindeath::canvasTransform).field("placeholder", &coindeath::placeholder);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "board/interface_ref.h"
 #include "combat/combat_host.h"
 #include "engine/core/component.h"
 #include "engine/core/field_traits.h"
+#include "engine/core/interface_ref.h"
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
 #include "engine/core/routine.h"
@@ -53,7 +53,7 @@ class enemy : public engine::Component {
   float fhp = 0;
   bool dead = false;
   int dmgtxtnum = 0;
-  board::InterfaceRef<combat::CombatHost> starter;
+  engine::InterfaceRef<combat::CombatHost> starter;
   engine::Vec3 target;
   bool once = false;
   bool once1 = false;

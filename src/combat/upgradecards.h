@@ -4,9 +4,9 @@
 // grows by half. A pressed card upgrades the base or every weapon, resumes the game and closes the panel.
 #include <vector>
 
-#include "board/interface_ref.h"
 #include "combat/combat_host.h"
 #include "engine/core/component.h"
+#include "engine/core/interface_ref.h"
 #include "engine/core/reflection.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ class upgradecards : public engine::Component {
   int deathnum = 0;
   engine::Ref<engine::Animator> upgenab;
   std::vector<engine::ObjectRef> cards;
-  board::InterfaceRef<combat::CombatHost> starter;
+  engine::InterfaceRef<combat::CombatHost> starter;
 
   static void describe(engine::Describe<upgradecards>& d);
 

@@ -7,9 +7,9 @@
 #include "engine/core/data_error.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
+#include "engine/view/screen.h"
 #include "game/game.h"
 
 namespace driver {

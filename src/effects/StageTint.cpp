@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/draw/shape.h"
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 
 void StageTint::update() {
   engine::Camera* camera = engine::Camera::main(world());

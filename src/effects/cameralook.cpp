@@ -2,7 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 
 void cameralook::describe(engine::Describe<cameralook>&) {}
 

@@ -6,7 +6,6 @@
 #include "engine/anim/rig_animation.h"
 #include "engine/core/reflection.h"
 #include "engine/draw/shape.h"
-#include "engine/input/camera.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout.h"
+#include "engine/view/camera.h"
 
 namespace engine {
 

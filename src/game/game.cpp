@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "effects/dressing.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
+#include "engine/draw/drawing.h"
 #include "engine/engine_types.h"
 #include "game/component_list.h"
 
@@ -46,6 +48,7 @@ std::string asset_dir() {
 void boot(engine::World& world, int build_index) {
   register_types();
   install_scene_checks();
+  world.service<engine::Drawing>().set_dressing(effects::dressing());
   world.set_scene_loader([](engine::World& w, int index) {
     std::string file = scene_file(index);
     if (file.empty()) throw engine::DataError("there is no scene with build index " + std::to_string(index));

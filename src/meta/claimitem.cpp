@@ -1,6 +1,7 @@
 #include "meta/claimitem.h"
 
-#include "battle/saturating.h"
+#include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "meta/scene_parts.h"
@@ -24,9 +25,9 @@ void claimitem::checklevel() {
   levelLoader.Loadclaim1();
   const int handed_out = levelLoader.claimon;
   if (levelLoader.level == levelLoader.claim && handed_out >= 0 && handed_out < static_cast<int>(claims.size())) {
-    meta::show(claims[static_cast<size_t>(handed_out)], true);
+    engine::show(claims[static_cast<size_t>(handed_out)], true);
     engine::PrefsTransaction reward(engine::prefs());
-    levelLoader.claim = battle::saturating_add(levelLoader.claim, kLevelsPerReward);
+    levelLoader.claim = engine::saturating_add(levelLoader.claim, kLevelsPerReward);
     levelLoader.Saveclaim();
     levelLoader.claimon = handed_out + 1;
     levelLoader.Saveclaim1();
@@ -34,6 +35,6 @@ void claimitem::checklevel() {
   engine::GameObject* list = items.get();
   if (!list) return;
   for (int k = 1; k <= levelLoader.claimon && k < list->child_count(); ++k) {
-    meta::show(meta::child_of(list->child(k), kLockCover), false);
+    engine::show(meta::child_of(list->child(k), kLockCover), false);
   }
 }

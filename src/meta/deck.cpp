@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "meta/scene_parts.h"
 
@@ -61,7 +62,7 @@ void deck::store_slot(int slot, int item) {
 }
 
 void deck::show_frame(int slot, bool shown) {
-  if (engine::GameObject* pictures = slot_pictures(decks, slot)) meta::show(pictures->parent(), shown);
+  if (engine::GameObject* pictures = slot_pictures(decks, slot)) engine::show(pictures->parent(), shown);
 }
 
 // A stored item with no picture in its slot (a damaged store) leaves that slot as it is drawn.
@@ -70,15 +71,15 @@ void deck::checimages() {
   for (int slot = 0; slot < kSlots; ++slot) {
     engine::GameObject* pictures = slot_pictures(decks, slot);
     if (!pictures || slots[slot] >= pictures->child_count() || slots[slot] < kEmpty) continue;
-    for (int i = 0; i < pictures->child_count(); ++i) meta::show(pictures->child(i), false);
+    for (int i = 0; i < pictures->child_count(); ++i) engine::show(pictures->child(i), false);
   }
   for (int slot = 0; slot < kSlots; ++slot) {
     engine::GameObject* pictures = slot_pictures(decks, slot);
     if (!pictures || slots[slot] >= pictures->child_count() || slots[slot] < kEmpty) continue;
     if (slots[slot] < 0) {
-      meta::show(pictures->parent(), false);
+      engine::show(pictures->parent(), false);
     } else {
-      meta::show(pictures->child(slots[slot]), true);
+      engine::show(pictures->child(slots[slot]), true);
     }
   }
 }
@@ -110,7 +111,7 @@ void deck::checklevel() {
   const int level = levelLoader.level;
   if (engine::GameObject* list = items.get()) {
     for (int k = 1; k < list->child_count() && k <= level; ++k)
-      meta::show(meta::child_of(list->child(k), kLockCover), false);
+      engine::show(meta::child_of(list->child(k), kLockCover), false);
   }
   for (int k = 1; k < static_cast<int>(decks.size()) && k <= level; ++k) show_frame(k, true);
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
@@ -52,7 +53,7 @@ void deckupg::checkmoney() {
     if (k < level.size()) meta::write(level[k], level_text(upgrades));
     if (k < dmgpercent.size()) meta::write(dmgpercent[k], percent_text(upgrades));
     levelLoader.Loadgem();
-    meta::show(uparrow, levelLoader.gem >= price);
+    engine::show(uparrow, levelLoader.gem >= price);
   }
 }
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/number_text.h"
-#include "battle/saturating.h"
+#include "effects/picture.h"
 #include "effects/sounds.h"
+#include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
-#include "engine/input/device.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -15,8 +16,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/view/device.h"
 #include "meta/deckupg.h"
-#include "meta/picture.h"
 #include "meta/scene_parts.h"
 
 namespace {
@@ -100,9 +101,9 @@ void menu::start() {
 
   levelLoader.LoadLevel();
   if (levelLoader.level != 0) {
-    meta::show(hexload, false);
+    engine::show(hexload, false);
   } else {
-    meta::show(tut, true);
+    engine::show(tut, true);
     world().request_scene(kBattleScene);
   }
   show_level();
@@ -114,7 +115,7 @@ void menu::start() {
 
   meta::set_value(playerSlider, world().random().range(0.1f, 1.0f));
   if (engine::Slider* badge = playerSlider.get()) {
-    meta::write(meta::label_in(&badge->object()), std::to_string(battle::saturating_add(levelLoader.level, 1)));
+    meta::write(meta::label_in(&badge->object()), std::to_string(engine::saturating_add(levelLoader.level, 1)));
   }
   updgem();
   updkey();
@@ -124,7 +125,7 @@ void menu::start() {
   if (levelLoader.gamefinish == 1) {
     levelLoader.gamefinish = 0;
     levelLoader.Savegf();
-    meta::show(leader, true);
+    engine::show(leader, true);
   }
   levelLoader.LoadfakeLevel();
   meta::write(faketxt, std::to_string(levelLoader.fakelvl) + " ~ 3");
@@ -134,8 +135,8 @@ void menu::start() {
 
 void menu::show_profile() {
   levelLoader.Loadoursprite();
-  meta::show_picture(profileimage, profs, levelLoader.oursprite);
-  meta::show_picture(profileimageleader, profs, levelLoader.oursprite);
+  effects::show_picture(profileimage, profs, levelLoader.oursprite);
+  effects::show_picture(profileimageleader, profs, levelLoader.oursprite);
 }
 
 void menu::show_level() {
@@ -154,7 +155,7 @@ void menu::show_stage_name() {
 void menu::show_health() {
   levelLoader.Loadhp();
   meta::write(healthtxt,
-              battle::float_text(levelLoader.hp) + " >> " + battle::float_text(levelLoader.hp + kHealthStep));
+              engine::float_text(levelLoader.hp) + " >> " + engine::float_text(levelLoader.hp + kHealthStep));
 }
 
 // --- stages
@@ -167,7 +168,7 @@ void menu::checkslider() {
   const size_t stages = std::min({sliders.size(), trophyneed.size(), findbuttons.size()});
   for (size_t i = 0; i < stages; ++i) {
     const int64_t remaining = static_cast<int64_t>(trophy) - passed;
-    show_stage(static_cast<int>(i), trophy, battle::saturate(remaining));
+    show_stage(static_cast<int>(i), trophy, engine::saturate(remaining));
     passed += trophyneed[i];
   }
 }
@@ -184,7 +185,7 @@ void menu::show_stage(int index, int trophy, int remaining) {
                 (open ? std::to_string(std::min(progress, need)) : std::string("0")) + "/" + std::to_string(need));
   }
   engine::GameObject* find = findbuttons[static_cast<size_t>(index)].get();
-  meta::show(meta::child_of(find, kLockCover), !open);
+  engine::show(meta::child_of(find, kLockCover), !open);
   if (find) {
     if (auto* button = find->get<engine::Button>()) button->interactable = open;
   }
@@ -213,18 +214,18 @@ void menu::updkey() {
 // One key icon per key won: the first children of the pop-up's label.
 void menu::tmpkey() {
   levelLoader.Loadtmpkey();
-  meta::show(keyadd, true);
+  engine::show(keyadd, true);
   if (engine::Text* label = meta::label_in(keyadd.get())) {
     label->set_text("+" + std::to_string(levelLoader.tmpkey));
     const int icons = std::clamp(levelLoader.tmpkey, 0, label->object().child_count());
-    for (int i = 0; i < icons; ++i) meta::show(label->object().child(i), true);
+    for (int i = 0; i < icons; ++i) engine::show(label->object().child(i), true);
   }
   invoke(&menu::addkey, kCreditDelay);
 }
 
 void menu::tmpgem() {
   levelLoader.Loadtmpgem();
-  meta::show(gemadd, true);
+  engine::show(gemadd, true);
   invoke(&menu::addgems, kCreditDelay);
 }
 
@@ -234,7 +235,7 @@ void menu::addkey() {
     engine::PrefsTransaction credit(engine::prefs());
     levelLoader.Loadtmpkey();
     levelLoader.Loadkey();
-    levelLoader.key = battle::saturating_add(levelLoader.key, levelLoader.tmpkey);
+    levelLoader.key = engine::saturating_add(levelLoader.key, levelLoader.tmpkey);
     levelLoader.Savekey();
     levelLoader.tmpkey = 0;
     levelLoader.Savetmpkey();
@@ -247,7 +248,7 @@ void menu::addgems() {
     engine::PrefsTransaction credit(engine::prefs());
     levelLoader.Loadtmpgem();
     levelLoader.Loadgem();
-    levelLoader.gem = battle::saturating_add(levelLoader.gem, levelLoader.tmpgem);
+    levelLoader.gem = engine::saturating_add(levelLoader.gem, levelLoader.tmpgem);
     levelLoader.Savegem();
     levelLoader.tmpgem = 0;
     levelLoader.Savetmpgem();
@@ -281,7 +282,7 @@ void menu::setprof(int i) {
   levelLoader.Loadoursprite();
   levelLoader.oursprite = i;
   levelLoader.Saveoursprite();
-  meta::show_picture(profileimage, profs, i);
+  effects::show_picture(profileimage, profs, i);
 }
 
 void menu::setname() {

@@ -6,12 +6,6 @@
 
 namespace meta {
 
-void show(const engine::ObjectRef& object, bool shown) { show(object.get(), shown); }
-
-void show(engine::GameObject* object, bool shown) {
-  if (object) object->set_active(shown);
-}
-
 void write(const engine::Ref<engine::Text>& label, const std::string& text) { write(label.get(), text); }
 
 void write(engine::Text* label, const std::string& text) {

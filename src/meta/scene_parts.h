@@ -13,8 +13,6 @@ class Slider;
 
 namespace meta {
 
-void show(const engine::ObjectRef& object, bool shown);
-void show(engine::GameObject* object, bool shown);
 void write(const engine::Ref<engine::Text>& label, const std::string& text);
 void write(engine::Text* label, const std::string& text);
 void set_value(const engine::Ref<engine::Slider>& slider, float value);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/saturating.h"
 #include "engine/anim/animator.h"
+#include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "meta/menu.h"
@@ -38,11 +39,11 @@ void skilltree::updateskill() {
   levelLoader.Loadskillt();
   const int nodes = static_cast<int>(skills.size());
   const int claimed = std::clamp(levelLoader.skilltree, 0, nodes);
-  for (int j = 0; j <= claimed && j < nodes; ++j) meta::show(last_child(node(j), 1), false);
+  for (int j = 0; j <= claimed && j < nodes; ++j) engine::show(last_child(node(j), 1), false);
   for (int j = 0; j < claimed; ++j) {
     engine::GameObject* claimed_node = node(j);
-    meta::show(last_child(claimed_node, 2), true);
-    meta::show(meta::child_of(claimed_node, kHighlight), true);
+    engine::show(last_child(claimed_node, 2), true);
+    engine::show(meta::child_of(claimed_node, kHighlight), true);
     meta::enable_button_in(claimed_node, false);
   }
   meta::enable_button_in(node(claimed), true);
@@ -60,10 +61,10 @@ void skilltree::claim(int i) {
     engine::PrefsTransaction purchase(engine::prefs());
     levelLoader.Loadkey();
     if (levelLoader.key < i) return;
-    levelLoader.key = battle::saturating_sub(levelLoader.key, i);
+    levelLoader.key = engine::saturating_sub(levelLoader.key, i);
     levelLoader.Savekey();
     levelLoader.Loadskillt();
-    levelLoader.skilltree = battle::saturating_add(levelLoader.skilltree, 1);
+    levelLoader.skilltree = engine::saturating_add(levelLoader.skilltree, 1);
     levelLoader.Saveskillt();
   }
   updateskill();

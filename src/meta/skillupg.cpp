@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "battle/saturating.h"
+#include "engine/core/saturating.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
@@ -40,7 +41,7 @@ void skillupg::show_skill(int skill) {
   }
   if (k >= level.size()) return;
   const int pips = std::min(meta::stored_int(progress::skill_key(skill), progress::skill_seed), kPips);
-  for (int b = 1; b <= pips; ++b) meta::show(meta::child_of(level[k], b - 1), true);
+  for (int b = 1; b <= pips; ++b) engine::show(meta::child_of(level[k], b - 1), true);
 }
 
 void skillupg::upgrade1() { upgrade(1); }
@@ -61,8 +62,8 @@ void skillupg::upgrade(int skill) {
     if (price <= 0 || levelLoader.key < price) return;
     levelLoader.key -= price;
     levelLoader.Savekey();
-    meta::store_int(price_key, battle::saturating_add(price, 1));
-    meta::store_int(level_key, battle::saturating_add(meta::stored_int(level_key, progress::skill_seed), 1));
+    meta::store_int(price_key, engine::saturating_add(price, 1));
+    meta::store_int(level_key, engine::saturating_add(meta::stored_int(level_key, progress::skill_seed), 1));
   }
   show_skill(skill);
   if (auto* main = get<menu>()) main->updkey();

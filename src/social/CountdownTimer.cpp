@@ -4,15 +4,16 @@
 #include <climits>
 #include <string>
 
+#include "effects/picture.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/game_object.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
-#include "engine/input/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "meta/picture.h"
+#include "engine/view/device.h"
 #include "social/clock_text.h"
 #include "social/match_settlement.h"
 
@@ -28,10 +29,6 @@ constexpr int kDragHintLevel = 1;
 
 void write(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.get()) t->set_text(text);
-}
-
-void show(const engine::ObjectRef& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->set_active(shown);
 }
 
 bool hidden(const engine::ObjectRef& object) {
@@ -82,10 +79,10 @@ void CountdownTimer::start() {
   show_players();
   levelLoader.LoadLevel();
   if (levelLoader.level == kFirstMatchLevel) {
-    show(upgs, false);
-    show(skills, false);
+    engine::show(upgs, false);
+    engine::show(skills, false);
   }
-  if (levelLoader.level == kDragHintLevel) show(tutdrag, true);
+  if (levelLoader.level == kDragHintLevel) engine::show(tutdrag, true);
   engine::keep_screen_awake(world(), true);
 }
 
@@ -111,8 +108,8 @@ void CountdownTimer::show_players() {
   levelLoader.Loadothersprite();
   write(playername, levelLoader.playername);
   write(otherpname, levelLoader.otherplname);
-  if (profileimage.size() > 0) meta::show_picture(profileimage[0], profs, levelLoader.oursprite);
-  if (profileimage.size() > 1) meta::show_picture(profileimage[1], profs, levelLoader.othersprite);
+  if (profileimage.size() > 0) effects::show_picture(profileimage[0], profs, levelLoader.oursprite);
+  if (profileimage.size() > 1) effects::show_picture(profileimage[1], profs, levelLoader.othersprite);
 }
 
 // --- the clock
@@ -161,11 +158,11 @@ float CountdownTimer::share() const {
 
 void CountdownTimer::addgem() {
   if (hidden(upgs)) {
-    show(upgs, true);
-    show(mask2, true);
+    engine::show(upgs, true);
+    engine::show(mask2, true);
   } else if (hidden(skills)) {
-    show(skills, true);
-    show(mask3, true);
+    engine::show(skills, true);
+    engine::show(mask3, true);
   }
 }
 
@@ -190,13 +187,13 @@ void CountdownTimer::end_match() {
 }
 
 void CountdownTimer::lose() {
-  show(losepanel, true);
+  engine::show(losepanel, true);
   engine::audio().play("defeat");
   social::settle_lost(levelLoader);
 }
 
 void CountdownTimer::win() {
-  show(winpanel, true);
+  engine::show(winpanel, true);
   engine::audio().play("victory");
   start_routine(lastslider());
   write(totalserved, "Total Customers: " + std::to_string(ourcstm));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "effects/picture.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "meta/picture.h"
 #include "progress/direct_keys.h"
 #include "social/LeaderboardItem.h"
 #include "social/multicoop.h"
@@ -84,7 +84,7 @@ void LeaderboardController::fill_row(LeaderboardItem& row, int k) {
   if (k < static_cast<int>(randomRanks.size())) write(row.rankText, std::to_string(randomRanks[k]));
   if (!totalIconSprites.empty()) {
     int icon = world().random().range(0, static_cast<int>(totalIconSprites.size()));
-    meta::show_picture(row.icon, totalIconSprites, icon);
+    effects::show_picture(row.icon, totalIconSprites, icon);
   }
 }
 

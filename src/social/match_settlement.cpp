@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/saturating.h"
+#include "engine/core/saturating.h"
 #include "engine/store/preference_store.h"
 #include "progress/level_loader.h"
 
@@ -28,7 +28,7 @@ void settle_lost(LevelLoader& loader) {
   loader.LoadTrophy();
   int64_t left = static_cast<int64_t>(loader.trophy) - loader.tmptrophy;
   if (left >= 0) {
-    loader.trophy = battle::saturate(left + 1);
+    loader.trophy = engine::saturate(left + 1);
     loader.SaveTrophy();
   }
 }
@@ -40,10 +40,10 @@ Winnings settle_won(LevelLoader& loader) {
   loader.Loadtmpkey();
   Winnings won{loader.tmpgem, loader.tmpkey};
   loader.Loadgem();
-  loader.gem = battle::saturating_add(loader.gem, loader.tmpgem);
+  loader.gem = engine::saturating_add(loader.gem, loader.tmpgem);
   loader.Savegem();
   loader.Loadkey();
-  loader.key = battle::saturating_add(loader.key, loader.tmpkey);
+  loader.key = engine::saturating_add(loader.key, loader.tmpkey);
   loader.Savekey();
   loader.tmpgem = 0;
   loader.Savetmpgem();
@@ -51,10 +51,10 @@ Winnings settle_won(LevelLoader& loader) {
   loader.Savetmpkey();
   loader.Loadtmptrophy();
   loader.LoadTrophy();
-  loader.trophy = battle::saturating_add(loader.trophy, loader.tmptrophy);
+  loader.trophy = engine::saturating_add(loader.trophy, loader.tmptrophy);
   loader.SaveTrophy();
   loader.LoadLevel();
-  loader.level = battle::saturating_add(loader.level, 1);
+  loader.level = engine::saturating_add(loader.level, 1);
   if (loader.level > kLastMatchLevel) loader.level = kLevelAfterLast;
   loader.SaveLevel();
   return won;

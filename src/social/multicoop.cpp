@@ -1,11 +1,11 @@
 #include "social/multicoop.h"
 
+#include "effects/picture.h"
 #include "engine/core/field_checks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "meta/picture.h"
 #include "social/partner_names.h"
 
 namespace {
@@ -40,7 +40,7 @@ void multicoop::setother() {
   std::string name = draw_name();
   if (engine::Text* label = otherplayername.get()) label->set_text(name);
   int picture = draw_picture();
-  meta::show_picture(otherimage, othersprite, picture);
+  effects::show_picture(otherimage, othersprite, picture);
 
   levelLoader.Loadotherplname();
   levelLoader.otherplname = name;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "battle/saturating.h"
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 
 namespace social {
 
@@ -21,7 +21,7 @@ constexpr int kCloseChances = 7;  // in ten
 // A whole number from `from` to `to`, both possible, near the ends of the int range too.
 int draw_between(int64_t from, int64_t to, engine::Random& random) {
   int64_t offset = random.range(0, static_cast<int>(to - from + 1));
-  return battle::saturate(from + offset);
+  return engine::saturate(from + offset);
 }
 
 int draw_count(int trophies, engine::Random& random) {

@@ -7,10 +7,10 @@
 #include "battle/screencanv.h"
 #include "combat/coingo.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/view/camera.h"
 #include "support/scoped_prefs.h"
 #include "support/types.h"
 

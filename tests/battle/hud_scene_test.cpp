@@ -16,15 +16,15 @@
 #include "board/tile.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/input/pointer_gestures.h"
-#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/view/camera.h"
+#include "engine/view/screen.h"
 #include "game/game.h"
 
 namespace {

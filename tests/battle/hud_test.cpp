@@ -11,11 +11,11 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_json.h"
 #include "engine/core/world.h"
-#include "engine/input/screen.h"
 #include "engine/store/analytics_sinks.h"
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
+#include "engine/view/screen.h"
 #include "support/recording_store.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "board/mover.h"
 #include "board/tile.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 #include "support/hex_layout.h"
 #include "support/scoped_prefs.h"
 #include "support/weapon_spy.h"

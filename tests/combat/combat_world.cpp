@@ -1,10 +1,10 @@
 #include "combat_world.h"
 
-#include "engine/input/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/path_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/store/preference_store.h"
+#include "engine/view/camera.h"
 #include "support/types.h"
 
 namespace combat_test {

@@ -9,8 +9,8 @@
 #include "driver/script_player.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/input/input.h"
+#include "engine/view/camera.h"
 
 namespace {
 

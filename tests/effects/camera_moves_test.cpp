@@ -8,7 +8,7 @@
 #include "effects/cameramove.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "effects/StageTint.h"
 #include "engine/core/world.h"
 #include "engine/draw/shape.h"
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 
 namespace {
 

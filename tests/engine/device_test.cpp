@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "engine/input/device.h"
-#include "engine/input/screen.h"
+#include "engine/view/device.h"
+#include "engine/view/screen.h"
 
 using namespace engine;
 

@@ -16,7 +16,28 @@ using Kind = DrawCommand::Kind;
 
 namespace {
 
+// A style unlike the game's, so that the numbers below can only come from it.
+Dressing test_dressing() {
+  Dressing style;
+  style.shadow_ink = {0.1f, 0.2f, 0.3f, 1};
+  style.low = {2, 3, 0.5f};
+  style.mid = {5, 7, 0.625f};
+  style.high = {9, 11, 0.75f};
+  style.top_lift = 0.5f;
+  style.text_shadow_alpha = 0.375f;
+  return style;
+}
+
+void expect_color(Color drawn, Color wanted, const char* what) {
+  EXPECT_NEAR(drawn.r, wanted.r, 1e-5f) << what;
+  EXPECT_NEAR(drawn.g, wanted.g, 1e-5f) << what;
+  EXPECT_NEAR(drawn.b, wanted.b, 1e-5f) << what;
+  EXPECT_NEAR(drawn.a, wanted.a, 1e-5f) << what;
+}
+
 struct DrawScene : ::testing::Test {
+  DrawScene() { world.service<Drawing>().set_dressing(test_dressing()); }
+
   World world;
   Camera& camera = add_battle_camera(world);
   DrawList list;
@@ -260,10 +281,12 @@ TEST_F(DrawScene, ADressedShapeCarriesItsGradientRimShadowAndIconInItsCommands) 
   const DrawCommand& fill = commands[0];
   EXPECT_EQ(fill.kind, Kind::Polygon);
   ASSERT_TRUE(fill.top_color.has_value());
-  EXPECT_EQ(*fill.top_color, lighter(piece.fill));
+  expect_color(*fill.top_color, {0.9f, 0.7f, 0.6f, 1}, "half way to white");
   EXPECT_EQ(fill.outline_color, piece.outline);
   EXPECT_GT(fill.outline_width, 0);
-  EXPECT_EQ(fill.shadow.offset, shadow_of(ShadowDepth::Low).offset);
+  EXPECT_FLOAT_EQ(fill.shadow.offset, 2);
+  EXPECT_FLOAT_EQ(fill.shadow.blur, 3);
+  expect_color(fill.shadow.color, {0.1f, 0.2f, 0.3f, 0.5f}, "the low shadow");
   EXPECT_EQ(commands[1].kind, Kind::Icon);
   EXPECT_EQ(commands[1].icon, "weapon-blaster");
 }
@@ -271,12 +294,13 @@ TEST_F(DrawScene, ADressedShapeCarriesItsGradientRimShadowAndIconInItsCommands) 
 TEST_F(DrawScene, ACarriedShapeIsLargerAndCastsADeeperShadow) {
   struct Case {
     float height;
-    ShadowDepth drawn;
+    float shadow_offset;
     float scale;
   };
-  const Case cases[] = {{0.1f, ShadowDepth::Low, 1}, {0.7f, ShadowDepth::Mid, Shape::kLiftedScale}};
+  const Case cases[] = {{0.1f, 2, 1}, {0.7f, 5, Shape::kLiftedScale}};
   for (const Case& test : cases) {
     World here;
+    here.service<Drawing>().set_dressing(test_dressing());
     add_battle_camera(here);
     GameObject& o = here.create("Piece");
     o.transform().local_position = {0, test.height, 0};
@@ -290,7 +314,7 @@ TEST_F(DrawScene, ACarriedShapeIsLargerAndCastsADeeperShadow) {
     DrawList flat;
     s.shadow = ShadowDepth::None;
     here.service<Drawing>().build(flat);
-    EXPECT_EQ(drawn.commands()[0].shadow.offset, shadow_of(test.drawn).offset) << test.height;
+    EXPECT_FLOAT_EQ(drawn.commands()[0].shadow.offset, test.shadow_offset) << test.height;
     EXPECT_FLOAT_EQ(drawn.commands()[0].radius, flat.commands()[0].radius * test.scale) << test.height;
   }
 }
@@ -316,15 +340,42 @@ TEST_F(DrawScene, AnImageIconAndAnOutlinedTextAndAHeldButton) {
   };
   EXPECT_EQ(find(Kind::Icon).icon, "coin");
   EXPECT_EQ(find(Kind::Icon).outline_width, 2);
-  EXPECT_GT(find(Kind::Text).outline_width, 0);
-  EXPECT_TRUE(find(Kind::Text).shadow.casts());
+  const DrawCommand text = find(Kind::Text);
+  EXPECT_GT(text.outline_width, 0);
+  EXPECT_FLOAT_EQ(text.shadow.offset, text.outline_width + 1);
+  EXPECT_EQ(text.shadow.blur, 0);
+  expect_color(text.shadow.color, {0.1f, 0.2f, 0.3f, 0.375f}, "an outlined text's shadow");
   const DrawCommand up = find(Kind::RoundedRect);
-  EXPECT_TRUE(up.shadow.casts());
+  expect_color(up.shadow.color, {0.1f, 0.2f, 0.3f, 0.625f}, "the mid shadow on a canvas");
+  ASSERT_TRUE(up.top_color.has_value());
+  expect_color(*up.top_color, Color::white(), "white lifted stays white");
   button.pressed = true;
   const DrawCommand held = find(Kind::RoundedRect);
   EXPECT_FALSE(held.shadow.casts()) << "a held button loses its shadow";
   EXPECT_LT(held.rect.width, up.rect.width);
   EXPECT_GT(held.rect.x, up.rect.x) << "and shrinks about its centre";
+}
+
+TEST(Drawing, WithoutAStyleNothingIsLiftedOrShadowed) {
+  World world;
+  add_battle_camera(world);
+  Shape& piece = world.create("Piece").add_component<Shape>();
+  piece.fill = {0.8f, 0.4f, 0.2f, 1};
+  piece.gradient = true;
+  piece.shadow = ShadowDepth::High;
+  Canvas& canvas = add_canvas(world);
+  Text& label = add_rect(world, canvas.object(), "Label", {0, 0}, {200, 60}).object().add_component<Text>();
+  label.set_text("Fight");
+  label.outline_width = 3;
+  DrawList list;
+  world.service<Drawing>().build(list);
+  ASSERT_EQ(list.commands().size(), 2u);
+  for (const DrawCommand& c : list.commands()) {
+    EXPECT_FALSE(c.shadow.casts()) << static_cast<int>(c.kind);
+    if (c.top_color) {
+      EXPECT_EQ(*c.top_color, c.color);
+    }
+  }
 }
 
 }  // namespace

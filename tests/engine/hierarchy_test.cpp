@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 
 using namespace engine;
@@ -106,6 +107,25 @@ TEST_F(Hierarchy, SiblingIndex) {
   EXPECT_EQ(root.child(1), &a);
   EXPECT_EQ(b.sibling_index(), 2);
   EXPECT_EQ(root.child(7), nullptr);
+}
+
+TEST_F(Hierarchy, ShowSkipsAHandleToNothing) {
+  GameObject& panel = world.create("Panel");
+  ObjectRef kept(panel);
+  show(kept, false);
+  EXPECT_FALSE(panel.active_self());
+  show(kept, true);
+  EXPECT_TRUE(panel.active_self());
+
+  GameObject& gone = world.create("Gone");
+  ObjectRef stale(gone);
+  world.destroy(gone);
+  world.step();
+  ASSERT_EQ(stale.get(), nullptr);
+  show(stale, true);
+  show(ObjectRef{}, true);
+  show(static_cast<GameObject*>(nullptr), true);
+  EXPECT_EQ(world.roots().size(), 1u);
 }
 
 TEST_F(Hierarchy, FindPath) {

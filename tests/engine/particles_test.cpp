@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/drawable.h"
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 
 using namespace engine;
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
-#include "engine/input/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/view/camera.h"
 #include "support/temp_dir.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 
 #include "engine/anim/camera_shake.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 
 using namespace engine;
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
-#include "engine/input/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/view/camera.h"
+#include "engine/view/screen.h"
 
 namespace ui_test {
 

@@ -2,7 +2,6 @@
 // the base health offer, the stage sliders, the one-shot leaderboard, the profile and the stakes.
 #include <gtest/gtest.h>
 
-#include "engine/input/screen.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/view/screen.h"
 #include "menu_world.h"
 #include "meta/scene_parts.h"
 #include "support/recording_store.h"

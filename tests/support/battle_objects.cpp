@@ -11,8 +11,8 @@
 #include "engine/anim/camera_shake.h"
 #include "engine/anim/clip_json.h"
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/view/camera.h"
 
 namespace test_support {
 

@@ -1,6 +1,7 @@
 #include "engine/draw/drawable.h"
 
-#include "engine/input/camera.h"
+#include "engine/draw/dressing.h"
+#include "engine/view/camera.h"
 
 namespace engine {
 
@@ -11,5 +12,10 @@ Vec2 DrawContext::to_screen(Vec3 world_point) const {
 }
 
 float DrawContext::pixels_per_unit() const { return camera ? camera->pixels_per_unit() : 1.0f; }
+
+const Dressing& DrawContext::dressing() const {
+  static const Dressing plain;
+  return style ? *style : plain;
+}
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/input/camera.h"
-#include "engine/input/screen.h"
+#include "engine/view/camera.h"
+#include "engine/view/screen.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ void Drawing::build(DrawList& list) {
   list.height = screen.height;
   const Camera* camera = Camera::main(world_);
   list.background = camera ? camera->background : Color::black();
-  DrawContext context{list, world_, camera, camera ? camera->draw_offset : Vec3{}};
+  DrawContext context{list, world_, camera, camera ? camera->draw_offset : Vec3{}, &dressing_};
   draw_world(context);
   for (DrawPass* pass : passes_) pass->draw(context);
   list.sort();

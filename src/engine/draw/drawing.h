@@ -11,6 +11,7 @@
 #include "engine/draw/draw_list.h"
 #include "engine/draw/draw_pass.h"
 #include "engine/draw/drawable.h"
+#include "engine/draw/dressing.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ class Drawing : public Service {
   void build(DrawList& list);
   // Passes draw after the world, in the order they were added.
   void add_pass(DrawPass& pass) { passes_.push_back(&pass); }
+  // How dressed fills and outlined text look; plain until the game gives its style.
+  void set_dressing(const Dressing& dressing) { dressing_ = dressing; }
+  const Dressing& dressing() const { return dressing_; }
   // The component as a drawable while it is enabled; null otherwise.
   const Drawable* drawable_of(const Component& component) const { return drawables_.find(component); }
 
@@ -35,6 +39,7 @@ class Drawing : public Service {
   InterfaceCast<const Drawable> as_drawable_;
   HierarchyList<const Drawable> drawables_;
   std::vector<DrawPass*> passes_;
+  Dressing dressing_;
   std::vector<const GameObject*> claimed_roots_;
   std::vector<World::HierarchySpan> claimed_spans_;  // disjoint, by rank
 };

@@ -8,23 +8,28 @@ Color lighter(Color c, float amount) {
 
 Color darker(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
-Shadow shadow_of(ShadowDepth depth, float scale, float fade) {
-  constexpr Color kShadowInk{0x1A / 255.0f, 0x10 / 255.0f, 0x30 / 255.0f, 1};
-  float offset = 0, blur = 0, alpha = 0;
+Shadow Dressing::shadow_of(ShadowDepth depth, float scale, float fade) const {
+  Depth drawn;
   switch (depth) {
     case ShadowDepth::None: return {};
-    case ShadowDepth::Low: offset = 4, blur = 8, alpha = 0.25f; break;
-    case ShadowDepth::Mid: offset = 6, blur = 14, alpha = 0.30f; break;
-    case ShadowDepth::High: offset = 12, blur = 30, alpha = 0.35f; break;
+    case ShadowDepth::Low: drawn = low; break;
+    case ShadowDepth::Mid: drawn = mid; break;
+    case ShadowDepth::High: drawn = high; break;
   }
-  Color color = kShadowInk;
-  color.a = alpha * clamp01(fade);
-  return {offset * scale, blur * scale, color};
+  Color color = shadow_ink;
+  color.a = drawn.alpha * clamp01(fade);
+  return {drawn.offset * scale, drawn.blur * scale, color};
 }
 
-void dress_fill(DrawCommand& fill, bool gradient, ShadowDepth depth, float scale) {
-  if (gradient) fill.top_color = lighter(fill.color);
+void Dressing::dress_fill(DrawCommand& fill, bool gradient, ShadowDepth depth, float scale) const {
+  if (gradient) fill.top_color = lighter(fill.color, top_lift);
   fill.shadow = shadow_of(depth, scale, fill.color.a);
+}
+
+Shadow Dressing::text_shadow(float outline_width, float fade) const {
+  Color color = shadow_ink;
+  color.a = text_shadow_alpha * fade;
+  return {outline_width + 1, 0, color};
 }
 
 }  // namespace engine

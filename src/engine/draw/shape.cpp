@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/draw/dressing.h"
 #include "engine/draw/hexagon.h"
 
 namespace engine {
@@ -105,7 +106,7 @@ void Shape::draw(DrawContext& context) const {
   const bool dressed = gradient || depth != ShadowDepth::None;
   // A dressed fill carries its outline as a rim; the painters draw the two as one.
   auto dress = [&](DrawCommand& command) {
-    dress_fill(command, gradient, depth, context.list.width / 720.0f);
+    context.dressing().dress_fill(command, gradient, depth, context.list.width / 720.0f);
     if (outline_width > 0) {
       command.outline_color = shade(outline);
       command.outline_width = outline_width * ppu;

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/view/camera.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/input/camera.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/view/camera.h"
 
 namespace engine {
 

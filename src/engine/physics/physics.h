@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/ray.h"
 #include "engine/core/service.h"
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/ray.h"
 
 namespace engine {
 

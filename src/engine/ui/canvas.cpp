@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/input/screen.h"
 #include "engine/ui/ui_system.h"
+#include "engine/view/screen.h"
 
 namespace engine {
 

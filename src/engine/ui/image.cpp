@@ -69,7 +69,7 @@ void Image::draw(DrawContext& context) const {
     look.shadow = ShadowDepth::None;
   }
   ScreenRect clip = amount < 1 ? fill_clip(r, amount, fill_method, fill_reverse) : ScreenRect{};
-  for (DrawCommand& command : ui_shape_commands(r, look)) {
+  for (DrawCommand& command : ui_shape_commands(r, look, context.dressing())) {
     command.clip = clip;
     context.list.add(std::move(command));
   }

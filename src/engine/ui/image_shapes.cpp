@@ -30,7 +30,7 @@ DrawCommand command_of(DrawCommand::Kind kind, Color color) {
 
 }  // namespace
 
-std::vector<DrawCommand> ui_shape_commands(const ScreenRect& r, const UiShape& look) {
+std::vector<DrawCommand> ui_shape_commands(const ScreenRect& r, const UiShape& look, const Dressing& dressing) {
   std::vector<DrawCommand> out;
   Vec2 center{r.x + 0.5f * r.width, r.y + 0.5f * r.height};
   bool outline = look.outline_width > 0;
@@ -42,21 +42,24 @@ std::vector<DrawCommand> ui_shape_commands(const ScreenRect& r, const UiShape& l
       icon.outline_color = look.outline_color;
       icon.outline_width = look.outline_width;
     }
-    icon.shadow = shadow_of(look.shadow, look.scale, look.color.a);
+    icon.shadow = dressing.shadow_of(look.shadow, look.scale, look.color.a);
     out.push_back(std::move(icon));
     return out;
   }
   const bool dressed = look.gradient || look.shadow != ShadowDepth::None;
   if (dressed) {
-    std::vector<DrawCommand> plain = ui_shape_commands(r, [&] {
-      UiShape flat = look;
-      flat.gradient = false;
-      flat.shadow = ShadowDepth::None;
-      flat.outline_width = 0;
-      return flat;
-    }());
+    std::vector<DrawCommand> plain = ui_shape_commands(
+        r,
+        [&] {
+          UiShape flat = look;
+          flat.gradient = false;
+          flat.shadow = ShadowDepth::None;
+          flat.outline_width = 0;
+          return flat;
+        }(),
+        dressing);
     for (DrawCommand& fill : plain) {
-      dress_fill(fill, look.gradient, look.shadow, look.scale);
+      dressing.dress_fill(fill, look.gradient, look.shadow, look.scale);
       if (outline) {
         fill.outline_color = look.outline_color;
         fill.outline_width = look.outline_width;

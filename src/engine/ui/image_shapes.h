@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "engine/draw/dressing.h"
 #include "engine/draw/hexagon.h"
 #include "engine/ui/image.h"
 
@@ -22,7 +23,8 @@ struct UiShape {
   float scale = 1;  // screen pixels per canvas unit, for the shadow
 };
 
-std::vector<DrawCommand> ui_shape_commands(const ScreenRect& rect, const UiShape& look);
+// A dressed look takes its gradient and shadow from `dressing`.
+std::vector<DrawCommand> ui_shape_commands(const ScreenRect& rect, const UiShape& look, const Dressing& dressing);
 // A pie of the ellipse inside `rect`, clockwise from the top (counter-clockwise if reversed).
 std::vector<Vec2> pie_points(const ScreenRect& rect, float amount, bool reverse);
 

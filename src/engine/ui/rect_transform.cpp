@@ -4,9 +4,9 @@
 
 #include "engine/core/world.h"
 #include "engine/draw/draw_list_clipping.h"
-#include "engine/input/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
+#include "engine/view/camera.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/core/world.h"
+#include "engine/draw/dressing.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ void Text::draw(DrawContext& context) const {
     drawn.outline_color = outline_color;
     drawn.outline_color.a *= color.a;
     drawn.outline_width = width;
-    drawn.shadow = {width + 1, 0, {0x1A / 255.0f, 0x10 / 255.0f, 0x30 / 255.0f, 0.35f * color.a}};
+    drawn.shadow = context.dressing().text_shadow(width, color.a);
   }
 }
 

@@ -55,7 +55,7 @@ void UiDrawPass::draw_object(GameObject& object, const UiRegion& region, DrawCon
     const Image* image = parts_.as_image(*c);
     if (image && mask && mask->enabled && !mask->show_graphic) continue;
     DrawList own;
-    DrawContext own_context{own, context.world, context.camera, context.camera_offset};
+    DrawContext own_context{own, context.world, context.camera, context.camera_offset, context.style};
     drawable->draw(own_context);
     bool outside = region.masked && draws_outside_mask(image);
     std::vector<ScreenRect> areas;

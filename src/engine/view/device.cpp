@@ -1,7 +1,7 @@
-#include "engine/input/device.h"
+#include "engine/view/device.h"
 
 #include "engine/core/world.h"
-#include "engine/input/screen.h"
+#include "engine/view/screen.h"
 
 namespace engine {
 

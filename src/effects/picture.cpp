@@ -1,8 +1,8 @@
-#include "meta/picture.h"
+#include "effects/picture.h"
 
 #include "engine/ui/image.h"
 
-namespace meta {
+namespace effects {
 
 void show_picture(const engine::Ref<engine::Image>& image, const std::vector<engine::Ref<engine::Image>>& pictures,
                   int index) {
@@ -18,4 +18,4 @@ void show_picture(const engine::Ref<engine::Image>& image, const std::vector<eng
   target->outline_width = picture->outline_width;
 }
 
-}  // namespace meta
+}  // namespace effects

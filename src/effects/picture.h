@@ -9,9 +9,9 @@ namespace engine {
 class Image;
 }
 
-namespace meta {
+namespace effects {
 
 void show_picture(const engine::Ref<engine::Image>& image, const std::vector<engine::Ref<engine::Image>>& pictures,
                   int index);
 
-}  // namespace meta
+}  // namespace effects

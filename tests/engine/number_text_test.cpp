@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "battle/number_text.h"
+#include "engine/core/number_text.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ TEST(NumberText, ThePrintfPathWritesWhatToCharsWrites) {
                          -std::numeric_limits<float>::infinity()};
   for (float value : cases) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(battle::float_text_printf(value), battle::float_text(value));
+    EXPECT_EQ(engine::float_text_printf(value), engine::float_text(value));
   }
-  EXPECT_EQ(battle::float_text_printf(80.0f), "80");
+  EXPECT_EQ(engine::float_text_printf(80.0f), "80");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 
 #include "engine/core/world.h"
-#include "engine/input/camera_list.h"
-#include "engine/input/screen.h"
+#include "engine/view/camera_list.h"
+#include "engine/view/screen.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
-// Whole-number arithmetic for counters the battle keeps (coins, progress counters): a result past the
-// range of an int stops at its end instead of wrapping round to the other sign.
+// Whole-number arithmetic for counters (coins, progress counters): a result past the range of an int
+// stops at its end instead of wrapping round to the other sign.
 #include <climits>
 #include <cstdint>
 
-namespace battle {
+namespace engine {
 
 constexpr int saturate(int64_t value) {
   return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
@@ -13,4 +13,4 @@ constexpr int saturate(int64_t value) {
 constexpr int saturating_add(int a, int b) { return saturate(static_cast<int64_t>(a) + b); }
 constexpr int saturating_sub(int a, int b) { return saturate(static_cast<int64_t>(a) - b); }
 
-}  // namespace battle
+}  // namespace engine

@@ -1,6 +1,6 @@
-#include "engine/input/camera_list.h"
+#include "engine/view/camera_list.h"
 
-#include "engine/input/camera.h"
+#include "engine/view/camera.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
-// How the battle writes numbers on screen.
+// How numbers are written on screen: the same text on every platform.
 #include <string>
 
-namespace battle {
+namespace engine {
 
 // The shortest text that reads back as the same float: 75 for 75.0, 73.95 for 75 - 3 x 0.35.
 std::string float_text(float value);
@@ -11,4 +11,4 @@ std::string float_text_printf(float value);
 // Truncated toward zero: 73 for 73.95, 0 for -0.05.
 std::string whole_text(float value);
 
-}  // namespace battle
+}  // namespace engine

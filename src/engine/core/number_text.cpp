@@ -1,11 +1,11 @@
-#include "battle/number_text.h"
+#include "engine/core/number_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace battle {
+namespace engine {
 
 std::string float_text(float value) {
 #if defined(__cpp_lib_to_chars)
@@ -48,4 +48,4 @@ std::string whole_text(float value) {
   return buffer;
 }
 
-}  // namespace battle
+}  // namespace engine
