@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "backends/sqlite/sqlite_preference_store.h"
-#include "engine/store/memory_preference_store.h"
 #include "progress/direct_keys.h"
 #include "support/numbered.h"
+#include "support/recording_store.h"
 #include "support/scoped_prefs.h"
 #include "support/temp_dir.h"
 
@@ -99,9 +100,9 @@ void expect_same_fields_except(const LevelLoader& a, const LevelLoader& b, const
 
 class LevelLoaderTest : public ::testing::Test {
  protected:
-  engine::MemoryPreferenceStore& store() { return static_cast<engine::MemoryPreferenceStore&>(prefs_.store()); }
+  test_support::RecordingStore& store() { return static_cast<test_support::RecordingStore&>(prefs_.store()); }
 
-  ScopedPrefs prefs_;
+  ScopedPrefs prefs_{std::make_unique<test_support::RecordingStore>()};
 };
 
 TEST_F(LevelLoaderTest, FreshInstallationLoadsTheDefaults) {
@@ -158,7 +159,7 @@ TEST_F(LevelLoaderTest, EveryPairRoundTripsItsOwnKey) {
   for (const Pair& pair : pairs()) {
     SCOPED_TRACE(pair.key);
     ScopedPrefs fresh;
-    auto& store = static_cast<engine::MemoryPreferenceStore&>(fresh.store());
+    engine::PreferenceStore& store = fresh.store();
 
     LevelLoader writer;
     set_distinct(writer, pair.member, 1);
@@ -186,7 +187,7 @@ TEST_F(LevelLoaderTest, SavesWriteUnconditionallyAndNeverFlush) {
   LevelLoader loader;
   save_all(loader);
   EXPECT_EQ(store().entries().size(), pairs().size());
-  EXPECT_EQ(store().flush_count(), 0);
+  EXPECT_EQ(store().flushes(), 0);
   // Saving constructor values stores them too: a later load then gets them back unchanged.
   EXPECT_EQ(store().get_int("gem"), 50);
   EXPECT_EQ(store().get_string("otherplname"), "NPC");
