@@ -9,15 +9,15 @@
 #include "battle/wavegen.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "game/game.h"
 #include "support/battle_player.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
 class Playthrough : public ::testing::TestWithParam<int> {
  protected:
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
 };
 
 TEST_P(Playthrough, TheBattleEndsInVictoryOrDefeat) {

@@ -15,9 +15,9 @@
 #include "engine/input/pointer_gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "game/game.h"
 #include "support/scene_checks.h"
-#include "support/scoped_prefs.h"
 #include "support/types.h"
 
 namespace {
@@ -26,7 +26,7 @@ class BattleScene : public ::testing::Test {
  protected:
   BattleScene() { test_support::register_types(); }
 
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   test_support::ScopedSceneChecks checks;
 };
 

@@ -10,10 +10,10 @@
 #include "engine/audio/audio_service.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "game/game.h"
 #include "support/audio_spy.h"
 #include "support/battle_player.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class BattleSounds : public ::testing::Test {
     return {names.begin(), names.end()};
   }
 
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   test_support::ScopedAudioSpy audio;
   std::vector<std::string> notices;
 };

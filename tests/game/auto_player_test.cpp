@@ -11,9 +11,9 @@
 #include "driver/bot_play.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "game/auto_player.h"
 #include "game/game.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string moves_of(const game::AutoPlayer& player) {
 }
 
 TEST(AutoPlayer, WinsTheTutorialFromAFreshStore) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::World world(3);
   game::boot(world);
   game::AutoPlayer player(world);
@@ -41,7 +41,7 @@ TEST(AutoPlayer, WinsTheTutorialFromAFreshStore) {
 // The menu after a battle shows what it paid and may hold a pop-up over the play button; the player
 // puts it away and plays on.
 TEST(AutoPlayer, GoesBackToTheMenuAndStartsTheNextBattle) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::World world(4);
   game::boot(world);
   game::AutoPlayer player(world);
@@ -70,7 +70,7 @@ void expect_landed(const game::AutoPlayer::Placement& placement, const std::stri
 class DragsLandWhereAimed : public ::testing::TestWithParam<int> {};
 
 TEST_P(DragsLandWhereAimed, APieceDraggedOntoAFreeCellFillsIt) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::prefs().set_int("level", GetParam());
   engine::World world(5);
   game::boot(world, game::kBattleScene);

@@ -11,6 +11,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/input/pointer_gestures.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -25,7 +26,6 @@
 #include "meta/skilltree.h"
 #include "meta/skillupg.h"
 #include "support/scene_checks.h"
-#include "support/scoped_prefs.h"
 #include "support/types.h"
 
 namespace {
@@ -58,7 +58,7 @@ class MenuScene : public ::testing::Test {
     return text.str();
   }
 
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   test_support::ScopedSceneChecks checks;
   engine::World world{3};
   menu* main = nullptr;

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "progress/direct_keys.h"
 #include "support/numbered.h"
 #include "support/recording_store.h"
-#include "support/scoped_prefs.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using engine::ScopedPreferenceStore;
 using engine::ValueKind;
-using test_support::ScopedPrefs;
 
 using Member = std::variant<int LevelLoader::*, float LevelLoader::*, std::string LevelLoader::*>;
 using Operation = void (LevelLoader::*)();
@@ -102,7 +102,7 @@ class LevelLoaderTest : public ::testing::Test {
  protected:
   test_support::RecordingStore& store() { return static_cast<test_support::RecordingStore&>(prefs_.store()); }
 
-  ScopedPrefs prefs_{std::make_unique<test_support::RecordingStore>()};
+  ScopedPreferenceStore prefs_{std::make_unique<test_support::RecordingStore>()};
 };
 
 TEST_F(LevelLoaderTest, FreshInstallationLoadsTheDefaults) {
@@ -158,7 +158,7 @@ TEST_F(LevelLoaderTest, HpIsSavedAndLoadedAsAFloat) {
 TEST_F(LevelLoaderTest, EveryPairRoundTripsItsOwnKey) {
   for (const Pair& pair : pairs()) {
     SCOPED_TRACE(pair.key);
-    ScopedPrefs fresh;
+    ScopedPreferenceStore fresh;
     engine::PreferenceStore& store = fresh.store();
 
     LevelLoader writer;
@@ -196,7 +196,7 @@ TEST_F(LevelLoaderTest, SavesWriteUnconditionallyAndNeverFlush) {
 TEST_F(LevelLoaderTest, StoredValueOfAnotherKindLeavesTheFieldAlone) {
   for (const Pair& pair : pairs()) {
     SCOPED_TRACE(pair.key);
-    ScopedPrefs fresh;
+    ScopedPreferenceStore fresh;
     if (kind_of(pair.member) == ValueKind::String) {
       fresh.store().set_int(pair.key, 5);
     } else {
@@ -237,12 +237,12 @@ TEST_F(LevelLoaderTest, ProgressSurvivesARestartOnTheSqliteStore) {
   for (std::size_t i = 0; i < pairs().size(); ++i) set_distinct(written, pairs()[i].member, static_cast<int>(i));
   {
     std::string message;
-    ScopedPrefs sqlite(engine::open_sqlite_store(dir / "prefs.db", &message));
+    ScopedPreferenceStore sqlite(engine::open_sqlite_store(dir / "prefs.db", &message));
     ASSERT_TRUE(message.empty()) << message;
     save_all(written);
   }
   std::string message;
-  ScopedPrefs sqlite(engine::open_sqlite_store(dir / "prefs.db", &message));
+  ScopedPreferenceStore sqlite(engine::open_sqlite_store(dir / "prefs.db", &message));
   ASSERT_TRUE(message.empty()) << message;
   LevelLoader read;
   load_all(read);

@@ -14,11 +14,11 @@
 #include "battle/starter.h"
 #include "board/tile.h"
 #include "engine/core/world.h"
+#include "engine/store/scoped_preference_store.h"
 #include "game/auto_player.h"
 #include "game/game.h"
 #include "invariants.h"
 #include "read_back_store.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_P(Soak, BattleAfterBattleEveryFrameHolds) {
   if (battles == 0) GTEST_SKIP() << "no battles left for this shard";
   auto store = std::make_unique<soak::ReadBackStore>(engine::open_progress_store(folder_ / "prefs.db"));
   soak::ReadBackStore& checked = *store;
-  test_support::ScopedPrefs prefs(std::move(store));
+  engine::ScopedPreferenceStore prefs(std::move(store));
   engine::World world(1000 + static_cast<uint64_t>(shard));
   game::boot(world);
   game::AutoPlayer player(world);

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/draw/shape.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/button.h"
 #include "game/game.h"
 #include "social/CountdownTimer.h"
@@ -18,7 +19,6 @@
 #include "social/PartnerServing.h"
 #include "social/ServingCounter.h"
 #include "support/audio_spy.h"
-#include "support/scoped_prefs.h"
 #include "support/types.h"
 
 namespace {
@@ -66,7 +66,7 @@ class Serving : public ::testing::Test {
   }
 
   engine::World world{21};
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::Template customer;
   CountdownTimer* timer = nullptr;
 };
