@@ -2,22 +2,31 @@
 // name of a sound that exists, and muted nothing reaches it that could be heard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "battle/ingame.h"
+#include "driver/bot_play.h"
 #include "driver/sound_setup.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/scoped_preference_store.h"
+#include "game/auto_player.h"
 #include "game/game.h"
 #include "support/audio_spy.h"
-#include "support/battle_player.h"
+#include "support/bot_moves.h"
 
 namespace {
 
 using Kind = test_support::AudioRequest::Kind;
+
+bool fought(const game::AutoPlayer& player) {
+  return std::any_of(player.log().begin(), player.log().end(),
+                     [](const std::string& move) { return move.rfind("fight at", 0) == 0; });
+}
 
 class BattleSounds : public ::testing::Test {
  protected:
@@ -48,16 +57,16 @@ TEST_F(BattleSounds, APlayedBattleSoundsEachOfItsMomentsByNamesThatExist) {
   engine::prefs().set_int("level", 2);
   engine::World world(5);
   game::boot(world, game::kBattleScene);
-  world.advance(0.5f);
-  test_support::BattlePlayer player(world);
-  ASSERT_TRUE(player.play_to_end(1200));
+  game::AutoPlayer player(world);
+  driver::play_with_bot(world, player, {driver::frames_in(1200), 1, {}});
+  ASSERT_EQ(player.battles_finished(), 1) << test_support::moves_of(player);
   EXPECT_TRUE(notices.empty()) << notices.front();
   EXPECT_EQ(heard(Kind::Music), (std::set<std::string>{"music-battle"}));
   const std::set<std::string> effects = heard();
   for (const char* moment : {"tap", "chest-open", "purchase", "hit", "enemy-death", "coin", "wave-warning"}) {
     EXPECT_TRUE(effects.count(moment)) << moment;
   }
-  EXPECT_TRUE(effects.count(player.won() ? "victory" : "defeat"));
+  EXPECT_TRUE(effects.count(world.all_of_type<ingame>().at(0)->done ? "victory" : "defeat"));
   bool any_shot = false;
   for (const std::string& name : effects) any_shot |= name.rfind("shot-", 0) == 0;
   EXPECT_TRUE(any_shot);
@@ -76,10 +85,9 @@ TEST_F(BattleSounds, MutedTheBattleReachesNoBackendAndStillPlays) {
   engine::audio().set_muted(true);
   engine::World world(5);
   game::boot(world, game::kBattleScene);
-  world.advance(0.5f);
-  test_support::BattlePlayer player(world);
-  player.build();
-  player.fight(20);
+  game::AutoPlayer player(world);
+  driver::play_with_bot(world, player, {driver::frames_in(40), 0, {}});
+  ASSERT_TRUE(fought(player)) << test_support::moves_of(player);
   EXPECT_TRUE(heard().empty());
   for (const test_support::AudioRequest& request : audio.spy().requests()) {
     EXPECT_EQ(request.gain, 0.0f) << "the track starts silent, to come in when unmuted";

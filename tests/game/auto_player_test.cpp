@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "battle/ingame.h"
 #include "board/itemui.h"
@@ -14,16 +13,13 @@
 #include "engine/store/scoped_preference_store.h"
 #include "game/auto_player.h"
 #include "game/game.h"
+#include "support/bot_moves.h"
 
 namespace {
 
-constexpr long kBattleFrames = 60L * 60 * 30;  // half an hour of play
+using test_support::moves_of;
 
-std::string moves_of(const game::AutoPlayer& player) {
-  std::ostringstream out;
-  for (const std::string& line : player.log()) out << "\n  " << line;
-  return out.str();
-}
+constexpr long kBattleFrames = 60L * 60 * 30;  // half an hour of play
 
 TEST(AutoPlayer, WinsTheTutorialFromAFreshStore) {
   engine::ScopedPreferenceStore prefs;
