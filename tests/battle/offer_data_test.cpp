@@ -14,7 +14,6 @@
 #include "engine/core/world.h"
 #include "engine/store/scoped_preference_store.h"
 #include "game/game.h"
-#include "support/scene_checks.h"
 #include "support/types.h"
 
 namespace {
@@ -88,7 +87,6 @@ class OfferData : public ::testing::Test {
   const fs::path shipped_ = game::asset_dir();
   fs::path assets_ = fs::temp_directory_path() / ("hb-offer-data-" + std::to_string(::getpid()));
   engine::ScopedPreferenceStore prefs;
-  test_support::ScopedSceneChecks checks;
 };
 
 TEST_F(OfferData, TheSceneAsShippedLoads) { EXPECT_EQ(load_error(), ""); }

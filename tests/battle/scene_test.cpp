@@ -16,8 +16,8 @@
 #include "engine/physics/collider.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/scoped_preference_store.h"
+#include "game/component_list.h"
 #include "game/game.h"
-#include "support/scene_checks.h"
 #include "support/types.h"
 
 namespace {
@@ -27,7 +27,6 @@ class BattleScene : public ::testing::Test {
   BattleScene() { test_support::register_types(); }
 
   engine::ScopedPreferenceStore prefs;
-  test_support::ScopedSceneChecks checks;
 };
 
 class SceneByLevel : public BattleScene, public ::testing::WithParamInterface<int> {};
@@ -130,6 +129,7 @@ TEST_F(BattleScene, AStoredLevelPastTheLastShowsTheLastLayoutAndStaysStored) {
 
 TEST_F(BattleScene, ALayoutWhoseLinksDoNotRunBothWaysIsRefusedNamingBothCells) {
   engine::World world(1);
+  game::install_scene_checks(world);
   engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
   const std::string scene = R"({"objects": [{"name": "Board", "children": [
       {"name": "A", "components": [{"type": "tile", "TOP": "@../B#tile"}]},
@@ -150,6 +150,7 @@ TEST_F(BattleScene, ALayoutWhoseLinksDoNotRunBothWaysIsRefusedNamingBothCells) {
 
 TEST_F(BattleScene, MutualLinksLoad) {
   engine::World world(1);
+  game::install_scene_checks(world);
   engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
   const std::string scene = R"({"objects": [{"name": "Board", "children": [
       {"name": "A", "components": [{"type": "tile", "TOPRIGHT": "@../B#tile"}]},
