@@ -9,7 +9,6 @@
 #include "engine/data/parsed_assets.h"
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
-#include "game/component_list.h"
 #include "game/game.h"
 
 namespace {
@@ -17,7 +16,6 @@ namespace {
 void prepare() {
   static const bool prepared = [] {
     game::register_types();
-    game::install_scene_checks();
     engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
     return true;
   }();

@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/audio/recorded_audio.h"
+#include "engine/audio/silent_audio.h"
 
 namespace hb {
 namespace {
@@ -122,7 +122,7 @@ AudioOpening open_audio(const engine::SoundCatalogue& catalogue, const std::file
   if (audio) {
     opening.backend = std::move(audio);
   } else {
-    opening.backend = std::make_unique<engine::RecordedAudio>();
+    opening.backend = std::make_unique<engine::SilentAudio>();
   }
   return opening;
 }

@@ -1,15 +1,19 @@
 #pragma once
-// The one audio object of a run: the first that starts survives every scene change, and any that a
+// The one audio object of a world: the first that starts survives every scene change, and any that a
 // later scene brings along removes itself.
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/core/reflection.h"
+#include "engine/core/service.h"
 
 class AudioManager : public engine::Component {
  public:
-  static engine::Ref<AudioManager> instanceRef;
-
-  AudioManager() = default;
-  ~AudioManager() override;
+  // Which audio object the world keeps. It is the world's, as keeping objects across scenes is, so a
+  // second world (a replay, a test) keeps its own.
+  struct Kept final : engine::Service {
+    explicit Kept(engine::World& /*world*/) {}
+    engine::Ref<AudioManager> instanceRef;
+  };
 
   static void describe(engine::Describe<AudioManager>&) {}
 

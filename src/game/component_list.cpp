@@ -37,7 +37,7 @@
 #include "effects/register.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/scene_checks.h"
 #include "engine/ui/binding.h"
 #include "game/art_checks.h"
 #include "meta/claimitem.h"
@@ -102,16 +102,17 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<StageTint>("StageTint");
 }
 
-// Clearing first keeps it idempotent, and lets a caller that cleared the checks have them back.
-void install_scene_checks() {
-  engine::SceneLoader::clear_checks();
-  engine::SceneLoader::add_check(board::check_mutual_links);
-  engine::SceneLoader::add_check(engine::check_bindings);
-  engine::SceneLoader::add_check(battle::check_waves);
-  engine::SceneLoader::add_check(combat::check_combat_content);
-  engine::SceneLoader::add_check(battle::check_offers);
-  engine::SceneLoader::add_check(meta::check_menu_stages);
-  engine::SceneLoader::add_check(check_named_art);
+// Clearing first keeps it idempotent.
+void install_scene_checks(engine::World& world) {
+  engine::SceneChecks& checks = world.service<engine::SceneChecks>();
+  checks.clear();
+  checks.add(board::check_mutual_links);
+  checks.add(engine::check_bindings);
+  checks.add(battle::check_waves);
+  checks.add(combat::check_combat_content);
+  checks.add(battle::check_offers);
+  checks.add(meta::check_menu_stages);
+  checks.add(check_named_art);
 }
 
 }  // namespace game

@@ -47,7 +47,7 @@ std::string asset_dir() {
 
 void boot(engine::World& world, int build_index) {
   register_types();
-  install_scene_checks();
+  install_scene_checks(world);
   world.service<engine::Drawing>().set_dressing(effects::dressing());
   world.set_scene_loader([](engine::World& w, int index) {
     std::string file = scene_file(index);

@@ -8,30 +8,30 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/recorded_audio.h"
+#include "support/audio_spy.h"
 
 namespace {
 
 using engine::AudioLevels;
-using engine::AudioRequest;
 using engine::AudioService;
-using engine::RecordedAudio;
 using engine::SoundCatalogue;
+using test_support::AudioRequest;
+using test_support::AudioSpy;
 using Kind = AudioRequest::Kind;
 
-// A service of its own for each test, with a recorder it can read and the notices it gave.
+// A service of its own for each test, with a spy for a backend and the notices it gave.
 struct Rig {
   AudioService service;
-  RecordedAudio* recorder = nullptr;
+  AudioSpy* spy = nullptr;
   std::vector<std::string> notices;
 
   Rig() {
-    auto backend = std::make_unique<RecordedAudio>();
-    recorder = backend.get();
+    auto backend = std::make_unique<AudioSpy>();
+    spy = backend.get();
     service.install_backend(std::move(backend));
     service.set_notice_sink([this](const std::string& text) { notices.push_back(text); });
   }
-  const std::deque<AudioRequest>& requests() const { return recorder->requests(); }
+  const std::vector<AudioRequest>& requests() const { return spy->requests(); }
 };
 
 SoundCatalogue small_catalogue() {
@@ -141,27 +141,17 @@ TEST(AudioService, WithACatalogueUnknownNamesAndWrongKindsAreRefusedWithOneNotic
 TEST(AudioService, ANewBackendTakesOverThePlayingTrack) {
   Rig rig;
   rig.service.play_music("music-menu", 0.5f);
-  auto second = std::make_unique<RecordedAudio>();
-  RecordedAudio* next = second.get();
+  auto second = std::make_unique<AudioSpy>();
+  AudioSpy* next = second.get();
   auto previous = rig.service.install_backend(std::move(second));
-  ASSERT_EQ(previous.get(), rig.recorder);
+  ASSERT_EQ(previous.get(), rig.spy);
   EXPECT_EQ(rig.requests().back().kind, Kind::StopMusic);
   ASSERT_EQ(next->requests().size(), 1u);
   EXPECT_EQ(next->requests()[0].kind, Kind::Music);
   EXPECT_EQ(next->requests()[0].name, "music-menu");
   EXPECT_FLOAT_EQ(next->requests()[0].gain, 0.5f * AudioLevels{}.music);
-  rig.service.install_backend(nullptr);  // back to a silent recorder, never to no backend
+  rig.service.install_backend(nullptr);  // back to a silent backend, never to no backend
   rig.service.play("coin");
-}
-
-TEST(RecordedAudio, KeepsTheLatestRequestsAndCountsThemAll) {
-  RecordedAudio recorder;
-  const std::size_t total = RecordedAudio::kept_requests + 10;
-  for (std::size_t i = 0; i < total; ++i) recorder.play_sound("s" + std::to_string(i), 1.0f);
-  EXPECT_EQ(recorder.request_count(), total);
-  ASSERT_EQ(recorder.requests().size(), RecordedAudio::kept_requests);
-  EXPECT_EQ(recorder.requests().front().name, "s10");
-  EXPECT_EQ(recorder.requests().back().name, "s" + std::to_string(total - 1));
 }
 
 }  // namespace

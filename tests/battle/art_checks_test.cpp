@@ -19,8 +19,8 @@ namespace {
 std::string load_error(const std::string& components) {
   engine::register_engine_types(engine::TypeRegistry::global());
   game::register_game_components(engine::TypeRegistry::global());
-  game::install_scene_checks();
   engine::World world(1);
+  game::install_scene_checks(world);
   engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
   const std::string scene =
       R"({"objects": [{"name": "Hud", "children": [{"name": "Thing", "components": [)" + components + "]}]}]}";

@@ -20,10 +20,10 @@
 #include "engine/anim/camera_shake.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "support/scoped_prefs.h"
 
 namespace battle_test {
 
@@ -55,7 +55,7 @@ class BattleWorld : public ::testing::Test {
   void hide_warnings();
   static bool accepts_drops(const tile& cell);
 
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::World world{7};
   starter* battle = nullptr;
   wavegen* waves = nullptr;

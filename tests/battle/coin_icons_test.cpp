@@ -7,11 +7,11 @@
 #include "battle/screencanv.h"
 #include "combat/coingo.h"
 #include "engine/core/world.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
-#include "support/scoped_prefs.h"
 #include "support/types.h"
 
 namespace {
@@ -51,7 +51,7 @@ class CoinIcons : public ::testing::Test {
     }
     return out;
   }
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::World world{3};
   engine::Camera* camera = nullptr;
   screencanv* canvas = nullptr;

@@ -1,5 +1,5 @@
-// The fixtures leave the process as they found it: the preference store they replaced, and no scene
-// checks once their guard has gone; the game's checks can be installed again after that.
+// The fixtures leave the process as they found it, and the game's scene checks stay with the world
+// they were given to.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/store/preference_store.h"
-#include "support/scene_checks.h"
+#include "game/component_list.h"
 #include "support/types.h"
 
 namespace battle_test {
@@ -32,8 +32,7 @@ TEST(Fixtures, ABattleWorldPutsThePreviousPreferenceStoreBack) {
   EXPECT_FALSE(before->has_key("tut"));
 }
 
-bool loads(const std::string& scene) {
-  engine::World world(1);
+bool loads(engine::World& world, const std::string& scene) {
   try {
     engine::SceneLoader(world, engine::AssetReader(".")).load_scene_text(scene, "scenes/broken.json");
   } catch (const engine::DataError&) {
@@ -42,20 +41,18 @@ bool loads(const std::string& scene) {
   return true;
 }
 
-TEST(Fixtures, TheSceneChecksGoWithTheirGuardAndComeBackWithTheNext) {
+TEST(Fixtures, TheGamesSceneChecksAreOnlyTheWorldsThatWasGivenThem) {
   test_support::register_types();
   const std::string one_way = R"({"objects": [{"name": "Board", "children": [
       {"name": "A", "components": [{"type": "tile", "TOP": "@../B#tile"}]},
       {"name": "B", "components": [{"type": "tile"}]}]}]})";
-  {
-    test_support::ScopedSceneChecks checks;
-    EXPECT_FALSE(loads(one_way));
-  }
-  EXPECT_TRUE(loads(one_way));
-  {
-    test_support::ScopedSceneChecks checks;
-    EXPECT_FALSE(loads(one_way));
-  }
+  engine::World checked(1);
+  engine::World unchecked(2);
+  game::install_scene_checks(checked);
+  EXPECT_FALSE(loads(checked, one_way));
+  EXPECT_TRUE(loads(unchecked, one_way));
+  game::install_scene_checks(checked);
+  EXPECT_FALSE(loads(checked, one_way)) << "installing again keeps them";
 }
 
 }  // namespace

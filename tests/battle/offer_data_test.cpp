@@ -12,9 +12,8 @@
 
 #include "engine/core/data_error.h"
 #include "engine/core/world.h"
+#include "engine/store/scoped_preference_store.h"
 #include "game/game.h"
-#include "support/scene_checks.h"
-#include "support/scoped_prefs.h"
 #include "support/types.h"
 
 namespace {
@@ -87,8 +86,7 @@ class OfferData : public ::testing::Test {
 
   const fs::path shipped_ = game::asset_dir();
   fs::path assets_ = fs::temp_directory_path() / ("hb-offer-data-" + std::to_string(::getpid()));
-  test_support::ScopedPrefs prefs;
-  test_support::ScopedSceneChecks checks;
+  engine::ScopedPreferenceStore prefs;
 };
 
 TEST_F(OfferData, TheSceneAsShippedLoads) { EXPECT_EQ(load_error(), ""); }

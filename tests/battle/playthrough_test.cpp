@@ -2,22 +2,22 @@
 // the fight button, waves, kills, coins, the build phases between waves, and victory or defeat.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "battle/ingame.h"
 #include "battle/starter.h"
 #include "battle/wavegen.h"
+#include "driver/bot_play.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
+#include "game/auto_player.h"
 #include "game/game.h"
-#include "support/battle_player.h"
-#include "support/scoped_prefs.h"
+#include "support/bot_moves.h"
 
 namespace {
 
 class Playthrough : public ::testing::TestWithParam<int> {
  protected:
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
 };
 
 TEST_P(Playthrough, TheBattleEndsInVictoryOrDefeat) {
@@ -25,18 +25,17 @@ TEST_P(Playthrough, TheBattleEndsInVictoryOrDefeat) {
   engine::prefs().set_int("level", level);
   engine::World world(11);
   game::boot(world, game::kBattleScene);
-  world.advance(0.5f);
-  test_support::BattlePlayer player(world);
-  const bool ended = player.play_to_end(1200);
-  std::ostringstream moves;
-  for (const std::string& line : player.log()) moves << "\n  " << line;
-  ASSERT_TRUE(ended) << "level " << level << " did not end; moves:" << moves.str();
-  const int flevel = engine::prefs().get_int("flevel", 0);
-  EXPECT_EQ(flevel, player.won() ? 1 : 0);
-  EXPECT_EQ(engine::prefs().get_int("lost", 0), player.lost() ? 1 : 0);
+  game::AutoPlayer player(world);
+  driver::play_with_bot(world, player, {driver::frames_in(1200), 1, {}});
+  ASSERT_EQ(player.battles_finished(), 1)
+      << "level " << level << " did not end; moves:" << test_support::moves_of(player);
+  ASSERT_EQ(world.scene_index(), game::kBattleScene) << "the battle's end is seen before the menu opens";
   const ingame& hud = *world.all_of_type<ingame>().at(0);
+  const bool won = hud.done;
+  EXPECT_EQ(engine::prefs().get_int("flevel", 0), won ? 1 : 0);
+  EXPECT_EQ(engine::prefs().get_int("lost", 0), won ? 0 : 1);
   EXPECT_EQ(engine::prefs().get_int("tmpgem", 0), hud.coincount);
-  if (player.won()) {
+  if (won) {
     EXPECT_EQ(hud.coincount, 10 * world.all_of_type<starter>().at(0)->wavegen->totalwaves) << "every wave was fought";
   }
 }

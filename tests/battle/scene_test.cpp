@@ -15,9 +15,9 @@
 #include "engine/input/pointer_gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
+#include "game/component_list.h"
 #include "game/game.h"
-#include "support/scene_checks.h"
-#include "support/scoped_prefs.h"
 #include "support/types.h"
 
 namespace {
@@ -26,8 +26,7 @@ class BattleScene : public ::testing::Test {
  protected:
   BattleScene() { test_support::register_types(); }
 
-  test_support::ScopedPrefs prefs;
-  test_support::ScopedSceneChecks checks;
+  engine::ScopedPreferenceStore prefs;
 };
 
 class SceneByLevel : public BattleScene, public ::testing::WithParamInterface<int> {};
@@ -130,6 +129,7 @@ TEST_F(BattleScene, AStoredLevelPastTheLastShowsTheLastLayoutAndStaysStored) {
 
 TEST_F(BattleScene, ALayoutWhoseLinksDoNotRunBothWaysIsRefusedNamingBothCells) {
   engine::World world(1);
+  game::install_scene_checks(world);
   engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
   const std::string scene = R"({"objects": [{"name": "Board", "children": [
       {"name": "A", "components": [{"type": "tile", "TOP": "@../B#tile"}]},
@@ -150,6 +150,7 @@ TEST_F(BattleScene, ALayoutWhoseLinksDoNotRunBothWaysIsRefusedNamingBothCells) {
 
 TEST_F(BattleScene, MutualLinksLoad) {
   engine::World world(1);
+  game::install_scene_checks(world);
   engine::SceneLoader loader(world, engine::AssetReader(game::asset_dir()));
   const std::string scene = R"({"objects": [{"name": "Board", "children": [
       {"name": "A", "components": [{"type": "tile", "TOPRIGHT": "@../B#tile"}]},

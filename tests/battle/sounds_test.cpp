@@ -1,37 +1,32 @@
-// A battle played through the pointer is heard: every moment of it reaches the audio service by the
-// name of a sound that exists, and with no audio device nothing but the silent recorder hears it.
+// A battle played through the pointer is heard: every moment of it reaches the audio backend by the
+// name of a sound that exists, and muted nothing reaches it that could be heard.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "battle/ingame.h"
+#include "driver/bot_play.h"
 #include "driver/sound_setup.h"
 #include "engine/audio/audio_service.h"
-#include "engine/audio/recorded_audio.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
+#include "game/auto_player.h"
 #include "game/game.h"
-#include "support/battle_player.h"
-#include "support/scoped_prefs.h"
+#include "support/audio_spy.h"
+#include "support/bot_moves.h"
 
 namespace {
 
-using engine::AudioRequest;
+using Kind = test_support::AudioRequest::Kind;
 
-// Every request the battle makes, kept beyond the recorder's window.
-class Listener final : public engine::AudioBackend {
- public:
-  explicit Listener(std::set<std::string>& heard, std::set<std::string>& tracks) : heard_(heard), tracks_(tracks) {}
-  void play_sound(const std::string& name, float) override { heard_.insert(name); }
-  void play_music(const std::string& name, float) override { tracks_.insert(name); }
-  void set_music_gain(float) override {}
-  void stop_music() override {}
-
- private:
-  std::set<std::string>& heard_;
-  std::set<std::string>& tracks_;
-};
+bool fought(const game::AutoPlayer& player) {
+  return std::any_of(player.log().begin(), player.log().end(),
+                     [](const std::string& move) { return move.rfind("fight at", 0) == 0; });
+}
 
 class BattleSounds : public ::testing::Test {
  protected:
@@ -41,17 +36,20 @@ class BattleSounds : public ::testing::Test {
     ASSERT_TRUE(catalogue) << error;
     driver::prepare_audio(catalogue);
     engine::audio().set_notice_sink([this](const std::string& text) { notices.push_back(text); });
-    engine::audio().install_backend(std::make_unique<Listener>(heard, tracks));
   }
   void TearDown() override {
     engine::audio().stop_music();
-    engine::audio().install_backend(nullptr);
     engine::audio().set_catalogue(engine::SoundCatalogue{});
     engine::audio().set_notice_sink(nullptr);
   }
 
-  test_support::ScopedPrefs prefs;
-  std::set<std::string> heard, tracks;
+  std::set<std::string> heard(Kind kind = Kind::Sound) const {
+    std::vector<std::string> names = audio.spy().names(kind);
+    return {names.begin(), names.end()};
+  }
+
+  engine::ScopedPreferenceStore prefs;
+  test_support::ScopedAudioSpy audio;
   std::vector<std::string> notices;
 };
 
@@ -59,17 +57,18 @@ TEST_F(BattleSounds, APlayedBattleSoundsEachOfItsMomentsByNamesThatExist) {
   engine::prefs().set_int("level", 2);
   engine::World world(5);
   game::boot(world, game::kBattleScene);
-  world.advance(0.5f);
-  test_support::BattlePlayer player(world);
-  ASSERT_TRUE(player.play_to_end(1200));
+  game::AutoPlayer player(world);
+  driver::play_with_bot(world, player, {driver::frames_in(1200), 1, {}});
+  ASSERT_EQ(player.battles_finished(), 1) << test_support::moves_of(player);
   EXPECT_TRUE(notices.empty()) << notices.front();
-  EXPECT_EQ(tracks, (std::set<std::string>{"music-battle"}));
+  EXPECT_EQ(heard(Kind::Music), (std::set<std::string>{"music-battle"}));
+  const std::set<std::string> effects = heard();
   for (const char* moment : {"tap", "chest-open", "purchase", "hit", "enemy-death", "coin", "wave-warning"}) {
-    EXPECT_TRUE(heard.count(moment)) << moment;
+    EXPECT_TRUE(effects.count(moment)) << moment;
   }
-  EXPECT_TRUE(heard.count(player.won() ? "victory" : "defeat"));
+  EXPECT_TRUE(effects.count(world.all_of_type<ingame>().at(0)->done ? "victory" : "defeat"));
   bool any_shot = false;
-  for (const std::string& name : heard) any_shot |= name.rfind("shot-", 0) == 0;
+  for (const std::string& name : effects) any_shot |= name.rfind("shot-", 0) == 0;
   EXPECT_TRUE(any_shot);
 }
 
@@ -79,18 +78,20 @@ TEST_F(BattleSounds, TheMenuPlaysItsOwnTrack) {
   game::boot(world, game::kMenuScene);
   world.advance(0.5f);
   EXPECT_TRUE(notices.empty()) << notices.front();
-  EXPECT_EQ(tracks, (std::set<std::string>{"music-menu"}));
+  EXPECT_EQ(heard(Kind::Music), (std::set<std::string>{"music-menu"}));
 }
 
 TEST_F(BattleSounds, MutedTheBattleReachesNoBackendAndStillPlays) {
   engine::audio().set_muted(true);
   engine::World world(5);
   game::boot(world, game::kBattleScene);
-  world.advance(0.5f);
-  test_support::BattlePlayer player(world);
-  player.build();
-  player.fight(20);
-  EXPECT_TRUE(heard.empty());
+  game::AutoPlayer player(world);
+  driver::play_with_bot(world, player, {driver::frames_in(40), 0, {}});
+  ASSERT_TRUE(fought(player)) << test_support::moves_of(player);
+  EXPECT_TRUE(heard().empty());
+  for (const test_support::AudioRequest& request : audio.spy().requests()) {
+    EXPECT_EQ(request.gain, 0.0f) << "the track starts silent, to come in when unmuted";
+  }
   engine::audio().set_muted(false);
 }
 

@@ -34,8 +34,8 @@ std::string asset_folder() {
 std::string load(const std::string& fields) {
   engine::register_engine_types(engine::TypeRegistry::global());
   game::register_game_components(engine::TypeRegistry::global());
-  game::install_scene_checks();
   engine::World world(1);
+  game::install_scene_checks(world);
   engine::SceneLoader loader(world, engine::AssetReader(asset_folder()));
   try {
     loader.load_scene_text(R"({"objects": [

@@ -16,9 +16,9 @@
 #include "board/mover.h"
 #include "board/tile.h"
 #include "engine/core/world.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/view/camera.h"
 #include "support/hex_layout.h"
-#include "support/scoped_prefs.h"
 #include "support/weapon_spy.h"
 
 namespace board_test {
@@ -69,7 +69,7 @@ class BoardWorld : public ::testing::Test {
   static std::string rail_state(const itemui& piece, int direction);
   static WeaponSpy& weapon(const itemui& piece);
 
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::World world{11};
   engine::Camera* camera = nullptr;
   engine::GameObject* battle_object = nullptr;

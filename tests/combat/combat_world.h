@@ -12,7 +12,7 @@
 #include "combat/upgradecards.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
-#include "support/scoped_prefs.h"
+#include "engine/store/scoped_preference_store.h"
 #include "support/spy_combat_host.h"
 
 namespace combat_test {
@@ -36,7 +36,7 @@ class CombatWorld : public ::testing::Test {
   void frame() { world.step(); }
   static void store(const std::string& key, int value);
 
-  test_support::ScopedPrefs prefs;  // before the world, which its components may read while they go
+  engine::ScopedPreferenceStore prefs;  // before the world, which its components may read while they go
   engine::World world{5};
   engine::SceneLoader loader{world, engine::AssetReader(HB_ASSET_DIR)};
   test_support::SpyCombatHost* host = nullptr;

@@ -124,7 +124,6 @@ TEST_F(ContentTest, EveryWeaponHasAPoolForFiveSecondsAtTwiceItsRate) {
 }
 
 TEST_F(ContentTest, AnEmptyPoolOrAnOfferForLessThanOneKillIsALoadingError) {
-  game::install_scene_checks();
   struct Case {
     const char* objects;
     const char* message;
@@ -140,6 +139,7 @@ TEST_F(ContentTest, AnEmptyPoolOrAnOfferForLessThanOneKillIsALoadingError) {
   };
   for (const Case& c : cases) {
     engine::World fresh;
+    game::install_scene_checks(fresh);
     engine::SceneLoader scene(fresh, engine::AssetReader(HB_ASSET_DIR));
     try {
       scene.load_scene_text(std::string(R"({"objects": [)") + c.objects + "]}", "bad.json");

@@ -60,7 +60,7 @@ TEST_F(ProjectileTest, TheDeckUpgradeRaisesTheDamageByATenthALevelAboveOne) {
   const Case cases[] = {{nullptr, 0, 2}, {"upg13", 1, 2},  {"upg13", 4, 2.6f},
                         {"upg12", 4, 2}, {"upg13", -7, 2}, {"upg13", 2147483647, highest}};
   for (const Case& c : cases) {
-    test_support::ScopedPrefs fresh;
+    engine::ScopedPreferenceStore fresh;
     if (c.stored) store(c.stored, c.level);
     bullet& shot = fire("arc", {0, 0, 0}, {0, 0, 1});
     EXPECT_FLOAT_EQ(shot.damage, c.damage) << (c.stored ? c.stored : "absent") << " " << c.level;

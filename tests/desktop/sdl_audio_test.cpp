@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/audio/recorded_audio.h"
+#include "engine/audio/silent_audio.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST(SdlAudio, WithoutADeviceTheGameGetsASilentBackendAndOneMessage) {
   const auto opening = hb::open_audio(committed_catalogue(), kSoundDir);
   EXPECT_FALSE(opening.has_device);
   ASSERT_NE(opening.backend, nullptr);
-  EXPECT_NE(dynamic_cast<engine::RecordedAudio*>(opening.backend.get()), nullptr);
+  EXPECT_NE(dynamic_cast<engine::SilentAudio*>(opening.backend.get()), nullptr);
   EXPECT_NE(opening.message.find("no audio device"), std::string::npos) << opening.message;
   EXPECT_NE(opening.message.find("without sound"), std::string::npos) << opening.message;
   opening.backend->play_sound("tap", 1.0f);

@@ -19,7 +19,7 @@ TEST_F(Audio, LoadingTheSceneAgainKeepsTheFirstAudioObjectAlone) {
   world.load_scene_now(0);
   world.step();
   AudioManager* first = world.all_of_type<AudioManager>().at(0);
-  EXPECT_EQ(AudioManager::instanceRef.get(), first);
+  EXPECT_EQ(world.service<AudioManager::Kept>().instanceRef.get(), first);
 
   for (int load = 0; load < 2; ++load) {
     world.load_scene_now(0);
@@ -30,18 +30,23 @@ TEST_F(Audio, LoadingTheSceneAgainKeepsTheFirstAudioObjectAlone) {
   }
 }
 
-TEST_F(Audio, TheReferenceIsClearedWhenItsWorldGoes) {
+// Keeping across scenes is a world's: a second world alive beside the first keeps its own audio object.
+TEST_F(Audio, EachWorldKeepsItsOwnAudioObject) {
+  world.load_scene_now(0);
+  world.step();
   {
     engine::World other{4};
     other.create("Audio").add_component<AudioManager>();
     other.step();
-    EXPECT_TRUE(AudioManager::instanceRef);
+    EXPECT_EQ(other.all_of_type<AudioManager>().size(), 1u);
   }
-  EXPECT_FALSE(AudioManager::instanceRef.world()) << "a handle into a world that is gone must not be kept";
   world.load_scene_now(0);
   world.step();
   EXPECT_EQ(audio_objects(), 1);
-  EXPECT_TRUE(AudioManager::instanceRef);
+  engine::World later{5};
+  later.create("Audio").add_component<AudioManager>();
+  later.step();
+  EXPECT_EQ(later.all_of_type<AudioManager>().size(), 1u);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "effects/SoundSettings.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/world.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/text.h"
 #include "progress/audio_settings.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class SettingsPanel : public ::testing::Test {
   }
   ~SettingsPanel() override { engine::audio().set_levels({}); }
 
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::World world{1};
   std::vector<engine::Text*> labels;
   SoundSettings* settings = nullptr;

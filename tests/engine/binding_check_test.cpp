@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/data/scene_checks.h"
 #include "engine/data/scene_loader.h"
 #include "engine/engine_types.h"
 #include "engine/ui/binding.h"
@@ -20,18 +21,17 @@ std::string load_error(const std::string& op) {
   types.add<Target>("Target");
   register_engine_types(types);
   World world{1, types};
+  world.service<SceneChecks>().add(check_bindings);
   SceneLoader loader(world, AssetReader("."));
   std::string text = R"({"objects": [{"name": "Battle", "components": [{"type": "Target"}]},
     {"name": "Fight", "components": [{"type": "Button", "onclick": [{"target": "@/Battle#Target", "op": ")" +
                      op + R"("}]}]}]})";
-  SceneLoader::add_check(check_bindings);
   std::string error;
   try {
     loader.load_scene_text(text, "scenes/ui.json");
   } catch (const DataError& e) {
     error = e.what();
   }
-  SceneLoader::clear_checks();
   return error;
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/world.h"
+#include "engine/data/scene_checks.h"
 #include "engine/data/scene_loader.h"
 
 using namespace engine;
@@ -210,15 +211,17 @@ TEST_F(SceneFiles, AFailedLoadRunsNoHooks) {
   EXPECT_EQ(awakened, 1);
 }
 
+// The checks are the world's: another world loads what this one refuses.
 TEST_F(SceneFiles, ChecksRunOverTheLoadedScene) {
-  SceneLoader::add_check([](World&, const std::vector<GameObject*>& roots) {
+  world.service<SceneChecks>().add([](World&, const std::vector<GameObject*>& roots) {
     for (GameObject* r : roots) {
       if (r->name == "Bad") throw DataError("/Bad: fails the check");
     }
   });
-  EXPECT_NE(error_of(R"({"objects": [{"name": "Bad"}]})").find("scenes/test.json: /Bad: fails the check"),
-            std::string::npos);
-  SceneLoader::clear_checks();
+  const std::string bad = R"({"objects": [{"name": "Bad"}]})";
+  EXPECT_NE(error_of(bad).find("scenes/test.json: /Bad: fails the check"), std::string::npos);
+  World unchecked{2, types};
+  EXPECT_EQ(SceneLoader(unchecked, AssetReader(dir.string())).load_scene_text(bad, "scenes/test.json").size(), 1u);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace fuzz {
 void prepare_game() {
   static const bool prepared = [] {
     game::register_types();
-    game::install_scene_checks();
     return true;
   }();
   (void)prepared;
@@ -26,6 +25,7 @@ void prepare_game() {
 void install_empty_store() { engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>()); }
 
 void use_game_scenes(engine::World& world) {
+  game::install_scene_checks(world);
   world.set_scene_loader([](engine::World& w, int index) {
     std::string file = game::scene_file(index);
     if (file.empty()) throw engine::DataError("there is no scene with build index " + std::to_string(index));

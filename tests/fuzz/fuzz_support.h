@@ -1,6 +1,6 @@
 #pragma once
-// What every fuzz target shares: the game's types and scene checks, a fresh store per input, a world
-// that loads the real scenes, and a way to report a broken promise.
+// What every fuzz target shares: the game's types, a fresh store per input, a world that loads the real
+// scenes with the game's checks, and a way to report a broken promise.
 #include <cstdint>
 #include <string>
 
@@ -10,13 +10,14 @@ class World;
 
 namespace fuzz {
 
-// Registers every component type and installs the game's scene checks; cheap after the first call.
+// Registers every component type; cheap after the first call.
 void prepare_game();
 
 // Installs an empty memory store, so one input's progress never leaks into the next.
 void install_empty_store();
 
-// Gives `world` the game's own scene table, so a scene change requested by a component loads the real file.
+// Gives `world` the game's own scene table, so a scene change requested by a component loads the real file,
+// and the game's scene checks.
 void use_game_scenes(engine::World& world);
 
 // Steps `frames` frames of 1/60 s. A DataError (a scene change to a bad or missing scene) ends the

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "battle/ingame.h"
 #include "board/itemui.h"
@@ -11,22 +10,19 @@
 #include "driver/bot_play.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "game/auto_player.h"
 #include "game/game.h"
-#include "support/scoped_prefs.h"
+#include "support/bot_moves.h"
 
 namespace {
 
+using test_support::moves_of;
+
 constexpr long kBattleFrames = 60L * 60 * 30;  // half an hour of play
 
-std::string moves_of(const game::AutoPlayer& player) {
-  std::ostringstream out;
-  for (const std::string& line : player.log()) out << "\n  " << line;
-  return out.str();
-}
-
 TEST(AutoPlayer, WinsTheTutorialFromAFreshStore) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::World world(3);
   game::boot(world);
   game::AutoPlayer player(world);
@@ -41,7 +37,7 @@ TEST(AutoPlayer, WinsTheTutorialFromAFreshStore) {
 // The menu after a battle shows what it paid and may hold a pop-up over the play button; the player
 // puts it away and plays on.
 TEST(AutoPlayer, GoesBackToTheMenuAndStartsTheNextBattle) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::World world(4);
   game::boot(world);
   game::AutoPlayer player(world);
@@ -70,7 +66,7 @@ void expect_landed(const game::AutoPlayer::Placement& placement, const std::stri
 class DragsLandWhereAimed : public ::testing::TestWithParam<int> {};
 
 TEST_P(DragsLandWhereAimed, APieceDraggedOntoAFreeCellFillsIt) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::prefs().set_int("level", GetParam());
   engine::World world(5);
   game::boot(world, game::kBattleScene);

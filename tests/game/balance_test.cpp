@@ -4,12 +4,12 @@
 
 #include "driver/balance.h"
 #include "engine/store/preference_store.h"
-#include "support/scoped_prefs.h"
+#include "engine/store/scoped_preference_store.h"
 
 namespace {
 
 TEST(BalanceTable, TheSameSeedsGiveTheSameTable) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   driver::BalanceRequest request{1, 2, 3, 7, 1};
   nlohmann::json first = driver::balance_json(driver::balance_table(request));
   nlohmann::json second = driver::balance_json(driver::balance_table(request));
@@ -21,7 +21,7 @@ TEST(BalanceTable, TheSameSeedsGiveTheSameTable) {
 }
 
 TEST(BalanceTable, EachLevelCountsItsRunsAndLeavesTheStoreAlone) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::prefs().set_int("gem", 123);
   std::vector<driver::LevelBalance> table = driver::balance_table({0, 1, 2, 1, 1});
   ASSERT_EQ(table.size(), 2u);
@@ -39,7 +39,7 @@ TEST(BalanceTable, EachLevelCountsItsRunsAndLeavesTheStoreAlone) {
 
 // Two defeats in a row make the third battle easier; the table counts such battles apart.
 TEST(BalanceTable, DefeatsInARowAreFollowedByAnEasedBattle) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::prefs().set_int("lost", 2);
   driver::BattleOutcome eased = driver::play_battle(1, 1);
   EXPECT_TRUE(eased.eased);

@@ -7,10 +7,10 @@
 #include "driver/replay.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/view/screen.h"
 #include "game/auto_player.h"
 #include "game/game.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr long kBattleFrames = 60L * 60 * 30;
 
 // The auto-player's battle at a level, recorded as the sim records it.
 driver::Recording record_battle(int level, uint64_t seed) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::prefs().set_int("level", level);
   engine::World world(seed);
   driver::FrameRecorder& recorder = driver::start_recording_services(world);
@@ -90,7 +90,7 @@ TEST_F(Replays, AChangedStoreShowsAtTheEnd) {
 }
 
 TEST(RecordingFile, WhatIsWrongIsNamed) {
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   driver::Recording small;
   small.digests = {1, 2};
   small.frame_seconds = {engine::World::kDefaultFrame, 0.05f};

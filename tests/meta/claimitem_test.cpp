@@ -4,9 +4,9 @@
 
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "meta/claimitem.h"
 #include "support/numbered.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ class LevelRewards : public ::testing::TestWithParam<RewardCase> {
   static void store(const char* key, int value) { engine::prefs().set_int(key, value); }
   static int stored(const char* key) { return engine::prefs().get_int(key, -1); }
 
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::World world{1};
 };
 

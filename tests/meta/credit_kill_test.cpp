@@ -12,8 +12,8 @@
 
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "menu_world.h"
-#include "support/scoped_prefs.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -74,7 +74,7 @@ class CreditKilled : public ::testing::TestWithParam<KillCase> {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      test_support::ScopedPrefs scoped(std::make_unique<KillingStore>(disk(), c.at, c.n));
+      engine::ScopedPreferenceStore scoped(std::make_unique<KillingStore>(disk(), c.at, c.n));
       meta_test::MenuWorld game;
       game.build();
       game.start();
@@ -99,7 +99,7 @@ TEST_P(CreditKilled, NeitherLosesNorDoublesTheReward) {
   }
   play_until_killed(c);
 
-  test_support::ScopedPrefs restarted(disk());
+  engine::ScopedPreferenceStore restarted(disk());
   engine::PreferenceStore& store = restarted.store();
   const int gem = store.get_int("gem", -1);
   const int tmpgem = store.get_int("tmpgem", -1);

@@ -6,9 +6,9 @@
 
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "meta/deck.h"
 #include "support/numbered.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ class Deck : public ::testing::Test {
     return shown;
   }
 
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::World world{1};
 };
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/text.h"
 #include "menu_world.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using meta_test::MenuWorld;
 class DeckUpgrades : public ::testing::Test, public MenuWorld {
  protected:
   void SetUp() override { store("level", 1); }
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
 };
 
 TEST(UpgradePrice, RisesByAFifthTruncatedEachTime) {

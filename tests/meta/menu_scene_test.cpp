@@ -11,11 +11,13 @@
 #include "engine/data/scene_loader.h"
 #include "engine/input/pointer_gestures.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/component_list.h"
 #include "game/game.h"
 #include "meta/claimitem.h"
 #include "meta/deck.h"
@@ -24,8 +26,6 @@
 #include "meta/scene_parts.h"
 #include "meta/skilltree.h"
 #include "meta/skillupg.h"
-#include "support/scene_checks.h"
-#include "support/scoped_prefs.h"
 #include "support/types.h"
 
 namespace {
@@ -58,8 +58,7 @@ class MenuScene : public ::testing::Test {
     return text.str();
   }
 
-  test_support::ScopedPrefs prefs;
-  test_support::ScopedSceneChecks checks;
+  engine::ScopedPreferenceStore prefs;
   engine::World world{3};
   menu* main = nullptr;
 };
@@ -193,6 +192,7 @@ TEST_F(MenuScene, ATrophyNeedOfZeroOrAShortListIsRefused) {
     ASSERT_NE(at, std::string::npos);
     text.replace(at, std::string(c.from).size(), c.to);
     engine::World refused(1);
+    game::install_scene_checks(refused);
     engine::SceneLoader loader(refused, engine::AssetReader(game::asset_dir()));
     try {
       loader.load_scene_text(text, "scenes/menu.json");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -13,7 +14,6 @@
 #include "menu_world.h"
 #include "meta/scene_parts.h"
 #include "support/recording_store.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using meta_test::MenuWorld;
 
 class Menu : public ::testing::Test, public MenuWorld {
  protected:
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
 
   std::string badge() { return meta::label_in(&main->playerSlider->object())->text; }
 };
@@ -128,7 +128,7 @@ TEST_F(Menu, AMenuLeftBeforeTheCreditLandsCreditsAtTheNextVisit) {
 
 TEST_F(Menu, EachCreditIsOneTransaction) {
   auto* recording = new test_support::RecordingStore();
-  test_support::ScopedPrefs scoped{std::unique_ptr<engine::PreferenceStore>(recording)};
+  engine::ScopedPreferenceStore scoped{std::unique_ptr<engine::PreferenceStore>(recording)};
   store("level", 2);
   store("tmpkey", 2);
   store("tmpgem", 20);

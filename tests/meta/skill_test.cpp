@@ -4,10 +4,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menu_world.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class Skills : public ::testing::Test, public MenuWorld {
   }
   std::string playing(int index) const { return tree->skills[index]->get<engine::Animator>()->current_state(); }
 
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
 };
 
 TEST_F(Skills, AFreshStoreAsksTwoThreeAndFourKeysAndShowsNoPips) {

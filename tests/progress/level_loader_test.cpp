@@ -2,21 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "backends/sqlite/sqlite_preference_store.h"
-#include "engine/store/memory_preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "progress/direct_keys.h"
 #include "support/numbered.h"
-#include "support/scoped_prefs.h"
+#include "support/recording_store.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using engine::ScopedPreferenceStore;
 using engine::ValueKind;
-using test_support::ScopedPrefs;
 
 using Member = std::variant<int LevelLoader::*, float LevelLoader::*, std::string LevelLoader::*>;
 using Operation = void (LevelLoader::*)();
@@ -99,9 +100,9 @@ void expect_same_fields_except(const LevelLoader& a, const LevelLoader& b, const
 
 class LevelLoaderTest : public ::testing::Test {
  protected:
-  engine::MemoryPreferenceStore& store() { return static_cast<engine::MemoryPreferenceStore&>(prefs_.store()); }
+  test_support::RecordingStore& store() { return static_cast<test_support::RecordingStore&>(prefs_.store()); }
 
-  ScopedPrefs prefs_;
+  ScopedPreferenceStore prefs_{std::make_unique<test_support::RecordingStore>()};
 };
 
 TEST_F(LevelLoaderTest, FreshInstallationLoadsTheDefaults) {
@@ -157,8 +158,8 @@ TEST_F(LevelLoaderTest, HpIsSavedAndLoadedAsAFloat) {
 TEST_F(LevelLoaderTest, EveryPairRoundTripsItsOwnKey) {
   for (const Pair& pair : pairs()) {
     SCOPED_TRACE(pair.key);
-    ScopedPrefs fresh;
-    auto& store = static_cast<engine::MemoryPreferenceStore&>(fresh.store());
+    ScopedPreferenceStore fresh;
+    engine::PreferenceStore& store = fresh.store();
 
     LevelLoader writer;
     set_distinct(writer, pair.member, 1);
@@ -186,7 +187,7 @@ TEST_F(LevelLoaderTest, SavesWriteUnconditionallyAndNeverFlush) {
   LevelLoader loader;
   save_all(loader);
   EXPECT_EQ(store().entries().size(), pairs().size());
-  EXPECT_EQ(store().flush_count(), 0);
+  EXPECT_EQ(store().flushes(), 0);
   // Saving constructor values stores them too: a later load then gets them back unchanged.
   EXPECT_EQ(store().get_int("gem"), 50);
   EXPECT_EQ(store().get_string("otherplname"), "NPC");
@@ -195,7 +196,7 @@ TEST_F(LevelLoaderTest, SavesWriteUnconditionallyAndNeverFlush) {
 TEST_F(LevelLoaderTest, StoredValueOfAnotherKindLeavesTheFieldAlone) {
   for (const Pair& pair : pairs()) {
     SCOPED_TRACE(pair.key);
-    ScopedPrefs fresh;
+    ScopedPreferenceStore fresh;
     if (kind_of(pair.member) == ValueKind::String) {
       fresh.store().set_int(pair.key, 5);
     } else {
@@ -236,12 +237,12 @@ TEST_F(LevelLoaderTest, ProgressSurvivesARestartOnTheSqliteStore) {
   for (std::size_t i = 0; i < pairs().size(); ++i) set_distinct(written, pairs()[i].member, static_cast<int>(i));
   {
     std::string message;
-    ScopedPrefs sqlite(engine::open_sqlite_store(dir / "prefs.db", &message));
+    ScopedPreferenceStore sqlite(engine::open_sqlite_store(dir / "prefs.db", &message));
     ASSERT_TRUE(message.empty()) << message;
     save_all(written);
   }
   std::string message;
-  ScopedPrefs sqlite(engine::open_sqlite_store(dir / "prefs.db", &message));
+  ScopedPreferenceStore sqlite(engine::open_sqlite_store(dir / "prefs.db", &message));
   ASSERT_TRUE(message.empty()) << message;
   LevelLoader read;
   load_all(read);

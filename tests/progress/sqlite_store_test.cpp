@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "progress/level_loader.h"
 #include "support/numbered.h"
-#include "support/scoped_prefs.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -295,7 +295,7 @@ TEST(SqliteStore, HandEditedValuesOutOfRangeAnswerTheFallback) {
           "UPDATE prefs SET real_value = 1e300 WHERE key = 'hp';"
           "UPDATE prefs SET int_value = NULL WHERE key = 'level';");
   std::string message;
-  test_support::ScopedPrefs prefs(open_sqlite_store(file, &message));
+  engine::ScopedPreferenceStore prefs(open_sqlite_store(file, &message));
   EXPECT_EQ(message, "");
   EXPECT_EQ(prefs.store().get_int("gem", -1), -1);
   EXPECT_EQ(prefs.store().get_int("tut", -1), -1);

@@ -11,14 +11,14 @@
 
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/store/memory_preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "progress/known_keys.h"
 #include "progress/level_loader.h"
-#include "support/scoped_prefs.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using test_support::ScopedPrefs;
+using engine::ScopedPreferenceStore;
 
 struct Unusable {
   const char* name;
@@ -59,7 +59,7 @@ int notices_saying(const engine::PreferenceStore& store, const std::string& word
 }
 
 TEST_P(UnusableValue, LeavesTheFieldAndTheStoredValueAndIsToldOnce) {
-  ScopedPrefs prefs;
+  ScopedPreferenceStore prefs;
   GetParam().store(prefs.store());
   const auto before = prefs.store().entries();
   for (int load = 0; load < 3; ++load) {
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Values, UnusableValue, ::testing::ValuesIn(kUnusable),
 
 // The stored values equal to what the checks probe with are values like any other.
 TEST(UnusableValue, UsableValuesAreTakenWithoutANotice) {
-  ScopedPrefs prefs;
+  ScopedPreferenceStore prefs;
   prefs.store().set_int("gem", INT_MIN);
   prefs.store().set_int("key", INT_MAX);
   prefs.store().set_float("hp", 0.001f);
@@ -120,7 +120,7 @@ TEST(UnusableValue, HandEditedHealthRowsAreNotTaken) {
     EXPECT_EQ(sqlite3_exec(db, edit, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
-    ScopedPrefs prefs(engine::open_sqlite_store(file, nullptr));
+    ScopedPreferenceStore prefs(engine::open_sqlite_store(file, nullptr));
     LevelLoader loader;
     loader.Loadhp();
     loader.Loadhp();

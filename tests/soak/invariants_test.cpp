@@ -8,10 +8,10 @@
 #include "board/itemui.h"
 #include "board/tile.h"
 #include "engine/core/world.h"
+#include "engine/store/scoped_preference_store.h"
 #include "game/game.h"
 #include "invariants.h"
 #include "read_back_store.h"
-#include "support/scoped_prefs.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(SoakInvariants, EachFaultIsNamed) {
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);
-    test_support::ScopedPrefs prefs;
+    engine::ScopedPreferenceStore prefs;
     engine::prefs().set_int("level", 1);
     engine::World world(1);
     game::boot(world, game::kBattleScene);

@@ -8,17 +8,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "battle/starter.h"
 #include "board/tile.h"
 #include "engine/core/world.h"
+#include "engine/store/scoped_preference_store.h"
 #include "game/auto_player.h"
 #include "game/game.h"
 #include "invariants.h"
 #include "read_back_store.h"
-#include "support/scoped_prefs.h"
+#include "support/bot_moves.h"
 
 namespace {
 
@@ -30,13 +30,6 @@ int battles_in_all() {
   const char* text = std::getenv("HB_SOAK_BATTLES");
   int battles = text ? std::atoi(text) : 1000;
   return battles > 0 ? battles : 1000;
-}
-
-std::string last_moves(const game::AutoPlayer& player) {
-  std::ostringstream out;
-  const auto& log = player.log();
-  for (size_t i = log.size() > 40 ? log.size() - 40 : 0; i < log.size(); ++i) out << "\n  " << log[i];
-  return out.str();
 }
 
 class Soak : public ::testing::TestWithParam<int> {
@@ -57,7 +50,7 @@ TEST_P(Soak, BattleAfterBattleEveryFrameHolds) {
   if (battles == 0) GTEST_SKIP() << "no battles left for this shard";
   auto store = std::make_unique<soak::ReadBackStore>(engine::open_progress_store(folder_ / "prefs.db"));
   soak::ReadBackStore& checked = *store;
-  test_support::ScopedPrefs prefs(std::move(store));
+  engine::ScopedPreferenceStore prefs(std::move(store));
   engine::World world(1000 + static_cast<uint64_t>(shard));
   game::boot(world);
   game::AutoPlayer player(world);
@@ -68,7 +61,7 @@ TEST_P(Soak, BattleAfterBattleEveryFrameHolds) {
   size_t objects_at_first_battle = 0;
   for (long frame = 0; player.battles_finished() < battles; ++frame) {
     ASSERT_LT(frame, kFramesABattle * battles)
-        << "play stopped moving at time scale " << world.time_scale() << last_moves(player);
+        << "play stopped moving at time scale " << world.time_scale() << test_support::moves_of(player, 40);
     player.act();
     world.step();
     if (world.scene_index() != scene) {
@@ -85,7 +78,7 @@ TEST_P(Soak, BattleAfterBattleEveryFrameHolds) {
     }
     const std::string broken = soak::broken_invariant(world, view, load);
     ASSERT_EQ(broken, "") << "frame " << world.frame() << ", battle " << player.battles_finished() + 1
-                          << last_moves(player);
+                          << test_support::moves_of(player, 40);
     ASSERT_EQ(checked.first_mismatch(false), "") << "frame " << world.frame();
   }
   RecordProperty("most_pending_calls", static_cast<int>(load.most_calls));

@@ -17,6 +17,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -24,7 +25,6 @@
 #include "social/LeaderboardController.h"
 #include "social/LeaderboardItem.h"
 #include "social/ranking.h"
-#include "support/scoped_prefs.h"
 #include "support/types.h"
 
 namespace {
@@ -160,7 +160,7 @@ class LeaderboardPanel : public ::testing::Test {
 
   std::filesystem::path dir;
   engine::World world{9};
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::GameObject* panel = nullptr;
 };
 

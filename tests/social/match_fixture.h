@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "support/scoped_prefs.h"
+#include "engine/store/scoped_preference_store.h"
 
 namespace engine {
 class Image;
@@ -30,7 +30,7 @@ class MatchFixture {
   int stored(const char* key, int fallback = 0) const;
 
   engine::World world{7};
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   std::vector<int> loaded_scenes;
 
   CountdownTimer* timer = nullptr;

@@ -9,11 +9,11 @@
 
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "social/multicoop.h"
 #include "social/partner_names.h"
-#include "support/scoped_prefs.h"
 #include "support/types.h"
 
 namespace {
@@ -50,7 +50,7 @@ class PartnerSearch : public ::testing::Test {
   const engine::PreferenceStore& store() const { return prefs.store(); }
 
   engine::World world{11};
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   std::vector<int> loaded;
   GameObject* waiting = nullptr;
   GameObject* card = nullptr;

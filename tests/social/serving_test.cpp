@@ -3,22 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "board/combopart.h"
-#include "engine/audio/audio_service.h"
-#include "engine/audio/recorded_audio.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/draw/shape.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/button.h"
 #include "game/game.h"
 #include "social/CountdownTimer.h"
 #include "social/MatchCustomer.h"
 #include "social/PartnerServing.h"
 #include "social/ServingCounter.h"
-#include "support/scoped_prefs.h"
+#include "support/audio_spy.h"
 #include "support/types.h"
 
 namespace {
@@ -66,7 +66,7 @@ class Serving : public ::testing::Test {
   }
 
   engine::World world{21};
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
   engine::Template customer;
   CountdownTimer* timer = nullptr;
 };
@@ -139,29 +139,21 @@ TEST_F(Serving, AServeCountsOnlyAReadyOrderAndForTheRightPlayer) {
 }
 
 TEST_F(Serving, ThePlayersCounterIsHeardAndThePartnersIsNot) {
-  auto recorded = std::make_unique<engine::RecordedAudio>();
-  engine::RecordedAudio& heard = *recorded;
-  auto previous = engine::audio().install_backend(std::move(recorded));
-  auto sounds = [&heard] {
-    std::vector<std::string> names;
-    for (const engine::AudioRequest& r : heard.requests()) names.push_back(r.name);
-    return names;
-  };
+  test_support::ScopedAudioSpy audio;
   ServingCounter& ours = counter(4);
   ours.serve();
   ours.food(ours.front()->order[0]);
-  EXPECT_EQ(sounds(), (std::vector<std::string>{"blocked", "place"}));
+  EXPECT_EQ(audio.spy().names(), (std::vector<std::string>{"blocked", "place"}));
   tap_all(ours);
-  heard.clear();
+  audio.spy().clear();
   ours.serve();
-  EXPECT_EQ(sounds(), std::vector<std::string>{"coin"});
+  EXPECT_EQ(audio.spy().names(), std::vector<std::string>{"coin"});
 
-  heard.clear();
+  audio.spy().clear();
   ServingCounter& theirs = counter(4, true);
   tap_all(theirs);
   theirs.serve();
-  EXPECT_TRUE(sounds().empty());
-  engine::audio().install_backend(std::move(previous));
+  EXPECT_TRUE(audio.spy().requests().empty());
 }
 
 TEST_F(Serving, AServedCustomerWalksOffAndIsGoneAndTheLineStaysFull) {

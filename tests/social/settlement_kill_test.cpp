@@ -11,9 +11,9 @@
 #include <string>
 
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "progress/level_loader.h"
 #include "social/match_settlement.h"
-#include "support/scoped_prefs.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -103,7 +103,7 @@ class SettlementKilled : public ::testing::Test {
   }
 
   test_support::TempDir dir;
-  test_support::ScopedPrefs prefs;
+  engine::ScopedPreferenceStore prefs;
 };
 
 TEST_F(SettlementKilled, AKillBetweenAnyTwoWritesLeavesTheStakesAsTheyWere) {

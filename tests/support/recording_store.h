@@ -1,6 +1,6 @@
 #pragma once
-// A memory preference store that notes every write and how deep in transactions it came, so a test
-// can tell which writes reach the disk together.
+// A memory preference store that notes every write, how deep in transactions it came and every flush,
+// so a test can tell which writes reach the disk together and who asks for them at once.
 #include <string>
 #include <vector>
 
@@ -26,13 +26,14 @@ class RecordingStore final : public engine::PreferenceStore {
   void set_int(const std::string& key, int value) override;
   void set_float(const std::string& key, float value) override;
   void set_string(const std::string& key, const std::string& value) override;
-  void flush() override { values_.flush(); }
+  void flush() override { ++flushes_; }
   void begin_transaction() override;
   void commit_transaction() override;
   std::vector<Entry> entries() const override { return values_.entries(); }
 
   const std::vector<Write>& writes() const { return writes_; }
   int transactions() const { return transactions_; }
+  int flushes() const { return flushes_; }
   void forget_writes() { writes_.clear(); }
 
  private:
@@ -42,6 +43,7 @@ class RecordingStore final : public engine::PreferenceStore {
   std::vector<Write> writes_;
   int depth_ = 0;
   int transactions_ = 0;
+  int flushes_ = 0;
 };
 
 }  // namespace test_support

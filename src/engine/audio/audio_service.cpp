@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/audio/recorded_audio.h"
+#include "engine/audio/silent_audio.h"
 
 namespace engine {
 
 AudioService::AudioService()
-    : backend_(std::make_unique<RecordedAudio>()),
+    : backend_(std::make_unique<SilentAudio>()),
       notice_([](const std::string& text) { std::fprintf(stderr, "audio: %s\n", text.c_str()); }) {}
 
 void AudioService::play(const std::string& name, float volume) {
@@ -70,7 +70,7 @@ void AudioService::set_catalogue(SoundCatalogue catalogue) {
 }
 
 std::unique_ptr<AudioBackend> AudioService::install_backend(std::unique_ptr<AudioBackend> backend) {
-  if (!backend) backend = std::make_unique<RecordedAudio>();
+  if (!backend) backend = std::make_unique<SilentAudio>();
   if (!music_.empty()) backend_->stop_music();
   std::swap(backend_, backend);
   if (!music_.empty()) backend_->play_music(music_, music_gain(levels_, music_volume_));

@@ -17,7 +17,7 @@ class AudioService {
  public:
   using NoticeSink = std::function<void(const std::string&)>;
 
-  // Starts silent: a RecordedAudio backend, the default levels, no catalogue.
+  // Starts silent: a SilentAudio backend, the default levels, no catalogue.
   AudioService();
 
   // Effect `name` once at `volume` (0 to 1). Nothing reaches the backend while muted or at no volume.
@@ -42,7 +42,7 @@ class AudioService {
   void set_catalogue(SoundCatalogue catalogue);
   const SoundCatalogue& catalogue() const { return catalogue_; }
 
-  // Installs `backend` (a RecordedAudio when null) and answers the previous one. The playing track
+  // Installs `backend` (a SilentAudio when null) and answers the previous one. The playing track
   // carries over to the new backend.
   std::unique_ptr<AudioBackend> install_backend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& backend() { return *backend_; }

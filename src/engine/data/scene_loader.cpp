@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/data/object_path.h"
 #include "engine/data/parsed_assets.h"
+#include "engine/data/scene_checks.h"
 
 namespace engine {
 
@@ -17,11 +18,6 @@ struct LocatedError : DataError {
   using DataError::DataError;
 };
 
-std::vector<SceneCheck>& checks() {
-  static std::vector<SceneCheck> all;
-  return all;
-}
-
 const std::set<std::string> kObjectKeys = {"name",  "tag",        "layer",    "active",   "position", "rotation",
                                            "scale", "components", "children", "template", "set"};
 
@@ -30,6 +26,19 @@ Json parse_json(const std::string& text, const std::string& file) {
   std::optional<Json> document = read_json(text, kSceneMaxDepth, &problem);
   if (!document) throw LocatedError(file + ": " + problem.message);
   return std::move(*document);
+}
+
+void run_checks(const SceneChecks& checks, World& world, const std::vector<GameObject*>& roots,
+                const std::string& file) {
+  for (const SceneCheck& check : checks.all()) {
+    try {
+      check(world, roots);
+    } catch (const LocatedError&) {
+      throw;
+    } catch (const DataError& e) {
+      throw LocatedError(file + ": " + e.what());
+    }
+  }
 }
 
 // The parsed document of an asset file; parsed again only when its text changed.
@@ -329,15 +338,7 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
     pass.resolve();
     std::vector<GameObject*> loaded;
     for (const ObjectRef& r : roots) loaded.push_back(r.get());
-    for (const SceneCheck& check : checks()) {
-      try {
-        check(world_, loaded);
-      } catch (const LocatedError&) {
-        throw;
-      } catch (const DataError& e) {
-        throw LocatedError(file + ": " + e.what());
-      }
-    }
+    if (const SceneChecks* checks = world_.find_service<SceneChecks>()) run_checks(*checks, world_, loaded, file);
   } catch (...) {
     world_.abort_batch();
     throw;
@@ -379,8 +380,5 @@ Template SceneLoader::load_template(const std::string& reference) {
   templates_[file] = t;
   return t;
 }
-
-void SceneLoader::add_check(SceneCheck check) { checks().push_back(std::move(check)); }
-void SceneLoader::clear_checks() { checks().clear(); }
 
 }  // namespace engine

@@ -11,9 +11,9 @@
 //    "set": {"#tile.blocked": true, "Marker#Shape.color": "#FF0000"}}
 // A template file holds one object. Every error names the file, the object path and the field, and
 // stops the load: nothing of a failed scene stays in the world. A file's JSON may nest kSceneMaxDepth
-// levels: each level of objects takes two (the object and its "children").
+// levels: each level of objects takes two (the object and its "children"). A loaded scene passes the
+// world's SceneChecks, if it has any.
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,10 +28,6 @@ inline constexpr std::size_t kSceneMaxDepth = 256;
 class GameObject;
 class World;
 
-// A check run over a freshly loaded scene (for example that board links are mutual); it throws
-// DataError with a message naming what is wrong.
-using SceneCheck = std::function<void(World&, const std::vector<GameObject*>& roots)>;
-
 class SceneLoader {
  public:
   SceneLoader(World& world, AssetReader assets) : world_(world), assets_(std::move(assets)) {}
@@ -42,9 +38,6 @@ class SceneLoader {
   std::vector<GameObject*> load_scene_text(const std::string& text, const std::string& file);
   // "$templates/enemy.json" (or "templates/enemy.json"), loaded once per scene.
   Template load_template(const std::string& reference);
-
-  static void add_check(SceneCheck check);
-  static void clear_checks();
 
  private:
   friend class LoadPass;

@@ -39,7 +39,8 @@ void MemoryPreferenceStore::set_string(const std::string& key, const std::string
   values_.insert_or_assign(key, value);
 }
 
-void MemoryPreferenceStore::flush() { ++flush_count_; }
+// Nothing outlives the process, so there is nothing to make durable.
+void MemoryPreferenceStore::flush() {}
 
 std::vector<PreferenceStore::Entry> MemoryPreferenceStore::entries() const {
   std::vector<Entry> result;

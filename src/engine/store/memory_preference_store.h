@@ -21,14 +21,10 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void flush() override;
   std::vector<Entry> entries() const override;
 
-  // How often flush() was called, so tests can tell who asks for immediate writes.
-  int flush_count() const { return flush_count_; }
-
  private:
   // The variant's index is the ValueKind, so a set of one kind replaces a value of another.
   using Value = std::variant<int, float, std::string>;
   std::map<std::string, Value, std::less<>> values_;
-  int flush_count_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// The checks a world runs over every scene it loads, beyond what the loader itself tests (for example
+// that board links are mutual). They belong to the world: a test that loads with other checks, or
+// none, leaves every other world as it was.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/service.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// Throws DataError with a message naming what is wrong.
+using SceneCheck = std::function<void(World&, const std::vector<GameObject*>& roots)>;
+
+class SceneChecks final : public Service {
+ public:
+  explicit SceneChecks(World& /*world*/) {}
+
+  void add(SceneCheck check) { checks_.push_back(std::move(check)); }
+  void clear() { checks_.clear(); }
+  const std::vector<SceneCheck>& all() const { return checks_; }
+
+ private:
+  std::vector<SceneCheck> checks_;
+};
+
+}  // namespace engine
