@@ -304,9 +304,13 @@ class DesktopWindow : public DesktopProgram {
     // SDL loads and unloads the system's D-Bus and GL libraries, whose leftovers LeakSanitizer cannot
     // name, so leaks are checked on the headless runs (same game, same painter) and not here.
     std::string environment = "SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0";
+    // The display's key goes into the test's own folder: left to itself, xvfb-run now and then fails to
+    // remove the folder it made for it and exits 5 whatever the program answered.
+    std::string display = " xvfb-run -a -n " + std::to_string(first_display()) + " -f " +
+                          (folder_ / "Xauthority").string() + " -s '-screen 0 800x900x24'";
     return run("--scene " + std::to_string(playable_scene()) + " --exit-after " + std::to_string(seconds) +
                    " --script " + file + " --data-dir " + (folder_ / "data").string() + more,
-               environment + " xvfb-run -a -n " + std::to_string(first_display()) + " -s '-screen 0 800x900x24'");
+               environment + display);
   }
 };
 
