@@ -88,19 +88,3 @@ function(hb_check_engine_links)
     endwhile()
   endforeach()
 endfunction()
-
-# The CTest entry that fails when a file under src/engine/ includes the game, the driver, the apps or
-# a backend, or a subsystem above its own.
-function(hb_add_engine_include_test)
-  hb_engine_layer_rules(rules)
-  set(script ${PROJECT_SOURCE_DIR}/cmake/engine_include_check.cmake)
-  add_test(NAME engine.include_rules
-           COMMAND ${CMAKE_COMMAND} -DENGINE_DIR=${PROJECT_SOURCE_DIR}/src/engine "-DRULES=${rules}" -P ${script})
-  set_tests_properties(engine.include_rules PROPERTIES LABELS engine)
-  # The check itself must catch both kinds of fault.
-  add_test(NAME engine.include_rules_catch_faults
-           COMMAND ${CMAKE_COMMAND} -DENGINE_DIR=${PROJECT_SOURCE_DIR}/tests/engine/include_faults/engine
-                   "-DRULES=${rules}" -P ${script})
-  set_tests_properties(engine.include_rules_catch_faults PROPERTIES LABELS engine
-    PASS_REGULAR_EXPRESSION "draw/reaches_out.h:4: includes \"board/tile.h\".*draw/reaches_over.h:3: includes \"engine/engine_types.h\".*draw/reaches_up.h:4: includes \"engine/ui/canvas.h\"")
-endfunction()

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include <SDL_image.h>
-
+#include "backends/sdl/offscreen.h"
 #include "data_dir.h"
 #include "driver/frame_recorder.h"
 #include "driver/screenshot.h"
@@ -180,14 +179,14 @@ void GameWindow::save_screenshot() {
   std::filesystem::path file = screenshot_path(screenshot_folder_);
   std::error_code ignored;
   std::filesystem::create_directories(screenshot_folder_, ignored);
-  bool saved =
-      shot &&
-      SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-      IMG_SavePNG(shot.get(), file.c_str()) == 0;
-  if (saved) {
+  std::string error;
+  bool read =
+      shot && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (!read) error = SDL_GetError();
+  if (read && hb::save_png(*shot, file.string(), &error)) {
     std::printf("screenshot saved to %s\n", file.c_str());
   } else {
-    std::fprintf(stderr, "hexbastion: cannot save a screenshot to %s: %s\n", file.c_str(), SDL_GetError());
+    std::fprintf(stderr, "hexbastion: cannot save a screenshot to %s: %s\n", file.c_str(), error.c_str());
   }
 }
 

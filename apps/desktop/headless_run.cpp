@@ -4,6 +4,7 @@
 
 #include "backends/sdl/screenshot.h"
 #include "data_dir.h"
+#include "driver/frame_recorder.h"
 #include "driver/pref_assignment.h"
 #include "driver/screenshot.h"
 #include "driver/script_player.h"
@@ -30,9 +31,12 @@ int run_headless(const Options& options, const driver::Script& script) {
   }
   std::string error;
   if (!driver::apply_pref_assignments(engine::prefs(), script.options.set, &error)) return fail(error, 2);
-  engine::World world(options.seed.value_or(static_cast<uint64_t>(script.options.seed.value_or(1))));
+  const uint64_t seed = options.seed.value_or(script.options.seed.value_or(1));
+  const int scene = options.scene.value_or(script.options.scene.value_or(-1));
+  engine::World world(seed);
+  driver::FrameRecorder* recorder = options.record.empty() ? nullptr : &driver::start_recording(world, seed, scene);
   try {
-    game::boot(world, options.scene.value_or(script.options.scene.value_or(-1)));
+    game::boot(world, scene);
     driver::RunResult result = driver::run_actions(world, script);
     if (result.status != driver::RunResult::Status::Done) return fail(result.message, driver::exit_code(result));
     world.advance(static_cast<float>(options.run_seconds.value_or(script.options.run_seconds.value_or(0))));
@@ -40,6 +44,10 @@ int run_headless(const Options& options, const driver::Script& script) {
     return fail(problem.what(), 2);
   }
   engine::prefs().flush();
+  if (recorder) {
+    recorder->finish(engine::prefs());
+    if (!driver::write_recording(recorder->recording(), options.record, &error)) return fail(error, 2);
+  }
   driver::Screenshot shot = driver::screenshot_of(world);
   std::string notice;
   bool written = hb::save_screenshot(shot.list, shot.width, shot.height, shot.font_folders, shot.icon_folder,

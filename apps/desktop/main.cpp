@@ -43,18 +43,6 @@ bool has_display() {
   return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-// The run's recording starts before the scene's first frame; its store is the store as the run found it.
-driver::FrameRecorder& start_recording(engine::World& world, uint64_t seed, int scene) {
-  driver::FrameRecorder& recorder = driver::start_recording_services(world);
-  driver::Recording& recording = recorder.recording();
-  recording.seed = seed;
-  recording.scene = scene;
-  recording.store = driver::store_snapshot(engine::prefs());
-  const engine::Screen& screen = world.service<engine::Screen>();
-  recording.screen = {screen.width, screen.height};
-  return recorder;
-}
-
 // A replay plays on a memory store of its own: the player's progress is neither read nor changed.
 int replay_in_window(const desktop::Options& options) {
   std::string error;
@@ -128,7 +116,7 @@ int run_window(const desktop::Options& options, std::optional<driver::Script> sc
 
   int code = 0;
   {
-    const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(defaults.seed.value_or(1)));
+    const uint64_t seed = options.seed.value_or(defaults.seed.value_or(1));
     const int scene = options.scene.value_or(defaults.scene.value_or(-1));
     engine::World world(seed);
     std::unique_ptr<desktop::GameWindow> window = desktop::GameWindow::open(world, fonts, &error);
@@ -136,7 +124,8 @@ int run_window(const desktop::Options& options, std::optional<driver::Script> sc
       code = fail(error);
     } else {
       try {
-        driver::FrameRecorder* recorder = options.record.empty() ? nullptr : &start_recording(world, seed, scene);
+        driver::FrameRecorder* recorder =
+            options.record.empty() ? nullptr : &driver::start_recording(world, seed, scene);
         game::boot(world, scene);
         desktop::WindowSettings settings{folder, options.exit_after, std::nullopt};
         if (script) settings.script.emplace(std::move(*script));

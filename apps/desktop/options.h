@@ -1,26 +1,17 @@
 #pragma once
-// The desktop program's command line.
-#include <cstdint>
+// The desktop program's command line: the options it shares with the sim (driver/run_options.h) and
+// its own.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "driver/run_options.h"
+
 namespace desktop {
 
-struct Options {
-  bool help = false;
-  bool version = false;
-  // Unset: the script's option, else seed 1, the game's first scene and no run.
-  std::optional<uint64_t> seed;
-  std::optional<int> scene;
-  std::optional<double> run_seconds;  // headless: game seconds after the script, before the screenshot
-  std::string data_dir;
-  std::string assets;      // empty: found beside the program, installed, or the source tree's
-  std::string screenshot;  // headless: paint one frame into this PNG and stop
+// run_seconds and screenshot belong to the run without a window: paint one frame into this PNG and stop.
+struct Options : driver::RunOptions {
   double exit_after = -1;  // window: close after this many seconds; -1 never
-  std::string script;
-  std::string record;  // write the run's recording here at the end
-  std::string replay;  // play this recording back instead of the player's input
 };
 
 struct ParseResult {

@@ -1,7 +1,6 @@
 #include "sim_options.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 
 #include "driver/pref_assignment.h"
@@ -19,12 +18,13 @@ const char* const kSimUsage =
 
 namespace {
 
+using Problem = std::optional<std::string>;
+
 bool parse_whole(const std::string& text, long long lo, long long hi, long long* out) {
-  if (text.empty()) return false;
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
   errno = 0;
-  char* end = nullptr;
-  long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+  long long v = std::strtoll(text.c_str(), nullptr, 10);
+  if (errno != 0 || v < lo || v > hi) return false;
   *out = v;
   return true;
 }
@@ -41,140 +41,87 @@ bool parse_level_range(const std::string& text, std::pair<int, int>* out) {
   return true;
 }
 
+driver::CommandOption count_option(const char* name, long long most, const char* help, int& into) {
+  return {name, "", "N", "a count", help, [name, most, &into](const std::string& v) -> Problem {
+            long long count = 0;
+            if (!parse_whole(v, 1, most, &count))
+              return std::string(name) + " takes a count from 1 to " + std::to_string(most) + ", got \"" +
+                     engine::quote_text(v) + "\"";
+            into = static_cast<int>(count);
+            return std::nullopt;
+          }};
+}
+
+void add_play_options(driver::CommandLine& line, SimOptions& o) {
+  line.add({"--set", "", "KEY=VALUE", "KEY=VALUE", "preset a preference key before the start (--dump prefs lists them)",
+            [&o](const std::string& v) -> Problem {
+              std::string why;
+              if (!driver::parse_pref_assignment(v, &why)) return "--set " + engine::quote_text(v) + ": " + why;
+              o.set.push_back(v);
+              return std::nullopt;
+            }});
+  line.add({"--bot", "", "", "", "the auto-player plays after the script: --run long, else one battle",
+            [&o](const std::string&) -> Problem {
+              o.bot = true;
+              return std::nullopt;
+            }});
+  line.add({"--dump", "", "prefs|PATH", "prefs or a PATH",
+            "at the end, print every preference key (prefs) or the fields of\nthe components a path names",
+            [&o](const std::string& v) -> Problem {
+              o.dumps.push_back(v);
+              return std::nullopt;
+            }});
+}
+
+void add_balance_options(driver::CommandLine& line, SimOptions& o) {
+  line.add({"--balance", "", "FIRST-LAST", "levels FIRST-LAST",
+            "the auto-player plays battles at each level and prints the table", [&o](const std::string& v) -> Problem {
+              std::pair<int, int> levels;
+              if (!parse_level_range(v, &levels))
+                return "--balance takes levels FIRST-LAST from 0 to 999, got \"" + engine::quote_text(v) + "\"";
+              o.balance = levels;
+              return std::nullopt;
+            }});
+  line.add(count_option("--runs", 100000, "battles a level (default 100)", o.runs));
+  line.add(count_option("--jobs", 64, "levels played side by side, each in a process (default 1)", o.jobs));
+  line.add({"--json", "", "", "", "the table as JSON", [&o](const std::string&) -> Problem {
+              o.json = true;
+              return std::nullopt;
+            }});
+}
+
+driver::CommandLine sim_command_line(SimOptions& o) {
+  driver::CommandLine line;
+  driver::add_run_options(line, o);
+  line.describe("--data-dir", "keep progress in DIR/prefs.db (default: in memory)");
+  line.describe("--run", "game seconds to run after the script, 0 to 86400 (with --bot: to play)");
+  add_play_options(line, o);
+  add_balance_options(line, o);
+  return line;
+}
+
+// The balance table and a replay are runs of their own: an option of another run would be ignored.
+bool check_modes(const driver::CommandLine& line, std::string* error) {
+  return line.only_with("--replay", "plays the recording alone", {"--assets"}, error) &&
+         line.only_with("--balance", "", {"--runs", "--seed", "--jobs", "--json", "--assets"}, error) &&
+         line.goes_with("--runs", "--balance", error) && line.goes_with("--jobs", "--balance", error) &&
+         line.goes_with("--json", "--balance", error);
+}
+
 }  // namespace
 
 std::optional<SimOptions> parse_sim_options(int argc, const char* const* argv, std::string* error) {
   SimOptions o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](const char* what) -> std::optional<std::string> {
-      if (i + 1 >= argc) {
-        *error = arg + " needs " + what;
-        return std::nullopt;
-      }
-      return std::string(argv[++i]);
-    };
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--version") {
-      o.version = true;
-    } else if (arg == "--data-dir") {
-      auto v = value("a folder");
-      if (!v) return std::nullopt;
-      if (v->empty()) {
-        *error = "--data-dir needs a folder";
-        return std::nullopt;
-      }
-      o.data_dir = *v;
-    } else if (arg == "--assets") {
-      auto v = value("a folder");
-      if (!v) return std::nullopt;
-      if (v->empty()) {
-        *error = "--assets needs a folder";
-        return std::nullopt;
-      }
-      o.assets = *v;
-    } else if (arg == "--seed") {
-      auto v = value("a whole number");
-      long long seed = 0;
-      if (!v || !parse_whole(*v, 0, INT64_MAX, &seed)) {
-        if (v) *error = "--seed takes a whole number from 0, got \"" + engine::quote_text(*v) + "\"";
-        return std::nullopt;
-      }
-      o.seed = seed;
-    } else if (arg == "--set") {
-      auto v = value("KEY=VALUE");
-      if (!v) return std::nullopt;
-      std::string why;
-      if (!driver::parse_pref_assignment(*v, &why)) {
-        *error = "--set " + engine::quote_text(*v) + ": " + why;
-        return std::nullopt;
-      }
-      o.set.push_back(*v);
-    } else if (arg == "--scene") {
-      auto v = value("a build index");
-      long long scene = 0;
-      if (!v || !parse_whole(*v, 0, 99, &scene)) {
-        if (v)
-          *error =
-              "--scene takes a build index (0 menu, 1 battle, 2 timed match), got \"" + engine::quote_text(*v) + "\"";
-        return std::nullopt;
-      }
-      o.scene = static_cast<int>(scene);
-    } else if (arg == "--script") {
-      auto v = value("a file");
-      if (!v) return std::nullopt;
-      o.script_file = *v;
-    } else if (arg == "--run") {
-      auto v = value("seconds");
-      if (!v) return std::nullopt;
-      char* end = nullptr;
-      double s = std::strtod(v->c_str(), &end);
-      if (v->empty() || *end != '\0' || !std::isfinite(s) || s < 0 || s > 86400) {
-        *error = "--run takes seconds from 0 to 86400, got \"" + engine::quote_text(*v) + "\"";
-        return std::nullopt;
-      }
-      o.run_seconds = s;
-    } else if (arg == "--bot") {
-      o.bot = true;
-    } else if (arg == "--balance") {
-      auto v = value("levels FIRST-LAST");
-      std::pair<int, int> levels;
-      if (!v || !parse_level_range(*v, &levels)) {
-        if (v) *error = "--balance takes levels FIRST-LAST from 0 to 999, got \"" + engine::quote_text(*v) + "\"";
-        return std::nullopt;
-      }
-      o.balance = levels;
-    } else if (arg == "--runs") {
-      auto v = value("a count");
-      long long runs = 0;
-      if (!v || !parse_whole(*v, 1, 100000, &runs)) {
-        if (v) *error = "--runs takes a count from 1 to 100000, got \"" + engine::quote_text(*v) + "\"";
-        return std::nullopt;
-      }
-      o.runs = static_cast<int>(runs);
-    } else if (arg == "--jobs") {
-      auto v = value("a count");
-      long long jobs = 0;
-      if (!v || !parse_whole(*v, 1, 64, &jobs)) {
-        if (v) *error = "--jobs takes a count from 1 to 64, got \"" + engine::quote_text(*v) + "\"";
-        return std::nullopt;
-      }
-      o.jobs = static_cast<int>(jobs);
-    } else if (arg == "--json") {
-      o.json = true;
-    } else if (arg == "--record" || arg == "--replay") {
-      auto v = value("a file");
-      if (!v) return std::nullopt;
-      if (v->empty()) {
-        *error = arg + " needs a file";
-        return std::nullopt;
-      }
-      (arg == "--record" ? o.record_file : o.replay_file) = *v;
-    } else if (arg == "--dump") {
-      auto v = value("prefs or a PATH");
-      if (!v) return std::nullopt;
-      o.dumps.push_back(*v);
-    } else if (arg == "--screenshot") {
-      auto v = value("a .png file");
-      if (!v) return std::nullopt;
-      o.screenshot = *v;
-    } else {
-      *error = "unknown argument \"" + engine::quote_text(arg) + "\"";
-      return std::nullopt;
-    }
-  }
-  if (!o.replay_file.empty() &&
-      (!o.script_file.empty() || !o.set.empty() || o.seed || o.scene || o.bot || o.run_seconds || o.balance ||
-       !o.record_file.empty() || !o.dumps.empty() || !o.screenshot.empty() || !o.data_dir.empty())) {
-    *error = "--replay plays the recording alone: it takes only --assets";
-    return std::nullopt;
-  }
-  if (o.balance && (!o.record_file.empty() || !o.script_file.empty() || o.bot)) {
-    *error = "--balance takes only --runs, --seed, --jobs, --json and --assets";
-    return std::nullopt;
-  }
+  driver::CommandLine line = sim_command_line(o);
+  const std::vector<std::string> args =
+      argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+  if (!line.parse(args, error) || !check_modes(line, error)) return std::nullopt;
   return o;
+}
+
+std::string sim_help_text() {
+  SimOptions unused;
+  return std::string(kSimUsage) + "Options:\n" + sim_command_line(unused).help_text();
 }
 
 }  // namespace sim

@@ -64,27 +64,16 @@ int finish(engine::World& world, const SimOptions& o, std::ostream& out, std::os
   return kDone;
 }
 
-driver::FrameRecorder& start_recording(engine::World& world, long long seed, int scene) {
-  driver::FrameRecorder& recorder = driver::start_recording_services(world);
-  driver::Recording& recording = recorder.recording();
-  recording.seed = static_cast<uint64_t>(seed);
-  recording.scene = scene;
-  recording.store = driver::store_snapshot(engine::prefs());
-  const engine::Screen& screen = world.service<engine::Screen>();
-  recording.screen = {screen.width, screen.height};
-  return recorder;
-}
-
 int run_replay(const SimOptions& o, std::ostream& out, std::ostream& err) {
   std::string error;
-  std::optional<driver::Recording> recording = driver::read_recording(o.replay_file, &error);
+  std::optional<driver::Recording> recording = driver::read_recording(o.replay, &error);
   if (!recording) {
     err << "hexbastion-sim: " << error << "\n";
     return kBadInput;
   }
   driver::ReplayCheck check = driver::replay_headless(*recording, &error);
   if (!error.empty()) {
-    err << "hexbastion-sim: " << o.replay_file << ": " << error << "\n";
+    err << "hexbastion-sim: " << o.replay << ": " << error << "\n";
     return kBadInput;
   }
   (check.same ? out : err) << "hexbastion-sim: " << check.message << "\n";
@@ -105,12 +94,12 @@ void play_bot(engine::World& world, std::optional<double> run, std::ostream& err
 
 int run_world(const SimOptions& o, const driver::Script& script, std::ostream& out, std::ostream& err) {
   driver::ScriptOptions defaults = script.options;
-  long long seed = o.seed.value_or(defaults.seed.value_or(1));
-  engine::World world(static_cast<uint64_t>(seed));
+  const uint64_t seed = o.seed.value_or(defaults.seed.value_or(1));
+  engine::World world(seed);
   // Silent, but with the player's levels, so that what the settings show is what a window would play.
   driver::prepare_audio(std::nullopt);
   const int scene = o.scene.value_or(defaults.scene.value_or(-1));
-  driver::FrameRecorder* recorder = o.record_file.empty() ? nullptr : &start_recording(world, seed, scene);
+  driver::FrameRecorder* recorder = o.record.empty() ? nullptr : &driver::start_recording(world, seed, scene);
   game::boot(world, scene);
   driver::RunResult result = driver::run_actions(world, script);
   if (result.status != driver::RunResult::Status::Done) {
@@ -127,7 +116,7 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
   if (recorder) {
     recorder->finish(engine::prefs());
     std::string error;
-    if (!driver::write_recording(recorder->recording(), o.record_file, &error)) {
+    if (!driver::write_recording(recorder->recording(), o.record, &error)) {
       err << "hexbastion-sim: " << error << "\n";
       return kBadInput;
     }
@@ -150,7 +139,7 @@ int run_balance(const SimOptions& o, std::ostream& out, std::ostream& err) {
   request.last_level = o.balance->second;
   request.runs = o.runs;
   request.jobs = o.jobs;
-  request.seed = static_cast<uint64_t>(o.seed.value_or(1));
+  request.seed = o.seed.value_or(1);
   try {
     std::vector<driver::LevelBalance> table = driver::balance_table(request);
     if (o.json) {
@@ -169,7 +158,7 @@ int run_balance(const SimOptions& o, std::ostream& out, std::ostream& err) {
 
 int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
   if (o.help) {
-    out << kSimUsage;
+    out << sim_help_text();
     return kDone;
   }
   if (o.version) {
@@ -182,8 +171,8 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     return kBadInput;
   }
   if (o.balance) return run_balance(o, out, err);
-  if (!o.replay_file.empty()) return run_replay(o, out, err);
-  auto script = load_script(o.script_file, err);
+  if (!o.replay.empty()) return run_replay(o, out, err);
+  auto script = load_script(o.script, err);
   if (!script) return kBadInput;
   open_store(o, err);
   int code = kBadInput;

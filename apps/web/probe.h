@@ -1,6 +1,8 @@
 #pragma once
-// Read-only questions the page's tests and figures ask of the running game, as JSON in and out:
+// Read-only questions the page's tests and figures ask of the running game, as JSON in and out, in the
+// paths of the sim's scripts:
 //   {"point": "/Hex/Offers/Piece"}          -> {"x": 360.0, "y": 210.5}   screen pixels, origin bottom left
+//   {"point": "#tile@3"}                    -> the object of that component
 //   {"get": "/Battle#starter.basehp"}       -> {"value": 75.0}
 //   {"get": "prefs.tut"}                    -> {"value": 1}    the stored value, or the key's default
 // A question that cannot be answered gets {"error": "..."}.

@@ -38,11 +38,19 @@ SurfacePtr paint_to_surface(const engine::DrawList& list, int width, int height,
 }
 
 bool save_png(SDL_Surface& surface, const std::string& png_path, std::string* error) {
-  if (IMG_SavePNG(&surface, png_path.c_str()) != 0) {
-    set_error(error, "cannot write " + png_path + ": " + IMG_GetError());
+  SDL_RWops* file = SDL_RWFromFile(png_path.c_str(), "wb");
+  if (!file) {
+    set_error(error, "cannot write " + png_path + ": " + SDL_GetError());
     return false;
   }
-  return true;
+  // The file is closed here: the last of the picture reaches the disk only then, and a full disk shows there.
+  bool written = IMG_SavePNG_RW(&surface, file, 0) == 0;
+  if (!written) set_error(error, "cannot write " + png_path + ": " + IMG_GetError());
+  if (SDL_RWclose(file) != 0 && written) {
+    set_error(error, "cannot write " + png_path + ": " + SDL_GetError());
+    written = false;
+  }
+  return written;
 }
 
 SDL_Color pixel_at(SDL_Surface& surface, int x, int y) {

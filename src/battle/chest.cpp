@@ -19,5 +19,5 @@ void chest::open() {
   if (engine::GameObject* button = reroll.get(); button && !held_back) button->set_active(true);
   object().set_active(false);
   effects::play("chest-open");
-  if (::starter* battle = starter.get()) battle->genrandom();
+  if (battle) battle->genrandom();
 }

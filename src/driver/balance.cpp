@@ -6,15 +6,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "battle/ingame.h"
-#include "battle/starter.h"
-#include "battle/wavegen.h"
 #include "driver/bot_play.h"
 #include "engine/core/data_error.h"
 #include "engine/core/world.h"
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
 #include "game/auto_player.h"
+#include "game/battle_report.h"
 #include "game/game.h"
 
 namespace driver {
@@ -22,15 +20,14 @@ namespace driver {
 namespace {
 
 constexpr double kLongestBattle = 3600;  // seconds of play
-constexpr int kEasingDefeats = wavegen::kEasingDefeats;
 
 // Follows the battle's coin balance frame by frame: what came in and what went out.
 class CoinWatch {
  public:
-  explicit CoinWatch(const starter& battle) : battle_(battle) {}
+  explicit CoinWatch(const game::BattleReport& battle) : battle_(battle) {}
 
   void look() {
-    int now = coins();
+    int now = battle_.coins();
     if (!seen_) {
       seen_ = true;
       last_ = now;
@@ -44,14 +41,7 @@ class CoinWatch {
   long spent = 0;
 
  private:
-  // The battle finds its wave generator as it starts.
-  int coins() const {
-    const starter* battle = battle_.get();
-    const wavegen* generator = battle ? battle->wavegen.get() : nullptr;
-    return generator ? generator->coinstart : 0;
-  }
-
-  engine::Ref<starter> battle_;
+  const game::BattleReport& battle_;
   int last_ = 0;
   bool seen_ = false;
 };
@@ -170,24 +160,23 @@ BattleOutcome play_battle(int level, uint64_t seed) {
   store.set_int("level", level);
   store.set_int("flevel", level);
   BattleOutcome outcome;
-  outcome.eased = store.get_int("lost", 0) == kEasingDefeats;
+  outcome.eased = store.get_int("lost", 0) == game::easing_defeats();
   engine::World world(seed);
   game::boot(world, game::kBattleScene);
   game::AutoPlayer player(world);
-  const ingame* hud = world.all_of_type<ingame>().at(0);
-  const starter* battle = world.all_of_type<starter>().at(0);
+  const game::BattleReport battle(world);
   // A level without a layout of its own would be played on another's and counted as this one.
-  if (level < 0 || static_cast<size_t>(level) >= battle->levels.size()) {
+  if (level < 0 || level >= battle.layouts()) {
     throw engine::DataError("the battle scene has no layout for level " + std::to_string(level) + " (it has 0 to " +
-                            std::to_string(static_cast<int>(battle->levels.size()) - 1) + ")");
+                            std::to_string(battle.layouts() - 1) + ")");
   }
-  CoinWatch coins(*battle);
+  CoinWatch coins(battle);
   BotPlay play{frames_in(kLongestBattle), 1, [&coins](engine::World&) { coins.look(); }};
   outcome.frames = play_with_bot(world, player, play);
   outcome.ended = player.battles_finished() > 0;
-  outcome.won = hud->done;
-  outcome.waves = hud->coincount / ingame::kGemsPerWave;
-  outcome.base_health = battle->basehp;
+  outcome.won = battle.won();
+  outcome.waves = battle.waves_reached();
+  outcome.base_health = battle.base_health();
   outcome.coins_earned = coins.earned;
   outcome.coins_spent = coins.spent;
   outcome.seconds = world.time();

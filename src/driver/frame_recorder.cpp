@@ -1,8 +1,11 @@
 #include "driver/frame_recorder.h"
 
 #include "driver/digest.h"
+#include "driver/replay.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/store/preference_store.h"
+#include "engine/view/screen.h"
 
 namespace driver {
 
@@ -30,6 +33,17 @@ void FrameRecorder::end_of_frame() {
 void FrameRecorder::finish(const engine::PreferenceStore& store) {
   recording_.world = world_digest(world_);
   recording_.prefs = store_digest(store);
+}
+
+FrameRecorder& start_recording(engine::World& world, uint64_t seed, int scene) {
+  FrameRecorder& recorder = start_recording_services(world);
+  Recording& recording = recorder.recording();
+  recording.seed = seed;
+  recording.scene = scene;
+  recording.store = store_snapshot(engine::prefs());
+  const engine::Screen& screen = world.service<engine::Screen>();
+  recording.screen = {screen.width, screen.height};
+  return recorder;
 }
 
 }  // namespace driver

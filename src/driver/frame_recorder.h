@@ -1,6 +1,8 @@
 #pragma once
 // Records every pointer event the world's frames take, whoever fed them (a person, a script, the
 // auto-player), with each frame's real time and digest. A service: once made it sees every frame.
+#include <cstdint>
+
 #include "driver/recording.h"
 #include "engine/core/service.h"
 
@@ -24,5 +26,9 @@ class FrameRecorder : public engine::Service {
   engine::World& world_;
   Recording recording_;
 };
+
+// A recording run's services (start_recording_services) and its recording begun with the run's seed and
+// scene, the installed store as the run found it and the screen's size. Before the scene's first frame.
+FrameRecorder& start_recording(engine::World& world, uint64_t seed, int scene);
 
 }  // namespace driver

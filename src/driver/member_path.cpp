@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "engine/core/component.h"
 #include "engine/core/quoting.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace driver {
@@ -119,6 +121,19 @@ engine::GameObject* find_object(engine::World& world, const std::string& text, s
   }
   engine::Component* component = find_component(world, *query, error);
   return component ? &component->object() : nullptr;
+}
+
+MemberTarget find_member(engine::World& world, const MemberPath& path, std::string* error) {
+  MemberTarget t;
+  t.component = find_component(world, path.query, error);
+  if (!t.component) return t;
+  if (t.component->type()) {
+    t.field = t.component->type()->field(path.member);
+    t.op = t.component->type()->op(path.member);
+  }
+  if (!t.field && !t.op)
+    *error = std::string(t.component->type_name()) + " has no member \"" + engine::quote_text(path.member) + "\"";
+  return t;
 }
 
 }  // namespace driver

@@ -11,6 +11,8 @@ namespace engine {
 class Component;
 class GameObject;
 class World;
+struct FieldInfo;
+struct OpInfo;
 }  // namespace engine
 
 namespace driver {
@@ -29,6 +31,13 @@ struct MemberPath {
   std::string member;
 };
 
+// The component a member path names and its field or operation of that name.
+struct MemberTarget {
+  engine::Component* component = nullptr;
+  const engine::FieldInfo* field = nullptr;
+  const engine::OpInfo* op = nullptr;
+};
+
 std::optional<MemberPath> parse_member_path(const std::string& text, std::string* error);
 // "/Battle", "#tile", "/Battle#starter": the components a dump lists.
 std::optional<ComponentQuery> parse_component_query(const std::string& text, std::string* error);
@@ -40,5 +49,8 @@ engine::Component* find_component(engine::World& world, const ComponentQuery& qu
 // The object a script points at: "/Root/Child" itself, or the object of the component "#tile@3" names.
 // Null with `*error` saying what was not found.
 engine::GameObject* find_object(engine::World& world, const std::string& text, std::string* error);
+// The member of a component path (not a preference); with neither a field nor an operation, `*error`
+// says what was not found.
+MemberTarget find_member(engine::World& world, const MemberPath& path, std::string* error);
 
 }  // namespace driver

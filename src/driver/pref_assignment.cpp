@@ -7,7 +7,6 @@
 #include "engine/core/json_reading.h"
 #include "engine/core/quoting.h"
 #include "engine/store/preference_store.h"
-#include "progress/known_keys.h"
 
 namespace driver {
 
@@ -19,7 +18,7 @@ namespace {
 // A --set value is one JSON scalar; a little room is left so that "[1]" is told as the wrong kind.
 constexpr std::size_t kValueDepth = 8;
 
-std::string kind_rule(const progress::KnownKey& key) {
+std::string kind_rule(const game::KnownKey& key) {
   switch (key.kind) {
     case ValueKind::Int: return "the int key " + key.name + " takes a whole number from -2147483648 to 2147483647";
     case ValueKind::Float: return "the float key " + key.name + " takes a finite number, whole or decimal";
@@ -39,7 +38,7 @@ bool fits_float(const json& v) {
 
 std::optional<PrefAssignment> checked(const std::string& key, const json& value, const std::string& shown,
                                       std::string* error) {
-  const progress::KnownKey* known = find_known_key(key);
+  const game::KnownKey* known = find_known_key(key);
   if (!known) {
     *error = "the game knows no preference key \"" + engine::quote_text(key) + "\"";
     return std::nullopt;
@@ -63,8 +62,8 @@ bool json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'
 
 }  // namespace
 
-const progress::KnownKey* find_known_key(const std::string& name) {
-  for (const progress::KnownKey& k : progress::known_keys()) {
+const game::KnownKey* find_known_key(const std::string& name) {
+  for (const game::KnownKey& k : game::known_keys()) {
     if (k.name == name) return &k;
   }
   return nullptr;

@@ -12,11 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/preference_keys.h"
+
 namespace engine {
 class PreferenceStore;
-}
-namespace progress {
-struct KnownKey;
 }
 
 namespace driver {
@@ -26,7 +25,7 @@ struct PrefAssignment {
   std::variant<int, float, std::string> value;
 };
 
-const progress::KnownKey* find_known_key(const std::string& name);
+const game::KnownKey* find_known_key(const std::string& name);
 
 // The value `key` takes from `value`; nullopt with `*error` naming the key, its kind and the value.
 std::optional<PrefAssignment> pref_from_json(const std::string& key, const nlohmann::json& value, std::string* error);

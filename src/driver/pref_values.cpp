@@ -2,7 +2,7 @@
 
 #include "driver/pref_assignment.h"
 #include "engine/store/preference_store.h"
-#include "progress/known_keys.h"
+#include "game/preference_keys.h"
 
 namespace driver {
 
@@ -11,7 +11,7 @@ using nlohmann::json;
 
 namespace {
 
-json to_json(const progress::KeyValue& v) {
+json to_json(const game::KeyValue& v) {
   return std::visit([](const auto& x) { return json(x); }, v);
 }
 
@@ -27,7 +27,7 @@ json stored(const engine::PreferenceStore& store, const std::string& key, ValueK
 }  // namespace
 
 json read_pref(const engine::PreferenceStore& store, const std::string& key) {
-  if (const progress::KnownKey* k = find_known_key(key)) return to_json(progress::value_or_default(store, *k));
+  if (const game::KnownKey* k = find_known_key(key)) return to_json(game::value_or_default(store, *k));
   for (const auto& e : store.entries()) {
     if (e.key == key) return stored(store, key, e.kind);
   }
@@ -42,8 +42,7 @@ bool write_pref(engine::PreferenceStore& store, const std::string& key, const js
 
 json dump_prefs(const engine::PreferenceStore& store) {
   json out = json::object();
-  for (const progress::KnownKey& k : progress::known_keys())
-    out[k.name] = to_json(progress::value_or_default(store, k));
+  for (const game::KnownKey& k : game::known_keys()) out[k.name] = to_json(game::value_or_default(store, k));
   for (const auto& e : store.entries()) {
     if (!out.contains(e.key)) out[e.key] = stored(store, e.key, e.kind);
   }

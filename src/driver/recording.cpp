@@ -1,7 +1,6 @@
 #include "driver/recording.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "driver/digest.h"
 #include "engine/core/json_reading.h"
@@ -18,6 +17,8 @@ namespace {
 
 constexpr size_t kMaxBytes = size_t{256} << 20;
 constexpr size_t kMaxDepth = 8;
+// A screen of more pixels a side than any display has is not one a run was recorded on.
+constexpr double kLargestScreenSide = 16384;
 
 const char* kind_name(engine::PointerStep::Kind kind) {
   switch (kind) {
@@ -36,6 +37,11 @@ bool is_point(const json& j) {
 }
 
 engine::Vec2 point_of(const json& j) { return {j[0].get<float>(), j[1].get<float>()}; }
+
+bool is_screen_side(const json& j) {
+  const double side = j.get<double>();
+  return side >= 1 && side <= kLargestScreenSide && std::floor(side) == side;
+}
 
 std::optional<uint64_t> digest_of(const json& j) {
   if (!j.is_string() || j.get_ref<const std::string&>().size() != 16) return std::nullopt;
@@ -77,12 +83,11 @@ bool read_frames(const json& j, Recording* r, std::string* error) {
     return false;
   }
   const uint64_t frames = j["frames"].get<uint64_t>();
-  const json& digests = j.value("digests", json::array());
-  if (!digests.is_array() || digests.size() != frames) {
+  if (!j.contains("digests") || !j["digests"].is_array() || j["digests"].size() != frames) {
     *error = "\"digests\" must hold one digest a frame (" + std::to_string(frames) + ")";
     return false;
   }
-  for (const json& d : digests) {
+  for (const json& d : j["digests"]) {
     std::optional<uint64_t> digest = digest_of(d);
     if (!digest) {
       *error = "\"digests\" holds " + engine::quote_json(d) + ", not sixteen hex digits";
@@ -90,8 +95,12 @@ bool read_frames(const json& j, Recording* r, std::string* error) {
     }
     r->digests.push_back(*digest);
   }
+  if (!j.contains("frame_times") || !j["frame_times"].is_array()) {
+    *error = "\"frame_times\" must be a list of [frame, seconds], empty when every frame took 1/60 s";
+    return false;
+  }
   r->frame_seconds.assign(frames, engine::World::kDefaultFrame);
-  for (const json& odd : j.value("frame_times", json::array())) {
+  for (const json& odd : j["frame_times"]) {
     if (!odd.is_array() || odd.size() != 2 || !is_whole(odd[0]) || !odd[1].is_number() || odd[0].get<uint64_t>() < 1 ||
         odd[0].get<uint64_t>() > frames || !(odd[1].get<double>() >= 0) || !std::isfinite(odd[1].get<double>())) {
       *error = "\"frame_times\" holds " + engine::quote_json(odd) + ", not [frame, seconds] of a recorded frame";
@@ -145,18 +154,19 @@ std::optional<Recording> recording_from_json(const json& j, std::string* error) 
     return std::nullopt;
   }
   r.store = j["store"];
-  if (!j.contains("screen") || !is_point(j["screen"]) || !(j["screen"][0].get<double>() > 0) ||
-      !(j["screen"][1].get<double>() > 0)) {
-    *error = "\"screen\" must be [width, height] in pixels";
+  if (!j.contains("screen") || !is_point(j["screen"]) || !is_screen_side(j["screen"][0]) ||
+      !is_screen_side(j["screen"][1])) {
+    *error = "\"screen\" must be [width, height] in whole pixels from 1 to 16384";
     return std::nullopt;
   }
   r.screen = point_of(j["screen"]);
   if (!read_frames(j, &r, error)) return std::nullopt;
-  const json& events = j.value("events", json::array());
-  if (!events.is_array()) {
-    *error = "\"events\" must be a list";
+  // A recording without its events would replay as a run in which nobody touched the screen.
+  if (!j.contains("events") || !j["events"].is_array()) {
+    *error = "\"events\" must be a list of the pointer events, empty when there were none";
     return std::nullopt;
   }
+  const json& events = j["events"];
   for (size_t i = 0; i < events.size(); ++i) {
     RecordedEvent e;
     if (!read_event(events[i], i, &e, error)) return std::nullopt;
@@ -179,11 +189,9 @@ std::optional<Recording> recording_from_json(const json& j, std::string* error) 
 }
 
 bool write_recording(const Recording& recording, const std::string& file, std::string* error) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << recording_json(recording).dump() << "\n";
-  out.close();
-  if (!out) {
-    *error = "cannot write the recording " + engine::quote_text(file);
+  std::string why;
+  if (!engine::write_outside_file(file, recording_json(recording).dump() + "\n", &why)) {
+    *error = "cannot write the recording " + engine::quote_text(file) + ": " + why;
     return false;
   }
   return true;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "driver/key_names.h"
 #include "driver/member_path.h"
 #include "driver/pref_assignment.h"
+#include "driver/run_options.h"
 #include "engine/core/json_reading.h"
 #include "engine/core/quoting.h"
 #include "engine/data/outside_file.h"
@@ -78,8 +80,9 @@ bool Reader::check(Action& a, const std::string& where) {
         return fail(where, "\"pointer\" takes \"down\", \"move\" or \"up\"");
       return point(where, b.begin().value());
     case Action::Kind::Key:
-      if (!b.is_string() || b.get<std::string>().empty())
-        return fail(where, "\"key\" takes a key name such as \"Space\"");
+      if (!b.is_string() || !is_key_name(b.get<std::string>()))
+        return fail(where,
+                    std::string("\"key\" takes a key name (") + kKeyNamesText + "), got " + engine::quote_json(b));
       return true;
   }
   return true;
@@ -104,18 +107,30 @@ std::string action_of(const std::string& pointer) {
   return "action " + std::to_string(std::stoul(digits) + 1) + ": ";
 }
 
+bool is_seed(const json& v) {
+  return v.is_number_unsigned() ? v.get<uint64_t>() <= kLargestSeed : v.is_number_integer() && v.get<int64_t>() >= 0;
+}
+
+// The same seeds, scenes and run times as the command line's.
 bool read_options(const json& j, ScriptOptions& out, std::string* error) {
   Reader r{error};
   if (!j.is_object()) return r.fail("options", "must be an object");
   for (auto it = j.begin(); it != j.end(); ++it) {
     const json& v = it.value();
-    if (it.key() == "scene" && v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() < 100) {
+    const std::string& name = it.key();
+    auto bad = [&](const char* rule) {
+      return r.fail("options", "\"" + name + "\" takes " + rule + ", got " + engine::quote_json(v));
+    };
+    if (name == "scene") {
+      if (!v.is_number_integer() || !is_scene_index(v.get<long long>())) return bad(kSceneRule);
       out.scene = v.get<int>();
-    } else if (it.key() == "seed" && v.is_number_integer()) {
-      out.seed = v.get<long long>();
-    } else if (it.key() == "run" && v.is_number() && v.get<double>() >= 0 && v.get<double>() <= kLongestAdvance) {
+    } else if (name == "seed") {
+      if (!is_seed(v)) return bad(kSeedRule);
+      out.seed = v.get<uint64_t>();
+    } else if (name == "run") {
+      if (!v.is_number() || !is_run_seconds(v.get<double>())) return bad(kRunRule);
       out.run_seconds = v.get<double>();
-    } else if (it.key() == "set" && v.is_array()) {
+    } else if (name == "set" && v.is_array()) {
       for (const json& s : v) {
         std::string why;
         if (!s.is_string() || !parse_pref_assignment(s.get<std::string>(), &why))
@@ -123,7 +138,7 @@ bool read_options(const json& j, ScriptOptions& out, std::string* error) {
         out.set.push_back(s.get<std::string>());
       }
     } else {
-      return r.fail("options", "unknown or bad option \"" + engine::quote_text(it.key()) + "\"");
+      return r.fail("options", "unknown or bad option \"" + engine::quote_text(name) + "\"");
     }
   }
   return true;

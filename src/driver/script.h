@@ -9,6 +9,7 @@
 //   {"key": "Space"}   the button bound to that key, clicked
 // An OBJECT is a path ("/Hex/Offers/Piece") or the object of a component ("#tile@3", "/Battle#starter").
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ struct Action {
 
 struct ScriptOptions {
   std::optional<int> scene;
-  std::optional<long long> seed;
+  std::optional<uint64_t> seed;
   std::optional<double> run_seconds;
   std::vector<std::string> set;
 };

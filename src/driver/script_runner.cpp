@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "driver/member_path.h"
+#include "driver/member_value.h"
 #include "driver/pref_values.h"
 #include "engine/core/quoting.h"
 #include "engine/core/world.h"
@@ -48,30 +49,11 @@ class ImmediateRefs : public engine::RefReader {
   engine::GameObject& from_;
 };
 
-struct Target {
-  Component* component = nullptr;
-  const engine::FieldInfo* field = nullptr;
-  const engine::OpInfo* op = nullptr;
-};
-
-Target find_member(World& world, const MemberPath& path, std::string* error) {
-  Target t;
-  t.component = find_component(world, path.query, error);
-  if (!t.component) return t;
-  if (t.component->type()) {
-    t.field = t.component->type()->field(path.member);
-    t.op = t.component->type()->op(path.member);
-  }
-  if (!t.field && !t.op)
-    *error = std::string(t.component->type_name()) + " has no member \"" + engine::quote_text(path.member) + "\"";
-  return t;
-}
-
 RunResult run_call(World& world, const Action& a) {
   std::string error;
   auto path = parse_member_path(a.body.get<std::string>(), &error);
   if (!path || path->is_pref) return bad_action(a, path ? "preferences have no operations" : error);
-  Target t = find_member(world, *path, &error);
+  MemberTarget t = find_member(world, *path, &error);
   if (!t.component || (!t.op && t.field))
     return bad_action(a, t.component ? path->member + " is a field, not an operation" : error);
   if (!t.op) return bad_action(a, error);
@@ -89,7 +71,7 @@ RunResult run_set(World& world, const Action& a) {
         return bad_action(a, engine::quote_text(it.key()) + ": " + error);
       continue;
     }
-    Target t = find_member(world, *path, &error);
+    MemberTarget t = find_member(world, *path, &error);
     if (!t.field) return bad_action(a, t.component && t.op ? path->member + " is an operation, not a field" : error);
     try {
       ImmediateRefs refs(world, t.component->object());
@@ -105,19 +87,11 @@ RunResult run_expect(World& world, const Action& a) {
   std::string differences;
   for (auto it = a.body.begin(); it != a.body.end(); ++it) {
     std::string error;
-    auto path = parse_member_path(it.key(), &error);
-    if (!path) return bad_action(a, error);
-    json actual;
-    if (path->is_pref) {
-      actual = read_pref(engine::prefs(), path->pref_key);
-    } else {
-      Target t = find_member(world, *path, &error);
-      if (!t.field) return bad_action(a, t.component && t.op ? path->member + " is an operation, not a field" : error);
-      actual = t.field->read(*t.component);
-    }
-    if (!json_matches(actual, it.value()))
+    std::optional<json> actual = read_member(world, it.key(), &error);
+    if (!actual) return bad_action(a, error);
+    if (!json_matches(*actual, it.value()))
       differences += "\n  " + engine::quote_text(it.key()) + ": expected " + engine::quote_json(it.value()) + ", got " +
-                     engine::quote_json(actual);
+                     engine::quote_json(*actual);
   }
   if (differences.empty()) return {};
   return {RunResult::Status::ExpectationFailed,

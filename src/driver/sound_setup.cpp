@@ -3,7 +3,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/data/outside_file.h"
 #include "engine/store/preference_store.h"
-#include "progress/audio_settings.h"
+#include "game/preference_keys.h"
 
 namespace driver {
 
@@ -27,7 +27,7 @@ std::optional<engine::SoundCatalogue> read_sound_catalogue(const std::filesystem
 void prepare_audio(const std::optional<engine::SoundCatalogue>& catalogue) {
   engine::AudioService& audio = engine::audio();
   if (catalogue) audio.set_catalogue(*catalogue);
-  audio.set_levels(progress::load_audio_levels(engine::prefs()));
+  audio.set_levels(game::load_audio_levels(engine::prefs()));
 }
 
 }  // namespace driver

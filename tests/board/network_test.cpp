@@ -176,7 +176,7 @@ TEST_P(LandingAfterAFight, KeepsTheFacingConnectorOnlyWhileTheAttackMarkIsSet) {
 INSTANTIATE_TEST_SUITE_P(Marks, LandingAfterAFight,
                          ::testing::Values(Landing{"before any fight", false, false},
                                            Landing{"after the walk reached it", true, true}),
-                         [](const auto& info) { return info.param.fought ? "Fought" : "NotFought"; });
+                         [](const auto& test) { return test.param.fought ? "Fought" : "NotFought"; });
 
 TEST_F(NetworkTest, AMergeUnitesConnectorsAndRaisesTheLevelByOne) {
   lay_board({{0, 0}, {0, 1}, {0, 2}}, {kTop});

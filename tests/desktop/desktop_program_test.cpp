@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "backends/sdl/mesh.h"
 #include "backends/sdl/offscreen.h"
@@ -33,8 +36,9 @@ struct Outcome {
   std::string output;  // stdout and stderr together
 };
 
-Outcome run(const std::string& arguments, const std::string& environment = "") {
-  std::string command = environment + " " + kProgram.string() + " " + arguments + " 2>&1";
+// `arguments` after the program, or the whole command when `program` is false.
+Outcome run(const std::string& arguments, const std::string& environment = "", bool program = true) {
+  std::string command = environment + " " + (program ? kProgram.string() + " " : "") + arguments + " 2>&1";
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
@@ -229,6 +233,60 @@ TEST_F(DesktopProgram, AnUnwritableScreenshotIsReported) {
   EXPECT_NE(outcome.output.find("/nonexistent/folder/shot.png"), std::string::npos) << outcome.output;
 }
 
+// The window's own runs refuse what they cannot use, as the sim's do; none of these opens a window.
+TEST_F(DesktopProgram, OptionsARunCannotUseAreRefusedBeforeItStarts) {
+  const std::string fifo = (folder_ / "record.fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string shot = " --screenshot " + (folder_ / "shot.png").string();
+  const std::string recording = (folder_ / "run.json").string();
+  ASSERT_EQ(run("--scene 1 --record " + recording + shot).exit_code, 0) << "a run without a window records too";
+  nlohmann::json without_events = nlohmann::json::parse(std::ifstream(recording));
+  without_events.erase("events");
+  const std::string no_events = write("no_events.json", without_events.dump());
+  const struct {
+    std::string arguments;
+    std::string message;
+  } cases[] = {
+      {"--scene 1 --screenshot /dev/full", "cannot write /dev/full"},
+      {"--scene 1 --record " + fifo + shot,
+       "cannot write the recording " + fifo + ": it is a FIFO, not a regular file"},
+      {"--scene 7" + shot, "--scene takes a build index (0 menu, 1 battle, 2 timed match), got \"7\""},
+      {"--exit-after 3" + shot, "--screenshot paints one frame without a window: it takes only"},
+      {"--replay " + no_events, "\"events\" must be a list of the pointer events"},
+  };
+  for (const auto& c : cases) {
+    Outcome outcome = run("timeout 60 " + kProgram.string() + " " + c.arguments, "SDL_VIDEODRIVER=dummy", false);
+    EXPECT_EQ(outcome.exit_code, 2) << c.arguments << "\n" << outcome.output;
+    EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.output;
+  }
+}
+
+// The options both programs take come from one table: the same limits, the same words.
+TEST_F(DesktopProgram, TheSharedOptionsSayTheSameAsTheSims) {
+  const char* cases[] = {"--seed -1",         "--seed 9223372036854775808",
+                         "--scene 3",         "--scene x",
+                         "--run 86401",       "--run nan",
+                         "--data-dir ''",     "--assets ''",
+                         "--script ''",       "--record ''",
+                         "--replay ''",       "--screenshot ''",
+                         "--frobnicate",      "--seed",
+                         "--record /dev/null"};
+  auto first_message = [](const std::string& output, const std::string& program) {
+    size_t at = output.find(program + ": ");
+    if (at == std::string::npos) return std::string("(no message)");
+    at += program.size() + 2;
+    std::string line = output.substr(at, output.find('\n', at) - at);
+    return line.substr(0, line.find(" (try --help)"));
+  };
+  for (const char* arguments : cases) {
+    Outcome window = run(arguments, "SDL_VIDEODRIVER=dummy");
+    Outcome sim = run(std::string(HB_SIM_PATH) + " " + arguments, "", false);
+    EXPECT_EQ(window.exit_code, 2) << arguments << "\n" << window.output;
+    EXPECT_EQ(sim.exit_code, 2) << arguments << "\n" << sim.output;
+    EXPECT_EQ(first_message(window.output, "hexbastion"), first_message(sim.output, "hexbastion-sim")) << arguments;
+  }
+}
+
 // Where xvfb-run starts looking for a free display: apart for each test process, since two that start
 // together from the same number can both pick it.
 int first_display() { return 100 + static_cast<int>(getpid() % 4000); }
@@ -246,9 +304,13 @@ class DesktopWindow : public DesktopProgram {
     // SDL loads and unloads the system's D-Bus and GL libraries, whose leftovers LeakSanitizer cannot
     // name, so leaks are checked on the headless runs (same game, same painter) and not here.
     std::string environment = "SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0";
+    // The display's key goes into the test's own folder: left to itself, xvfb-run now and then fails to
+    // remove the folder it made for it and exits 5 whatever the program answered.
+    std::string display = " xvfb-run -a -n " + std::to_string(first_display()) + " -f " +
+                          (folder_ / "Xauthority").string() + " -s '-screen 0 800x900x24'";
     return run("--scene " + std::to_string(playable_scene()) + " --exit-after " + std::to_string(seconds) +
                    " --script " + file + " --data-dir " + (folder_ / "data").string() + more,
-               environment + " xvfb-run -a -n " + std::to_string(first_display()) + " -s '-screen 0 800x900x24'");
+               environment + display);
   }
 };
 

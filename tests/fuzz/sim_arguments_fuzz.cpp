@@ -56,8 +56,8 @@ void check_options(const std::string& text) {
   std::string why;
   for (const std::string& set : options->set)
     fuzz::require(driver::parse_pref_assignment(set, &why).has_value(), "kept a --set that does not parse: " + set);
-  if (options->scene) fuzz::require(*options->scene >= 0 && *options->scene < 100, "a --scene out of range");
-  if (options->seed) fuzz::require(*options->seed >= 0, "a negative --seed");
+  if (options->scene) fuzz::require(driver::is_scene_index(*options->scene), "a --scene the game does not have");
+  if (options->seed) fuzz::require(*options->seed <= driver::kLargestSeed, "a --seed out of range");
   if (options->run_seconds) {
     double run = *options->run_seconds;
     fuzz::require(std::isfinite(run) && run >= 0 && run <= 86400, "a --run out of range");

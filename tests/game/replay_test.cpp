@@ -112,6 +112,11 @@ TEST(RecordingFile, WhatIsWrongIsNamed) {
       {"/scene", "menu", "\"scene\" must be a build index"},
       {"/store", 3, "\"store\" must be an object"},
       {"/screen", {0, 1280}, "\"screen\" must be [width, height]"},
+      {"/screen", {720, 16385}, "\"screen\" must be [width, height] in whole pixels from 1 to 16384"},
+      {"/screen", {1e30, 1e30}, "\"screen\" must be [width, height] in whole pixels from 1 to 16384"},
+      {"/screen", {720.5, 1280}, "\"screen\" must be [width, height] in whole pixels from 1 to 16384"},
+      {"/events", nullptr, "\"events\" must be a list of the pointer events"},
+      {"/frame_times", nullptr, "\"frame_times\" must be a list of [frame, seconds]"},
       {"/frames", 3, "\"digests\" must hold one digest a frame (3)"},
       {"/digests/1", "xyz", "\"digests\" holds \"xyz\", not sixteen hex digits"},
       {"/frame_times", {{5, 0.1}}, "\"frame_times\" holds [5,0.1], not [frame, seconds] of a recorded frame"},
@@ -127,6 +132,18 @@ TEST(RecordingFile, WhatIsWrongIsNamed) {
     EXPECT_FALSE(driver::recording_from_json(bad, &error));
     EXPECT_NE(error.find(c.message), std::string::npos) << "[" << error << "]";
   }
+  // A member left out is not taken as empty: the recording would replay as another run.
+  for (const char* member : {"events", "digests", "frame_times"}) {
+    SCOPED_TRACE(member);
+    nlohmann::json bad = good;
+    bad.erase(member);
+    error.clear();
+    EXPECT_FALSE(driver::recording_from_json(bad, &error));
+    EXPECT_NE(error.find(std::string("\"") + member + "\""), std::string::npos) << "[" << error << "]";
+  }
+  nlohmann::json widest = good;
+  widest["screen"] = {16384, 1};
+  EXPECT_TRUE(driver::recording_from_json(widest, &error)) << error;
 
   driver::Recording bad_store = small;
   bad_store.store = {{"level", {{"int", "three"}}}};

@@ -72,6 +72,6 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelRewards,
                                            RewardCase{"level_passed_the_claim", 4, 3, 1, 5, -1, 3, 1, 1},
                                            RewardCase{"damaged_count_below_zero", 1, 1, -3, 5, -1, 1, -3, 0},
                                            RewardCase{"damaged_count_past_the_list", 9, 9, 40, 5, -1, 9, 40, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

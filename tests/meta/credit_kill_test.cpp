@@ -131,6 +131,6 @@ INSTANTIATE_TEST_SUITE_P(Moments, CreditKilled,
                                                     2, false},
                                            KillCase{"between_the_two_gem_writes", KillingStore::At::Write, 3, false},
                                            KillCase{"after_both_credits", KillingStore::At::Commit, 2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

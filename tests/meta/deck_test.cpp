@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {0, 1, 2, 3},
                                {{false, 0}, {false, 1}, {false, 2}, {false, 3}},
                                {-1, -1, -1, -1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Deck, UnpickKeepsThePictureUntilTheNextRedraw) {
   deck& d = build();

@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 return std::make_unique<engine::MemoryPreferenceStore>();
                               }},
                       Backend{"Sqlite", open_sqlite}),
-    [](const ::testing::TestParamInfo<Backend>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Backend>& test) { return std::string(test.param.name); });
 
 TEST(CurrentPreferenceStore, StartsAsAnEmptyMemoryStoreAndSwaps) {
   // The process-wide store is a memory store unless a test or frontend installed another.

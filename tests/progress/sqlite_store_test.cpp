@@ -413,7 +413,7 @@ const Damage kDamages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SqliteStoreDamage, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Damage>& test) { return std::string(test.param.name); });
 
 TEST(SqliteStoreDamage, LogFilesMoveAsideWithTheirStore) {
   TempDir dir;

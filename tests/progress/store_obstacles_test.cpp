@@ -158,7 +158,7 @@ TEST_P(UnwritableStore, WhatItHeldReachesTheFileWithTheFirstSaveAfterTheObstacle
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableStore, ::testing::ValuesIn(kUnwritable),
-                         [](const ::testing::TestParamInfo<Obstacle>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Obstacle>& test) { return std::string(test.param.name); });
 
 // The usual lock: another program writes while the game plays. The first save waits for it a while.
 TEST(UnwritableStore, ALockTakenDuringPlayHoldsTheSavesUntilItIsReleased) {
@@ -234,6 +234,6 @@ TEST_P(StoreOutOfReach, IsLeftAsItIsAndTheGamePlaysInMemoryAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, StoreOutOfReach, ::testing::ValuesIn(kOutOfReach),
-                         [](const ::testing::TestParamInfo<Obstacle>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Obstacle>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_P(StoreSalvage, EveryKeyIsKeptWithItsValueOrReportedLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, StoreSalvage, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Damage>& test) { return std::string(test.param.name); });
 
 // The player's case: a byte cut off a small store zeroes the last byte of its one table page, which held
 // the gems; SQLite's own integrity check passes.

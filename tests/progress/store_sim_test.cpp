@@ -154,8 +154,8 @@ TEST_P(SimStoreSurroundings, AreReportedAsTheyAreAndTheSoundStoreIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Troubles, SimStoreSurroundings, ::testing::ValuesIn(kSurroundings),
-                         [](const ::testing::TestParamInfo<Surroundings>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Surroundings>& test) {
+                           return std::string(test.param.name);
                          });
 
 TEST_F(SimStore, AByteCutOffTheStoreLosesOnlyTheGemsAndSaysSo) {
@@ -198,7 +198,7 @@ TEST_P(SimBadHealth, TheBattleStartsAtTheDefaultHealthAndALineSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SimBadHealth, ::testing::ValuesIn(kBadHealth),
-                         [](const ::testing::TestParamInfo<BadHealth>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadHealth>& test) { return std::string(test.param.name); });
 
 // Written by hand: --set refuses a string for an int key.
 TEST_F(SimStore, GemsStoredAsAStringAreToldOnce) {

@@ -80,7 +80,7 @@ TEST_P(UnusableValue, LeavesTheFieldAndTheStoredValueAndIsToldOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, UnusableValue, ::testing::ValuesIn(kUnusable),
-                         [](const ::testing::TestParamInfo<Unusable>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Unusable>& test) { return std::string(test.param.name); });
 
 // The stored values equal to what the checks probe with are values like any other.
 TEST(UnusableValue, UsableValuesAreTakenWithoutANotice) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -112,7 +113,7 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--seed", "--seed needs a whole number"},
       {"--seed -4", "--seed takes a whole number"},
       {"--scene abc", "--scene takes a build index"},
-      {"--scene 7", "there is no scene with build index 7"},
+      {"--scene 7", "--scene takes a build index (0 menu, 1 battle, 2 timed match), got \"7\""},
       {"--run forever", "--run takes seconds"},
       {"--set level", "expected KEY=VALUE"},
       {"--set level=3x",
@@ -164,6 +165,62 @@ TEST_F(SimProcess, AScriptThatIsNotARegularFileIsRefusedUnopened) {
   EXPECT_EQ(r.code, 2) << r.out;
   EXPECT_NE(r.out.find("cannot read the script " + fifo + ": it is a FIFO, not a regular file"), std::string::npos)
       << r.out;
+}
+
+// Each run takes its own options and refuses the others, and what cannot be done is said with exit 2,
+// never skipped or left to a wait. Under `timeout`: a run that waited for a FIFO's reader would end there.
+TEST_F(SimProcess, OptionsARunCannotUseAreRefusedBeforeItStarts) {
+  std::string fifo = (dir / "record.fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(sim("--scene 1 --run 0.1 --record " + (dir / "run.json").string()).code, 0);
+  nlohmann::json recorded = nlohmann::json::parse(std::ifstream(dir / "run.json"));
+  auto recording = [&](const std::string& name, const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json edited = recorded;
+    change(edited);
+    return file(name, edited.dump());
+  };
+  const std::string no_events = recording("no_events.json", [](nlohmann::json& r) { r.erase("events"); });
+  const std::string no_digests = recording("no_digests.json", [](nlohmann::json& r) { r.erase("digests"); });
+  const std::string huge_screen = recording("huge.json", [](nlohmann::json& r) { r["screen"] = {1e30, 1e30}; });
+  const std::string thin_screen = recording("thin.json", [](nlohmann::json& r) { r["screen"] = {0.5, 1280}; });
+  const std::string half_pixel = recording("half.json", [](nlohmann::json& r) { r["screen"] = {720.5, 1280}; });
+  const std::string only = "--balance takes only --runs, --seed, --jobs, --json and --assets, not ";
+  const BadRun cases[] = {
+      {"--balance 1-1 --set level=3", only + "--set"},
+      {"--balance 1-1 --data-dir " + dir.string(), only + "--data-dir"},
+      {"--balance 1-1 --dump prefs", only + "--dump"},
+      {"--balance 1-1 --scene 1", only + "--scene"},
+      {"--balance 1-1 --screenshot " + (dir / "x.png").string(), only + "--screenshot"},
+      {"--balance 1-1 --run 5", only + "--run"},
+      {"--runs 3", "--runs goes with --balance"},
+      {"--jobs 2", "--jobs goes with --balance"},
+      {"--json", "--json goes with --balance"},
+      {"--replay " + no_events + " --seed 3", "--replay plays the recording alone: it takes only --assets, not --seed"},
+      {"--script ''", "--script needs a file, not an empty name"},
+      {"--screenshot ''", "--screenshot needs a file, not an empty name"},
+      {"--record " + fifo, "cannot write the recording " + fifo + ": it is a FIFO, not a regular file"},
+      {"--record /dev/null", "cannot write the recording /dev/null: it is a character device, not a regular file"},
+      {"--record " + dir.string(), ": it is a directory, not a regular file"},
+      {"--script " + file("key.json", R"([{"key": "NotAKey"}])"), "action 1 (key): \"key\" takes a key name"},
+      {"--script " + file("seed.json", R"({"options": {"seed": -5}, "actions": []})"),
+       "options: \"seed\" takes a whole number from 0 to 9223372036854775807, got -5"},
+      {"--script " + file("big_seed.json", R"({"options": {"seed": 9223372036854775808}, "actions": []})"),
+       "options: \"seed\" takes a whole number from 0 to 9223372036854775807"},
+      {"--seed 9223372036854775808", "--seed takes a whole number from 0 to 9223372036854775807"},
+      {"--replay " + no_events, "\"events\" must be a list of the pointer events"},
+      {"--replay " + no_digests, "\"digests\" must hold one digest a frame"},
+      {"--replay " + huge_screen, "\"screen\" must be [width, height] in whole pixels from 1 to 16384"},
+      {"--replay " + thin_screen, "\"screen\" must be [width, height] in whole pixels"},
+      {"--replay " + half_pixel, "\"screen\" must be [width, height] in whole pixels"},
+      {"--scene 1 --screenshot /dev/full", "cannot write /dev/full"},
+  };
+  for (const BadRun& c : cases) {
+    SCOPED_TRACE(c.args);
+    SimRun r = sim(c.args, std::string("timeout 60 ") + HB_SIM_PATH);
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+  }
+  EXPECT_EQ(sim("--replay " + file("same.json", recorded.dump())).code, 0) << "the recording itself replays";
 }
 
 // What a hostile script or command line gets back is a short message, and no crash.

@@ -89,7 +89,7 @@ TEST_F(Serving, TheLineStartsFullAndOnlyTheFrontCustomerOrders) {
 TEST_F(Serving, OrdersAskOnlyForFoodsWhoseStationIsOpen) {
   ServingCounter& c = counter(2);
   EXPECT_EQ(c.open_kinds(), (std::vector<int>{0, 1}));
-  for (int customer = 0; customer < 20; ++customer) {
+  for (int served = 0; served < 20; ++served) {
     for (int kind : c.front()->order) EXPECT_LT(kind, 2);
     tap_all(c);
     c.serve();

@@ -29,6 +29,50 @@ struct Descriptor {
 
 }  // namespace
 
+std::optional<std::string> unwritable_outside_file(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+  return std::string("it is ") + kind_of(info.st_mode) + ", not a regular file";
+}
+
+bool write_outside_file(const std::string& path, const std::string& text, std::string* error) {
+  if (std::optional<std::string> why = unwritable_outside_file(path)) {
+    *error = *why;
+    return false;
+  }
+  // Without waiting: a FIFO put in its place since the check fails to open rather than blocks.
+  Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644)};
+  struct stat info {};
+  if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    *error = std::string("it is ") + kind_of(info.st_mode) + ", not a regular file";
+    return false;
+  }
+  if (::ftruncate(file.fd, 0) != 0) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  for (std::size_t written = 0; written < text.size();) {
+    ssize_t put = ::write(file.fd, text.data() + written, text.size() - written);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      *error = std::strerror(put < 0 ? errno : EIO);
+      return false;
+    }
+    written += static_cast<std::size_t>(put);
+  }
+  const int fd = file.fd;
+  file.fd = -1;
+  if (::close(fd) != 0) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
 std::string byte_size_text(std::size_t bytes) {
   if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
   if (bytes >= (1u << 10) && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KB";

@@ -8,13 +8,13 @@ ParsedAssets& ParsedAssets::shared() {
 }
 
 std::shared_ptr<const Json> ParsedAssets::parse(const std::string& path, std::string text, const std::string& file,
-                                                Parse parse) {
+                                                Parse parser) {
   {
     std::lock_guard lock(mutex_);
     auto it = entries_.find(path);
     if (it != entries_.end() && it->second.text == text) return it->second.document;
   }
-  auto document = std::make_shared<const Json>(parse(text, file));
+  auto document = std::make_shared<const Json>(parser(text, file));
   std::lock_guard lock(mutex_);
   if (entries_.size() >= kMaxEntries) entries_.clear();
   entries_[path] = Entry{std::move(text), document};

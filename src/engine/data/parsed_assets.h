@@ -18,9 +18,9 @@ class ParsedAssets {
   // The one cache of the process.
   static ParsedAssets& shared();
 
-  // The document of `text`, the current contents of the file at `path`: parsed with `parse` unless the
+  // The document of `text`, the current contents of the file at `path`: parsed with `parser` unless the
   // file held this very text when it was last parsed. A text that fails to parse is not kept.
-  std::shared_ptr<const Json> parse(const std::string& path, std::string text, const std::string& file, Parse parse);
+  std::shared_ptr<const Json> parse(const std::string& path, std::string text, const std::string& file, Parse parser);
   // Forgets every document, so the next load parses its files again.
   void clear();
 
