@@ -1,35 +1,30 @@
 #pragma once
-// What can still be read of a damaged store: every row that reads the same whichever bytes stand in for
-// those the file lacks, and the keys of the rows that do not.
-#include <array>
+// What can still be read of a damaged store: every row, in whatever table and on whatever page, that
+// reads whole as a key with a value of a known kind; and the keys of the rows that do not.
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace engine::sqlite_backend {
+#include "backends/sqlite/tree_pages.h"
+#include "engine/store/preference_store.h"
 
-// One column of a row as SQLite holds it, so that a row can be compared and copied exactly.
-struct StoredCell {
-  int type = 0;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
-  long long integer = 0;
-  double real = 0;
-  std::string bytes;
-  bool operator==(const StoredCell& other) const;
-};
+namespace engine::sqlite_backend {
 
 struct StoredRow {
   std::string key;
-  std::array<StoredCell, 4> values;  // kind, int_value, real_value, text_value
+  ValueKind kind = ValueKind::Int;
+  StoredCell value;  // of the column that holds values of `kind`
   bool operator==(const StoredRow&) const = default;
 };
 
 struct Salvage {
-  std::vector<StoredRow> rows;    // read cleanly, by key
-  std::vector<std::string> lost;  // keys whose rows did not
-  bool unreadable_parts = false;  // rows were there that could not be read at all
+  std::vector<StoredRow> rows;    // read whole, by key
+  std::vector<std::string> lost;  // keys whose rows did not read whole, or not as a value of their kind
+  bool unreadable_parts = false;  // parts of the file that may have held rows could not be read at all
 };
 
-// Reads what it can of the store `file` (with its companions) without changing them: it reads a copy.
+// Reads what it can of the store `file` with its log, without changing them. A hot rollback journal
+// beside it is played back on a copy first, as SQLite would on opening it.
 Salvage salvage_rows(const std::filesystem::path& file);
 
 }  // namespace engine::sqlite_backend

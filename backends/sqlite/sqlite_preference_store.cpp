@@ -10,6 +10,7 @@
 #include "backends/sqlite/sqlite_support.h"
 #include "backends/sqlite/store_connection.h"
 #include "backends/sqlite/store_obstacles.h"
+#include "backends/sqlite/store_opening.h"
 
 namespace engine {
 
@@ -34,12 +35,39 @@ static_assert(static_cast<int>(ValueKind::Int) == 0 && static_cast<int>(ValueKin
 SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, fs::path file, std::unique_ptr<StoreStatements> statements)
     : db_(db), file_(std::move(file)), statements_(std::move(statements)) {}
 
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, bool retry)
+    : db_(nullptr), file_(std::move(file)), retry_connecting_(retry) {}
+
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-  // A last try, told to no one: whoever listened to the notices may be gone by now.
+  // A last try, told to no one: whoever listened to the notices may be gone by now. So a damaged file
+  // found now is left for the next start to replace, and to say so.
   std::string ignored;
-  if (transaction_depth_ == 0 && !held_.empty()) write_held(&ignored);
+  std::vector<std::string> kept;
+  if (transaction_depth_ == 0 && !held_.empty() && (db_ || (retry_connecting_ && connect(false, &kept)))) {
+    write_held(&ignored);
+  }
   statements_.reset();
   sqlite3_close_v2(db_);
+}
+
+bool SqlitePreferenceStore::connect(bool may_replace, std::vector<std::string>* kept) {
+  Opened opened = open_store(file_, {.wait_for_locks = false, .may_replace = may_replace});
+  if (!opened.store) return false;
+  db_ = std::exchange(opened.store->db_, nullptr);
+  statements_ = std::move(opened.store->statements_);
+  write_failure_ = opened.store->write_failure_;
+  if (!opened.message.empty()) notices().note("opening", opened.message);
+  for (auto it = held_.begin(); it != held_.end();) {
+    StatementUse use(statements_->has);
+    bind_key(use.get(), 1, it->first);
+    if (sqlite3_step(use.get()) != SQLITE_ROW) {
+      ++it;
+      continue;
+    }
+    kept->push_back(it->first);
+    it = held_.erase(it);
+  }
+  return true;
 }
 
 const SqlitePreferenceStore::Value* SqlitePreferenceStore::held(const std::string& key) const {
@@ -56,6 +84,7 @@ void SqlitePreferenceStore::note_read_error(int rc, const std::string& key) cons
 
 bool SqlitePreferenceStore::has_key(const std::string& key) const {
   if (held(key)) return true;
+  if (!db_) return false;
   StatementUse use(statements_->has);
   bind_key(use.get(), 1, key);
   int rc = sqlite3_step(use.get());
@@ -65,6 +94,7 @@ bool SqlitePreferenceStore::has_key(const std::string& key) const {
 }
 
 bool SqlitePreferenceStore::read_row(sqlite3_stmt* statement, const std::string& key, ValueKind kind) const {
+  if (!db_) return false;
   bind_key(statement, 1, key);
   int rc = sqlite3_step(statement);
   if (rc != SQLITE_ROW) {
@@ -79,6 +109,7 @@ int SqlitePreferenceStore::get_int(const std::string& key, int fallback) const {
     const int* number = std::get_if<int>(value);
     return number ? *number : fallback;
   }
+  if (!db_) return fallback;
   StatementUse use(statements_->get);
   // The file may have been edited by hand: anything but a 32-bit int stored as one answers the fallback.
   if (!read_row(use.get(), key, ValueKind::Int)) return fallback;
@@ -93,6 +124,7 @@ float SqlitePreferenceStore::get_float(const std::string& key, float fallback) c
     const float* number = std::get_if<float>(value);
     return number && std::isfinite(*number) ? *number : fallback;
   }
+  if (!db_) return fallback;
   StatementUse use(statements_->get);
   if (!read_row(use.get(), key, ValueKind::Float)) return fallback;
   // NULL, SQLite's form of a NaN, is neither.
@@ -109,6 +141,7 @@ std::string SqlitePreferenceStore::get_string(const std::string& key, const std:
     const std::string* text = std::get_if<std::string>(value);
     return text ? *text : fallback;
   }
+  if (!db_) return fallback;
   StatementUse use(statements_->get);
   if (!read_row(use.get(), key, ValueKind::String)) return fallback;
   if (sqlite3_column_type(use.get(), 3) != SQLITE_TEXT) return fallback;
@@ -156,14 +189,24 @@ int SqlitePreferenceStore::write_held(std::string* failure) {
 
 void SqlitePreferenceStore::save_held() {
   if (held_.empty()) return;
-  if (needs_new_connection(write_failure_)) reconnect();
+  std::vector<std::string> kept;
+  if (!db_) {
+    if (!retry_connecting_ || !connect(true, &kept)) return;
+  } else if (needs_new_connection(write_failure_)) {
+    reconnect();
+  }
   std::string failure;
   int rc = write_held(&failure);
   if (rc != SQLITE_OK) return saving_failed(rc, failure);
   write_failure_ = SQLITE_OK;
   if (notices().saving()) return;
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  notices().saving_resumed("Progress is being saved again to " + file_.string() + ".");
+  std::string message = "Progress is being saved again to " + file_.string() + ".";
+  if (!kept.empty()) {
+    message += " It already held " + named_keys(kept) +
+               ", which keep the values saved there, not the ones this run played from defaults.";
+  }
+  notices().saving_resumed(message);
 }
 
 void SqlitePreferenceStore::saving_failed(int rc, const std::string& sqlite_text) {
@@ -193,6 +236,7 @@ void SqlitePreferenceStore::reconnect() {
 
 void SqlitePreferenceStore::flush() {
   if (transaction_depth_ == 0) save_held();
+  if (!db_) return;
   StatementUse use(statements_->checkpoint);
   int rc = sqlite3_step(use.get());
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
@@ -208,6 +252,7 @@ void SqlitePreferenceStore::commit_transaction() {
 }
 
 std::string SqlitePreferenceStore::journal_mode() const {
+  if (!db_) return "";
   sqlite3_stmt* statement = nullptr;
   std::string mode;
   if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &statement, nullptr) == SQLITE_OK &&
@@ -221,7 +266,7 @@ std::string SqlitePreferenceStore::journal_mode() const {
 std::vector<PreferenceStore::Entry> SqlitePreferenceStore::entries() const {
   // std::string's order, which the contract names; SQLite's BINARY order would match it too.
   std::map<std::string, ValueKind, std::less<>> kinds;
-  {
+  if (db_) {
     StatementUse use(statements_->list);
     int rc;
     while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {

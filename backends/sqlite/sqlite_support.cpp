@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/core/quoting.h"
+
 namespace engine::sqlite_backend {
 
 int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -61,6 +63,18 @@ std::filesystem::path with_suffix(const std::filesystem::path& file, std::string
 
 std::string with_number(std::string text, long long n) {
   text += std::to_string(n);
+  return text;
+}
+
+std::string named_keys(const std::vector<std::string>& keys) {
+  constexpr std::size_t kKeysNamed = 20;
+  constexpr std::size_t kKeyQuoted = 40;
+  std::string text;
+  for (std::size_t i = 0; i < keys.size() && i < kKeysNamed; ++i) {
+    text += (i ? ", " : "") + quote_text(keys[i], kKeyQuoted);
+  }
+  if (keys.size() > kKeysNamed)
+    text += with_number(" and ", static_cast<long long>(keys.size() - kKeysNamed)) + " more";
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/preference_store.h"
 
@@ -32,6 +33,8 @@ std::filesystem::path with_suffix(const std::filesystem::path& file, std::string
 // Text followed by a decimal number, by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a string
 // literal plus std::to_string(n).
 std::string with_number(std::string text, long long n);
+// Keys as a message names them: at most twenty, each cut short, then how many more.
+std::string named_keys(const std::vector<std::string>& keys);
 // True for anything at `path`, a dangling link included.
 bool name_taken(const std::filesystem::path& path);
 

@@ -8,11 +8,11 @@
 
 namespace engine::sqlite_backend {
 
-int open_connection(const std::filesystem::path& file, int flags, sqlite3** db) {
+int open_connection(const std::filesystem::path& file, int flags, sqlite3** db, int busy_ms) {
   int rc = sqlite3_open_v2(file.c_str(), db, flags, nullptr);
   if (!*db) return rc;
   sqlite3_extended_result_codes(*db, 1);
-  sqlite3_busy_timeout(*db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(*db, busy_ms);
   sqlite3_db_config(*db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(*db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -24,6 +24,8 @@ int prepare_for_writing(sqlite3* db) {
   int rc = exec(db, "PRAGMA journal_mode = WAL");
   // FULL rather than NORMAL: in WAL mode NORMAL may lose the last commits on a power loss.
   if (rc == SQLITE_OK) rc = exec(db, "PRAGMA synchronous = FULL");
+  // Freed pages are cleared, so that no old row is left on a page a salvage reads.
+  if (rc == SQLITE_OK) rc = exec(db, "PRAGMA secure_delete = ON");
   // The last connection to close folds the log into the main file, leaving one file after an orderly exit.
   if (rc == SQLITE_OK) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return rc;

@@ -11,9 +11,10 @@ namespace engine::sqlite_backend {
 inline constexpr int kBusyTimeoutMs = 2000;
 
 // Opens `file` with `flags` (SQLITE_OPEN_*), as untrusted until checked: no code from its schema and no
-// checkpoint into it on close. Answers the SQLite result code; `*db` is set either way, for its message.
-int open_connection(const std::filesystem::path& file, int flags, sqlite3** db);
-// WAL and synchronous=FULL, and checkpoints on close again: for a file found sound.
+// checkpoint into it on close. A lock is waited for `busy_ms`. Answers the SQLite result code; `*db` is
+// set either way, for its message.
+int open_connection(const std::filesystem::path& file, int flags, sqlite3** db, int busy_ms = kBusyTimeoutMs);
+// WAL, synchronous=FULL and secure_delete, and checkpoints on close again: for a file found sound.
 int prepare_for_writing(sqlite3* db);
 
 struct StoreStatements {

@@ -7,8 +7,8 @@
 
 namespace engine::sqlite_backend {
 
-// Why `file` is shorter than its header says, or nothing when it is not (or has no such header). While
-// its log holds commits the missing pages may be in the log, and the file is not judged.
+// Why `file` is shorter than its header says (or than any header), or nothing when it is not. While its
+// log holds commits the missing pages may be in the log, and the file is judged by its size alone.
 std::optional<std::string> cut_short(const std::filesystem::path& file);
 
 }  // namespace engine::sqlite_backend

@@ -14,9 +14,10 @@ namespace {
 std::string name_of(const fs::path& path) { return path.filename().string(); }
 
 bool writable(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
+bool readable(const fs::path& path) { return ::access(path.c_str(), R_OK) == 0; }
 
-// The first of the store's own files (the file, then its companions) that is not a regular file or
-// cannot be written.
+// The first of the store's own files (the file, then its companions) that is not a regular file, cannot
+// be read or cannot be written.
 std::string file_obstacle(const fs::path& file) {
   std::string found;
   auto check = [&](const fs::path& path) {
@@ -25,6 +26,8 @@ std::string file_obstacle(const fs::path& file) {
     if (!found.empty() || status.type() == fs::file_type::not_found) return;
     if (!fs::is_regular_file(fs::status(path, error))) {
       found = name_of(path) + " is not a regular file";
+    } else if (!readable(path)) {
+      found = name_of(path) + " cannot be read";
     } else if (!writable(path)) {
       found = name_of(path) + " is read-only";
     }
@@ -64,9 +67,11 @@ bool means_damage(int rc) {
 
 std::string obstacle(const fs::path& file, int rc, const std::string& sqlite_text) {
   if (means_locked(rc)) return "it is in use by another program";
+  fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  // Without search permission on the folder nothing in it can even be looked at.
+  if (::access(folder.c_str(), X_OK) != 0) return "its folder cannot be opened";
   std::string found = file_obstacle(file);
   if (!found.empty()) return found;
-  fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (!writable(folder)) return "its folder is read-only";
   if ((rc & 0xff) == SQLITE_FULL) return "the disk is full";
   return sqlite_text;

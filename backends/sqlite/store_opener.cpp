@@ -13,28 +13,17 @@ namespace engine {
 
 using namespace sqlite_backend;
 
-namespace {
+SqliteStoreOpener::~SqliteStoreOpener() { close(); }
 
-void bind_cell(sqlite3_stmt* statement, int index, const StoredCell& cell) {
-  const auto size = static_cast<int>(cell.bytes.size());
-  switch (cell.type) {
-    case SQLITE_INTEGER: sqlite3_bind_int64(statement, index, cell.integer); break;
-    case SQLITE_FLOAT: sqlite3_bind_double(statement, index, cell.real); break;
-    case SQLITE_TEXT: sqlite3_bind_text(statement, index, cell.bytes.data(), size, SQLITE_TRANSIENT); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(statement, index, cell.bytes.data(), size, SQLITE_TRANSIENT); break;
-    default: sqlite3_bind_null(statement, index); break;
-  }
-}
-
-}  // namespace
-
-SqliteStoreOpener::~SqliteStoreOpener() {
+void SqliteStoreOpener::close() {
   statements_.reset();
   if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
 }
 
 SqliteStoreOpener::Verdict SqliteStoreOpener::open() {
-  int rc = open_connection(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db_);
+  int rc =
+      open_connection(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db_, wait_for_locks_ ? kBusyTimeoutMs : 0);
   if (rc != SQLITE_OK) return failed(rc);
   if (auto why = cut_short(file_)) return damaged(*why);
   bool empty = false;
@@ -80,13 +69,15 @@ SqliteStoreOpener::Verdict SqliteStoreOpener::check_schema(bool* empty) {
     return Verdict::Ready;
   }
   if (application_id != kApplicationId) {
-    ours_ = false;
     return damaged(with_number("is a database of another program (application id ", application_id) + ")");
   }
+  if (version > kSchemaVersion) {
+    why_ = with_number(with_number("schema version ", version) + ", where this version knows ", kSchemaVersion);
+    return Verdict::Newer;
+  }
   if (version != kSchemaVersion) {
-    ours_ = false;
-    std::string why = with_number("has schema version ", version) + " where this build knows ";
-    return damaged(with_number(why, kSchemaVersion));
+    return damaged(
+        with_number(with_number("has schema version ", version) + " where this version writes ", kSchemaVersion));
   }
   sqlite3_stmt* statement = nullptr;
   rc = sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_schema", -1, &statement, nullptr);
@@ -100,10 +91,7 @@ SqliteStoreOpener::Verdict SqliteStoreOpener::check_schema(bool* empty) {
   }
   sqlite3_finalize(statement);
   if (rc != SQLITE_DONE) return failed(rc);
-  if (tables != 1 || !ours) {
-    ours_ = false;
-    return damaged("does not have the expected table layout");
-  }
+  if (tables != 1 || !ours) return damaged("does not have the expected table layout");
   return Verdict::Ready;
 }
 
@@ -147,28 +135,6 @@ void SqliteStoreOpener::probe_writing() {
   }
   write_failure_ = rc;
   write_failure_text_ = error_text(db_);
-}
-
-int SqliteStoreOpener::import(const std::vector<StoredRow>& rows, std::vector<std::string>* refused) {
-  auto refuse_all = [&] {
-    for (const StoredRow& row : rows) refused->push_back(row.key);
-    return 0;
-  };
-  if (rows.empty()) return 0;
-  if (exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return refuse_all();
-  std::vector<std::string> failed;
-  for (const StoredRow& row : rows) {
-    StatementUse use(statements_->set);
-    bind_key(use.get(), 1, row.key);
-    for (std::size_t i = 0; i < row.values.size(); ++i) bind_cell(use.get(), static_cast<int>(i) + 2, row.values[i]);
-    if (sqlite3_step(use.get()) != SQLITE_DONE) failed.push_back(row.key);
-  }
-  if (exec(db_, "COMMIT") != SQLITE_OK) {
-    exec(db_, "ROLLBACK");
-    return refuse_all();
-  }
-  refused->insert(refused->end(), failed.begin(), failed.end());
-  return static_cast<int>(rows.size() - failed.size());
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqliteStoreOpener::take_store() {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "backends/sqlite/salvage.h"
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "backends/sqlite/store_connection.h"
 
@@ -20,25 +19,24 @@ class SqliteStoreOpener {
     Ready,        // sound; take_store() (which may still be unable to write)
     Damaged,      // the contents are not readable as our store: move it aside
     Unavailable,  // a lock, permissions or side files stand in the way: leave it as it is
+    Newer,        // written by a newer version of the game: not ours to read or change
   };
 
-  explicit SqliteStoreOpener(std::filesystem::path file) : file_(std::move(file)) {}
+  // `wait_for_locks`: a lock held by another program is waited for a while before it counts.
+  explicit SqliteStoreOpener(std::filesystem::path file, bool wait_for_locks = true)
+      : file_(std::move(file)), wait_for_locks_(wait_for_locks) {}
   ~SqliteStoreOpener();
   SqliteStoreOpener(const SqliteStoreOpener&) = delete;
   SqliteStoreOpener& operator=(const SqliteStoreOpener&) = delete;
 
   // Opens the file (creating an empty one), checks it and, if it is sound, sets it up for use.
   Verdict open();
-  // After Damaged, what was wrong; after Unavailable, what stands in the way.
+  // After Damaged, what was wrong; after Unavailable, what stands in the way; after Newer, which version.
   const std::string& why() const { return why_; }
-  // After Damaged: whether rows of ours may be read from it, as it is not known to be another program's
-  // database or another layout.
-  bool ours() const { return ours_; }
 
-  // After Ready: copies `rows` in, in one transaction. Answers how many went in; the keys of the others
-  // are added to `refused`.
-  int import(const std::vector<sqlite_backend::StoredRow>& rows, std::vector<std::string>* refused);
   std::unique_ptr<SqlitePreferenceStore> take_store();
+  // Closes the file, as before it is moved.
+  void close();
 
  private:
   Verdict failed(int rc);
@@ -51,8 +49,8 @@ class SqliteStoreOpener {
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   std::unique_ptr<sqlite_backend::StoreStatements> statements_;
+  bool wait_for_locks_;
   std::string why_;
-  bool ours_ = true;
   int write_failure_ = 0;
   std::string write_failure_text_;
 };

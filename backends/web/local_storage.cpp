@@ -1,24 +1,28 @@
 #include "backends/web/local_storage.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <emscripten.h>
-#include <nlohmann/json.hpp>
+
+#include "backends/web/utf16_text.h"
 
 // clang-format off
 EM_JS(int, hb_storage_available, (), {
   try { return window.localStorage ? 1 : 0; } catch (e) { return 0; }
 });
 
-// Answers a copy made with malloc, or 0 when the key is absent or the storage cannot be read.
+// Text goes to the module as its UTF-16 code units, so that one with a lone surrogate reaches it whole:
+// a copy made with malloc of the count of units (32 bits) followed by the units, or 0 for none.
 EM_JS(char*, hb_storage_get, (const char* key), {
   let value = null;
   try { value = window.localStorage.getItem(UTF8ToString(key)); } catch (e) { return 0; }
   if (value === null) return 0;
-  const size = lengthBytesUTF8(value) + 1;
-  const copy = _malloc(size);
-  stringToUTF8(value, copy, size);
+  const copy = _malloc(4 + 2 * value.length);
+  HEAPU32[copy >> 2] = value.length;
+  for (let i = 0; i < value.length; ++i) HEAPU16[((copy + 4) >> 1) + i] = value.charCodeAt(i);
   return copy;
 });
 
@@ -30,17 +34,18 @@ EM_JS(void, hb_storage_remove, (const char* key), {
   try { window.localStorage.removeItem(UTF8ToString(key)); } catch (e) {}
 });
 
-// Every key as a JSON array, copied with malloc.
-EM_JS(char*, hb_storage_keys, (), {
-  let names = [];
-  try {
-    const storage = window.localStorage;
-    for (let i = 0; i < storage.length; ++i) names.push(storage.key(i));
-  } catch (e) { names = []; }
-  const text = JSON.stringify(names);
-  const size = lengthBytesUTF8(text) + 1;
-  const copy = _malloc(size);
-  stringToUTF8(text, copy, size);
+EM_JS(int, hb_storage_count, (), {
+  try { return window.localStorage.length; } catch (e) { return 0; }
+});
+
+// The name of key `index`, copied as hb_storage_get copies a value.
+EM_JS(char*, hb_storage_key, (int index), {
+  let name = null;
+  try { name = window.localStorage.key(index); } catch (e) { return 0; }
+  if (name === null) return 0;
+  const copy = _malloc(4 + 2 * name.length);
+  HEAPU32[copy >> 2] = name.length;
+  for (let i = 0; i < name.length; ++i) HEAPU16[((copy + 4) >> 1) + i] = name.charCodeAt(i);
   return copy;
 });
 // clang-format on
@@ -54,14 +59,22 @@ struct FreeDeleter {
 };
 using MallocText = std::unique_ptr<char, FreeDeleter>;
 
+// What hb_storage_get and hb_storage_key copied, as UTF-8.
+std::optional<std::string> units_text(MallocText copy) {
+  if (!copy) return std::nullopt;
+  std::uint32_t count = 0;
+  std::memcpy(&count, copy.get(), sizeof count);
+  std::u16string units(count, u'\0');
+  std::memcpy(units.data(), copy.get() + sizeof count, 2 * std::size_t{count});
+  return utf8_from_utf16(units);
+}
+
 }  // namespace
 
 bool LocalStorage::available() const { return hb_storage_available() != 0; }
 
 std::optional<std::string> LocalStorage::get(const std::string& key) const {
-  MallocText value(hb_storage_get(key.c_str()));
-  if (!value) return std::nullopt;
-  return std::string(value.get());
+  return units_text(MallocText(hb_storage_get(key.c_str())));
 }
 
 bool LocalStorage::set(const std::string& key, const std::string& value) {
@@ -71,13 +84,10 @@ bool LocalStorage::set(const std::string& key, const std::string& value) {
 void LocalStorage::remove(const std::string& key) { hb_storage_remove(key.c_str()); }
 
 std::vector<std::string> LocalStorage::keys() const {
-  MallocText text(hb_storage_keys());
-  if (!text) return {};
-  nlohmann::json names = nlohmann::json::parse(text.get(), nullptr, false);
   std::vector<std::string> keys;
-  if (!names.is_array()) return keys;
-  for (const nlohmann::json& name : names) {
-    if (name.is_string()) keys.push_back(name.get<std::string>());
+  const int count = hb_storage_count();
+  for (int i = 0; i < count; ++i) {
+    if (std::optional<std::string> name = units_text(MallocText(hb_storage_key(i)))) keys.push_back(*name);
   }
   return keys;
 }

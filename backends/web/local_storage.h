@@ -1,6 +1,7 @@
 #pragma once
 // The browser's window.localStorage, reached from the module. Every call survives a storage that throws
-// (disabled, private browsing, full): reads then answer nothing and writes false.
+// (disabled, private browsing, full): reads then answer nothing and writes false. Keys and values are
+// read as UTF-16 and handed on as UTF-8 (see utf16_text.h).
 #include "backends/web/key_value_storage.h"
 
 namespace web {

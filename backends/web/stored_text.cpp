@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reading.h"
+#include "engine/core/quoting.h"
+
 namespace web {
 
 namespace {
@@ -15,6 +18,8 @@ using nlohmann::json;
 constexpr const char* kIntMember = "int";
 constexpr const char* kFloatMember = "float";
 constexpr const char* kStringMember = "string";
+// A stored value nests one level; anything deeper is damage, read no further than this.
+constexpr std::size_t kDeepest = 8;
 
 json float_json(float value) {
   if (std::isnan(value)) return "nan";
@@ -30,10 +35,10 @@ std::optional<StoredValue> int_from(const json& value, std::string* problem) {
                     : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                           value.get<std::int64_t>() <= std::numeric_limits<int>::max();
     if (fits) return static_cast<int>(value.get<std::int64_t>());
-    *problem = "the whole number " + value.dump() + " is out of range";
+    *problem = "the whole number " + engine::quote_json(value) + " is out of range";
     return std::nullopt;
   }
-  *problem = "an int holds " + value.dump();
+  *problem = "an int holds " + engine::quote_json(value);
   return std::nullopt;
 }
 
@@ -47,10 +52,10 @@ std::optional<StoredValue> float_from(const json& value, std::string* problem) {
   if (value.is_number()) {
     double number = value.get<double>();
     if (std::isfinite(number) && std::fabs(number) <= FLT_MAX) return static_cast<float>(number);
-    *problem = "the number " + value.dump() + " is out of range";
+    *problem = "the number " + engine::quote_json(value) + " is out of range";
     return std::nullopt;
   }
-  *problem = "a float holds " + value.dump();
+  *problem = "a float holds " + engine::quote_json(value);
   return std::nullopt;
 }
 
@@ -70,11 +75,13 @@ std::string stored_text(const StoredValue& value) {
 std::optional<StoredValue> parse_stored_text(const std::string& text, std::string* problem) {
   std::string ignored;
   if (!problem) problem = &ignored;
-  json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    *problem = "it is not JSON";
+  engine::JsonProblem bad;
+  std::optional<json> read = engine::read_json(text, kDeepest, &bad);
+  if (!read) {
+    *problem = bad.depth > kDeepest ? "it is " + bad.message : "it is not JSON";
     return std::nullopt;
   }
+  const json& document = *read;
   if (!document.is_object() || document.size() != 1) {
     *problem = "it is not an object with one of \"int\", \"float\" or \"string\"";
     return std::nullopt;
@@ -85,7 +92,7 @@ std::optional<StoredValue> parse_stored_text(const std::string& text, std::strin
   if (name == kIntMember) return int_from(value, problem);
   if (name == kFloatMember) return float_from(value, problem);
   if (name == kStringMember && value.is_string()) return value.get<std::string>();
-  *problem = "it holds \"" + name + "\": " + value.dump();
+  *problem = "it holds " + engine::quote_json(name) + ": " + engine::quote_json(value);
   return std::nullopt;
 }
 

@@ -17,5 +17,6 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DHB_FUZZ=ON -DHB_SANITIZE=ON -DHB_BUILD_BENCH=OFF -DHB_BUILD_DESKTOP=OFF >/dev/null
-cmake --build build/fuzz -j "$jobs" --target fuzz_words fuzz_scene_loader fuzz_script fuzz_sim_arguments fuzz_stored_values
+cmake --build build/fuzz -j "$jobs" --target fuzz_words fuzz_scene_loader fuzz_script fuzz_sim_arguments fuzz_stored_values \
+  fuzz_store_pages
 ctest --test-dir build/fuzz -j "$jobs" -L "$labels" --output-on-failure

@@ -374,6 +374,10 @@ const Damage kDamages[] = {
      },
      false},
     {"Text", [](const fs::path& file) { write_file(file, "gem=50\nhp=75.0\n"); }, false},
+    // SQLite takes a file of one byte for an empty one.
+    {"OneByte", [](const fs::path& file) { write_file(file, "x"); }, false},
+    {"OneZeroByte", [](const fs::path& file) { write_file(file, std::string(1, '\0')); }, false},
+    {"ShorterThanAHeader", [](const fs::path& file) { write_file(file, std::string(99, '\0')); }, false},
     {"TruncatedInsideTheHeader",
      [](const fs::path& file) {
        make_populated_store(file);
@@ -403,13 +407,7 @@ const Damage kDamages[] = {
        make_populated_store(file);
        run_sql(file, "ALTER TABLE prefs ADD COLUMN extra TEXT;");
      },
-     false},
-    {"NewerSchemaVersion",
-     [](const fs::path& file) {
-       make_populated_store(file);
-       run_sql(file, "PRAGMA user_version = 2;");
-     },
-     false},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SqliteStoreDamage, ::testing::ValuesIn(kDamages),

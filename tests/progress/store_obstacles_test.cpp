@@ -11,6 +11,7 @@
 #include <string>
 
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "progress/full_disk.h"
 #include "progress/ordinary_user.h"
 #include "support/temp_dir.h"
 
@@ -71,6 +72,12 @@ void credit_gems(engine::PreferenceStore& store) {
   engine::PrefsTransaction credit(store);
   store.set_int("gem", store.get_int("gem") + store.get_int("tmpgem"));
   store.set_int("tmpgem", 0);
+}
+
+// One disk for the whole process: SQLite's default file system stays the same from its first use on.
+test_support::FullDisk& disk() {
+  static test_support::FullDisk full_disk;
+  return full_disk;
 }
 
 // Runs `check` on a store folder behind `obstacle`, as an ordinary user so that permissions hold.
@@ -188,6 +195,30 @@ TEST(UnwritableStore, ALockTakenDuringPlayHoldsTheSavesUntilItIsReleased) {
   EXPECT_EQ(restarted->get_int("level"), 3);
 }
 
+// A disk that fills up during play: nothing tells it at the start, the first save that fails does.
+TEST(UnwritableStore, AFullDiskHoldsTheSavesUntilThereIsRoomAgain) {
+  disk().empty();
+  TempDir dir;
+  Scene scene{dir.path()};
+  make_store(scene.file());
+  auto store = engine::open_sqlite_store(scene.file(), nullptr);
+  ASSERT_NE(store, nullptr);
+  disk().fill();
+  credit_gems(*store);
+  store->set_int("level", 2);
+  EXPECT_NE(store->status().find("the disk is full"), std::string::npos) << store->status();
+  EXPECT_EQ(notices_containing(*store, "Progress is not being saved"), 1);
+  disk().empty();
+  store->set_int("level", 3);
+  EXPECT_EQ(store->status(), "");
+  store.reset();
+  auto restarted = engine::open_sqlite_store(scene.file(), nullptr);
+  ASSERT_NE(restarted, nullptr);
+  EXPECT_EQ(restarted->get_int("gem"), 153);
+  EXPECT_EQ(restarted->get_int("tmpgem"), 0);
+  EXPECT_EQ(restarted->get_int("level"), 3);
+}
+
 // ---- Out of reach: the file cannot even be read, so it is left alone and the game plays in memory ----
 
 const Obstacle kOutOfReach[] = {
@@ -204,6 +235,15 @@ const Obstacle kOutOfReach[] = {
        fs::permissions(s.dir, fs::perms::owner_read | fs::perms::owner_exec);
      },
      [](Scene& s) { fs::permissions(s.dir, fs::perms::owner_all); }, "its folder is read-only"},
+    {"UnreadableFile", [](Scene& s) { fs::permissions(s.file(), fs::perms::none); },
+     [](Scene& s) { fs::permissions(s.file(), fs::perms::owner_read | fs::perms::owner_write); },
+     "prefs.db cannot be read"},
+    {"FullDiskWithoutAStore",
+     [](Scene& s) {
+       fs::remove(s.file());
+       disk().fill();
+     },
+     [](Scene&) { disk().empty(); }, "the disk is full"},
 };
 
 class StoreOutOfReach : public ::testing::TestWithParam<Obstacle> {};
@@ -217,6 +257,10 @@ TEST_P(StoreOutOfReach, IsLeftAsItIsAndTheGamePlaysInMemoryAndSaysWhy) {
     EXPECT_NE(message.find(GetParam().words), std::string::npos) << message;
     EXPECT_NE(message.find("plays from defaults"), std::string::npos) << message;
     EXPECT_EQ(message.find("readable database"), std::string::npos) << message;
+    // Only what stands in the way is named: an unreadable file is not a read-only one.
+    if (std::string(GetParam().words).find("read-only") == std::string::npos) {
+      EXPECT_EQ(message.find("read-only"), std::string::npos) << message;
+    }
 
     std::unique_ptr<engine::PreferenceStore> store = engine::open_progress_store(scene.file());
     EXPECT_TRUE(store->status().starts_with("Progress is not being saved: ")) << store->status();
@@ -230,6 +274,59 @@ TEST_P(StoreOutOfReach, IsLeftAsItIsAndTheGamePlaysInMemoryAndSaysWhy) {
     EXPECT_FALSE(anything_moved_aside(scene.dir));
     EXPECT_EQ(fs::exists(scene.file()), existed);
     EXPECT_EQ(read_file(scene.file()), before);
+  });
+}
+
+// Every later write tries the file again. Once it can be used, what it holds is kept, and of what the
+// run played from defaults, the values of keys it did not hold are added: the run is not lost, and
+// neither is the progress the file held.
+TEST_P(StoreOutOfReach, IsTriedAgainAtEveryWriteAndKeepsTheRunOnceTheObstacleIsGone) {
+  behind(GetParam(), [](Scene& scene) {
+    const bool existed = fs::exists(scene.file());
+    std::unique_ptr<engine::PreferenceStore> store = engine::open_progress_store(scene.file());
+    EXPECT_NE(store->notices().given().at(0).find("tries again"), std::string::npos) << store->notices().given()[0];
+    store->set_int("gem", 7);
+    credit_gems(*store);
+    store->set_int("level", 2);
+    EXPECT_EQ(store->get_int("gem"), 7);
+    EXPECT_NE(store->status(), "");
+
+    GetParam().lift(scene);
+    store->set_int("level", 3);
+    EXPECT_EQ(store->status(), "");
+    EXPECT_EQ(notices_containing(*store, "saved again"), 1);
+    EXPECT_EQ(store->get_int("gem"), existed ? 123 : 7);
+    EXPECT_EQ(store->get_int("level"), 3);
+    store->set_float("hp", 80.5f);
+    store.reset();
+
+    std::string message;
+    auto restarted = engine::open_sqlite_store(scene.file(), &message);
+    ASSERT_NE(restarted, nullptr) << message;
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(restarted->get_int("gem"), existed ? 123 : 7);
+    EXPECT_EQ(restarted->get_int("tmpgem"), existed ? 30 : 0);
+    EXPECT_EQ(restarted->get_string("playername", "-"), existed ? "Ann" : "-");
+    EXPECT_EQ(restarted->get_int("level"), 3);
+    EXPECT_EQ(restarted->get_float("hp"), 80.5f);
+  });
+}
+
+// A flush (the game's explicit saves, and its exit) is a write like any other.
+TEST(StoreOutOfReach, AFlushTriesTheFileAgainToo) {
+  test_support::as_ordinary_user([] {
+    TempDir dir;
+    Scene scene{dir.path()};
+    fs::permissions(scene.dir, fs::perms::owner_read | fs::perms::owner_exec);
+    std::unique_ptr<engine::PreferenceStore> store = engine::open_progress_store(scene.file());
+    store->set_int("level", 4);
+    fs::permissions(scene.dir, fs::perms::owner_all);
+    store->flush();
+    EXPECT_EQ(store->status(), "");
+    store.reset();
+    auto restarted = engine::open_sqlite_store(scene.file(), nullptr);
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_EQ(restarted->get_int("level"), 4);
   });
 }
 

@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "round_check.h"
@@ -38,6 +40,18 @@ class StoreFolder : public ::testing::Test {
     return value;
   }
 
+  // Runs SQL as another program would, on its own connection.
+  void run_sql(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string text = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << text;
+  }
+
   fs::path dir;
 };
 
@@ -68,6 +82,42 @@ TEST_F(StoreFolder, SetsAfterATransactionCommitOneByOneAgain) {
   { engine::PrefsTransaction nothing(*store); }
   store->set_int("level", 3);
   EXPECT_EQ(committed_int("level"), 3);
+}
+
+// A commit of several values is one SQL transaction: when the file refuses one row after another went
+// in, neither reaches the file, and all of them are written together once it takes them again.
+TEST_F(StoreFolder, ACommitThatFailsOnItsSecondRowLeavesNoneOfItsValuesInTheFile) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> keys;  // set in one transaction; the file writes them in this order
+  };
+  const Case cases[] = {
+      {"TwoValues", {"gem", "tmpgem"}},
+      {"ThreeValues", {"gem", "key", "tmpgem"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    auto store = engine::open_sqlite_store(dir / "prefs.db", nullptr);
+    ASSERT_TRUE(store);
+    for (const char* key : c.keys) store->set_int(key, 1);
+    // Another program's trigger refuses the second key, after the first has gone in.
+    run_sql(std::string("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = '") + c.keys[1] +
+            "' BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    {
+      engine::PrefsTransaction together(*store);
+      for (const char* key : c.keys) store->set_int(key, 2);
+    }
+    for (const char* key : c.keys) EXPECT_EQ(committed_int(key), 1) << key;
+    EXPECT_NE(store->last_error(), "");
+    EXPECT_EQ(store->get_int(c.keys[0]), 2);
+
+    run_sql("DROP TRIGGER refuse;");
+    store->set_int("level", 3);
+    for (const char* key : c.keys) EXPECT_EQ(committed_int(key), 2) << key;
+    EXPECT_EQ(committed_int("level"), 3);
+  }
 }
 
 Move credit(uint64_t number, int gem, int tmpgem, bool done) {

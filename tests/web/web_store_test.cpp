@@ -81,6 +81,35 @@ TEST(WebStore, ADamagedValueIsSetAsideAndOnlyItsKeyStartsFromDefault) {
   EXPECT_EQ(keys, (std::vector<std::string>{"gem", "level"}));
 }
 
+// Values nested far deeper than a stored value ever is: read through the bounded reader, set aside and
+// told in a short line, however deep. Copying or printing such a value would overflow the stack.
+TEST(WebStore, ADeeplyNestedValueIsSetAsideWithoutReadingItWhole) {
+  const std::string deep_array = std::string(100000, '[') + std::string(100000, ']');
+  const std::string deep_object = [] {
+    std::string text;
+    for (int i = 0; i < 50000; ++i) text += "{\"a\":";
+    return text + "1" + std::string(50000, '}');
+  }();
+  const std::string deep_member = "{\"int\":" + deep_array + "}";
+  auto state = storage_with({{"hexbastion.gem", deep_array},
+                             {"hexbastion.hp", deep_object},
+                             {"hexbastion.tut", deep_member},
+                             {"hexbastion.level", R"({"int":4})"}});
+  auto tab = open_tab(state);
+  EXPECT_EQ(tab->store->get_int("level"), 4);
+  for (const char* key : {"gem", "hp", "tut"}) {
+    EXPECT_FALSE(tab->store->has_key(key)) << key;
+    EXPECT_EQ(state->entries.count(std::string("hexbastion.") + key), 0u) << key;
+  }
+  EXPECT_EQ(state->entries.at("hexbastion.damaged.gem"), deep_array);
+  EXPECT_EQ(state->entries.at("hexbastion.damaged.tut"), deep_member);
+  ASSERT_EQ(tab->notices.size(), 3u);
+  for (const std::string& notice : tab->notices) {
+    EXPECT_NE(notice.find("nested"), std::string::npos) << notice.substr(0, 300);
+    EXPECT_LT(notice.size(), 600u) << notice.substr(0, 300);
+  }
+}
+
 TEST(WebStore, DamageAppearingLaterIsReportedOnceAndEarlierCopiesAreKept) {
   auto state = storage_with({{"hexbastion.damaged.tut", "old junk"}});
   auto tab = open_tab(state);
