@@ -28,6 +28,15 @@
 #include "engine/store/preference_store.h"
 #include "game/game.h"
 
+using battle::starter;
+using battle::wavegen;
+using board::itemui;
+using board::mover;
+using board::tile;
+using combat::bullet;
+using combat::enemy;
+using combat::shootitem;
+
 using engine::GameObject;
 using engine::Json;
 

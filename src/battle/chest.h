@@ -6,11 +6,13 @@
 #include "engine/core/reflection.h"
 #include "engine/input/pointer_handler.h"
 
+namespace battle {
+
 class starter;
 
 class chest : public engine::Component, public engine::PointerDownHandler {
  public:
-  engine::Ref<::starter> starter;
+  engine::Ref<battle::starter> starter;
   engine::ObjectRef reroll;
 
   static void describe(engine::Describe<chest>& d);
@@ -18,3 +20,5 @@ class chest : public engine::Component, public engine::PointerDownHandler {
   void on_pointer_down() override { open(); }
   void open();
 };
+
+}  // namespace battle

@@ -10,6 +10,8 @@
 #include "engine/ui/text.h"
 #include "engine/view/device.h"
 
+namespace battle {
+
 namespace {
 
 constexpr int kMenuScene = 0;
@@ -188,3 +190,5 @@ void ingame::mainscene() {
 }
 
 void ingame::coinins(float, float, float) {}
+
+}  // namespace battle

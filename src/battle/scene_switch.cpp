@@ -2,6 +2,8 @@
 
 #include "engine/core/world.h"
 
+namespace battle {
+
 void SceneSwitch::describe(engine::Describe<SceneSwitch>& d) {
   d.field("build_index", &SceneSwitch::build_index)
       .field("open_at_start", &SceneSwitch::open_at_start)
@@ -16,3 +18,5 @@ void SceneSwitch::open() {
   world().set_time_scale(1);
   world().request_scene(build_index);
 }
+
+}  // namespace battle

@@ -4,6 +4,8 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
+namespace battle {
+
 class SceneSwitch : public engine::Component {
  public:
   int build_index = 1;
@@ -15,3 +17,5 @@ class SceneSwitch : public engine::Component {
   // At the end of this frame.
   void open();
 };
+
+}  // namespace battle

@@ -6,6 +6,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
 
+namespace battle {
+
 namespace {
 
 constexpr const char* kStageColours[] = {"#708CFF", "#EAA78C", "#72EFBA", "#CB93EA"};
@@ -34,7 +36,7 @@ void screencanv::coingen(engine::Vec3 point) {
   engine::GameObject* icon =
       world().instantiate(uiImageTemplate, transform().position(), engine::Quat::identity(), &object());
   if (!icon) return;
-  if (coingo* flight = icon->get<coingo>()) {
+  if (combat::coingo* flight = icon->get<combat::coingo>()) {
     if (engine::RectTransform* counter = coini.get()) {
       counter->sync();
       flight->pos = counter->transform().position();
@@ -49,3 +51,5 @@ void screencanv::coingen(engine::Vec3 point) {
   engine::Vec3 local = transform().world_to_local(canvas->screen_to_world({screen.x, screen.y}));
   rect->set_anchored_position({local.x, local.y});
 }
+
+}  // namespace battle

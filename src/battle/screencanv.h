@@ -11,9 +11,11 @@ namespace engine {
 class RectTransform;
 }
 
+namespace battle {
+
 class screencanv : public engine::Component {
  public:
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   engine::Template uiImageTemplate;
   engine::Ref<engine::RectTransform> coini;
 
@@ -27,3 +29,5 @@ class screencanv : public engine::Component {
   // The background of a stage theme ("fakestage" 0 to 3); null for any other value.
   static const char* stage_colour(int fakestage);
 };
+
+}  // namespace battle

@@ -10,6 +10,8 @@
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
 
+namespace battle {
+
 namespace {
 
 using Templates = std::vector<engine::Template>;
@@ -201,10 +203,12 @@ void wavegen::spawn(const Templates& templates) {
 // The copy gets its battle, faces either way, and grows with the wave. A template without an enemy on
 // its root still appears; there is no health to raise on it.
 void wavegen::prepare(engine::GameObject& spawned) {
-  enemy* foe = spawned.get<enemy>();
+  combat::enemy* foe = spawned.get<combat::enemy>();
   if (foe) foe->starter = in_parents<starter>();
   if (engine::GameObject* body = spawned.child(0)) {
     body->transform().local_scale = {world().random().range(0, 2) == 0 ? -1.0f : 1.0f, 1, 1};
   }
   if (foe) foe->hp = raised_health(foe->hp);
 }
+
+}  // namespace battle

@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 
+namespace board {
+
 void combopart::describe(engine::Describe<combopart>& d) {
   d.field("foods", &combopart::foods)
       .field("foodneed", &combopart::foodneed)
@@ -29,3 +31,5 @@ int combopart::lit_count() const {
   }
   return lit;
 }
+
+}  // namespace board

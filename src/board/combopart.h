@@ -6,6 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
+namespace board {
+
 class combopart : public engine::Component {
  public:
   std::vector<engine::ObjectRef> foods;  // an active indicator counts as lit
@@ -20,3 +22,5 @@ class combopart : public engine::Component {
 
   int lit_count() const;
 };
+
+}  // namespace board

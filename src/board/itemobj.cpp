@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 
+namespace board {
+
 void itemobj::describe(engine::Describe<itemobj>& d) { d.field("notplaced", &itemobj::notplaced); }
 
 void itemobj::on_trigger_stay(engine::Collider& other) {
@@ -11,3 +13,5 @@ void itemobj::on_trigger_stay(engine::Collider& other) {
 void itemobj::on_trigger_exit(engine::Collider& other) {
   if (other.layer() == kProbedLayer) notplaced = false;
 }
+
+}  // namespace board

@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
+namespace board {
+
 class itemobj : public engine::Component {
  public:
   static constexpr int kProbedLayer = 6;
@@ -14,3 +16,5 @@ class itemobj : public engine::Component {
   void on_trigger_stay(engine::Collider& other) override;
   void on_trigger_exit(engine::Collider& other) override;
 };
+
+}  // namespace board

@@ -14,6 +14,8 @@
 #include "engine/view/camera.h"
 #include "progress/tutorial_step.h"
 
+namespace board {
+
 namespace {
 
 void play_effect(const engine::Ref<engine::ParticleEffect>& effect) {
@@ -295,3 +297,5 @@ void mover::end_carry() {
   holdermove = false;
   hascard = false;
 }
+
+}  // namespace board

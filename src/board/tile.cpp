@@ -3,6 +3,8 @@
 #include "board/direction.h"
 #include "board/itemui.h"
 
+namespace board {
+
 void tile::describe(engine::Describe<tile>& d) {
   d.field("filled", &tile::filled)
       .field("blocked", &tile::blocked)
@@ -27,4 +29,6 @@ tile* tile::neighbour(int direction) const {
   }
 }
 
-::itemui* tile::occupant() const { return filled ? itemui.get() : nullptr; }
+board::itemui* tile::occupant() const { return filled ? itemui.get() : nullptr; }
+
+}  // namespace board

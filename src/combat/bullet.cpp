@@ -13,6 +13,8 @@
 #include "engine/store/preference_store.h"
 #include "progress/direct_keys.h"
 
+namespace combat {
+
 namespace {
 
 // The enemies an area query found; kept between queries so that a fight allocates none. No query runs
@@ -191,3 +193,5 @@ engine::Routine bullet::dynoon() {
   set_body_shown(true);
   if (engine::ParticleEffect* blast = bombexpl.get()) blast->stop();
 }
+
+}  // namespace combat

@@ -12,6 +12,8 @@ class Collider;
 class ParticleEffect;
 }  // namespace engine
 
+namespace combat {
+
 class enemy;
 
 class bullet : public engine::Component {
@@ -62,3 +64,5 @@ class bullet : public engine::Component {
   void show_explosion();
   void set_body_shown(bool shown);
 };
+
+}  // namespace combat

@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 
+namespace combat {
+
 void bulletenemy::describe(engine::Describe<bulletenemy>& d) {
   d.field("speed", &bulletenemy::speed).op("destroytime", &bulletenemy::destroytime);
 }
@@ -27,3 +29,5 @@ void bulletenemy::on_trigger_enter(engine::Collider& other) {
 }
 
 void bulletenemy::destroytime() { world().destroy(object()); }
+
+}  // namespace combat

@@ -8,6 +8,8 @@ namespace engine {
 class Collider;
 }
 
+namespace combat {
+
 class bulletenemy : public engine::Component {
  public:
   static constexpr float kLifetime = 5;
@@ -23,3 +25,5 @@ class bulletenemy : public engine::Component {
 
   void destroytime();
 };
+
+}  // namespace combat

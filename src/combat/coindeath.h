@@ -9,6 +9,8 @@ namespace engine {
 class RectTransform;
 }
 
+namespace combat {
+
 class coindeath : public engine::Component {
  public:
   static constexpr float kDuration = 1;
@@ -21,3 +23,5 @@ class coindeath : public engine::Component {
   void MoveImage(engine::Vec3 point);
   engine::Routine MoveToTarget(engine::Ref<engine::RectTransform> image, engine::Vec2 target, float duration);
 };
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "effects/sounds.h"
 #include "engine/core/world.h"
 
+namespace combat {
+
 void coingo::describe(engine::Describe<coingo>& d) { d.field("pos", &coingo::pos).op("destroyon", &coingo::destroyon); }
 
 void coingo::start() { invoke(&coingo::destroyon, kLifetime); }
@@ -18,3 +20,5 @@ void coingo::update() {
 }
 
 void coingo::destroyon() { world().destroy(object()); }
+
+}  // namespace combat

@@ -5,6 +5,8 @@
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
 
+namespace combat {
+
 class coingo : public engine::Component {
  public:
   static constexpr float kSpeed = 750;  // canvas units per second
@@ -20,3 +22,5 @@ class coingo : public engine::Component {
 
   void destroyon();
 };
+
+}  // namespace combat

@@ -16,6 +16,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
+namespace combat {
+
 namespace {
 
 const char* const kDamageStates[] = {"dmganim", "dmganim1", "dmganim2"};
@@ -216,3 +218,5 @@ void enemy::strike() {
   }
   if (combat::CombatHost* battle = host()) battle->hit_base(kHandHit);
 }
+
+}  // namespace combat

@@ -22,6 +22,8 @@ class Slider;
 class Text;
 }  // namespace engine
 
+namespace combat {
+
 class upgradecards;
 
 class enemy : public engine::Component {
@@ -88,3 +90,5 @@ class enemy : public engine::Component {
 
   bool bar_moving_ = false;  // the hp bar follower is running
 };
+
+}  // namespace combat

@@ -11,6 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
+namespace combat {
+
 void upgradecards::describe(engine::Describe<upgradecards>& d) {
   d.field("cardprog", &upgradecards::cardprog)
       .field("deathreq", &upgradecards::deathreq)
@@ -147,3 +149,5 @@ void upgradecards::set_buttons(bool on) {
 }
 
 engine::Button* upgradecards::button_of(engine::GameObject& card) { return card.in_children<engine::Button>(true); }
+
+}  // namespace combat

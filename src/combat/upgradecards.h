@@ -15,6 +15,8 @@ class Button;
 class Text;
 }  // namespace engine
 
+namespace combat {
+
 class shootitem;
 
 class upgradecards : public engine::Component {
@@ -56,3 +58,5 @@ class upgradecards : public engine::Component {
   void set_buttons(bool on);
   static engine::Button* button_of(engine::GameObject& card);
 };
+
+}  // namespace combat

@@ -22,12 +22,12 @@ namespace driver {
 namespace {
 
 constexpr double kLongestBattle = 3600;  // seconds of play
-constexpr int kEasingDefeats = wavegen::kEasingDefeats;
+constexpr int kEasingDefeats = battle::wavegen::kEasingDefeats;
 
 // Follows the battle's coin balance frame by frame: what came in and what went out.
 class CoinWatch {
  public:
-  explicit CoinWatch(const starter& battle) : battle_(battle) {}
+  explicit CoinWatch(const battle::starter& battle) : battle_(battle) {}
 
   void look() {
     int now = coins();
@@ -46,12 +46,12 @@ class CoinWatch {
  private:
   // The battle finds its wave generator as it starts.
   int coins() const {
-    const starter* battle = battle_.get();
-    const wavegen* generator = battle ? battle->wavegen.get() : nullptr;
+    const battle::starter* battle = battle_.get();
+    const battle::wavegen* generator = battle ? battle->wavegen.get() : nullptr;
     return generator ? generator->coinstart : 0;
   }
 
-  engine::Ref<starter> battle_;
+  engine::Ref<battle::starter> battle_;
   int last_ = 0;
   bool seen_ = false;
 };
@@ -174,8 +174,8 @@ BattleOutcome play_battle(int level, uint64_t seed) {
   engine::World world(seed);
   game::boot(world, game::kBattleScene);
   game::AutoPlayer player(world);
-  const ingame* hud = world.all_of_type<ingame>().at(0);
-  const starter* battle = world.all_of_type<starter>().at(0);
+  const battle::ingame* hud = world.all_of_type<battle::ingame>().at(0);
+  const battle::starter* battle = world.all_of_type<battle::starter>().at(0);
   // A level without a layout of its own would be played on another's and counted as this one.
   if (level < 0 || static_cast<size_t>(level) >= battle->levels.size()) {
     throw engine::DataError("the battle scene has no layout for level " + std::to_string(level) + " (it has 0 to " +
@@ -186,7 +186,7 @@ BattleOutcome play_battle(int level, uint64_t seed) {
   outcome.frames = play_with_bot(world, player, play);
   outcome.ended = player.battles_finished() > 0;
   outcome.won = hud->done;
-  outcome.waves = hud->coincount / ingame::kGemsPerWave;
+  outcome.waves = hud->coincount / battle::ingame::kGemsPerWave;
   outcome.base_health = battle->basehp;
   outcome.coins_earned = coins.earned;
   outcome.coins_spent = coins.spent;

@@ -2,6 +2,8 @@
 
 #include "engine/core/world.h"
 
+namespace effects {
+
 engine::Ref<AudioManager> AudioManager::instanceRef;
 
 // The handle is compared, not followed: the world it names may be half torn down by now.
@@ -19,3 +21,5 @@ void AudioManager::start() {
   }
   if (instanceRef.get() != this) world().destroy(object());
 }
+
+}  // namespace effects

@@ -4,6 +4,8 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
+namespace effects {
+
 class AudioManager : public engine::Component {
  public:
   static engine::Ref<AudioManager> instanceRef;
@@ -15,3 +17,5 @@ class AudioManager : public engine::Component {
 
   void start() override;
 };
+
+}  // namespace effects

@@ -1,5 +1,7 @@
 #include "effects/CutoutMaskUI.h"
 
+namespace effects {
+
 void CutoutMaskUI::describe(engine::Describe<CutoutMaskUI>& d) {
   d.field("color", &engine::Image::color)
       .field("shape", &engine::Image::shape)
@@ -19,3 +21,5 @@ engine::Material CutoutMaskUI::rendering_material() const {
   copy.set_int(engine::kStencilComparison, engine::kStencilNotEqual);
   return copy;
 }
+
+}  // namespace effects

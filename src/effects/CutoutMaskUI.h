@@ -4,6 +4,8 @@
 #include "engine/draw/material.h"
 #include "engine/ui/image.h"
 
+namespace effects {
+
 class CutoutMaskUI : public engine::Image {
  public:
   static void describe(engine::Describe<CutoutMaskUI>& d);
@@ -11,3 +13,5 @@ class CutoutMaskUI : public engine::Image {
   // A fresh copy of the image's own material at every request, with the stencil test inverted.
   engine::Material rendering_material() const override;
 };
+
+}  // namespace effects

@@ -4,6 +4,8 @@
 
 #include "engine/core/world.h"
 
+namespace effects {
+
 void OJig::describe(engine::Describe<OJig>& d) {
   d.field("power", &OJig::power)
       .field("jigPosition", &OJig::jigPosition)
@@ -43,3 +45,5 @@ void OJig::jiggle(float seconds) {
   }
   if (jigScale) t.local_scale = baseScale + scaleJigAmount * (std::sin(scaleTime) * power);
 }
+
+}  // namespace effects

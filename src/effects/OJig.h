@@ -5,6 +5,8 @@
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
 
+namespace effects {
+
 class OJig : public engine::Component {
  public:
   float power = 0.1f;
@@ -33,3 +35,5 @@ class OJig : public engine::Component {
   // One jiggle step of `seconds`.
   void jiggle(float seconds);
 };
+
+}  // namespace effects

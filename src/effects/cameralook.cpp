@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
 
+namespace effects {
+
 void cameralook::describe(engine::Describe<cameralook>&) {}
 
 void cameralook::update() {
@@ -11,3 +13,5 @@ void cameralook::update() {
   if (!camera) return;
   transform().look_at(camera->transform().position(), engine::Vec3::up());
 }
+
+}  // namespace effects

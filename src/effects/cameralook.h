@@ -4,9 +4,13 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
+namespace effects {
+
 class cameralook : public engine::Component {
  public:
   static void describe(engine::Describe<cameralook>& d);
 
   void update() override;
 };
+
+}  // namespace effects

@@ -3,6 +3,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 
+namespace effects {
+
 namespace {
 
 constexpr float kArrived = 1e-10f;
@@ -54,3 +56,5 @@ engine::Routine cameramove::moveon1() {
   }
   destgo = false;
 }
+
+}  // namespace effects

@@ -7,6 +7,8 @@
 #include "engine/core/reflection.h"
 #include "engine/core/routine.h"
 
+namespace effects {
+
 class cameramove : public engine::Component {
  public:
   engine::Vec3 dest{};
@@ -26,3 +28,5 @@ class cameramove : public engine::Component {
  private:
   bool takes_requests() const { return !destgo && !stopmove; }
 };
+
+}  // namespace effects

@@ -3,6 +3,8 @@
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 
+namespace effects {
+
 void enabledisable::describe(engine::Describe<enabledisable>& d) {
   d.field("once", &enabledisable::once).field("active", &enabledisable::active);
 }
@@ -19,3 +21,5 @@ void enabledisable::on_disable() {
   once = true;
   if (engine::GameObject* popup = active.get()) popup->set_active(false);
 }
+
+}  // namespace effects

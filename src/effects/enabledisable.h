@@ -4,6 +4,8 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
+namespace effects {
+
 class enabledisable : public engine::Component {
  public:
   bool once = false;
@@ -14,3 +16,5 @@ class enabledisable : public engine::Component {
   void on_enable() override;
   void on_disable() override;
 };
+
+}  // namespace effects

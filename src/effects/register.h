@@ -4,7 +4,11 @@
 #include "engine/core/component.h"
 #include "engine/core/reflection.h"
 
+namespace effects {
+
 class register_ : public engine::Component {
  public:
   static void describe(engine::Describe<register_>&) {}
 };
+
+}  // namespace effects

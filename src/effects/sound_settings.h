@@ -5,6 +5,8 @@
 #include "engine/core/reflection.h"
 #include "engine/ui/text.h"
 
+namespace effects {
+
 class SoundSettings : public engine::Component {
  public:
   // The labels that show each level ("80%") and the mute state.
@@ -27,3 +29,5 @@ class SoundSettings : public engine::Component {
   void change(int channel, float by);
   void show();
 };
+
+}  // namespace effects

@@ -1,8 +1,10 @@
-#include "effects/StageTint.h"
+#include "effects/stage_tint.h"
 
 #include "engine/core/world.h"
 #include "engine/draw/shape.h"
 #include "engine/view/camera.h"
+
+namespace effects {
 
 void StageTint::update() {
   engine::Camera* camera = engine::Camera::main(world());
@@ -12,3 +14,5 @@ void StageTint::update() {
   mixed.a = 1;
   shape->fill = mixed;
 }
+
+}  // namespace effects

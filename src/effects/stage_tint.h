@@ -5,6 +5,8 @@
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
 
+namespace effects {
+
 class StageTint : public engine::Component {
  public:
   // Its alpha is how far the background is mixed toward it.
@@ -15,3 +17,5 @@ class StageTint : public engine::Component {
   // Each frame, as the stage's background is set once the scene has started.
   void update() override;
 };
+
+}  // namespace effects

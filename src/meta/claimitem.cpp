@@ -6,6 +6,8 @@
 #include "engine/store/preference_store.h"
 #include "meta/scene_parts.h"
 
+namespace meta {
+
 namespace {
 
 constexpr int kLockCover = 1;
@@ -38,3 +40,5 @@ void claimitem::checklevel() {
     engine::show(meta::child_of(list->child(k), kLockCover), false);
   }
 }
+
+}  // namespace meta

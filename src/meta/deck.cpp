@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "meta/scene_parts.h"
 
+namespace meta {
+
 namespace {
 
 constexpr int kLockCover = 1;
@@ -115,3 +117,5 @@ void deck::checklevel() {
   }
   for (int k = 1; k < static_cast<int>(decks.size()) && k <= level; ++k) show_frame(k, true);
 }
+
+}  // namespace meta

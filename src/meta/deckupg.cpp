@@ -12,6 +12,8 @@
 #include "meta/stored_ints.h"
 #include "progress/direct_keys.h"
 
+namespace meta {
+
 namespace {
 
 constexpr int kPercentPerLevel = 10;
@@ -84,3 +86,5 @@ void deckupg::upgrade1(int num) {
   checkmoney();
   if (auto* main = get<menu>()) main->updgem();
 }
+
+}  // namespace meta

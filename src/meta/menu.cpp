@@ -20,6 +20,8 @@
 #include "meta/deckupg.h"
 #include "meta/scene_parts.h"
 
+namespace meta {
+
 namespace {
 
 constexpr int kBattleScene = 1;
@@ -314,3 +316,5 @@ void menu::addhealth() {
 }
 
 void menu::loadsc() { world().request_scene(kBattleScene); }
+
+}  // namespace meta

@@ -10,6 +10,8 @@
 #include "meta/menu.h"
 #include "meta/scene_parts.h"
 
+namespace meta {
+
 namespace {
 
 constexpr int kHighlight = 1;
@@ -70,3 +72,5 @@ void skilltree::claim(int i) {
   updateskill();
   if (auto* main = get<menu>()) main->updkey();
 }
+
+}  // namespace meta

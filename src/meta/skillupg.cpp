@@ -13,6 +13,8 @@
 #include "meta/stored_ints.h"
 #include "progress/direct_keys.h"
 
+namespace meta {
+
 void skillupg::describe(engine::Describe<skillupg>& d) {
   d.field("money", &skillupg::money)
       .field("level", &skillupg::level)
@@ -68,3 +70,5 @@ void skillupg::upgrade(int skill) {
   show_skill(skill);
   if (auto* main = get<menu>()) main->updkey();
 }
+
+}  // namespace meta

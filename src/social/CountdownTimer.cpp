@@ -17,6 +17,8 @@
 #include "social/clock_text.h"
 #include "social/match_settlement.h"
 
+namespace social {
+
 namespace {
 
 constexpr int kMenuScene = 0;
@@ -218,3 +220,5 @@ engine::Routine CountdownTimer::lastslider() {
 }
 
 void CountdownTimer::sceneload() { world().request_scene(kMenuScene); }
+
+}  // namespace social

@@ -20,6 +20,8 @@
 #include "social/partner_names.h"
 #include "social/ranking.h"
 
+namespace social {
+
 namespace {
 
 constexpr const char* kMarkerTrigger = "effect";
@@ -76,7 +78,7 @@ void LeaderboardController::CreateRankingList() {
 // A row past the end of the name list keeps the name the scene gave it.
 void LeaderboardController::fill_row(LeaderboardItem& row, int k) {
   write(row.placeText, social::row_place_text(k, playerPlaceNumber));
-  if (const ::multicoop* names = multicoop.get()) {
+  if (const social::multicoop* names = multicoop.get()) {
     if (k < static_cast<int>(names->profileNames.size())) write(row.nameText, names->profileNames[k]);
   } else if (k < static_cast<int>(social::kPartnerNameCount)) {
     write(row.nameText, std::string(social::partner_names()[k]));
@@ -141,3 +143,5 @@ engine::Routine LeaderboardController::LeaderboardProcess(engine::Ref<engine::Re
 }
 
 void LeaderboardController::TapToCloseBtn() {}
+
+}  // namespace social

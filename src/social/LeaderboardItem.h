@@ -8,6 +8,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace social {
+
 class LeaderboardItem : public engine::Component {
  public:
   engine::Ref<engine::Text> placeText;
@@ -17,3 +19,5 @@ class LeaderboardItem : public engine::Component {
 
   static void describe(engine::Describe<LeaderboardItem>& d);
 };
+
+}  // namespace social

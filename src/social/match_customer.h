@@ -11,6 +11,8 @@ namespace engine {
 class Shape;
 }
 
+namespace social {
+
 class MatchCustomer : public engine::Component {
  public:
   engine::Ref<engine::Shape> body;
@@ -22,3 +24,5 @@ class MatchCustomer : public engine::Component {
 
   static void describe(engine::Describe<MatchCustomer>& d);
 };
+
+}  // namespace social

@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "social/partner_names.h"
 
+namespace social {
+
 namespace {
 
 constexpr const char* kFound = "Player Found!";
@@ -76,3 +78,5 @@ int multicoop::draw_picture() {
   if (othersprite.empty()) return 0;
   return world().random().range(0, static_cast<int>(othersprite.size()));
 }
+
+}  // namespace social

@@ -15,6 +15,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace social {
+
 class multicoop : public engine::Component {
  public:
   static constexpr float kSearchSeconds = 3.0f;
@@ -25,7 +27,7 @@ class multicoop : public engine::Component {
   std::vector<engine::Ref<engine::Image>> othersprite;
   engine::Ref<engine::Image> otherimage;
   std::vector<std::string> profileNames;
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   // Build index the search opens: the battle unless the scene says otherwise (the stage cards' search
   // opens the timed match).
   int scene = 1;
@@ -44,3 +46,5 @@ class multicoop : public engine::Component {
   std::string draw_name();
   int draw_picture();
 };
+
+}  // namespace social

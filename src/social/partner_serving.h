@@ -5,6 +5,8 @@
 #include "engine/core/reflection.h"
 #include "engine/core/routine.h"
 
+namespace social {
+
 class CountdownTimer;
 class ServingCounter;
 
@@ -25,3 +27,5 @@ class PartnerServing : public engine::Component {
  private:
   bool match_over() const;
 };
+
+}  // namespace social

@@ -16,6 +16,8 @@ namespace engine {
 class Button;
 class ParticleEffect;
 }  // namespace engine
+namespace social {
+
 class CountdownTimer;
 class MatchCustomer;
 
@@ -69,3 +71,5 @@ class ServingCounter : public engine::Component {
   std::vector<engine::Ref<MatchCustomer>> waiting_;
   std::vector<engine::Ref<MatchCustomer>> leaving_;
 };
+
+}  // namespace social

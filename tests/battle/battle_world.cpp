@@ -7,6 +7,11 @@
 #include "support/battle_objects.h"
 #include "support/types.h"
 
+using battle::LevelLayout;
+using board::itemui;
+using board::tile;
+using combat::shootitem;
+
 namespace battle_test {
 
 using engine::GameObject;

@@ -18,6 +18,8 @@
 #include "engine/view/screen.h"
 #include "support/recording_store.h"
 
+using battle::ingame;
+
 namespace {
 
 using engine::GameObject;

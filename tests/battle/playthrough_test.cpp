@@ -13,6 +13,9 @@
 #include "support/battle_player.h"
 #include "support/scoped_prefs.h"
 
+using battle::ingame;
+using battle::starter;
+
 namespace {
 
 class Playthrough : public ::testing::TestWithParam<int> {

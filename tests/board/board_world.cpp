@@ -9,6 +9,9 @@
 #include "support/battle_objects.h"
 #include "support/types.h"
 
+using board::itemui;
+using board::tile;
+
 namespace board_test {
 
 using engine::GameObject;

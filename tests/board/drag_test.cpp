@@ -13,6 +13,9 @@
 #include "engine/ui/text.h"
 #include "support/expect_near.h"
 
+using board::itemui;
+using board::tile;
+
 namespace board_test {
 namespace {
 

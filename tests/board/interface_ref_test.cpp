@@ -12,6 +12,11 @@
 #include "engine/data/scene_loader.h"
 #include "support/types.h"
 
+using battle::starter;
+using battle::wavegen;
+using board::itemui;
+using board::mover;
+
 namespace board_test {
 namespace {
 

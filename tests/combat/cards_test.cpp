@@ -13,6 +13,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
+using combat::bullet;
+using combat::shootitem;
+
 namespace combat_test {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "engine/anim/clip_json.h"
 #include "engine/core/world.h"
 
+using effects::enabledisable;
+
 namespace {
 
 class Popup : public ::testing::Test {

@@ -15,6 +15,10 @@
 #include "game/game.h"
 #include "support/scoped_prefs.h"
 
+using battle::ingame;
+using board::itemui;
+using board::tile;
+
 namespace {
 
 constexpr long kBattleFrames = 60L * 60 * 30;  // half an hour of play

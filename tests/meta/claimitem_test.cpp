@@ -8,6 +8,8 @@
 #include "support/numbered.h"
 #include "support/scoped_prefs.h"
 
+using meta::claimitem;
+
 namespace {
 
 using engine::GameObject;

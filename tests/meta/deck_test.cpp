@@ -10,6 +10,8 @@
 #include "support/numbered.h"
 #include "support/scoped_prefs.h"
 
+using meta::deck;
+
 namespace {
 
 using engine::GameObject;

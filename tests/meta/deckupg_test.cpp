@@ -9,6 +9,8 @@
 #include "menu_world.h"
 #include "support/scoped_prefs.h"
 
+using meta::deckupg;
+
 namespace {
 
 using meta_test::MenuWorld;

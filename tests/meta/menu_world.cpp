@@ -11,6 +11,11 @@
 #include "engine/ui/text.h"
 #include "support/numbered.h"
 
+using meta::deckupg;
+using meta::menu;
+using meta::skilltree;
+using meta::skillupg;
+
 namespace meta_test {
 
 using engine::GameObject;

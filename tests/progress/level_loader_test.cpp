@@ -13,6 +13,8 @@
 #include "support/scoped_prefs.h"
 #include "support/temp_dir.h"
 
+using progress::LevelLoader;
+
 namespace {
 
 using engine::ValueKind;

@@ -16,6 +16,8 @@
 #include "support/scoped_prefs.h"
 #include "support/temp_dir.h"
 
+using progress::LevelLoader;
+
 namespace {
 
 using test_support::ScopedPrefs;

@@ -13,6 +13,10 @@
 #include "read_back_store.h"
 #include "support/scoped_prefs.h"
 
+using battle::starter;
+using board::itemui;
+using board::tile;
+
 namespace {
 
 struct Fault {

@@ -27,6 +27,8 @@
 #include "support/scoped_prefs.h"
 #include "support/types.h"
 
+using social::LeaderboardController;
+
 namespace {
 
 TEST(Ranks, UpToOneHundredTrophiesEveryCountIsBelowOneHundred) {

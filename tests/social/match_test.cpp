@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/anim/particle_effect.h"
-#include "engine/input/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/view/screen.h"
 #include "social/CountdownTimer.h"
 #include "social/clock_text.h"
 #include "social/match_fixture.h"

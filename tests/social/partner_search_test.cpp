@@ -16,6 +16,8 @@
 #include "support/scoped_prefs.h"
 #include "support/types.h"
 
+using social::multicoop;
+
 namespace {
 
 using engine::GameObject;

@@ -14,6 +14,14 @@
 #include "engine/physics/collider.h"
 #include "engine/view/camera.h"
 
+using battle::ingame;
+using battle::starter;
+using battle::tutactivate;
+using battle::wavegen;
+using board::mover;
+using board::tile;
+using combat::upgradecards;
+
 namespace test_support {
 
 BattleObjects build_battle_objects(engine::World& world) {

@@ -17,6 +17,13 @@
 #include "engine/ui/button.h"
 #include "support/battle_objects.h"
 
+using battle::ingame;
+using battle::starter;
+using battle::wavegen;
+using board::itemui;
+using board::tile;
+using combat::upgradecards;
+
 namespace test_support {
 
 namespace {

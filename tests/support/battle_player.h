@@ -10,10 +10,14 @@ class GameObject;
 class World;
 }  // namespace engine
 
+namespace battle {
 class ingame;
-class itemui;
 class starter;
+}  // namespace battle
+namespace board {
+class itemui;
 class tile;
+}  // namespace board
 
 namespace test_support {
 
@@ -37,10 +41,10 @@ class BattlePlayer {
 
  private:
   bool take_one_offer();
-  bool merge_offer(itemui& offer);
-  bool place_offer(engine::GameObject& offer, itemui& lead);
-  tile* linked_free_cell(const itemui& offer) const;
-  std::vector<itemui*> powered_pieces() const;
+  bool merge_offer(board::itemui& offer);
+  bool place_offer(engine::GameObject& offer, board::itemui& lead);
+  board::tile* linked_free_cell(const board::itemui& offer) const;
+  std::vector<board::itemui*> powered_pieces() const;
   bool drag(engine::GameObject& from, engine::GameObject& to);
   bool over() const;
   // Presses a card when the card choice pauses the game; false if no choice is open.
@@ -49,8 +53,8 @@ class BattlePlayer {
   void step();
 
   engine::World& world_;
-  starter* battle_;
-  ingame* hud_;
+  battle::starter* battle_;
+  battle::ingame* hud_;
   std::vector<std::string> log_;
   double played_ = 0;  // seconds of play, paused ones included
 };
