@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/starter.h"
 #include "battle/wavegen.h"
 #include "board/itemui.h"

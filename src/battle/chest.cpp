@@ -3,6 +3,7 @@
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
 #include "effects/sounds.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace battle {

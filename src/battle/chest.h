@@ -3,7 +3,7 @@
 // `lockg`). Tapping it lays out the offers of the phase and takes it off the board; the reroll button
 // appears with the offers, since there is nothing to reroll before.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/input/pointer_handler.h"
 
 namespace battle {

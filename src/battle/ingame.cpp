@@ -2,6 +2,7 @@
 
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"

@@ -1,6 +1,7 @@
 #include "battle/level_layout.h"
 
 #include "board/tile.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace battle {

@@ -1,5 +1,6 @@
 #include "battle/scene_switch.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace battle {

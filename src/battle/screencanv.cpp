@@ -1,6 +1,7 @@
 #include "battle/screencanv.h"
 
 #include "combat/coingo.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"

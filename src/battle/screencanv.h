@@ -2,9 +2,9 @@
 // The HUD canvas: it colours the battle's background by the stage theme, and makes the coin icon that
 // flies from a killed enemy to the coin counter.
 #include "engine/core/component.h"
-#include "engine/core/field_traits.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+#include "engine/core/template.h"
 #include "progress/level_loader.h"
 
 namespace engine {

@@ -16,6 +16,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/camera_shake.h"
 #include "engine/core/number_text.h"
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/shuffle_list.h"

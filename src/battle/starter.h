@@ -9,8 +9,8 @@
 #include "board/build_host.h"
 #include "combat/combat_host.h"
 #include "engine/core/component.h"
-#include "engine/core/field_traits.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+#include "engine/core/template.h"
 #include "progress/level_loader.h"
 
 namespace engine {

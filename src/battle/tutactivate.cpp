@@ -4,6 +4,7 @@
 #include "board/carried.h"
 #include "board/itemui.h"
 #include "board/tile.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 

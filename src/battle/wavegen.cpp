@@ -7,6 +7,7 @@
 #include "battle/ingame.h"
 #include "battle/starter.h"
 #include "combat/enemy.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
 

@@ -7,9 +7,9 @@
 
 #include "board/offer_variants.h"
 #include "engine/core/component.h"
-#include "engine/core/field_traits.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
+#include "engine/core/template.h"
 #include "progress/level_loader.h"
 
 namespace battle {

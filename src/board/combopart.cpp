@@ -1,6 +1,7 @@
 #include "board/combopart.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 
 namespace board {
 

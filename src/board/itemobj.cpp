@@ -1,5 +1,6 @@
 #include "board/itemobj.h"
 
+#include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
 
 namespace board {

@@ -1,7 +1,7 @@
 #pragma once
 // A trigger probe that notes whether something on layer 6 is inside it.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace board {
 

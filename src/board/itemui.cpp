@@ -10,6 +10,7 @@
 #include "board/tile.h"
 #include "board/variant_choice.h"
 #include "engine/anim/particle_effect.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "progress/tutorial_step.h"

@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/interface_ref.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
 #include "engine/input/pointer_handler.h"
 #include "progress/level_loader.h"

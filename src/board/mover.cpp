@@ -8,6 +8,7 @@
 #include "board/tile.h"
 #include "effects/sounds.h"
 #include "engine/anim/particle_effect.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/interface_ref.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/physics/physics.h"
 #include "progress/level_loader.h"
 

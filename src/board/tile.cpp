@@ -2,6 +2,7 @@
 
 #include "board/direction.h"
 #include "board/itemui.h"
+#include "engine/core/reflection.h"
 
 namespace board {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One hex cell of the board. The board's whole geometry is the mutual neighbour links its cells hold.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace board {
 

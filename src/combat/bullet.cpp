@@ -8,6 +8,7 @@
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "engine/store/preference_store.h"

@@ -4,7 +4,7 @@
 // or plain); at the end of a flight it hides and goes back to its rest position for the next launch.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "combat/combat_host.h"
 #include "combat/enemy.h"
 #include "combat/targets.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 

@@ -2,7 +2,7 @@
 // Moves a HUD image from over a world point to a placeholder in 1 s, then removes it.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
 
 namespace engine {

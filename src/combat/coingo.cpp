@@ -1,6 +1,7 @@
 #include "combat/coingo.h"
 
 #include "effects/sounds.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace combat {

@@ -3,7 +3,7 @@
 // after it first ran. It carries no value; the coin was paid at the kill.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace combat {
 

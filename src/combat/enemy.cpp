@@ -10,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/anim/rig_animation.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/path_agent.h"

@@ -7,6 +7,7 @@
 #include "combat/bullet.h"
 #include "combat/combat_host.h"
 #include "effects/sounds.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 

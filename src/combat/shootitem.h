@@ -8,7 +8,7 @@
 #include "board/weapon.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 class GameObject;

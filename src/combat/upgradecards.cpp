@@ -6,6 +6,7 @@
 #include "combat/shootitem.h"
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/core/reflection.h"
 #include "engine/core/shuffle_list.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"

@@ -7,7 +7,7 @@
 #include "combat/combat_host.h"
 #include "engine/core/component.h"
 #include "engine/core/interface_ref.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 class Animator;

@@ -1,5 +1,6 @@
 #include "effects/AudioManager.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace effects {

@@ -2,7 +2,7 @@
 // The one audio object of a run: the first that starts survives every scene change, and any that a
 // later scene brings along removes itself.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace effects {
 

@@ -1,5 +1,7 @@
 #include "effects/CutoutMaskUI.h"
 
+#include "engine/core/reflection.h"
+
 namespace effects {
 
 void CutoutMaskUI::describe(engine::Describe<CutoutMaskUI>& d) {

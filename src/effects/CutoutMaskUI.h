@@ -1,6 +1,6 @@
 #pragma once
 // A UI image drawn only outside the shape of its enclosing mask: an overlay with a hole in it.
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/draw/material.h"
 #include "engine/ui/image.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace effects {

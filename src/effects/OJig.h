@@ -3,7 +3,7 @@
 // the jiggle never drifts. It runs in the physics steps, which keep their length whatever the frame.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace effects {
 

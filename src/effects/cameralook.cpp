@@ -1,5 +1,6 @@
 #include "effects/cameralook.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/view/camera.h"

@@ -2,7 +2,7 @@
 // Turns its object every frame so that its forward axis points at the main camera: a name tag that
 // always faces the viewer.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace effects {
 

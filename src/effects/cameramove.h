@@ -4,7 +4,7 @@
 // until it arrives.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
 
 namespace effects {

@@ -1,6 +1,7 @@
 #include "effects/enabledisable.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace effects {

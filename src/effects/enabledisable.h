@@ -2,7 +2,7 @@
 // A pop-up shown the first time its object is enabled, and never again once the object has been
 // disabled.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace effects {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/audio_service.h"
+#include "engine/core/reflection.h"
 #include "engine/store/preference_store.h"
 #include "progress/audio_settings.h"
 

@@ -2,7 +2,7 @@
 // The sound settings panel: three volumes (master, effects, music) stepped up and down by its buttons,
 // and mute. Each change is heard at once and kept in the preference store under the audio.* keys.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/ui/text.h"
 
 namespace effects {

@@ -1,5 +1,6 @@
 #include "meta/claimitem.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"

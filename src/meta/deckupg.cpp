@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/reflection.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"

@@ -6,6 +6,7 @@
 #include "effects/picture.h"
 #include "effects/sounds.h"
 #include "engine/core/number_text.h"
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"

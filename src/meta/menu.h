@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"

@@ -7,6 +7,7 @@
 #include "effects/picture.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
 #include "progress/level_loader.h"
 

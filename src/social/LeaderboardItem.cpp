@@ -1,5 +1,6 @@
 #include "social/LeaderboardItem.h"
 
+#include "engine/core/reflection.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

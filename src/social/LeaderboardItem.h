@@ -1,7 +1,7 @@
 #pragma once
 // One row of the leaderboard: place, name, trophy count and icon. The controller fills it.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 class Image;

@@ -1,5 +1,6 @@
 #include "social/match_customer.h"
 
+#include "engine/core/reflection.h"
 #include "engine/draw/shape.h"
 
 namespace social {

@@ -3,6 +3,7 @@
 #include "effects/picture.h"
 #include "engine/core/field_checks.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "social/CountdownTimer.h"
 #include "social/match_customer.h"

@@ -6,6 +6,7 @@
 #include "engine/anim/particle_effect.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/draw/shape.h"

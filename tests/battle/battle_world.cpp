@@ -1,5 +1,7 @@
 #include "battle_world.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/level_layout.h"
 #include "combat/shootitem.h"
 #include "engine/physics/collider.h"

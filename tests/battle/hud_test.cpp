@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/ingame.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_json.h"

@@ -1,5 +1,7 @@
 #include "board_world.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/physics/collider.h"

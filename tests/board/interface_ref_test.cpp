@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/starter.h"
 #include "battle/wavegen.h"
 #include "board/itemui.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "combat_world.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_states.h"

@@ -1,5 +1,7 @@
 #include "menu_world.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_json.h"
 #include "engine/store/preference_store.h"

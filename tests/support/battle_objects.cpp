@@ -1,5 +1,7 @@
 #include "support/battle_objects.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/ingame.h"
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
