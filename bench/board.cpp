@@ -21,6 +21,11 @@
 #include "game/component_list.h"
 #include "support/hex_layout.h"
 
+using battle::wavegen;
+using board::itemui;
+using board::tile;
+using combat::shootitem;
+
 namespace {
 
 using engine::GameObject;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/starter.h"
 #include "battle/wavegen.h"
 #include "board/itemui.h"
@@ -27,6 +29,15 @@
 #include "engine/physics/path_agent.h"
 #include "engine/store/preference_store.h"
 #include "game/game.h"
+
+using battle::starter;
+using battle::wavegen;
+using board::itemui;
+using board::mover;
+using board::tile;
+using combat::bullet;
+using combat::enemy;
+using combat::shootitem;
 
 using engine::GameObject;
 using engine::Json;

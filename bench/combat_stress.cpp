@@ -25,6 +25,9 @@
 #include "engine/physics/physics.h"
 #include "game/component_list.h"
 
+using combat::bullet;
+using combat::enemy;
+
 using namespace engine;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "engine/store/memory_preference_store.h"
 #include "progress/level_loader.h"
 
+using progress::LevelLoader;
+
 namespace {
 
 class TempStoreFile {

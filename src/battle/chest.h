@@ -3,14 +3,16 @@
 // `lockg`). Tapping it lays out the offers of the phase and takes it off the board; the reroll button
 // appears with the offers, since there is nothing to reroll before.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/input/pointer_handler.h"
+
+namespace battle {
 
 class starter;
 
 class chest : public engine::Component, public engine::PointerDownHandler {
  public:
-  engine::Ref<::starter> starter;
+  engine::Ref<battle::starter> starter;
   engine::ObjectRef reroll;
 
   static void describe(engine::Describe<chest>& d);
@@ -18,3 +20,5 @@ class chest : public engine::Component, public engine::PointerDownHandler {
   void on_pointer_down() override { open(); }
   void open();
 };
+
+}  // namespace battle

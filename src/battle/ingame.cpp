@@ -2,6 +2,7 @@
 
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
@@ -9,6 +10,8 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
 #include "engine/view/device.h"
+
+namespace battle {
 
 namespace {
 
@@ -188,3 +191,5 @@ void ingame::mainscene() {
 }
 
 void ingame::coinins(float, float, float) {}
+
+}  // namespace battle

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
 
 namespace engine {
 class Text;
 }
+
+namespace battle {
 
 class ingame : public engine::Component {
  public:
@@ -22,7 +24,7 @@ class ingame : public engine::Component {
   static constexpr int kBossWarning = 1;
   static constexpr int kCoinWarning = 2;
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   engine::Ref<engine::Text> wavenum;
   engine::ObjectRef win;
   engine::Ref<engine::Text> keytxt;
@@ -63,3 +65,5 @@ class ingame : public engine::Component {
   int64_t started_level_ = 0;  // "flevel" as loaded at set-up
   bool defeated_ = false;
 };
+
+}  // namespace battle

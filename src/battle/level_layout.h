@@ -4,16 +4,22 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
+namespace board {
 class tile;
+}  // namespace board
+
+namespace battle {
 
 class LevelLayout : public engine::Component {
  public:
-  engine::Ref<tile> core;
+  engine::Ref<board::tile> core;
 
   static void describe(engine::Describe<LevelLayout>& d);
 
   // Every cell of the layout, in hierarchy order.
-  std::vector<tile*> cells() const;
+  std::vector<board::tile*> cells() const;
 };
+
+}  // namespace battle

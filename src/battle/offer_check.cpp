@@ -35,7 +35,7 @@ int check_offered_pieces(const engine::Template& offer, int variants) {
   const engine::GameObject* root = offer.get();
   if (!root) return variants;
   combat::check_weapon_pools(*root);
-  for (const itemui* piece : root->all_in_children<itemui>(true)) {
+  for (const board::itemui* piece : root->all_in_children<board::itemui>(true)) {
     const engine::GameObject& where = piece->object();
     const std::string file = file_of(offer);
     require_some(where, "itemui.items", piece->items.empty(), "an offered piece needs at least one variant", file);

@@ -30,8 +30,8 @@ engine::GameObject* create_offer(starter& battle, const engine::Template& origin
   engine::GameObject* offer =
       world.instantiate(original, spot->transform().position(), engine::Quat::identity(), container);
   offer->transform().local_rotation = engine::Quat::identity();
-  ::mover* controller = battle.get<::mover>();
-  for (itemui* piece : offer->all_in_children<itemui>(true)) {
+  board::mover* controller = battle.get<board::mover>();
+  for (board::itemui* piece : offer->all_in_children<board::itemui>(true)) {
     piece->wavegen = battle.wavegen.get();
     piece->mover = controller;
     piece->mainpropel = battle.propelmain;
@@ -68,7 +68,7 @@ void lay_out_offers(starter& battle) {
 void lay_out_tutorial_offers(starter& battle) {
   for (int point = 0; point < 3; ++point) {
     engine::GameObject* offer = create_offer(battle, battle.itemp, point);
-    itemui* piece = offer ? offer->get<itemui>() : nullptr;
+    board::itemui* piece = offer ? offer->get<board::itemui>() : nullptr;
     if (!piece) continue;
     if (engine::GameObject* branch = piece->branches[kTutorialOffers[point].branch].get()) branch->set_active(true);
     if (kTutorialOffers[point].locked) piece->no = true;
@@ -76,7 +76,7 @@ void lay_out_tutorial_offers(starter& battle) {
 }
 
 void reroll_offers(starter& battle) {
-  ::wavegen* generator = battle.wavegen.get();
+  battle::wavegen* generator = battle.wavegen.get();
   if (!generator || generator->coinstart < starter::kRerollPrice) return;
   generator->coinstart = engine::saturating_sub(generator->coinstart, starter::kRerollPrice);
   destroy_offers(battle);

@@ -2,9 +2,10 @@
 // The offers of a build phase: laid out at the offer points under the offer container, fixed during
 // the tutorial's first two build phases, replaced by a paid reroll, and lost when the fight starts. The
 // battle controller's operations genrandom, genrandomtut, reroll and fight call in.
-class starter;
 
 namespace battle {
+
+class starter;
 
 // genrandom: three single pieces, or about one time in three a single piece and a group.
 void lay_out_offers(starter& battle);

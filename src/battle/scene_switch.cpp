@@ -1,6 +1,9 @@
 #include "battle/scene_switch.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
+
+namespace battle {
 
 void SceneSwitch::describe(engine::Describe<SceneSwitch>& d) {
   d.field("build_index", &SceneSwitch::build_index)
@@ -16,3 +19,5 @@ void SceneSwitch::open() {
   world().set_time_scale(1);
   world().request_scene(build_index);
 }
+
+}  // namespace battle

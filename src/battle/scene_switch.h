@@ -2,7 +2,9 @@
 // Opens another scene by build index when its operation is called, which a button may bind, or at once
 // when it starts: the stand-in menu reopens the battle, the next level's after a victory.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+
+namespace battle {
 
 class SceneSwitch : public engine::Component {
  public:
@@ -15,3 +17,5 @@ class SceneSwitch : public engine::Component {
   // At the end of this frame.
   void open();
 };
+
+}  // namespace battle

@@ -1,10 +1,13 @@
 #include "battle/screencanv.h"
 
 #include "combat/coingo.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
+
+namespace battle {
 
 namespace {
 
@@ -34,7 +37,7 @@ void screencanv::coingen(engine::Vec3 point) {
   engine::GameObject* icon =
       world().instantiate(uiImageTemplate, transform().position(), engine::Quat::identity(), &object());
   if (!icon) return;
-  if (coingo* flight = icon->get<coingo>()) {
+  if (combat::coingo* flight = icon->get<combat::coingo>()) {
     if (engine::RectTransform* counter = coini.get()) {
       counter->sync();
       flight->pos = counter->transform().position();
@@ -49,3 +52,5 @@ void screencanv::coingen(engine::Vec3 point) {
   engine::Vec3 local = transform().world_to_local(canvas->screen_to_world({screen.x, screen.y}));
   rect->set_anchored_position({local.x, local.y});
 }
+
+}  // namespace battle

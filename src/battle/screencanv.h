@@ -2,18 +2,20 @@
 // The HUD canvas: it colours the battle's background by the stage theme, and makes the coin icon that
 // flies from a killed enemy to the coin counter.
 #include "engine/core/component.h"
-#include "engine/core/field_traits.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+#include "engine/core/template.h"
 #include "progress/level_loader.h"
 
 namespace engine {
 class RectTransform;
 }
 
+namespace battle {
+
 class screencanv : public engine::Component {
  public:
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   engine::Template uiImageTemplate;
   engine::Ref<engine::RectTransform> coini;
 
@@ -27,3 +29,5 @@ class screencanv : public engine::Component {
   // The background of a stage theme ("fakestage" 0 to 3); null for any other value.
   static const char* stage_colour(int fakestage);
 };
+
+}  // namespace battle

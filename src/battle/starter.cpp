@@ -16,6 +16,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/camera_shake.h"
 #include "engine/core/number_text.h"
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/shuffle_list.h"
@@ -25,20 +26,22 @@
 #include "engine/view/camera.h"
 #include "progress/tutorial_step.h"
 
+namespace battle {
+
 namespace {
 
 // An empty bar for a base without a usable maximum, rather than a division by zero.
 float health_fraction(float health, float maximum) { return maximum > 0 ? health / maximum : 0.0f; }
 
 // The animation controller of the core piece's second child, which spins while the core is powered.
-engine::Animator* core_spinner(const itemui* core) {
+engine::Animator* core_spinner(const board::itemui* core) {
   engine::GameObject* spinner = core ? core->object().child(1) : nullptr;
   return spinner ? spinner->get<engine::Animator>() : nullptr;
 }
 
-itemui* piece_of(const shootitem& weapon) {
-  if (itemui* piece = weapon.itemui.get()) return piece;
-  return weapon.in_parents<itemui>();
+board::itemui* piece_of(const combat::shootitem& weapon) {
+  if (board::itemui* piece = weapon.itemui.get()) return piece;
+  return weapon.in_parents<board::itemui>();
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ void starter::start() {
     levelLoader.tut = progress::kTutorialStarting;
     levelLoader.Savetut();
   }
-  if (::wavegen* found = in_children<::wavegen>()) wavegen = found;
+  if (battle::wavegen* found = in_children<battle::wavegen>()) wavegen = found;
   write_coins();
   enstarter();
   seat_core_piece();
@@ -97,7 +100,7 @@ void starter::start() {
   basehp = levelLoader.hp;
   basefhp = levelLoader.hp;
   set_health_bar(1.0f, engine::float_text(basehp));
-  upgradecards = get<::upgradecards>();
+  upgradecards = get<combat::upgradecards>();
   if (level >= kFirstBlockingLevel) {
     if (tiles.empty()) collect_layout_cells();
     engine::ShuffleList(tiles, world().random());
@@ -117,15 +120,15 @@ void starter::show_layout(int level) {
 void starter::collect_layout_cells() {
   engine::GameObject* layout = shown_layout_.get();
   if (!layout) return;
-  for (tile* cell : layout->all_in_children<tile>(true)) tiles.emplace_back(cell);
+  for (board::tile* cell : layout->all_in_children<board::tile>(true)) tiles.emplace_back(cell);
 }
 
 // Candidate core pieces serve every layout, so the chosen one moves to the layout's core cell.
 void starter::seat_core_piece() {
   engine::GameObject* layout = shown_layout_.get();
   LevelLayout* plan = layout ? layout->get<LevelLayout>() : nullptr;
-  tile* cell = plan ? plan->core.get() : nullptr;
-  itemui* core = propelmain.get();
+  board::tile* cell = plan ? plan->core.get() : nullptr;
+  board::itemui* core = propelmain.get();
   if (!cell || !core) return;
   core->tile = cell;
   engine::Vec3 spot = cell->transform().position();
@@ -150,7 +153,7 @@ void starter::choose_core_piece(int index) {
   engine::GameObject* chosen = propels[index].get();
   if (!chosen) return;
   chosen->set_active(true);
-  propelmain = chosen->in_children<itemui>();
+  propelmain = chosen->in_children<board::itemui>();
 }
 
 void starter::blockon() { block(world().random().range(1, 4)); }
@@ -159,7 +162,7 @@ void starter::blockon() { block(world().random().range(1, 4)); }
 void starter::block(int blocknum) {
   int count = std::min(blocknum, static_cast<int>(tiles.size()));
   for (int i = 0; i < count; ++i) {
-    tile* cell = tiles[i].get();
+    board::tile* cell = tiles[i].get();
     if (!cell || cell->filled) continue;
     cell->blocked = true;
     if (engine::GameObject* marker = cell->object().child(0)) marker->set_active(true);
@@ -220,7 +223,7 @@ ingame* starter::find_hud() const {
 // --- coins
 
 void starter::addcoin(int coin) {
-  ::wavegen* generator = wavegen.get();
+  battle::wavegen* generator = wavegen.get();
   if (!generator) return;
   generator->coinstart = engine::saturating_add(generator->coinstart, coin);
   write_coins();
@@ -228,14 +231,14 @@ void starter::addcoin(int coin) {
 }
 
 void starter::deccoin(int coin) {
-  ::wavegen* generator = wavegen.get();
+  battle::wavegen* generator = wavegen.get();
   if (!generator) return;
   generator->coinstart = engine::saturating_sub(generator->coinstart, coin);
   write_coins();
 }
 
 void starter::write_coins() {
-  ::wavegen* generator = wavegen.get();
+  battle::wavegen* generator = wavegen.get();
   engine::Text* label = cointxt.get();
   if (generator && label) label->set_text(std::to_string(generator->coinstart));
 }
@@ -246,7 +249,7 @@ void starter::pop_coins() {
 }
 
 int starter::coins() const {
-  ::wavegen* generator = wavegen.get();
+  battle::wavegen* generator = wavegen.get();
   return generator ? generator->coinstart : 0;
 }
 
@@ -255,7 +258,7 @@ void starter::warncoin() {
 }
 
 engine::GameObject* starter::wave_parent() {
-  ::wavegen* generator = wavegen.get();
+  battle::wavegen* generator = wavegen.get();
   return generator ? generator->wavepos.get() : nullptr;
 }
 
@@ -290,9 +293,9 @@ void starter::fight() {
   if (fighting_) return;
   if (ingame* hud = find_hud(); hud && hud->over()) return;
   fighting_ = true;
-  if (::wavegen* generator = wavegen.get()) generator->checkwave();
+  if (battle::wavegen* generator = wavegen.get()) generator->checkwave();
   if (engine::Animator* panel = panelanim.get()) panel->set_bool("fight", true);
-  itemui* core = propelmain.get();
+  board::itemui* core = propelmain.get();
   if (engine::Animator* spinner = core_spinner(core)) spinner->play("Propel");
   if (core) core->done1 = false;
   battle::destroy_offers(*this);
@@ -303,8 +306,8 @@ void starter::fight() {
     levelLoader.Savetut();
     if (tutactivate* tutorial = get<tutactivate>()) tutorial->step4deactive();
   }
-  for (shootitem* weapon : board_weapons()) {
-    if (itemui* piece = piece_of(*weapon)) piece->no = true;
+  for (combat::shootitem* weapon : board_weapons()) {
+    if (board::itemui* piece = piece_of(*weapon)) piece->no = true;
     weapon->fightoff = false;
   }
   if (core) core->checkattack();
@@ -315,9 +318,9 @@ void starter::stopfight() {
   if (engine::Animator* panel = panelanim.get()) panel->set_bool("fight", false);
   if (engine::Animator* spinner = core_spinner(propelmain.get())) spinner->play("idle");
   invoke(&starter::lockon, kLockDelay);
-  for (shootitem* weapon : board_weapons()) {
+  for (combat::shootitem* weapon : board_weapons()) {
     weapon->shootoff();
-    if (itemui* piece = piece_of(*weapon)) piece->no = false;
+    if (board::itemui* piece = piece_of(*weapon)) piece->no = false;
   }
   levelLoader.Loadtut();
   if (levelLoader.tut == progress::kTutorialFirstFight) {
@@ -329,9 +332,9 @@ void starter::stopfight() {
 
 void starter::lockon() { engine::show(lockg, true); }
 
-std::vector<shootitem*> starter::board_weapons() const {
+std::vector<combat::shootitem*> starter::board_weapons() const {
   engine::GameObject* board = hex.get();
-  return board ? board->all_in_children<shootitem>() : std::vector<shootitem*>{};
+  return board ? board->all_in_children<combat::shootitem>() : std::vector<combat::shootitem*>{};
 }
 
 void starter::show_hand(const char* state) {
@@ -345,3 +348,5 @@ void starter::hide_hand() {
   engine::Animator* animator = hand.get();
   if (animator && animator->object().active_self()) animator->object().set_active(false);
 }
+
+}  // namespace battle

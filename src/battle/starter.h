@@ -9,8 +9,8 @@
 #include "board/build_host.h"
 #include "combat/combat_host.h"
 #include "engine/core/component.h"
-#include "engine/core/field_traits.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+#include "engine/core/template.h"
 #include "progress/level_loader.h"
 
 namespace engine {
@@ -19,11 +19,18 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class ingame;
+namespace board {
 class itemui;
-class shootitem;
 class tile;
+}  // namespace board
+namespace combat {
+class shootitem;
 class upgradecards;
+}  // namespace combat
+
+namespace battle {
+
+class ingame;
 class wavegen;
 
 class starter : public engine::Component, public board::BuildHost, public combat::CombatHost {
@@ -37,25 +44,25 @@ class starter : public engine::Component, public board::BuildHost, public combat
   static constexpr int kFirstBlockingLevel = 2;
   static constexpr int kGroupPoint = 3;
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   engine::Ref<engine::Animator> panelanim;
-  engine::Ref<itemui> propelmain;
+  engine::Ref<board::itemui> propelmain;
   std::vector<engine::ObjectRef> propels;
   engine::ObjectRef hex;
   engine::ObjectRef genparent;
   std::vector<engine::ObjectRef> genpoints;
   engine::Template itemp;
   std::vector<engine::Template> itemp2;
-  engine::Ref<::wavegen> wavegen;
+  engine::Ref<battle::wavegen> wavegen;
   engine::Ref<engine::Text> cointxt;
   float basehp = 0;
   float basefhp = 0;
   engine::Ref<engine::Slider> baseslider;
-  engine::Ref<::upgradecards> upgradecards;
+  engine::Ref<combat::upgradecards> upgradecards;
   engine::ObjectRef lockg;
   engine::Ref<engine::Animator> hand;
   std::vector<engine::ObjectRef> levels;
-  std::vector<engine::Ref<tile>> tiles;
+  std::vector<engine::Ref<board::tile>> tiles;
 
   static void describe(engine::Describe<starter>& d);
 
@@ -110,7 +117,7 @@ class starter : public engine::Component, public board::BuildHost, public combat
   void set_health_bar(float fraction, std::optional<std::string> label);
   ingame* find_hud() const;
   // Every active weapon below the board root, placed and offered alike.
-  std::vector<shootitem*> board_weapons() const;
+  std::vector<combat::shootitem*> board_weapons() const;
   void show_hand(const char* state);
   void hide_hand();
 
@@ -119,3 +126,5 @@ class starter : public engine::Component, public board::BuildHost, public combat
   // defeat never goes back.
   bool fighting_ = false;
 };
+
+}  // namespace battle

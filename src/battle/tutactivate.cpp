@@ -4,8 +4,11 @@
 #include "board/carried.h"
 #include "board/itemui.h"
 #include "board/tile.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+
+namespace battle {
 
 void tutactivate::describe(engine::Describe<tutactivate>& d) {
   d.field("tiles", &tutactivate::tiles)
@@ -24,12 +27,12 @@ void tutactivate::describe(engine::Describe<tutactivate>& d) {
 void tutactivate::start() { levelLoader.Loadtutm(); }
 
 // A cell whose collider is off cannot be found under a dragged piece, so nothing lands on it.
-void tutactivate::set_cell(const engine::Ref<tile>& cell, bool accepts_drops) {
-  if (tile* t = cell.get()) board::set_own_colliders(t->object(), accepts_drops);
+void tutactivate::set_cell(const engine::Ref<board::tile>& cell, bool accepts_drops) {
+  if (board::tile* t = cell.get()) board::set_own_colliders(t->object(), accepts_drops);
 }
 
 void tutactivate::set_cells(bool accept_drops) {
-  for (const engine::Ref<tile>& cell : tiles) set_cell(cell, accept_drops);
+  for (const engine::Ref<board::tile>& cell : tiles) set_cell(cell, accept_drops);
 }
 
 void tutactivate::set_fight_button(bool reacts) {
@@ -51,7 +54,7 @@ void tutactivate::step3deactive() {
   starter* battle = get<starter>();
   engine::GameObject* offers = battle ? battle->genparent.get() : nullptr;
   engine::GameObject* second = offers && offers->child_count() > 1 ? offers->child(1) : nullptr;
-  if (itemui* piece = second ? second->get<itemui>() : nullptr) piece->no = false;
+  if (board::itemui* piece = second ? second->get<board::itemui>() : nullptr) piece->no = false;
 }
 
 void tutactivate::step4deactive() { set_cells(true); }
@@ -74,3 +77,5 @@ void tutactivate::hide_reroll() {
   reroll_hidden_ = true;
   if (engine::GameObject* button = reroll.get()) button->set_active(false);
 }
+
+}  // namespace battle

@@ -5,24 +5,28 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
 
 namespace engine {
 class Button;
 }
 
+namespace board {
 class tile;
+}  // namespace board
+
+namespace battle {
 
 class tutactivate : public engine::Component {
  public:
   static constexpr int kMasks = 6;
 
-  LevelLoader levelLoader;
-  std::vector<engine::Ref<tile>> tiles;
+  progress::LevelLoader levelLoader;
+  std::vector<engine::Ref<board::tile>> tiles;
   engine::ObjectRef reroll;
-  engine::Ref<tile> tile1;
-  engine::Ref<tile> tile2;
+  engine::Ref<board::tile> tile1;
+  engine::Ref<board::tile> tile2;
   engine::Ref<engine::Button> fightbtn;
   std::vector<engine::ObjectRef> masks;
 
@@ -45,7 +49,9 @@ class tutactivate : public engine::Component {
 
  private:
   void set_cells(bool accept_drops);
-  static void set_cell(const engine::Ref<tile>& cell, bool accepts_drops);
+  static void set_cell(const engine::Ref<board::tile>& cell, bool accepts_drops);
 
   bool reroll_hidden_ = false;
 };
+
+}  // namespace battle

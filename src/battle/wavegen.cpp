@@ -7,8 +7,11 @@
 #include "battle/ingame.h"
 #include "battle/starter.h"
 #include "combat/enemy.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
+
+namespace battle {
 
 namespace {
 
@@ -201,10 +204,12 @@ void wavegen::spawn(const Templates& templates) {
 // The copy gets its battle, faces either way, and grows with the wave. A template without an enemy on
 // its root still appears; there is no health to raise on it.
 void wavegen::prepare(engine::GameObject& spawned) {
-  enemy* foe = spawned.get<enemy>();
+  combat::enemy* foe = spawned.get<combat::enemy>();
   if (foe) foe->starter = in_parents<starter>();
   if (engine::GameObject* body = spawned.child(0)) {
     body->transform().local_scale = {world().random().range(0, 2) == 0 ? -1.0f : 1.0f, 1, 1};
   }
   if (foe) foe->hp = raised_health(foe->hp);
 }
+
+}  // namespace battle

@@ -7,10 +7,12 @@
 
 #include "board/offer_variants.h"
 #include "engine/core/component.h"
-#include "engine/core/field_traits.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
+#include "engine/core/template.h"
 #include "progress/level_loader.h"
+
+namespace battle {
 
 class ingame;
 class starter;
@@ -25,7 +27,7 @@ class wavegen : public engine::Component, public board::OfferVariants {
   static constexpr int kHardLevel = 11;      // "flevel" above which the waves grow faster
   static constexpr float kHardStep = 0.02f;  // of the rate, per level above kHardLevel
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   int coinstart = 0;
   std::vector<int> itemavail;
   float percent = 0.1f;
@@ -83,3 +85,5 @@ class wavegen : public engine::Component, public board::OfferVariants {
   void finish_wave();
   ingame* hud() const;
 };
+
+}  // namespace battle

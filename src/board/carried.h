@@ -3,9 +3,10 @@
 namespace engine {
 class GameObject;
 }
-class itemui;
 
 namespace board {
+
+class itemui;
 
 // The colliders on the object itself.
 void set_own_colliders(engine::GameObject& object, bool on);

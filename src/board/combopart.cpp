@@ -1,6 +1,9 @@
 #include "board/combopart.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
+
+namespace board {
 
 void combopart::describe(engine::Describe<combopart>& d) {
   d.field("foods", &combopart::foods)
@@ -29,3 +32,5 @@ int combopart::lit_count() const {
   }
   return lit;
 }
+
+}  // namespace board

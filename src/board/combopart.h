@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+
+namespace board {
 
 class combopart : public engine::Component {
  public:
@@ -20,3 +22,5 @@ class combopart : public engine::Component {
 
   int lit_count() const;
 };
+
+}  // namespace board

@@ -6,9 +6,9 @@ namespace engine {
 class GameObject;
 }
 
-class mover;
-
 namespace board {
+
+class mover;
 
 // Probes below each of the holder's first three members; a holder of two counts its third as found.
 void probe_members(mover& controller, engine::GameObject& holder);

@@ -1,7 +1,9 @@
 #pragma once
 // A trigger probe that notes whether something on layer 6 is inside it.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+
+namespace board {
 
 class itemobj : public engine::Component {
  public:
@@ -14,3 +16,5 @@ class itemobj : public engine::Component {
   void on_trigger_stay(engine::Collider& other) override;
   void on_trigger_exit(engine::Collider& other) override;
 };
+
+}  // namespace board

@@ -10,9 +10,12 @@
 #include "board/tile.h"
 #include "board/variant_choice.h"
 #include "engine/anim/particle_effect.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "progress/tutorial_step.h"
+
+namespace board {
 
 namespace {
 
@@ -80,7 +83,7 @@ void itemui::checkall() {
 }
 
 void itemui::claim_cell() {
-  ::tile* cell = tile.get();
+  board::tile* cell = tile.get();
   if (!cell) return;
   cell->itemui = this;
   cell->filled = true;
@@ -136,7 +139,7 @@ engine::Routine itemui::scaleup() {
 
 void itemui::oncard() {
   if (no) return;
-  if (::mover* controller = mover.get()) controller->oncard(object());
+  if (board::mover* controller = mover.get()) controller->oncard(object());
 }
 
 board::Weapon* itemui::weapon() const { return in_children<board::Weapon>(); }
@@ -153,8 +156,8 @@ bool itemui::has_branch(int direction) const {
 }
 
 itemui* itemui::neighbour(int direction) const {
-  ::tile* cell = tile.get();
-  ::tile* next = cell ? cell->neighbour(direction) : nullptr;
+  board::tile* cell = tile.get();
+  board::tile* next = cell ? cell->neighbour(direction) : nullptr;
   itemui* piece = next ? next->occupant() : nullptr;
   return piece && !piece->propel && piece != this ? piece : nullptr;
 }
@@ -184,3 +187,5 @@ void itemui::checkattackdelay() {
 
 void itemui::checkbranch() { board::drop_facing_connectors(*this); }
 void itemui::join(itemui& target) { board::merge_into(*this, target); }
+
+}  // namespace board

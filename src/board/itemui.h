@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/interface_ref.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
 #include "engine/input/pointer_handler.h"
 #include "progress/level_loader.h"
@@ -19,6 +19,8 @@ namespace engine {
 class ParticleEffect;
 class Text;
 }  // namespace engine
+
+namespace board {
 
 class mover;
 class tile;
@@ -31,12 +33,12 @@ class itemui : public engine::Component, public engine::PointerDownHandler {
   static constexpr float kAttackStep = 1.0f;
   static constexpr float kPopInSpeed = 15.0f;  // scale units per second
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   engine::Vec3 fullscale = engine::Vec3::one();
-  engine::Ref<::mover> mover;
+  engine::Ref<board::mover> mover;
   engine::InterfaceRef<board::OfferVariants> wavegen;
   engine::Ref<itemui> mainpropel;
-  engine::Ref<::tile> tile;
+  engine::Ref<board::tile> tile;
   bool propel = false;
   bool done = false;
   bool done1 = false;
@@ -89,3 +91,5 @@ class itemui : public engine::Component, public engine::PointerDownHandler {
   bool hooked_ = false;          // the pointer-down hook exists once set-up has run
   bool attack_pending_ = false;  // the attack walk keeps at most one step waiting per piece
 };
+
+}  // namespace board

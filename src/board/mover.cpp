@@ -8,11 +8,14 @@
 #include "board/tile.h"
 #include "effects/sounds.h"
 #include "engine/anim/particle_effect.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/view/camera.h"
 #include "progress/tutorial_step.h"
+
+namespace board {
 
 namespace {
 
@@ -295,3 +298,5 @@ void mover::end_carry() {
   holdermove = false;
   hascard = false;
 }
+
+}  // namespace board

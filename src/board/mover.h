@@ -7,9 +7,11 @@
 #include "engine/core/component.h"
 #include "engine/core/interface_ref.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/physics/physics.h"
 #include "progress/level_loader.h"
+
+namespace board {
 
 class itemui;
 class tile;
@@ -19,7 +21,7 @@ class mover : public engine::Component {
   static constexpr float kCarryLift = 0.7f;  // along the carried object's up direction
   static constexpr float kProbeLift = 1.0f;  // group probes start this far above each member
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   engine::ObjectRef wavepos;
   bool hascard = false;
   engine::Vec3 spos{};
@@ -88,3 +90,5 @@ class mover : public engine::Component {
 
   int carried_price_ = 0;
 };
+
+}  // namespace board

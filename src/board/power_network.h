@@ -3,9 +3,10 @@
 // display walk lights every link the core reaches after a change of the board, one link every 0.1 s;
 // the attack walk starts the weapons when a fight begins, one link a second. Besides, the connector
 // clean-up after a landing and merging. The piece's operations of the same names call in here.
-class itemui;
 
 namespace board {
+
+class itemui;
 
 // donefalse: clears the rail walk's marks of every piece on the board, then walks from `core`.
 void restart_rail_walk(itemui& core);

@@ -2,6 +2,9 @@
 
 #include "board/direction.h"
 #include "board/itemui.h"
+#include "engine/core/reflection.h"
+
+namespace board {
 
 void tile::describe(engine::Describe<tile>& d) {
   d.field("filled", &tile::filled)
@@ -27,4 +30,6 @@ tile* tile::neighbour(int direction) const {
   }
 }
 
-::itemui* tile::occupant() const { return filled ? itemui.get() : nullptr; }
+board::itemui* tile::occupant() const { return filled ? itemui.get() : nullptr; }
+
+}  // namespace board

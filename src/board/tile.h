@@ -1,7 +1,9 @@
 #pragma once
 // One hex cell of the board. The board's whole geometry is the mutual neighbour links its cells hold.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+
+namespace board {
 
 class itemui;
 
@@ -10,7 +12,7 @@ class tile : public engine::Component {
   bool filled = false;
   bool blocked = false;
   // Only meaningful while `filled`: it keeps naming a piece that has left.
-  engine::Ref<::itemui> itemui;
+  engine::Ref<board::itemui> itemui;
   engine::Ref<tile> TOP;
   engine::Ref<tile> BOTTOM;
   engine::Ref<tile> TOPRIGHT;
@@ -24,5 +26,7 @@ class tile : public engine::Component {
   // index outside 0..5.
   tile* neighbour(int direction) const;
   // The piece standing on the cell, or null when the cell is not filled.
-  ::itemui* occupant() const;
+  board::itemui* occupant() const;
 };
+
+}  // namespace board

@@ -8,10 +8,13 @@
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "engine/store/preference_store.h"
 #include "progress/direct_keys.h"
+
+namespace combat {
 
 namespace {
 
@@ -191,3 +194,5 @@ engine::Routine bullet::dynoon() {
   set_body_shown(true);
   if (engine::ParticleEffect* blast = bombexpl.get()) blast->stop();
 }
+
+}  // namespace combat

@@ -4,13 +4,15 @@
 // or plain); at the end of a flight it hides and goes back to its rest position for the next launch.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
 
 namespace engine {
 class Collider;
 class ParticleEffect;
 }  // namespace engine
+
+namespace combat {
 
 class enemy;
 
@@ -62,3 +64,5 @@ class bullet : public engine::Component {
   void show_explosion();
   void set_body_shown(bool shown);
 };
+
+}  // namespace combat

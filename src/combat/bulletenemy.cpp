@@ -3,8 +3,11 @@
 #include "combat/combat_host.h"
 #include "combat/enemy.h"
 #include "combat/targets.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+
+namespace combat {
 
 void bulletenemy::describe(engine::Describe<bulletenemy>& d) {
   d.field("speed", &bulletenemy::speed).op("destroytime", &bulletenemy::destroytime);
@@ -27,3 +30,5 @@ void bulletenemy::on_trigger_enter(engine::Collider& other) {
 }
 
 void bulletenemy::destroytime() { world().destroy(object()); }
+
+}  // namespace combat

@@ -2,11 +2,13 @@
 // An enemy projectile, fired by a ranged enemy at the base: it flies straight, costs the base 0.35 when
 // it touches it and is gone then, or 5 s after it first ran.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 class Collider;
 }
+
+namespace combat {
 
 class bulletenemy : public engine::Component {
  public:
@@ -23,3 +25,5 @@ class bulletenemy : public engine::Component {
 
   void destroytime();
 };
+
+}  // namespace combat

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/view/camera.h"
+
+namespace combat {
 
 void coindeath::describe(engine::Describe<coindeath>& d) {
   d.field("canvasTransform", &coindeath::canvasTransform).field("placeholder", &coindeath::placeholder);
@@ -39,3 +42,5 @@ engine::Routine coindeath::MoveToTarget(engine::Ref<engine::RectTransform> image
   if ((rect = image.get())) rect->set_anchored_position(target);
   world().destroy(object());
 }
+
+}  // namespace combat

@@ -1,7 +1,10 @@
 #include "combat/coingo.h"
 
 #include "effects/sounds.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
+
+namespace combat {
 
 void coingo::describe(engine::Describe<coingo>& d) { d.field("pos", &coingo::pos).op("destroyon", &coingo::destroyon); }
 
@@ -18,3 +21,5 @@ void coingo::update() {
 }
 
 void coingo::destroyon() { world().destroy(object()); }
+
+}  // namespace combat

@@ -3,7 +3,9 @@
 // after it first ran. It carries no value; the coin was paid at the kill.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+
+namespace combat {
 
 class coingo : public engine::Component {
  public:
@@ -20,3 +22,5 @@ class coingo : public engine::Component {
 
   void destroyon();
 };
+
+}  // namespace combat

@@ -17,7 +17,7 @@ void check_pool(const shootitem& weapon) {
     throw engine::DataError(where + "its projectile pool \"bullet\" is empty; a weapon needs at least one projectile");
   for (size_t i = 0; i < weapon.bullet.size(); ++i) {
     const engine::GameObject* entry = weapon.bullet[i].get();
-    if (!entry || !entry->get<::bullet>())
+    if (!entry || !entry->get<combat::bullet>())
       throw engine::DataError(where + "\"bullet\"[" + std::to_string(i) +
                               "] is not a projectile (no bullet component)");
   }

@@ -10,11 +10,14 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/anim/rig_animation.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/path_agent.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+
+namespace combat {
 
 namespace {
 
@@ -216,3 +219,5 @@ void enemy::strike() {
   }
   if (combat::CombatHost* battle = host()) battle->hit_base(kHandHit);
 }
+
+}  // namespace combat

@@ -7,11 +7,11 @@
 
 #include "combat/combat_host.h"
 #include "engine/core/component.h"
-#include "engine/core/field_traits.h"
 #include "engine/core/interface_ref.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
+#include "engine/core/template.h"
 
 namespace engine {
 class Collider;
@@ -21,6 +21,8 @@ class RigAnimation;
 class Slider;
 class Text;
 }  // namespace engine
+
+namespace combat {
 
 class upgradecards;
 
@@ -88,3 +90,5 @@ class enemy : public engine::Component {
 
   bool bar_moving_ = false;  // the hp bar follower is running
 };
+
+}  // namespace combat

@@ -7,8 +7,11 @@
 #include "combat/bullet.h"
 #include "combat/combat_host.h"
 #include "effects/sounds.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
+
+namespace combat {
 
 void shootitem::describe(engine::Describe<shootitem>& d) {
   d.field("shotgun", &shootitem::shotgun)
@@ -32,7 +35,7 @@ void shootitem::describe(engine::Describe<shootitem>& d) {
       .op("shotgunon", &shootitem::shotgunon);
 }
 
-void shootitem::start() { itemui = in_parents<::itemui>(); }
+void shootitem::start() { itemui = in_parents<board::itemui>(); }
 
 void shootitem::startshootimage() {
   if (!fightoff) shooting = true;
@@ -50,11 +53,11 @@ void shootitem::shootoff1() { set_gauge(0); }
 void shootitem::addspeed() { imagespeed += imagespeed * kSpeedCard; }
 
 void shootitem::adddmg() {
-  for_each_projectile([](::bullet& shot) { shot.damage += shot.damage * kDamageCard; });
+  for_each_projectile([](combat::bullet& shot) { shot.damage += shot.damage * kDamageCard; });
 }
 
 void shootitem::dmglevelup() {
-  for_each_projectile([](::bullet& shot) { shot.damage *= 2; });
+  for_each_projectile([](combat::bullet& shot) { shot.damage *= 2; });
 }
 
 void shootitem::level_up() {
@@ -66,7 +69,7 @@ template <class Fn>
 void shootitem::for_each_projectile(Fn&& fn) {
   for (const engine::ObjectRef& entry : bullet) {
     if (!entry) continue;
-    if (auto* shot = entry->get<::bullet>()) fn(*shot);
+    if (auto* shot = entry->get<combat::bullet>()) fn(*shot);
   }
 }
 
@@ -84,8 +87,8 @@ void shootitem::set_gauge(float fill) {
 
 engine::GameObject* shootitem::first_enemy() const {
   engine::GameObject* wave = nullptr;
-  const ::itemui* piece = itemui.get();
-  const ::mover* controller = piece ? piece->mover.get() : nullptr;
+  const board::itemui* piece = itemui.get();
+  const board::mover* controller = piece ? piece->mover.get() : nullptr;
   if (controller) {
     wave = controller->wavepos.get();
   } else if (combat::CombatHost* host = combat::find_combat_host(world())) {
@@ -158,10 +161,12 @@ void shootitem::aim(engine::GameObject* shot, engine::Vec3 point) {
 
 void shootitem::mark_critical(engine::GameObject* shot) {
   if (!shot) return;
-  if (auto* projectile = shot->get<::bullet>()) projectile->criter = true;
+  if (auto* projectile = shot->get<combat::bullet>()) projectile->criter = true;
 }
 
 void shootitem::advance() {
   if (bullet.empty()) return;
   bulletnum = bulletnum + 1 >= int(bullet.size()) ? 0 : bulletnum + 1;
 }
+
+}  // namespace combat

@@ -8,15 +8,20 @@
 #include "board/weapon.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 class GameObject;
 class Image;
 }  // namespace engine
 
-class bullet;
+namespace board {
 class itemui;
+}  // namespace board
+
+namespace combat {
+
+class bullet;
 
 class shootitem : public engine::Component, public board::Weapon {
  public:
@@ -32,7 +37,7 @@ class shootitem : public engine::Component, public board::Weapon {
   std::vector<engine::ObjectRef> bullet;
   int bulletnum = 0;
   bool shooting = false;
-  engine::Ref<::itemui> itemui;
+  engine::Ref<board::itemui> itemui;
   float multichance = 0.1f;
   float critchance = 0.1f;
   int itemnum = 0;
@@ -71,3 +76,5 @@ class shootitem : public engine::Component, public board::Weapon {
 
   float fill_ = 0;  // the gauge when no image shows it
 };
+
+}  // namespace combat

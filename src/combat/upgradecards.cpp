@@ -6,10 +6,13 @@
 #include "combat/shootitem.h"
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
+#include "engine/core/reflection.h"
 #include "engine/core/shuffle_list.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+
+namespace combat {
 
 void upgradecards::describe(engine::Describe<upgradecards>& d) {
   d.field("cardprog", &upgradecards::cardprog)
@@ -147,3 +150,5 @@ void upgradecards::set_buttons(bool on) {
 }
 
 engine::Button* upgradecards::button_of(engine::GameObject& card) { return card.in_children<engine::Button>(true); }
+
+}  // namespace combat

@@ -7,13 +7,15 @@
 #include "combat/combat_host.h"
 #include "engine/core/component.h"
 #include "engine/core/interface_ref.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 class Animator;
 class Button;
 class Text;
 }  // namespace engine
+
+namespace combat {
 
 class shootitem;
 
@@ -56,3 +58,5 @@ class upgradecards : public engine::Component {
   void set_buttons(bool on);
   static engine::Button* button_of(engine::GameObject& card);
 };
+
+}  // namespace combat

@@ -1,6 +1,9 @@
 #include "effects/AudioManager.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
+
+namespace effects {
 
 void AudioManager::start() {
   engine::Ref<AudioManager>& instanceRef = world().service<Kept>().instanceRef;
@@ -11,3 +14,5 @@ void AudioManager::start() {
   }
   if (instanceRef.get() != this) world().destroy(object());
 }
+
+}  // namespace effects

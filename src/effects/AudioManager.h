@@ -3,8 +3,10 @@
 // later scene brings along removes itself.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/service.h"
+
+namespace effects {
 
 class AudioManager : public engine::Component {
  public:
@@ -19,3 +21,5 @@ class AudioManager : public engine::Component {
 
   void start() override;
 };
+
+}  // namespace effects

@@ -1,5 +1,9 @@
 #include "effects/CutoutMaskUI.h"
 
+#include "engine/core/reflection.h"
+
+namespace effects {
+
 void CutoutMaskUI::describe(engine::Describe<CutoutMaskUI>& d) {
   d.field("color", &engine::Image::color)
       .field("shape", &engine::Image::shape)
@@ -19,3 +23,5 @@ engine::Material CutoutMaskUI::rendering_material() const {
   copy.set_int(engine::kStencilComparison, engine::kStencilNotEqual);
   return copy;
 }
+
+}  // namespace effects

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
+
+namespace effects {
 
 void OJig::describe(engine::Describe<OJig>& d) {
   d.field("power", &OJig::power)
@@ -43,3 +46,5 @@ void OJig::jiggle(float seconds) {
   }
   if (jigScale) t.local_scale = baseScale + scaleJigAmount * (std::sin(scaleTime) * power);
 }
+
+}  // namespace effects

@@ -3,7 +3,9 @@
 // the jiggle never drifts. It runs in the physics steps, which keep their length whatever the frame.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+
+namespace effects {
 
 class OJig : public engine::Component {
  public:
@@ -33,3 +35,5 @@ class OJig : public engine::Component {
   // One jiggle step of `seconds`.
   void jiggle(float seconds);
 };
+
+}  // namespace effects

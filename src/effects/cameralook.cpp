@@ -1,8 +1,11 @@
 #include "effects/cameralook.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
+
+namespace effects {
 
 void cameralook::describe(engine::Describe<cameralook>&) {}
 
@@ -11,3 +14,5 @@ void cameralook::update() {
   if (!camera) return;
   transform().look_at(camera->transform().position(), engine::Vec3::up());
 }
+
+}  // namespace effects

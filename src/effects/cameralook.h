@@ -2,7 +2,9 @@
 // Turns its object every frame so that its forward axis points at the main camera: a name tag that
 // always faces the viewer.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+
+namespace effects {
 
 class cameralook : public engine::Component {
  public:
@@ -10,3 +12,5 @@ class cameralook : public engine::Component {
 
   void update() override;
 };
+
+}  // namespace effects

@@ -1,7 +1,10 @@
 #include "effects/cameramove.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+
+namespace effects {
 
 namespace {
 
@@ -54,3 +57,5 @@ engine::Routine cameramove::moveon1() {
   }
   destgo = false;
 }
+
+}  // namespace effects

@@ -4,8 +4,10 @@
 // until it arrives.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
+
+namespace effects {
 
 class cameramove : public engine::Component {
  public:
@@ -26,3 +28,5 @@ class cameramove : public engine::Component {
  private:
   bool takes_requests() const { return !destgo && !stopmove; }
 };
+
+}  // namespace effects

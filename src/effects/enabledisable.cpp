@@ -1,7 +1,10 @@
 #include "effects/enabledisable.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
+
+namespace effects {
 
 void enabledisable::describe(engine::Describe<enabledisable>& d) {
   d.field("once", &enabledisable::once).field("active", &enabledisable::active);
@@ -19,3 +22,5 @@ void enabledisable::on_disable() {
   once = true;
   if (engine::GameObject* popup = active.get()) popup->set_active(false);
 }
+
+}  // namespace effects

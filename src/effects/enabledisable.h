@@ -2,7 +2,9 @@
 // A pop-up shown the first time its object is enabled, and never again once the object has been
 // disabled.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+
+namespace effects {
 
 class enabledisable : public engine::Component {
  public:
@@ -14,3 +16,5 @@ class enabledisable : public engine::Component {
   void on_enable() override;
   void on_disable() override;
 };
+
+}  // namespace effects

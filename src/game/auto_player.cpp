@@ -54,13 +54,13 @@ engine::Button* clickable_button_below(engine::GameObject* root) {
 bool live(const engine::GameObject* object) { return object && !object->marked_for_destroy(); }
 
 // An offer's own piece: the single piece, or a group's leader.
-itemui* lead_of(engine::GameObject& offer) {
-  if (offer.tag != board::kGroupTag) return offer.get<itemui>();
+board::itemui* lead_of(engine::GameObject& offer) {
+  if (offer.tag != board::kGroupTag) return offer.get<board::itemui>();
   engine::GameObject* first = offer.child_count() > 0 ? offer.child(0) : nullptr;
-  return live(first) ? first->get<itemui>() : nullptr;
+  return live(first) ? first->get<board::itemui>() : nullptr;
 }
 
-std::vector<engine::GameObject*> offers_of(const starter& battle) {
+std::vector<engine::GameObject*> offers_of(const battle::starter& battle) {
   std::vector<engine::GameObject*> offers;
   engine::GameObject* container = battle.genparent.get();
   for (int i = 0; container && i < container->child_count(); ++i) {
@@ -70,7 +70,7 @@ std::vector<engine::GameObject*> offers_of(const starter& battle) {
   return offers;
 }
 
-int price_of(engine::GameObject& offer, const itemui& lead) {
+int price_of(engine::GameObject& offer, const board::itemui& lead) {
   return offer.tag == board::kGroupTag ? lead.totalprice : lead.pricenum;
 }
 
@@ -104,7 +104,7 @@ void AutoPlayer::decide() {
     wait(kAfterPress);
     return;
   }
-  if (starter* battle = battle_.get()) {
+  if (battle::starter* battle = battle_.get()) {
     decide_in_battle(*battle);
   } else if (!start_menu_battle()) {
     wait(kInMenu);
@@ -114,10 +114,10 @@ void AutoPlayer::decide() {
 void AutoPlayer::take_in_scene() {
   scene_ = world_.scene_index();
   scene_frame_ = world_.frame();
-  std::vector<starter*> battles = world_.all_of_type<starter>();
+  std::vector<battle::starter*> battles = world_.all_of_type<battle::starter>();
   battle_ = battles.empty() ? nullptr : battles.front();
   in_battle_ = !battles.empty();
-  std::vector<ingame*> huds = world_.all_of_type<ingame>();
+  std::vector<battle::ingame*> huds = world_.all_of_type<battle::ingame>();
   hud_ = huds.empty() ? nullptr : huds.front();
   counted_end_ = false;
   start_phase();
@@ -130,7 +130,7 @@ void AutoPlayer::start_phase() {
   idle_in_build_ = 0;
 }
 
-void AutoPlayer::decide_in_battle(starter& battle) {
+void AutoPlayer::decide_in_battle(battle::starter& battle) {
   if (leave_finished_battle() || choose_card(battle)) return;
   if (battle.fighting()) {
     start_phase();
@@ -141,7 +141,7 @@ void AutoPlayer::decide_in_battle(starter& battle) {
 }
 
 bool AutoPlayer::leave_finished_battle() {
-  ingame* hud = hud_.get();
+  battle::ingame* hud = hud_.get();
   if (!hud || !hud->over()) return false;
   if (!counted_end_) {
     counted_end_ = true;
@@ -153,12 +153,12 @@ bool AutoPlayer::leave_finished_battle() {
   return true;
 }
 
-bool AutoPlayer::choose_card(starter& battle) {
-  upgradecards* cards = battle.get<upgradecards>();
+bool AutoPlayer::choose_card(battle::starter& battle) {
+  combat::upgradecards* cards = battle.get<combat::upgradecards>();
   engine::Animator* panel = cards ? cards->upgenab.get() : nullptr;
   if (!panel || !panel->object().active_in_hierarchy() || world_.time_scale() > 0) return false;
   std::vector<engine::Button*> shown;
-  for (size_t i = 0; i < cards->cards.size() && i < upgradecards::kCardsShown; ++i) {
+  for (size_t i = 0; i < cards->cards.size() && i < combat::upgradecards::kCardsShown; ++i) {
     engine::GameObject* card = cards->cards[i].get();
     engine::Button* button = card ? card->get<engine::Button>() : nullptr;
     if (button && button->clickable()) shown.push_back(button);
@@ -179,7 +179,7 @@ bool AutoPlayer::choose_card(starter& battle) {
   return true;
 }
 
-void AutoPlayer::build(starter& battle) {
+void AutoPlayer::build(battle::starter& battle) {
   engine::GameObject* chest = battle.lockg.get();
   const bool has_offers = !offers_of(battle).empty();
   if (!has_offers && !chest_opened_) {
@@ -208,21 +208,21 @@ void AutoPlayer::build(starter& battle) {
 // A placed piece dropped on an equal powered one frees its cell and raises the other's level; it is
 // done only where taking the piece away cuts no other piece off the network. A piece the network does
 // not reach moves to a cell where it does.
-bool AutoPlayer::merge_on_board(starter& battle) {
+bool AutoPlayer::merge_on_board(battle::starter& battle) {
   AutoPlayerBoard board(world_, battle);
-  const std::vector<itemui*> network = board.powered();
-  for (itemui* piece : board.placed()) {
+  const std::vector<board::itemui*> network = board.powered();
+  for (board::itemui* piece : board.placed()) {
     if (piece->no) continue;
     const bool in_network = std::find(network.begin(), network.end(), piece) != network.end();
     const size_t others = network.size() - (in_network ? 1 : 0);
-    itemui* target = board.merge_target_for(*piece);
+    board::itemui* target = board.merge_target_for(*piece);
     if (target && board.powered(piece).size() == others) {
       drag_onto(piece->object(), drop_point_for_cell(target->object(), 1), kAfterDrop,
                 "merge " + piece->object().name + " into " + target->object().name);
       return true;
     }
     if (in_network) continue;
-    if (tile* cell = board.linked_cell_for(*piece)) {
+    if (board::tile* cell = board.linked_cell_for(*piece)) {
       drag_onto(piece->object(), drop_point_for_cell(cell->object(), 1), kAfterDrop,
                 "move " + piece->object().name + " to " + cell->object().name);
       placements_.push_back({piece, cell});
@@ -234,10 +234,10 @@ bool AutoPlayer::merge_on_board(starter& battle) {
 
 // A merge first, since it doubles a weapon for the price of a piece; else the first offer it can pay
 // for that lands linked to the network.
-bool AutoPlayer::take_offer(starter& battle) {
+bool AutoPlayer::take_offer(battle::starter& battle) {
   AutoPlayerBoard board(world_, battle);
   for (engine::GameObject* offer : offers_of(battle)) {
-    itemui* lead = lead_of(*offer);
+    board::itemui* lead = lead_of(*offer);
     if (lead->no || price_of(*offer, *lead) > battle.coins()) continue;
     if (offer->tag == board::kGroupTag) {
       if (std::optional<GroupLanding> landing = board.landing_for(*offer)) {
@@ -247,12 +247,12 @@ bool AutoPlayer::take_offer(starter& battle) {
       }
       continue;
     }
-    if (itemui* target = board.merge_target_for(*lead)) {
+    if (board::itemui* target = board.merge_target_for(*lead)) {
       drag_onto(lead->object(), drop_point_for_cell(target->object(), 1), kAfterDrop,
                 "merge " + offer->name + " into " + target->object().name);
       return true;
     }
-    if (tile* cell = board.linked_cell_for(*lead)) {
+    if (board::tile* cell = board.linked_cell_for(*lead)) {
       drag_onto(lead->object(), drop_point_for_cell(cell->object(), 1), kAfterDrop,
                 "place " + offer->name + " on " + cell->object().name);
       placements_.push_back({lead, cell});
@@ -264,7 +264,7 @@ bool AutoPlayer::take_offer(starter& battle) {
 
 // Offers that can be neither placed nor merged are replaced while the coins pay for the reroll and
 // still for about the cheapest of them.
-bool AutoPlayer::reroll(starter& battle) {
+bool AutoPlayer::reroll(battle::starter& battle) {
   if (rerolls_this_phase_ >= kMostRerollsAPhase) return false;
   std::vector<engine::GameObject*> offers = offers_of(battle);
   if (offers.empty()) return false;
@@ -273,8 +273,8 @@ bool AutoPlayer::reroll(starter& battle) {
     int price = price_of(*offer, *lead_of(*offer));
     cheapest = cheapest == 0 ? price : std::min(cheapest, price);
   }
-  if (battle.coins() < starter::kRerollPrice + cheapest) return false;
-  tutactivate* tutorial = battle.get<tutactivate>();
+  if (battle.coins() < battle::starter::kRerollPrice + cheapest) return false;
+  battle::tutactivate* tutorial = battle.get<battle::tutactivate>();
   engine::GameObject* button_object = tutorial ? tutorial->reroll.get() : nullptr;
   engine::Button* button = button_object ? button_object->get<engine::Button>() : nullptr;
   if (!button || !button->clickable()) return false;
@@ -349,13 +349,13 @@ engine::Vec2 AutoPlayer::drop_point_for_cell(const engine::GameObject& cell, flo
 }
 
 float AutoPlayer::drop_offset() const {
-  const starter* battle = battle_.get();
-  const mover* drags = battle ? battle->get<mover>() : nullptr;
+  const battle::starter* battle = battle_.get();
+  const board::mover* drags = battle ? battle->get<board::mover>() : nullptr;
   return drags ? drags->offsetY : 0;
 }
 
-engine::Button* AutoPlayer::fight_button(starter& battle) const {
-  tutactivate* tutorial = battle.get<tutactivate>();
+engine::Button* AutoPlayer::fight_button(battle::starter& battle) const {
+  battle::tutactivate* tutorial = battle.get<battle::tutactivate>();
   return tutorial ? tutorial->fightbtn.get() : nullptr;
 }
 

@@ -17,10 +17,14 @@ class Button;
 class World;
 }  // namespace engine
 
+namespace battle {
 class ingame;
-class itemui;
 class starter;
+}  // namespace battle
+namespace board {
+class itemui;
 class tile;
+}  // namespace board
 
 namespace game {
 
@@ -28,8 +32,8 @@ class AutoPlayer {
  public:
   // A single piece dragged onto a free cell.
   struct Placement {
-    engine::Ref<itemui> piece;
-    engine::Ref<tile> cell;
+    engine::Ref<board::itemui> piece;
+    engine::Ref<board::tile> cell;
   };
 
   explicit AutoPlayer(engine::World& world);
@@ -52,13 +56,13 @@ class AutoPlayer {
   void take_in_scene();
   // The counts of a build phase start again.
   void start_phase();
-  void decide_in_battle(starter& battle);
+  void decide_in_battle(battle::starter& battle);
   bool leave_finished_battle();
-  bool choose_card(starter& battle);
-  void build(starter& battle);
-  bool merge_on_board(starter& battle);
-  bool take_offer(starter& battle);
-  bool reroll(starter& battle);
+  bool choose_card(battle::starter& battle);
+  void build(battle::starter& battle);
+  bool merge_on_board(battle::starter& battle);
+  bool take_offer(battle::starter& battle);
+  bool reroll(battle::starter& battle);
   bool start_menu_battle();
   engine::GameObject* covering(const engine::GameObject& object) const;
   engine::Button* nearest_button_around(engine::GameObject& cover, const engine::GameObject& spare) const;
@@ -67,7 +71,7 @@ class AutoPlayer {
   void drag_onto(engine::GameObject& from, engine::Vec2 release, int then_wait, std::string what);
   engine::Vec2 drop_point_for_cell(const engine::GameObject& cell, float share_of_offset) const;
   float drop_offset() const;
-  engine::Button* fight_button(starter& battle) const;
+  engine::Button* fight_button(battle::starter& battle) const;
   void wait(int frames) { wait_frames_ = frames; }
   void note(std::string line);
 
@@ -78,8 +82,8 @@ class AutoPlayer {
   int scene_ = -1;
   bool in_battle_ = false;    // the scene seen last was a battle
   uint64_t scene_frame_ = 0;  // the frame at which the open scene was first seen
-  engine::Ref<starter> battle_;
-  engine::Ref<ingame> hud_;
+  engine::Ref<battle::starter> battle_;
+  engine::Ref<battle::ingame> hud_;
   bool counted_end_ = false;   // this battle's end is in battles_finished_
   bool chest_opened_ = false;  // in this build phase
   int moves_this_phase_ = 0;

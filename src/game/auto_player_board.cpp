@@ -16,38 +16,40 @@ namespace {
 // Farther than this from every cell centre, a point lies off the board (cells are 1.3 across their flats).
 constexpr float kCellReach = 0.6f;
 
-bool contains(const std::vector<itemui*>& pieces, const itemui* piece) {
+bool contains(const std::vector<board::itemui*>& pieces, const board::itemui* piece) {
   return std::find(pieces.begin(), pieces.end(), piece) != pieces.end();
 }
 
-bool free_and_open(const tile& cell) { return AutoPlayerBoard::takes_drop(cell) && !cell.filled && !cell.blocked; }
+bool free_and_open(const board::tile& cell) {
+  return AutoPlayerBoard::takes_drop(cell) && !cell.filled && !cell.blocked;
+}
 
 }  // namespace
 
-bool same_weapon(const itemui& a, const itemui& b) {
+bool same_weapon(const board::itemui& a, const board::itemui& b) {
   const board::Weapon* x = a.weapon();
   const board::Weapon* y = b.weapon();
   return x && y && x->same_as(*y);
 }
 
-bool AutoPlayerBoard::takes_drop(const tile& cell) {
+bool AutoPlayerBoard::takes_drop(const board::tile& cell) {
   const auto* collider = cell.get<engine::Collider>();
   return collider && collider->enabled && cell.object().active_in_hierarchy();
 }
 
-AutoPlayerBoard::AutoPlayerBoard(engine::World& world, starter& battle) : world_(world), battle_(battle) {
-  for (tile* cell : world_.all_of_type<tile>()) {
+AutoPlayerBoard::AutoPlayerBoard(engine::World& world, battle::starter& battle) : world_(world), battle_(battle) {
+  for (board::tile* cell : world_.all_of_type<board::tile>()) {
     if (cell->object().active_in_hierarchy()) cells_.push_back(cell);
   }
 }
 
-std::vector<itemui*> AutoPlayerBoard::powered(const itemui* without) const {
-  std::vector<itemui*> reached;
-  if (itemui* core = battle_.propelmain.get()) reached.push_back(core);
+std::vector<board::itemui*> AutoPlayerBoard::powered(const board::itemui* without) const {
+  std::vector<board::itemui*> reached;
+  if (board::itemui* core = battle_.propelmain.get()) reached.push_back(core);
   for (size_t k = 0; k < reached.size(); ++k) {
-    itemui& piece = *reached[k];
+    board::itemui& piece = *reached[k];
     for (int direction : board::kScanOrder) {
-      itemui* next = piece.neighbour(direction);
+      board::itemui* next = piece.neighbour(direction);
       if (!next || next == without || contains(reached, next)) continue;
       if (piece.has_branch(direction) || next->has_branch(board::opposite(direction))) reached.push_back(next);
     }
@@ -55,39 +57,40 @@ std::vector<itemui*> AutoPlayerBoard::powered(const itemui* without) const {
   return reached;
 }
 
-std::vector<itemui*> AutoPlayerBoard::placed() const {
-  std::vector<itemui*> pieces;
-  for (tile* cell : cells_) {
-    itemui* piece = cell->occupant();
+std::vector<board::itemui*> AutoPlayerBoard::placed() const {
+  std::vector<board::itemui*> pieces;
+  for (board::tile* cell : cells_) {
+    board::itemui* piece = cell->occupant();
     if (piece && !piece->propel && !contains(pieces, piece)) pieces.push_back(piece);
   }
   return pieces;
 }
 
-bool AutoPlayerBoard::linked(const tile& cell, const itemui& piece, const std::vector<itemui*>& network) const {
+bool AutoPlayerBoard::linked(const board::tile& cell, const board::itemui& piece,
+                             const std::vector<board::itemui*>& network) const {
   for (int direction : board::kScanOrder) {
-    tile* next = cell.neighbour(direction);
-    itemui* there = next ? next->occupant() : nullptr;
+    board::tile* next = cell.neighbour(direction);
+    board::itemui* there = next ? next->occupant() : nullptr;
     if (!there || there == &piece || !contains(network, there)) continue;
     if (piece.has_branch(direction) || there->has_branch(board::opposite(direction))) return true;
   }
   return false;
 }
 
-int AutoPlayerBoard::room_to_grow(const tile& cell, const itemui& piece) const {
+int AutoPlayerBoard::room_to_grow(const board::tile& cell, const board::itemui& piece) const {
   int room = 0;
   for (int direction = 0; direction < board::kDirectionCount; ++direction) {
-    tile* next = cell.neighbour(direction);
+    board::tile* next = cell.neighbour(direction);
     if (next && free_and_open(*next) && piece.has_branch(direction)) ++room;
   }
   return room;
 }
 
-tile* AutoPlayerBoard::linked_cell_for(const itemui& piece) const {
-  const std::vector<itemui*> network = powered(&piece);
-  tile* best = nullptr;
+board::tile* AutoPlayerBoard::linked_cell_for(const board::itemui& piece) const {
+  const std::vector<board::itemui*> network = powered(&piece);
+  board::tile* best = nullptr;
   int best_room = -1;
-  for (tile* cell : cells_) {
+  for (board::tile* cell : cells_) {
     if (!free_and_open(*cell) || !linked(*cell, piece, network)) continue;
     int room = room_to_grow(*cell, piece);
     if (room > best_room) {
@@ -98,10 +101,10 @@ tile* AutoPlayerBoard::linked_cell_for(const itemui& piece) const {
   return best;
 }
 
-tile* AutoPlayerBoard::cell_at(engine::Vec3 point) const {
-  tile* nearest = nullptr;
+board::tile* AutoPlayerBoard::cell_at(engine::Vec3 point) const {
+  board::tile* nearest = nullptr;
   float nearest_distance = kCellReach;
-  for (tile* cell : cells_) {
+  for (board::tile* cell : cells_) {
     engine::Vec3 centre = cell->transform().position();
     float dx = centre.x - point.x;
     float dz = centre.z - point.z;
@@ -115,9 +118,9 @@ tile* AutoPlayerBoard::cell_at(engine::Vec3 point) const {
 }
 
 std::optional<GroupLanding> AutoPlayerBoard::landing_for(const engine::GameObject& holder) const {
-  const std::vector<itemui*> network = powered();
+  const std::vector<board::itemui*> network = powered();
   const engine::Vec3 origin = holder.transform().position();
-  for (tile* anchor : cells_) {
+  for (board::tile* anchor : cells_) {
     if (!free_and_open(*anchor)) continue;
     GroupLanding landing{anchor, {}};
     bool fits = holder.child_count() > 1;
@@ -125,8 +128,8 @@ std::optional<GroupLanding> AutoPlayerBoard::landing_for(const engine::GameObjec
     const engine::Vec3 at = anchor->transform().position();
     for (int k = 0; fits && k < holder.child_count(); ++k) {
       const engine::GameObject* member = holder.child(k);
-      const itemui* piece = member ? member->get<itemui>() : nullptr;
-      tile* cell = piece ? cell_at(at + (member->transform().position() - origin)) : nullptr;
+      const board::itemui* piece = member ? member->get<board::itemui>() : nullptr;
+      board::tile* cell = piece ? cell_at(at + (member->transform().position() - origin)) : nullptr;
       fits = cell && free_and_open(*cell) &&
              std::find(landing.cells.begin(), landing.cells.end(), cell) == landing.cells.end();
       if (!fits) break;
@@ -138,8 +141,8 @@ std::optional<GroupLanding> AutoPlayerBoard::landing_for(const engine::GameObjec
   return std::nullopt;
 }
 
-itemui* AutoPlayerBoard::merge_target_for(const itemui& piece) const {
-  for (itemui* target : powered(&piece)) {
+board::itemui* AutoPlayerBoard::merge_target_for(const board::itemui& piece) const {
+  for (board::itemui* target : powered(&piece)) {
     if (target == &piece || target->propel || target->no || !target->tile || !same_weapon(*target, piece)) continue;
     return target;
   }

@@ -10,6 +10,10 @@ namespace game {
 
 namespace {
 
+using battle::ingame;
+using battle::starter;
+using battle::wavegen;
+
 template <class T>
 const T* first_of(engine::World& world, const char* what) {
   std::vector<T*> found = world.all_of_type<T>();

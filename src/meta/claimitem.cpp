@@ -1,10 +1,13 @@
 #include "meta/claimitem.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "meta/scene_parts.h"
+
+namespace meta {
 
 namespace {
 
@@ -38,3 +41,5 @@ void claimitem::checklevel() {
     engine::show(meta::child_of(list->child(k), kLockCover), false);
   }
 }
+
+}  // namespace meta

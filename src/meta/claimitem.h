@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
+
+namespace meta {
 
 class claimitem : public engine::Component {
  public:
   static constexpr int kLevelsPerReward = 2;
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   // The reward list: child k is the card of reward item k, whose child 1 is its lock cover.
   engine::ObjectRef items;
   // The reward pop-ups, one per reward, in order.
@@ -24,3 +26,5 @@ class claimitem : public engine::Component {
 
   void checklevel();
 };
+
+}  // namespace meta

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/reflection.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "meta/scene_parts.h"
+
+namespace meta {
 
 namespace {
 
@@ -115,3 +118,5 @@ void deck::checklevel() {
   }
   for (int k = 1; k < static_cast<int>(decks.size()) && k <= level; ++k) show_frame(k, true);
 }
+
+}  // namespace meta

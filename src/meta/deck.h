@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
+
+namespace meta {
 
 class deck : public engine::Component {
  public:
   static constexpr int kSlots = 4;
   static constexpr int kEmpty = -1;
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   // Per slot, the item pictures by item number; the parent of each is the slot frame.
   std::vector<engine::ObjectRef> decks;
   // The item list: child k is the card of item k, whose child 1 is its lock cover.
@@ -33,3 +35,5 @@ class deck : public engine::Component {
   void store_slot(int slot, int item);
   void show_frame(int slot, bool shown);
 };
+
+}  // namespace meta

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/reflection.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
@@ -11,6 +12,8 @@
 #include "meta/scene_parts.h"
 #include "meta/stored_ints.h"
 #include "progress/direct_keys.h"
+
+namespace meta {
 
 namespace {
 
@@ -84,3 +87,5 @@ void deckupg::upgrade1(int num) {
   checkmoney();
   if (auto* main = get<menu>()) main->updgem();
 }
+
+}  // namespace meta

@@ -4,16 +4,18 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
 
 namespace engine {
 class Text;
 }
 
+namespace meta {
+
 class deckupg : public engine::Component {
  public:
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   // Index k belongs to item number k + 1.
   std::vector<engine::Ref<engine::Text>> money;
   std::vector<engine::Ref<engine::Text>> level;
@@ -30,3 +32,5 @@ class deckupg : public engine::Component {
   // The price after `price`: a fifth more, in single precision, truncated.
   static int next_price(int price);
 };
+
+}  // namespace meta

@@ -6,6 +6,7 @@
 #include "effects/picture.h"
 #include "effects/sounds.h"
 #include "engine/core/number_text.h"
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
@@ -19,6 +20,8 @@
 #include "engine/view/device.h"
 #include "meta/deckupg.h"
 #include "meta/scene_parts.h"
+
+namespace meta {
 
 namespace {
 
@@ -314,3 +317,5 @@ void menu::addhealth() {
 }
 
 void menu::loadsc() { world().request_scene(kBattleScene); }
+
+}  // namespace meta

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
 
 namespace engine {
@@ -17,6 +17,8 @@ class Slider;
 class Text;
 }  // namespace engine
 
+namespace meta {
+
 class menu : public engine::Component {
  public:
   static constexpr int kFrameRate = 60;
@@ -25,7 +27,7 @@ class menu : public engine::Component {
   static constexpr float kPopupDelay = 0.5f;
   static constexpr float kCreditDelay = 1.0f;
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   engine::ObjectRef hexload;
   engine::Ref<engine::RectTransform> content;
   float mover = 0;
@@ -80,3 +82,5 @@ class menu : public engine::Component {
   void show_stage(int index, int trophy, int passed);
   void place_strip_at(int stage);
 };
+
+}  // namespace meta

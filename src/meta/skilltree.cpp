@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "meta/menu.h"
 #include "meta/scene_parts.h"
+
+namespace meta {
 
 namespace {
 
@@ -70,3 +73,5 @@ void skilltree::claim(int i) {
   updateskill();
   if (auto* main = get<menu>()) main->updkey();
 }
+
+}  // namespace meta

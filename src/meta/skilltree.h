@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
+
+namespace meta {
 
 class skilltree : public engine::Component {
  public:
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   // Each node: child 1 the claimed highlight, the second-to-last child the claimed mark, the last child
   // the lock cover, a claim button and an animation controller with the state "scale".
   std::vector<engine::ObjectRef> skills;
@@ -25,3 +27,5 @@ class skilltree : public engine::Component {
  private:
   engine::GameObject* node(int chain_index) const;
 };
+
+}  // namespace meta

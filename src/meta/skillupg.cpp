@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
@@ -12,6 +13,8 @@
 #include "meta/scene_parts.h"
 #include "meta/stored_ints.h"
 #include "progress/direct_keys.h"
+
+namespace meta {
 
 void skillupg::describe(engine::Describe<skillupg>& d) {
   d.field("money", &skillupg::money)
@@ -68,3 +71,5 @@ void skillupg::upgrade(int skill) {
   show_skill(skill);
   if (auto* main = get<menu>()) main->updkey();
 }
+
+}  // namespace meta

@@ -4,18 +4,20 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
 
 namespace engine {
 class Text;
 }
 
+namespace meta {
+
 class skillupg : public engine::Component {
  public:
   static constexpr int kPips = 5;
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   // Per skill 1 to 3: the price label, and the pips (the first five children of each).
   std::vector<engine::Ref<engine::Text>> money;
   std::vector<engine::ObjectRef> level;
@@ -33,3 +35,5 @@ class skillupg : public engine::Component {
   void upgrade(int skill);
   void show_skill(int skill);
 };
+
+}  // namespace meta

@@ -3,6 +3,8 @@
 #include "engine/store/preference_store.h"
 #include "progress/usable_values.h"
 
+namespace progress {
+
 namespace {
 
 // A stored value the game cannot use (another kind, not finite, a base health at or below 0) leaves the
@@ -112,3 +114,5 @@ std::span<const LevelLoader::Field> LevelLoader::fields() {
   };
   return table;
 }
+
+}  // namespace progress

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+namespace progress {
+
 class LevelLoader {
  public:
   int level = 0;
@@ -101,3 +103,5 @@ class LevelLoader {
   };
   static std::span<const Field> fields();
 };
+
+}  // namespace progress

@@ -8,6 +8,7 @@
 #include "engine/anim/particle_effect.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,8 @@
 #include "engine/view/device.h"
 #include "social/clock_text.h"
 #include "social/match_settlement.h"
+
+namespace social {
 
 namespace {
 
@@ -218,3 +221,5 @@ engine::Routine CountdownTimer::lastslider() {
 }
 
 void CountdownTimer::sceneload() { world().request_scene(kMenuScene); }
+
+}  // namespace social

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
 #include "progress/level_loader.h"
 
@@ -17,13 +17,15 @@ class Slider;
 class Text;
 }  // namespace engine
 
+namespace social {
+
 class CountdownTimer : public engine::Component {
  public:
   static constexpr float kMatchSeconds = 180;
   static constexpr float kWinningShare = 0.5f;
   static constexpr float kFinishSliderSpeed = 0.6f;  // share per second
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   engine::ObjectRef levels;  // one child per level; the one of "level" is shown
   float timeRemaining = kMatchSeconds;
   engine::Ref<engine::Text> timerText;
@@ -74,3 +76,5 @@ class CountdownTimer : public engine::Component {
   void lose();
   void win();
 };
+
+}  // namespace social

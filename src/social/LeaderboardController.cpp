@@ -7,6 +7,7 @@
 #include "effects/picture.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
@@ -19,6 +20,8 @@
 #include "social/multicoop.h"
 #include "social/partner_names.h"
 #include "social/ranking.h"
+
+namespace social {
 
 namespace {
 
@@ -76,7 +79,7 @@ void LeaderboardController::CreateRankingList() {
 // A row past the end of the name list keeps the name the scene gave it.
 void LeaderboardController::fill_row(LeaderboardItem& row, int k) {
   write(row.placeText, social::row_place_text(k, playerPlaceNumber));
-  if (const ::multicoop* names = multicoop.get()) {
+  if (const social::multicoop* names = multicoop.get()) {
     if (k < static_cast<int>(names->profileNames.size())) write(row.nameText, names->profileNames[k]);
   } else if (k < static_cast<int>(social::kPartnerNameCount)) {
     write(row.nameText, std::string(social::partner_names()[k]));
@@ -141,3 +144,5 @@ engine::Routine LeaderboardController::LeaderboardProcess(engine::Ref<engine::Re
 }
 
 void LeaderboardController::TapToCloseBtn() {}
+
+}  // namespace social

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
 #include "progress/level_loader.h"
 
@@ -17,6 +18,8 @@ class RectTransform;
 class ScrollView;
 class Text;
 }  // namespace engine
+namespace social {
+
 class LeaderboardItem;
 class multicoop;
 
@@ -26,7 +29,7 @@ class LeaderboardController : public engine::Component {
   static constexpr float kMarkerSpeed = 1000;  // units per second
   static constexpr float kMarkerReach = 1;
 
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   engine::Ref<engine::ScrollView> scrollRect;
   engine::Ref<engine::RectTransform> content;
   engine::Ref<engine::RectTransform> blankProfile;  // the player's row
@@ -37,7 +40,7 @@ class LeaderboardController : public engine::Component {
   engine::Ref<engine::Text> playerPlaceText;
   engine::Ref<engine::Animator> playerItemAnimator;  // on the marker; its trigger is "effect"
   engine::ObjectRef okayButton;
-  engine::Ref<::multicoop> multicoop;  // the row names
+  engine::Ref<social::multicoop> multicoop;  // the row names
   int playerPlaceNumber = 0;
 
   static void describe(engine::Describe<LeaderboardController>& d);
@@ -55,3 +58,5 @@ class LeaderboardController : public engine::Component {
   float normalized_position_of(engine::Vec3 world_point) const;
   float start_position();
 };
+
+}  // namespace social

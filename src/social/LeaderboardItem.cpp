@@ -1,7 +1,10 @@
 #include "social/LeaderboardItem.h"
 
+#include "engine/core/reflection.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+
+namespace social {
 
 void LeaderboardItem::describe(engine::Describe<LeaderboardItem>& d) {
   d.field("placeText", &LeaderboardItem::placeText)
@@ -9,3 +12,5 @@ void LeaderboardItem::describe(engine::Describe<LeaderboardItem>& d) {
       .field("rankText", &LeaderboardItem::rankText)
       .field("icon", &LeaderboardItem::icon);
 }
+
+}  // namespace social

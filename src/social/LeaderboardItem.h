@@ -1,12 +1,14 @@
 #pragma once
 // One row of the leaderboard: place, name, trophy count and icon. The controller fills it.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+
+namespace social {
 
 class LeaderboardItem : public engine::Component {
  public:
@@ -17,3 +19,5 @@ class LeaderboardItem : public engine::Component {
 
   static void describe(engine::Describe<LeaderboardItem>& d);
 };
+
+}  // namespace social

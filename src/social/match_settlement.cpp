@@ -10,7 +10,7 @@ namespace social {
 
 namespace {
 
-void raise_game_finish(LevelLoader& loader) {
+void raise_game_finish(progress::LevelLoader& loader) {
   loader.Loadgf();
   loader.gamefinish = 1;
   loader.Savegf();
@@ -18,7 +18,7 @@ void raise_game_finish(LevelLoader& loader) {
 
 }  // namespace
 
-void settle_lost(LevelLoader& loader) {
+void settle_lost(progress::LevelLoader& loader) {
   engine::PrefsTransaction together(engine::prefs());
   raise_game_finish(loader);
   loader.Loadtmpkey();
@@ -33,7 +33,7 @@ void settle_lost(LevelLoader& loader) {
   }
 }
 
-Winnings settle_won(LevelLoader& loader) {
+Winnings settle_won(progress::LevelLoader& loader) {
   engine::PrefsTransaction together(engine::prefs());
   raise_game_finish(loader);
   loader.Loadtmpgem();

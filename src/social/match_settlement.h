@@ -3,7 +3,10 @@
 // "tmpgem") settled by the outcome, "level" on a win and "gamefinish" either way. Every key is loaded
 // right before it changes, and all of them are written in one transaction, so a crash while settling
 // neither loses nor doubles a stake.
+
+namespace progress {
 class LevelLoader;
+}  // namespace progress
 
 namespace social {
 
@@ -18,8 +21,8 @@ struct Winnings {
 
 // The key stake is forfeited, the trophies drop by one less than the stake (never below what the stake
 // allows), and the gem stake stays for the menu to credit.
-void settle_lost(LevelLoader& loader);
+void settle_lost(progress::LevelLoader& loader);
 // Gems, keys and trophies at stake are won and the level advances.
-Winnings settle_won(LevelLoader& loader);
+Winnings settle_won(progress::LevelLoader& loader);
 
 }  // namespace social

@@ -3,10 +3,13 @@
 #include "effects/picture.h"
 #include "engine/core/field_checks.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "social/partner_names.h"
+
+namespace social {
 
 namespace {
 
@@ -76,3 +79,5 @@ int multicoop::draw_picture() {
   if (othersprite.empty()) return 0;
   return world().random().range(0, static_cast<int>(othersprite.size()));
 }
+
+}  // namespace social

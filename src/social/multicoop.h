@@ -7,13 +7,15 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
 
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+
+namespace social {
 
 class multicoop : public engine::Component {
  public:
@@ -25,7 +27,7 @@ class multicoop : public engine::Component {
   std::vector<engine::Ref<engine::Image>> othersprite;
   engine::Ref<engine::Image> otherimage;
   std::vector<std::string> profileNames;
-  LevelLoader levelLoader;
+  progress::LevelLoader levelLoader;
   // Build index the search opens: the battle unless the scene says otherwise (the stage cards' search
   // opens the timed match).
   int scene = 1;
@@ -44,3 +46,5 @@ class multicoop : public engine::Component {
   std::string draw_name();
   int draw_picture();
 };
+
+}  // namespace social

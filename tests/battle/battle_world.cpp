@@ -1,11 +1,18 @@
 #include "battle_world.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/level_layout.h"
 #include "combat/shootitem.h"
 #include "engine/physics/collider.h"
 #include "engine/store/preference_store.h"
 #include "support/battle_objects.h"
 #include "support/types.h"
+
+using battle::LevelLayout;
+using board::itemui;
+using board::tile;
+using combat::shootitem;
 
 namespace battle_test {
 

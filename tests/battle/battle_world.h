@@ -45,23 +45,23 @@ class BattleWorld : public ::testing::Test {
   // The offers of this build phase: children of the offer container not yet marked for destruction.
   std::vector<engine::GameObject*> live_offers() const;
   // A piece placed on the board with a weapon, as drag and drop leaves it.
-  itemui& place_weapon_piece(int cell);
-  std::vector<tile*> cells_of(int layout) const;
+  board::itemui& place_weapon_piece(int cell);
+  std::vector<board::tile*> cells_of(int layout) const;
   int blocked_count() const;
   static const std::string& state_of(const engine::Animator& animator) { return animator.current_state(); }
   // The HUD's warning: 0 wave, 1 boss, 2 coins; shown means active and playing "waveanim".
   bool warning_shown(int index) const;
   // Hides every warning, as their animation does once played.
   void hide_warnings();
-  static bool accepts_drops(const tile& cell);
+  static bool accepts_drops(const board::tile& cell);
 
   engine::ScopedPreferenceStore prefs;
   engine::World world{7};
-  starter* battle = nullptr;
-  wavegen* waves = nullptr;
-  mover* drag = nullptr;
-  tutactivate* tutorial = nullptr;
-  ingame* hud = nullptr;
+  battle::starter* battle = nullptr;
+  battle::wavegen* waves = nullptr;
+  board::mover* drag = nullptr;
+  battle::tutactivate* tutorial = nullptr;
+  battle::ingame* hud = nullptr;
   engine::CameraShake* shake = nullptr;
   engine::GameObject* board = nullptr;
   engine::GameObject* offers = nullptr;

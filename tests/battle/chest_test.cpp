@@ -9,13 +9,13 @@ class Chest : public BattleWorld {
  protected:
   void SetUp() override {
     begin(1);
-    lid = &chest->add_component<::chest>();
+    lid = &chest->add_component<battle::chest>();
     lid->starter = battle;
     lid->reroll = reroll_button;
     reroll_button->set_active(false);
     battle->lockon();
   }
-  ::chest* lid = nullptr;
+  battle::chest* lid = nullptr;
 };
 
 TEST_F(Chest, OpeningLaysOutTheOffersHidesTheChestAndShowsReroll) {

@@ -14,6 +14,9 @@
 #include "engine/view/camera.h"
 #include "support/types.h"
 
+using battle::screencanv;
+using combat::coingo;
+
 namespace {
 
 using engine::GameObject;

@@ -6,6 +6,11 @@
 #include "combat/upgradecards.h"
 #include "engine/ui/button.h"
 
+using battle::ingame;
+using battle::starter;
+using board::tile;
+using combat::upgradecards;
+
 namespace battle_test {
 namespace {
 

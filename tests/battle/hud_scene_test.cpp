@@ -27,6 +27,13 @@
 #include "engine/view/screen.h"
 #include "game/game.h"
 
+using battle::ingame;
+using battle::starter;
+using battle::tutactivate;
+using board::itemui;
+using board::mover;
+using board::tile;
+
 namespace {
 
 using engine::GameObject;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/ingame.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_json.h"
@@ -17,6 +19,8 @@
 #include "engine/ui/text.h"
 #include "engine/view/screen.h"
 #include "support/recording_store.h"
+
+using battle::ingame;
 
 namespace {
 

@@ -3,6 +3,9 @@
 
 #include "battle_world.h"
 
+using board::itemui;
+using board::tile;
+
 namespace battle_test {
 namespace {
 

@@ -3,6 +3,10 @@
 #include "battle_world.h"
 #include "combat/shootitem.h"
 
+using battle::ingame;
+using board::itemui;
+using combat::shootitem;
+
 namespace battle_test {
 namespace {
 

@@ -13,6 +13,9 @@
 #include "game/game.h"
 #include "support/bot_moves.h"
 
+using battle::ingame;
+using battle::starter;
+
 namespace {
 
 class Playthrough : public ::testing::TestWithParam<int> {

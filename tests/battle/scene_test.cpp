@@ -20,6 +20,12 @@
 #include "game/game.h"
 #include "support/types.h"
 
+using battle::LevelLayout;
+using battle::starter;
+using battle::wavegen;
+using board::itemui;
+using board::tile;
+
 namespace {
 
 class BattleScene : public ::testing::Test {

@@ -66,7 +66,7 @@ TEST_F(BattleSounds, APlayedBattleSoundsEachOfItsMomentsByNamesThatExist) {
   for (const char* moment : {"tap", "chest-open", "purchase", "hit", "enemy-death", "coin", "wave-warning"}) {
     EXPECT_TRUE(effects.count(moment)) << moment;
   }
-  EXPECT_TRUE(effects.count(world.all_of_type<ingame>().at(0)->done ? "victory" : "defeat"));
+  EXPECT_TRUE(effects.count(world.all_of_type<battle::ingame>().at(0)->done ? "victory" : "defeat"));
   bool any_shot = false;
   for (const std::string& name : effects) any_shot |= name.rfind("shot-", 0) == 0;
   EXPECT_TRUE(any_shot);

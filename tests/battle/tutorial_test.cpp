@@ -3,6 +3,9 @@
 #include "battle/chest.h"
 #include "battle_world.h"
 
+using board::itemui;
+using board::tile;
+
 namespace battle_test {
 namespace {
 
@@ -68,7 +71,7 @@ TEST_F(Tutorial, WithoutCellsOrButtonTheStepsChangeNothing) {
 
 TEST_F(Tutorial, TheRerollButtonStaysHiddenOnceTheTutorialHidIt) {
   chest->set_active(true);
-  auto& lid = chest->add_component<::chest>();
+  auto& lid = chest->add_component<battle::chest>();
   lid.starter = battle;
   lid.reroll = reroll_button;
   lid.open();

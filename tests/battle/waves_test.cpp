@@ -7,6 +7,10 @@
 #include "combat/enemy.h"
 #include "engine/store/memory_preference_store.h"
 
+using battle::ingame;
+using battle::wavegen;
+using combat::enemy;
+
 namespace battle_test {
 namespace {
 

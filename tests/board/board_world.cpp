@@ -1,5 +1,7 @@
 #include "board_world.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/physics/collider.h"
@@ -8,6 +10,9 @@
 #include "engine/ui/text.h"
 #include "support/battle_objects.h"
 #include "support/types.h"
+
+using board::itemui;
+using board::tile;
 
 namespace board_test {
 

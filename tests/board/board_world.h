@@ -41,13 +41,13 @@ class BoardWorld : public ::testing::Test {
 
   // Cells at these coordinates, linked; the core piece stands on the first.
   void lay_board(const std::vector<HexCoord>& coords, const std::vector<int>& core_branches);
-  tile& cell(HexCoord at);
+  board::tile& cell(HexCoord at);
   engine::Vec3 cell_position(HexCoord at) const;
 
   // A piece already on the board. Its set-up runs during settle(), after which it looks as asked.
-  itemui& place_piece(HexCoord at, PieceSetup setup);
+  board::itemui& place_piece(HexCoord at, PieceSetup setup);
   // A single offer at a point in the offer container; its variant and price come from `prices`.
-  itemui& offer_piece(engine::Vec3 at, std::vector<int> prices);
+  board::itemui& offer_piece(engine::Vec3 at, std::vector<int> prices);
   // A group offer; member k stands at offsets[k] from the leader, with its own connectors.
   engine::GameObject& offer_group(HexCoord over, const std::vector<std::vector<int>>& member_branches,
                                   const std::vector<HexCoord>& offsets, std::vector<int> prices);
@@ -63,38 +63,38 @@ class BoardWorld : public ::testing::Test {
   // The HUD's coin warning is showing: active and playing its animation.
   bool coin_warning_shown() const;
   void hide_coin_warning();
-  static bool accepts_drops(const tile& cell);
+  static bool accepts_drops(const board::tile& cell);
 
-  static bool has_branch(const itemui& piece, int direction);
-  static std::string rail_state(const itemui& piece, int direction);
-  static WeaponSpy& weapon(const itemui& piece);
+  static bool has_branch(const board::itemui& piece, int direction);
+  static std::string rail_state(const board::itemui& piece, int direction);
+  static WeaponSpy& weapon(const board::itemui& piece);
 
   engine::ScopedPreferenceStore prefs;
   engine::World world{11};
   engine::Camera* camera = nullptr;
   engine::GameObject* battle_object = nullptr;
-  starter* battle = nullptr;
-  mover* drag = nullptr;
-  wavegen* waves = nullptr;
-  tutactivate* tutorial = nullptr;
-  ingame* hud = nullptr;
+  battle::starter* battle = nullptr;
+  board::mover* drag = nullptr;
+  battle::wavegen* waves = nullptr;
+  battle::tutactivate* tutorial = nullptr;
+  battle::ingame* hud = nullptr;
   engine::GameObject* coin_warning = nullptr;
   engine::GameObject* landing_marker = nullptr;
   engine::GameObject* board = nullptr;   // the board container
   engine::GameObject* offers = nullptr;  // the offer container, a child of the board
   engine::GameObject* cells_root = nullptr;
-  itemui* core = nullptr;
+  board::itemui* core = nullptr;
 
  private:
   struct Pending {
-    engine::Ref<itemui> piece;
+    engine::Ref<board::itemui> piece;
     PieceSetup setup;
   };
-  itemui& make_piece(engine::GameObject& parent, const std::string& name, engine::Vec3 at,
-                     const std::vector<int>& prices);
+  board::itemui& make_piece(engine::GameObject& parent, const std::string& name, engine::Vec3 at,
+                            const std::vector<int>& prices);
   void finish(const Pending& pending);
 
-  std::vector<std::pair<HexCoord, tile*>> cells_;
+  std::vector<std::pair<HexCoord, board::tile*>> cells_;
   std::vector<Pending> pending_;
 };
 

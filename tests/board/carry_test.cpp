@@ -13,6 +13,9 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/text.h"
 
+using board::itemui;
+using board::tile;
+
 namespace board_test {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "board/combopart.h"
 #include "engine/core/world.h"
 
+using board::combopart;
+
 namespace {
 
 class ComboCounter : public ::testing::Test {

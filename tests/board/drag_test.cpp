@@ -1,6 +1,8 @@
 // Drag and drop through the pointer: pick-up and its coin test, the merge hint, the drop outcomes.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "board/direction.h"
 #include "board_world.h"
 #include "engine/anim/animator.h"
@@ -12,6 +14,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "support/expect_near.h"
+
+using board::itemui;
+using board::tile;
 
 namespace board_test {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/starter.h"
 #include "battle/wavegen.h"
 #include "board/itemui.h"
@@ -11,6 +13,11 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "support/types.h"
+
+using battle::starter;
+using battle::wavegen;
+using board::itemui;
+using board::mover;
 
 namespace board_test {
 namespace {

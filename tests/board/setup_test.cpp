@@ -13,6 +13,8 @@
 #include "engine/input/pointer_gestures.h"
 #include "engine/ui/text.h"
 
+using board::itemui;
+
 namespace board_test {
 namespace {
 

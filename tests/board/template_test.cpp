@@ -15,6 +15,9 @@
 #include "engine/ui/text.h"
 #include "support/hex_layout.h"
 
+using board::itemui;
+using combat::shootitem;
+
 namespace board_test {
 namespace {
 

@@ -10,6 +10,9 @@
 #include "support/hex_layout.h"
 #include "support/types.h"
 
+using board::itemobj;
+using board::tile;
+
 namespace {
 
 using engine::GameObject;

@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "combat_world.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_states.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+
+using combat::bullet;
+using combat::shootitem;
 
 namespace combat_test {
 namespace {

@@ -8,6 +8,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
+using combat::coindeath;
+using combat::coingo;
+
 namespace combat_test {
 namespace {
 

@@ -7,6 +7,11 @@
 #include "engine/view/camera.h"
 #include "support/types.h"
 
+using combat::bullet;
+using combat::enemy;
+using combat::shootitem;
+using combat::upgradecards;
+
 namespace combat_test {
 
 using engine::GameObject;

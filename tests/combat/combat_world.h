@@ -25,13 +25,13 @@ class CombatWorld : public ::testing::Test {
 
   // A copy of an enemy template under the wave parent, with the spy as its battle. `hp` replaces the
   // template's health when given. It starts at the next frame.
-  enemy& spawn(const std::string& name, engine::Vec3 at, float hp = -1);
+  combat::enemy& spawn(const std::string& name, engine::Vec3 at, float hp = -1);
   // The same, started and standing where it was put: its path agent held.
-  enemy& standing(const std::string& name, engine::Vec3 at, float hp = -1);
+  combat::enemy& standing(const std::string& name, engine::Vec3 at, float hp = -1);
   // A weapon variant from its template, shown under the board root.
-  shootitem& weapon(const std::string& name, engine::Vec3 at = {0, 0.1f, -4});
+  combat::shootitem& weapon(const std::string& name, engine::Vec3 at = {0, 0.1f, -4});
   // One projectile from its template, launched from `from` toward `toward`.
-  bullet& fire(const std::string& name, engine::Vec3 from, engine::Vec3 toward);
+  combat::bullet& fire(const std::string& name, engine::Vec3 from, engine::Vec3 toward);
   void run(float seconds) { world.advance(seconds); }
   void frame() { world.step(); }
   static void store(const std::string& key, int value);
@@ -40,7 +40,7 @@ class CombatWorld : public ::testing::Test {
   engine::World world{5};
   engine::SceneLoader loader{world, engine::AssetReader(HB_ASSET_DIR)};
   test_support::SpyCombatHost* host = nullptr;
-  upgradecards* cards = nullptr;
+  combat::upgradecards* cards = nullptr;
   engine::GameObject* wave = nullptr;
   engine::GameObject* base = nullptr;
   engine::GameObject* board = nullptr;

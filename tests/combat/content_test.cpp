@@ -16,6 +16,10 @@
 #include "engine/ui/text.h"
 #include "game/component_list.h"
 
+using combat::bullet;
+using combat::enemy;
+using combat::shootitem;
+
 namespace combat_test {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
+using combat::enemy;
+
 namespace combat_test {
 namespace {
 

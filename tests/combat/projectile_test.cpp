@@ -13,6 +13,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/shapes.h"
 
+using combat::bullet;
+using combat::enemy;
+
 namespace combat_test {
 namespace {
 

@@ -9,6 +9,10 @@
 #include "engine/physics/path_agent.h"
 #include "engine/ui/image.h"
 
+using combat::bullet;
+using combat::enemy;
+using combat::shootitem;
+
 namespace combat_test {
 namespace {
 

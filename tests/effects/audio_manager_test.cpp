@@ -4,6 +4,8 @@
 #include "effects/AudioManager.h"
 #include "engine/core/world.h"
 
+using effects::AudioManager;
+
 namespace {
 
 class Audio : public ::testing::Test {

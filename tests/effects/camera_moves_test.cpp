@@ -10,6 +10,9 @@
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
 
+using effects::cameralook;
+using effects::cameramove;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60;

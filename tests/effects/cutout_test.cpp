@@ -4,6 +4,8 @@
 #include "effects/CutoutMaskUI.h"
 #include "engine/core/world.h"
 
+using effects::CutoutMaskUI;
+
 namespace {
 
 TEST(Cutout, DrawsWithAStencilInvertedCopyOfItsMaterial) {

@@ -7,6 +7,8 @@
 #include "effects/OJig.h"
 #include "engine/core/world.h"
 
+using effects::OJig;
+
 namespace {
 
 constexpr float kQuarterPeriod = std::numbers::pi_v<float> / 2 / 10;  // at the default 10 radians a second

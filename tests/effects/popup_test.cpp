@@ -1,10 +1,14 @@
 // The one-time pop-up: shown on the first enabling only.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "effects/enabledisable.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_json.h"
 #include "engine/core/world.h"
+
+using effects::enabledisable;
 
 namespace {
 

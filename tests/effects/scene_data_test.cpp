@@ -11,6 +11,12 @@
 #include "engine/engine_types.h"
 #include "game/component_list.h"
 
+using effects::AudioManager;
+using effects::CutoutMaskUI;
+using effects::enabledisable;
+using effects::OJig;
+using effects::register_;
+
 namespace {
 
 TEST(EffectsInSceneData, EveryEffectLoadsByItsGivenName) {

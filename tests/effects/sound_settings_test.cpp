@@ -4,12 +4,14 @@
 
 #include <string>
 
-#include "effects/SoundSettings.h"
+#include "effects/sound_settings.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/world.h"
 #include "engine/store/scoped_preference_store.h"
 #include "engine/ui/text.h"
 #include "progress/audio_settings.h"
+
+using effects::SoundSettings;
 
 namespace {
 

@@ -2,10 +2,12 @@
 // background when a stage sets another.
 #include <gtest/gtest.h>
 
-#include "effects/StageTint.h"
+#include "effects/stage_tint.h"
 #include "engine/core/world.h"
 #include "engine/draw/shape.h"
 #include "engine/view/camera.h"
+
+using effects::StageTint;
 
 namespace {
 

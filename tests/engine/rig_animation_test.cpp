@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/clip_json.h"
 #include "engine/anim/rig_animation.h"
 #include "engine/core/world.h"

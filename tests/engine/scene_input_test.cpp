@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/physics/collider.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/scene_loader.h"
 #include "engine/draw/shape.h"
 #include "engine/engine_types.h"

@@ -15,6 +15,10 @@
 #include "game/game.h"
 #include "support/bot_moves.h"
 
+using battle::ingame;
+using board::itemui;
+using board::tile;
+
 namespace {
 
 using test_support::moves_of;

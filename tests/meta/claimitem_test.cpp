@@ -8,6 +8,8 @@
 #include "meta/claimitem.h"
 #include "support/numbered.h"
 
+using meta::claimitem;
+
 namespace {
 
 using engine::GameObject;

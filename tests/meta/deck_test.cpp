@@ -10,6 +10,8 @@
 #include "meta/deck.h"
 #include "support/numbered.h"
 
+using meta::deck;
+
 namespace {
 
 using engine::GameObject;

@@ -9,6 +9,8 @@
 #include "engine/ui/text.h"
 #include "menu_world.h"
 
+using meta::deckupg;
+
 namespace {
 
 using meta_test::MenuWorld;

@@ -28,6 +28,14 @@
 #include "meta/skillupg.h"
 #include "support/types.h"
 
+using combat::bullet;
+using meta::claimitem;
+using meta::deck;
+using meta::deckupg;
+using meta::menu;
+using meta::skilltree;
+using meta::skillupg;
+
 namespace {
 
 using engine::GameObject;

@@ -1,5 +1,7 @@
 #include "menu_world.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_json.h"
 #include "engine/store/preference_store.h"
@@ -10,6 +12,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "support/numbered.h"
+
+using meta::deckupg;
+using meta::menu;
+using meta::skilltree;
+using meta::skillupg;
 
 namespace meta_test {
 

@@ -32,7 +32,7 @@ class MenuWorld {
   MenuWorld();
 
   // The menu object and everything it refers to, inactive until the start, as a scene file builds it.
-  menu& build(const MenuOptions& options = {});
+  meta::menu& build(const MenuOptions& options = {});
   // Activates the menu and runs a frame: the set-ups run.
   void start();
 
@@ -46,10 +46,10 @@ class MenuWorld {
 
   engine::World world{7};
   std::vector<int> loaded_scenes;
-  menu* main = nullptr;
-  deckupg* upgrades = nullptr;
-  skilltree* tree = nullptr;
-  skillupg* skills = nullptr;
+  meta::menu* main = nullptr;
+  meta::deckupg* upgrades = nullptr;
+  meta::skilltree* tree = nullptr;
+  meta::skillupg* skills = nullptr;
 
  private:
   engine::GameObject& hidden(const char* name, engine::GameObject& parent);

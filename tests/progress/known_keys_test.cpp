@@ -10,6 +10,8 @@
 #include "progress/level_loader.h"
 #include "support/numbered.h"
 
+using progress::LevelLoader;
+
 namespace {
 
 using engine::ValueKind;

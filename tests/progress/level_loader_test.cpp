@@ -14,6 +14,8 @@
 #include "support/recording_store.h"
 #include "support/temp_dir.h"
 
+using progress::LevelLoader;
+
 namespace {
 
 using engine::ScopedPreferenceStore;

@@ -23,6 +23,8 @@
 #include "support/numbered.h"
 #include "support/temp_dir.h"
 
+using progress::LevelLoader;
+
 extern char** environ;
 
 namespace {

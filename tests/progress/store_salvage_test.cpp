@@ -281,8 +281,8 @@ TEST_P(SchemaSalvage, EveryRowIsCopiedWhateverTheSchemaAroundIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, SchemaSalvage, ::testing::ValuesIn(kSchemaDamages),
-                         [](const ::testing::TestParamInfo<SchemaDamage>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<SchemaDamage>& test) {
+                           return std::string(test.param.name);
                          });
 
 // Every row whose bytes are all still in the file is kept, whichever pages are gone.

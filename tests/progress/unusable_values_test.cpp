@@ -16,6 +16,8 @@
 #include "progress/level_loader.h"
 #include "support/temp_dir.h"
 
+using progress::LevelLoader;
+
 namespace {
 
 using engine::ScopedPreferenceStore;

@@ -12,6 +12,13 @@
 #include "combat/enemy.h"
 #include "engine/core/world.h"
 
+using battle::starter;
+using battle::wavegen;
+using board::itemui;
+using board::mover;
+using board::tile;
+using combat::enemy;
+
 namespace soak {
 
 namespace {
@@ -28,10 +35,10 @@ bool carried(const starter& battle, const itemui& piece) {
 
 // No cell is claimed by two pieces, and every filled cell has its piece standing on it.
 std::string check_cells(const starter& battle, const std::vector<engine::Ref<tile>>& cells) {
-  const engine::GameObject* board = battle.hex.get();
+  const engine::GameObject* hex = battle.hex.get();
   std::map<const tile*, const itemui*> claims;
-  for (int i = 0; board && i < board->child_count(); ++i) {
-    const engine::GameObject* child = board->child(i);
+  for (int i = 0; hex && i < hex->child_count(); ++i) {
+    const engine::GameObject* child = hex->child(i);
     const itemui* piece = child ? child->get<itemui>() : nullptr;
     const tile* cell = piece && child->active_in_hierarchy() ? piece->tile.get() : nullptr;
     if (!cell) continue;

@@ -12,8 +12,12 @@ namespace engine {
 class World;
 }
 
+namespace battle {
 class starter;
+}  // namespace battle
+namespace board {
 class tile;
+}  // namespace board
 
 namespace soak {
 
@@ -27,8 +31,8 @@ struct Load {
 
 // The open battle's controller and the cells of its board; empty outside a battle.
 struct BattleView {
-  engine::Ref<starter> battle;
-  std::vector<engine::Ref<tile>> cells;
+  engine::Ref<battle::starter> battle;
+  std::vector<engine::Ref<board::tile>> cells;
 };
 BattleView view_of(engine::World& world);
 

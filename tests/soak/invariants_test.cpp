@@ -13,6 +13,10 @@
 #include "invariants.h"
 #include "read_back_store.h"
 
+using battle::starter;
+using board::itemui;
+using board::tile;
+
 namespace {
 
 struct Fault {

@@ -27,6 +27,8 @@
 #include "social/ranking.h"
 #include "support/types.h"
 
+using social::LeaderboardController;
+
 namespace {
 
 TEST(Ranks, UpToOneHundredTrophiesEveryCountIsBelowOneHundred) {

@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "social/CountdownTimer.h"
 
+using social::CountdownTimer;
+
 namespace social_test {
 
 namespace {

@@ -11,7 +11,9 @@ class ParticleEffect;
 class Slider;
 class Text;
 }  // namespace engine
+namespace social {
 class CountdownTimer;
+}  // namespace social
 
 namespace social_test {
 
@@ -22,7 +24,7 @@ class MatchFixture {
   MatchFixture();
 
   // Builds the match; its set-up runs in the first frame, which this steps.
-  CountdownTimer& open_match();
+  social::CountdownTimer& open_match();
   // Frames until the outcome is settled, at most `limit` seconds of them.
   void play_to_the_end(float limit = 200);
 
@@ -33,7 +35,7 @@ class MatchFixture {
   engine::ScopedPreferenceStore prefs;
   std::vector<int> loaded_scenes;
 
-  CountdownTimer* timer = nullptr;
+  social::CountdownTimer* timer = nullptr;
   engine::GameObject* levels = nullptr;
   engine::GameObject* winpanel = nullptr;
   engine::GameObject* losepanel = nullptr;

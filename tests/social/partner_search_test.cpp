@@ -16,6 +16,8 @@
 #include "social/partner_names.h"
 #include "support/types.h"
 
+using social::multicoop;
+
 namespace {
 
 using engine::GameObject;

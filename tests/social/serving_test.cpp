@@ -15,11 +15,17 @@
 #include "engine/ui/button.h"
 #include "game/game.h"
 #include "social/CountdownTimer.h"
-#include "social/MatchCustomer.h"
-#include "social/PartnerServing.h"
-#include "social/ServingCounter.h"
+#include "social/match_customer.h"
+#include "social/partner_serving.h"
+#include "social/serving_counter.h"
 #include "support/audio_spy.h"
 #include "support/types.h"
+
+using board::combopart;
+using social::CountdownTimer;
+using social::MatchCustomer;
+using social::PartnerServing;
+using social::ServingCounter;
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "social/match_settlement.h"
 #include "support/temp_dir.h"
 
+using progress::LevelLoader;
+
 namespace {
 
 using Values = std::map<std::string, int>;

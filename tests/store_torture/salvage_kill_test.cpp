@@ -185,6 +185,6 @@ TEST_P(SalvageKill, EveryWriteOfASalvageIsSafeToBeKilledAt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, SalvageKill, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Damage>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/battle_objects.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/ingame.h"
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
@@ -13,6 +15,14 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/view/camera.h"
+
+using battle::ingame;
+using battle::starter;
+using battle::tutactivate;
+using battle::wavegen;
+using board::mover;
+using board::tile;
+using combat::upgradecards;
 
 namespace test_support {
 

@@ -11,26 +11,32 @@ class GameObject;
 class World;
 }  // namespace engine
 
+namespace battle {
 class ingame;
-class tile;
-class mover;
 class starter;
 class tutactivate;
-class upgradecards;
 class wavegen;
+}  // namespace battle
+namespace board {
+class mover;
+class tile;
+}  // namespace board
+namespace combat {
+class upgradecards;
+}  // namespace combat
 
 namespace test_support {
 
 struct BattleObjects {
   engine::Camera* camera = nullptr;
   engine::CameraShake* shake = nullptr;
-  ingame* hud = nullptr;
+  battle::ingame* hud = nullptr;
   engine::GameObject* battle_object = nullptr;
-  starter* battle = nullptr;
-  mover* drag = nullptr;
-  tutactivate* tutorial = nullptr;
-  upgradecards* cards = nullptr;
-  wavegen* waves = nullptr;
+  battle::starter* battle = nullptr;
+  board::mover* drag = nullptr;
+  battle::tutactivate* tutorial = nullptr;
+  combat::upgradecards* cards = nullptr;
+  battle::wavegen* waves = nullptr;
   // The HUD's warnings, by its index (wave, boss, coins): hidden, each with a "waveanim" state.
   std::vector<engine::GameObject*> warnings;
 };
@@ -41,6 +47,6 @@ BattleObjects build_battle_objects(engine::World& world);
 // A warning is showing while it is active and playing "waveanim".
 bool warning_shown(const engine::GameObject& sign);
 // A cell takes a drop while its collider is on.
-bool accepts_drops(const tile& cell);
+bool accepts_drops(const board::tile& cell);
 
 }  // namespace test_support

@@ -6,6 +6,8 @@
 #include "board/direction.h"
 #include "board/tile.h"
 
+using board::tile;
+
 namespace test_support {
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include "engine/core/math.h"
 
+namespace board {
 class tile;
+}  // namespace board
 
 namespace test_support {
 
@@ -24,6 +26,6 @@ engine::Vec3 cell_offset(HexCoord cell);
 // The coordinates of the neighbour in a direction by branch index.
 HexCoord step(HexCoord cell, int direction);
 // Sets every link between cells that sit side by side, from both sides.
-void link_neighbours(const std::vector<std::pair<HexCoord, tile*>>& cells);
+void link_neighbours(const std::vector<std::pair<HexCoord, board::tile*>>& cells);
 
 }  // namespace test_support

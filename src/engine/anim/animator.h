@@ -7,7 +7,7 @@
 #include "engine/anim/animator_states.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 

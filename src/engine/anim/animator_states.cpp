@@ -1,5 +1,7 @@
 #include "engine/anim/animator_states.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/clip_json.h"
 
 namespace engine {
@@ -117,6 +119,11 @@ Json animator_states_to_json(const AnimatorStates& states) {
     out.push_back(std::move(state));
   }
   return out;
+}
+
+void FieldTraits<AnimatorStates>::to_json(const AnimatorStates& s, Json& out) { out = animator_states_to_json(s); }
+void FieldTraits<AnimatorStates>::from_json(AnimatorStates& out, const Json& j, RefReader&) {
+  out = read_animator_states(j);
 }
 
 }  // namespace engine

@@ -45,8 +45,8 @@ Json animator_states_to_json(const AnimatorStates& states);
 template <>
 struct FieldTraits<AnimatorStates> : PlainCopy<AnimatorStates> {
   static const char* kind() { return "list<state>"; }
-  static Json to_json(const AnimatorStates& s) { return animator_states_to_json(s); }
-  static void from_json(AnimatorStates& out, const Json& j, RefReader&) { out = read_animator_states(j); }
+  static void to_json(const AnimatorStates& s, Json& out);
+  static void from_json(AnimatorStates& out, const Json& j, RefReader&);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/anim/clip_json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -204,6 +206,13 @@ Json clip_to_json(const AnimationClip& clip) {
     tracks.push_back(std::move(track));
   }
   return {{"name", clip.name}, {"length", clip.length}, {"loop", clip.loop}, {"tracks", std::move(tracks)}};
+}
+
+void FieldTraits<ClipHandle>::to_json(const ClipHandle& clip, Json& out) {
+  out = clip ? clip_to_json(*clip) : Json(nullptr);
+}
+void FieldTraits<ClipHandle>::from_json(ClipHandle& out, const Json& j, RefReader&) {
+  out = std::make_shared<const AnimationClip>(read_clip(j));
 }
 
 }  // namespace engine

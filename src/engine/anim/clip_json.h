@@ -26,10 +26,8 @@ void expect_keys(const Json& j, std::initializer_list<const char*> allowed, cons
 template <>
 struct FieldTraits<ClipHandle> : PlainCopy<ClipHandle> {
   static const char* kind() { return "clip"; }
-  static Json to_json(const ClipHandle& clip) { return clip ? clip_to_json(*clip) : Json(nullptr); }
-  static void from_json(ClipHandle& out, const Json& j, RefReader&) {
-    out = std::make_shared<const AnimationClip>(read_clip(j));
-  }
+  static void to_json(const ClipHandle& clip, Json& out);
+  static void from_json(ClipHandle& out, const Json& j, RefReader&);
 };
 
 }  // namespace engine

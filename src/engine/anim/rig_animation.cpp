@@ -1,5 +1,6 @@
 #include "engine/anim/rig_animation.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/anim/clip_json.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 

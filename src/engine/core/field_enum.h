@@ -23,11 +23,11 @@ const char* enum_name(E value) {
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>, std::void_t<decltype(EnumNames<E>::kNames)>>> : PlainCopy<E> {
   static const char* kind() { return "name"; }
-  static Json to_json(E v) { return enum_name(v); }
+  static void to_json(E v, Json& out) { detail::json_set_string(out, enum_name(v)); }
   static void from_json(E& out, const Json& j, RefReader&) {
-    if (j.is_string()) {
+    if (const std::string* text = detail::json_string(j)) {
       for (const auto& [v, name] : EnumNames<E>::kNames) {
-        if (j.get<std::string>() == name) {
+        if (*text == name) {
           out = v;
           return;
         }

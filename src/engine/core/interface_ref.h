@@ -33,15 +33,16 @@ struct FieldTraits<InterfaceRef<I>> {
   using Handle = Ref<Component>;
 
   static const char* kind() { return FieldTraits<Handle>::kind(); }
-  static Json to_json(const InterfaceRef<I>& r) { return FieldTraits<Handle>::to_json(r.handle()); }
+  static void to_json(const InterfaceRef<I>& r, Json& out) { FieldTraits<Handle>::to_json(r.handle(), out); }
   static void from_json(InterfaceRef<I>& out, const Json& j, RefReader& refs) {
-    if (j.is_null()) {
+    if (detail::json_is_null(j)) {
       out = nullptr;
       return;
     }
-    if (!j.is_string()) throw DataError("expected a reference \"@/Path#type\", got " + detail::describe_json(j));
+    const std::string* text = detail::json_string(j);
+    if (!text) throw DataError("expected a reference \"@/Path#type\", got " + detail::describe_json(j));
     RefReader::Request request;
-    request.text = j.get<std::string>();
+    request.text = *text;
     request.wants_component = true;
     request.accepts = [](const Component& c) { return dynamic_cast<const I*>(&c) != nullptr; };
     request.assign = [&out](World* world, SlotId id) { out = InterfaceRef<I>(Handle(world, id)); };

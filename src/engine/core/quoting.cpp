@@ -1,5 +1,7 @@
 #include "engine/core/quoting.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 using nlohmann::json;

@@ -1,7 +1,6 @@
 #include "engine/core/reflection.h"
 
-#include "engine/core/quoting.h"
-#include "engine/core/world.h"
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -50,22 +49,10 @@ const TypeInfo& TypeRegistry::insert(std::unique_ptr<TypeInfo> info) {
   return *types_.back();
 }
 
-namespace detail {
-
-Json ref_to_json(const World* world, SlotId id, bool is_component) {
-  if (!world) return nullptr;
-  if (is_component) {
-    Component* c = world->find_component(id);
-    if (!c) return nullptr;
-    return "@" + c->object().path() + "#" + c->type_name();
-  }
-  GameObject* o = world->find(id);
-  if (!o) return nullptr;
-  return "@" + o->path();
+Json FieldInfo::read(const Component& component) const {
+  Json out;
+  read_into(component, out);
+  return out;
 }
-
-std::string describe_json(const Json& j) { return quote_json(j, 60); }
-
-}  // namespace detail
 
 }  // namespace engine

@@ -26,9 +26,11 @@ class Component;
 struct FieldInfo {
   std::string name;
   std::string kind;  // "int", "float", "list<ref>", ... for dumps and messages
-  std::function<Json(const Component&)> read;
+  std::function<void(const Component&, Json& out)> read_into;
   std::function<void(Component&, const Json&, RefReader&)> write;
   std::function<void(const Component& from, Component& to, const RefRemap&)> copy;
+
+  Json read(const Component& component) const;
 };
 
 // Member function pointers compared by their bytes: enough to find the name of a non-virtual operation.
@@ -75,7 +77,7 @@ class Describe {
     using Traits = FieldTraits<M>;
     info_.fields.push_back(
         FieldInfo{name, Traits::kind(),
-                  [member](const Component& c) { return Traits::to_json(static_cast<const T&>(c).*member); },
+                  [member](const Component& c, Json& out) { Traits::to_json(static_cast<const T&>(c).*member, out); },
                   [member](Component& c, const Json& j, RefReader& refs) {
                     Traits::from_json(static_cast<T&>(c).*member, j, refs);
                   },

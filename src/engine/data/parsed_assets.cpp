@@ -1,5 +1,7 @@
 #include "engine/data/parsed_assets.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 ParsedAssets& ParsedAssets::shared() {

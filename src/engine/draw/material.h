@@ -28,25 +28,8 @@ struct Material {
 template <>
 struct FieldTraits<Material> : PlainCopy<Material> {
   static const char* kind() { return "material"; }
-  static Json to_json(const Material& m) {
-    Json out = Json::object();
-    for (const auto& [name, value] : m.ints) out[name] = value;
-    return out;
-  }
-  static void from_json(Material& out, const Json& j, RefReader& refs) {
-    if (!j.is_object()) throw DataError("expected {\"property\": number}, got " + detail::describe_json(j));
-    Material read;
-    for (const auto& [name, value] : j.items()) {
-      int v = 0;
-      try {
-        FieldTraits<int>::from_json(v, value, refs);
-      } catch (const DataError& e) {
-        throw DataError(name + ": " + e.what());
-      }
-      read.ints[name] = v;
-    }
-    out = std::move(read);
-  }
+  static void to_json(const Material& m, Json& out);
+  static void from_json(Material& out, const Json& j, RefReader& refs);
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/field_enum.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/dressing.h"
 #include "engine/draw/tintable.h"

@@ -1,5 +1,6 @@
 #include "engine/physics/path_agent.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace engine {

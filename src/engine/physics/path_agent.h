@@ -2,7 +2,7 @@
 // Walks its object straight toward a destination at a speed in units per game second, and stops on it.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 

@@ -25,6 +25,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ray.h"
+#include "engine/core/reflection.h"
 #include "engine/core/service.h"
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/collider.h"

@@ -1,10 +1,29 @@
 #include "engine/ui/binding.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 
 namespace engine {
+
+void FieldTraits<UiBinding>::to_json(const UiBinding& b, Json& out) {
+  Json target;
+  FieldTraits<Ref<Component>>::to_json(b.target, target);
+  out = Json{{"target", target}, {"op", b.op}, {"arg", b.arg}};
+}
+
+void FieldTraits<UiBinding>::from_json(UiBinding& out, const Json& j, RefReader& refs) {
+  if (!j.is_object()) throw DataError("expected {\"target\", \"op\", \"arg\"}, got " + detail::describe_json(j));
+  for (const auto& [key, value] : j.items()) {
+    if (key != "target" && key != "op" && key != "arg") throw DataError("unknown binding member \"" + key + "\"");
+  }
+  if (!j.contains("target") || !j.contains("op")) throw DataError("a binding needs \"target\" and \"op\"");
+  FieldTraits<Ref<Component>>::from_json(out.target, j["target"], refs);
+  FieldTraits<std::string>::from_json(out.op, j["op"], refs);
+  if (j.contains("arg")) FieldTraits<int>::from_json(out.arg, j["arg"], refs);
+}
 
 bool call_binding(const UiBinding& binding) {
   Component* target = binding.target.get();

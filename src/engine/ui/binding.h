@@ -29,19 +29,8 @@ bool call_binding(const UiBinding& binding);
 template <>
 struct FieldTraits<UiBinding> {
   static const char* kind() { return "binding"; }
-  static Json to_json(const UiBinding& b) {
-    return Json{{"target", FieldTraits<Ref<Component>>::to_json(b.target)}, {"op", b.op}, {"arg", b.arg}};
-  }
-  static void from_json(UiBinding& out, const Json& j, RefReader& refs) {
-    if (!j.is_object()) throw DataError("expected {\"target\", \"op\", \"arg\"}, got " + detail::describe_json(j));
-    for (const auto& [key, value] : j.items()) {
-      if (key != "target" && key != "op" && key != "arg") throw DataError("unknown binding member \"" + key + "\"");
-    }
-    if (!j.contains("target") || !j.contains("op")) throw DataError("a binding needs \"target\" and \"op\"");
-    FieldTraits<Ref<Component>>::from_json(out.target, j["target"], refs);
-    FieldTraits<std::string>::from_json(out.op, j["op"], refs);
-    if (j.contains("arg")) FieldTraits<int>::from_json(out.arg, j["arg"], refs);
-  }
+  static void to_json(const UiBinding& b, Json& out);
+  static void from_json(UiBinding& out, const Json& j, RefReader& refs);
   static void copy(const UiBinding& from, UiBinding& to, const RefRemap& remap) {
     FieldTraits<Ref<Component>>::copy(from.target, to.target, remap);
     to.op = from.op;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/audio/audio_service.h"
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/ui_system.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_system.h"
 #include "engine/view/screen.h"

@@ -5,7 +5,7 @@
 // under the camera or anywhere else.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_shapes.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/draw/drawable.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/text.h"

@@ -2,7 +2,7 @@
 // Clips what the children of its object draw to its rectangle. The object's own image still draws,
 // unless show_graphic is off.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ class Mask : public Component {
  public:
   bool show_graphic = true;
 
-  static void describe(Describe<Mask>& d) { d.field("show_graphic", &Mask::show_graphic); }
+  static void describe(Describe<Mask>& d);
 };
 
 }  // namespace engine

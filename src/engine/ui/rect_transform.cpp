@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/draw/draw_list_clipping.h"
 #include "engine/ui/canvas.h"

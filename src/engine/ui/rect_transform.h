@@ -8,7 +8,7 @@
 // world) through the main camera.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/draw/draw_list.h"
 
 namespace engine {

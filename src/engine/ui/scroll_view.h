@@ -7,7 +7,7 @@
 // scrolls it. Put a Mask on the viewport to clip.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

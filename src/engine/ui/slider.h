@@ -1,7 +1,7 @@
 #pragma once
 // A bar showing a value between min_value and max_value, filling from the left.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/draw/drawable.h"
 
 namespace engine {

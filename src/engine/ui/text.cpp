@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/draw/dressing.h"
 #include "engine/ui/rect_transform.h"

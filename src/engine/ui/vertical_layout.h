@@ -3,7 +3,7 @@
 // child's sibling index moves it in the list (leaderboard rows). With fit_height it also takes the
 // height of the stack, which is what a scroll view's content needs.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 

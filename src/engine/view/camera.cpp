@@ -1,5 +1,6 @@
 #include "engine/view/camera.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/view/camera_list.h"
 #include "engine/view/screen.h"

@@ -3,6 +3,8 @@
 #include "engine/store/preference_store.h"
 #include "progress/level_loader.h"
 
+using progress::LevelLoader;
+
 namespace torture {
 
 namespace {

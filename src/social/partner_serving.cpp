@@ -1,11 +1,14 @@
-#include "social/PartnerServing.h"
+#include "social/partner_serving.h"
 
 #include <vector>
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "social/CountdownTimer.h"
-#include "social/MatchCustomer.h"
-#include "social/ServingCounter.h"
+#include "social/match_customer.h"
+#include "social/serving_counter.h"
+
+namespace social {
 
 void PartnerServing::describe(engine::Describe<PartnerServing>& d) {
   d.field("counter", &PartnerServing::counter)
@@ -36,3 +39,5 @@ engine::Routine PartnerServing::work() {
     if (ServingCounter* still = counter.get()) still->serve();
   }
 }
+
+}  // namespace social

@@ -2,8 +2,10 @@
 // The sound settings panel: three volumes (master, effects, music) stepped up and down by its buttons,
 // and mute. Each change is heard at once and kept in the preference store under the audio.* keys.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/ui/text.h"
+
+namespace effects {
 
 class SoundSettings : public engine::Component {
  public:
@@ -27,3 +29,5 @@ class SoundSettings : public engine::Component {
   void change(int channel, float by);
   void show();
 };
+
+}  // namespace effects

@@ -2,8 +2,10 @@
 // The simulated partner at work: at random moments it fills the order at its own counter, one food
 // after the other, and serves it, until the match is over.
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/routine.h"
+
+namespace social {
 
 class CountdownTimer;
 class ServingCounter;
@@ -25,3 +27,5 @@ class PartnerServing : public engine::Component {
  private:
   bool match_over() const;
 };
+
+}  // namespace social

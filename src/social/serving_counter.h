@@ -9,13 +9,15 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 #include "engine/core/template.h"
 
 namespace engine {
 class Button;
 class ParticleEffect;
 }  // namespace engine
+namespace social {
+
 class CountdownTimer;
 class MatchCustomer;
 
@@ -69,3 +71,5 @@ class ServingCounter : public engine::Component {
   std::vector<engine::Ref<MatchCustomer>> waiting_;
   std::vector<engine::Ref<MatchCustomer>> leaving_;
 };
+
+}  // namespace social

@@ -1,11 +1,14 @@
-#include "effects/SoundSettings.h"
+#include "effects/sound_settings.h"
 
 #include <cmath>
 #include <string>
 
 #include "engine/audio/audio_service.h"
+#include "engine/core/reflection.h"
 #include "engine/store/preference_store.h"
 #include "progress/audio_settings.h"
+
+namespace effects {
 
 void SoundSettings::describe(engine::Describe<SoundSettings>& d) {
   d.field("mastertext", &SoundSettings::mastertext)
@@ -67,3 +70,5 @@ void SoundSettings::show() {
   if (engine::Text* t = musictext.get()) t->set_text(percent(levels.music));
   if (engine::Text* t = mutetext.get()) t->set_text(levels.muted ? "Sound off" : "Sound on");
 }
+
+}  // namespace effects

@@ -3,15 +3,19 @@
 // that takes each stage's hue and costs a painter no blending.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
+
+namespace effects {
 
 class StageTint : public engine::Component {
  public:
   // Its alpha is how far the background is mixed toward it.
   engine::Color tint{0, 0, 0, 0.3f};
 
-  static void describe(engine::Describe<StageTint>& d) { d.field("tint", &StageTint::tint); }
+  static void describe(engine::Describe<StageTint>& d);
 
   // Each frame, as the stage's background is set once the scene has started.
   void update() override;
 };
+
+}  // namespace effects

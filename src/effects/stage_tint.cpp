@@ -1,8 +1,13 @@
-#include "effects/StageTint.h"
+#include "effects/stage_tint.h"
 
+#include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/draw/shape.h"
 #include "engine/view/camera.h"
+
+namespace effects {
+
+void StageTint::describe(engine::Describe<StageTint>& d) { d.field("tint", &StageTint::tint); }
 
 void StageTint::update() {
   engine::Camera* camera = engine::Camera::main(world());
@@ -12,3 +17,5 @@ void StageTint::update() {
   mixed.a = 1;
   shape->fill = mixed;
 }
+
+}  // namespace effects

@@ -1,6 +1,9 @@
-#include "social/MatchCustomer.h"
+#include "social/match_customer.h"
 
+#include "engine/core/reflection.h"
 #include "engine/draw/shape.h"
+
+namespace social {
 
 void MatchCustomer::describe(engine::Describe<MatchCustomer>& d) {
   d.field("body", &MatchCustomer::body)
@@ -10,3 +13,5 @@ void MatchCustomer::describe(engine::Describe<MatchCustomer>& d) {
       .field("marks", &MatchCustomer::marks)
       .field("order", &MatchCustomer::order);
 }
+
+}  // namespace social

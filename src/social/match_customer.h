@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/reflection.h"
+#include "engine/core/reflection_fwd.h"
 
 namespace engine {
 class Shape;
 }
+
+namespace social {
 
 class MatchCustomer : public engine::Component {
  public:
@@ -22,3 +24,5 @@ class MatchCustomer : public engine::Component {
 
   static void describe(engine::Describe<MatchCustomer>& d);
 };
+
+}  // namespace social

@@ -1,4 +1,4 @@
-#include "social/ServingCounter.h"
+#include "social/serving_counter.h"
 
 #include <algorithm>
 
@@ -6,14 +6,17 @@
 #include "engine/anim/particle_effect.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/draw/shape.h"
 #include "engine/physics/path_agent.h"
 #include "engine/ui/button.h"
 #include "social/CountdownTimer.h"
-#include "social/MatchCustomer.h"
+#include "social/match_customer.h"
 #include "social/partner_names.h"
+
+namespace social {
 
 namespace {
 
@@ -77,7 +80,7 @@ void ServingCounter::update() {
 void ServingCounter::food(int kind) {
   MatchCustomer* who = front();
   if (!who || match_over()) return;
-  auto* order = who->get<combopart>();
+  auto* order = who->get<board::combopart>();
   if (!order) return;
   bool placed = false;
   for (int slot = 0; slot < static_cast<int>(who->order.size()) && !placed; ++slot) {
@@ -133,7 +136,7 @@ MatchCustomer* ServingCounter::front() const { return waiting_.empty() ? nullptr
 
 bool ServingCounter::front_ready() const {
   const MatchCustomer* who = front();
-  const combopart* order = who ? who->get<combopart>() : nullptr;
+  const board::combopart* order = who ? who->get<board::combopart>() : nullptr;
   return order && order->ready;
 }
 
@@ -197,7 +200,7 @@ void ServingCounter::step_up(MatchCustomer& who) {
 }
 
 void ServingCounter::take_order(MatchCustomer& who) {
-  auto* order = who.get<combopart>();
+  auto* order = who.get<board::combopart>();
   if (!order) return;
   std::vector<int> kinds = open_kinds();
   int slots = static_cast<int>(std::min(who.slots.size(), who.marks.size()));
@@ -259,3 +262,5 @@ void ServingCounter::send_off(MatchCustomer& who) {
 void ServingCounter::refresh_serve_button() {
   if (engine::Button* button = servebutton.get()) button->interactable = front_ready() && !match_over();
 }
+
+}  // namespace social
