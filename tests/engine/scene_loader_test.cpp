@@ -180,7 +180,8 @@ TEST_F(SceneFiles, EveryErrorNamesFileObjectAndFieldAndLeavesNothingBehind) {
       {"escaping template", R"({"objects": [{"name": "A", "template": "$../../etc/passwd"}]})",
        "leaves the asset folder"},
       {"template cycle", R"({"objects": [{"name": "A", "template": "$templates/loop.json"}]})",
-       "templates/loop.json: template includes itself"},
+       "templates/loop.json: /Loop/Again: template includes itself: scenes/test.json > templates/loop.json > "
+       "templates/loop.json"},
       {"bad override",
        R"({"objects": [{"name": "A", "template": "$templates/pair.json", "set": {"Nope#Probe.count": 1}}]})",
        "/A: override \"Nope#Probe.count\": no object \"Nope\""},
@@ -220,5 +221,96 @@ TEST_F(SceneFiles, ChecksRunOverTheLoadedScene) {
             std::string::npos);
   SceneLoader::clear_checks();
 }
+
+// Each link of a chain is a small file that uses the next: as an instance among its children, or in a
+// field that holds a template.
+enum class Link { Child, Field };
+
+class TemplateChains : public SceneFiles, public ::testing::WithParamInterface<Link> {
+ protected:
+  static std::string file_of(int link) { return "templates/link" + std::to_string(link) + ".json"; }
+  void write_chain(int links) {
+    for (int link = 1; link <= links; ++link) {
+      const std::string next = "\"$" + file_of(link + 1) + "\"";
+      std::string text = R"({"name": "Link")";
+      if (link < links && GetParam() == Link::Child)
+        text += R"(, "children": [{"name": "Next", "template": )" + next + "}]";
+      if (link < links && GetParam() == Link::Field)
+        text += R"(, "components": [{"type": "Probe", "spawn": )" + next + "}]";
+      write(file_of(link), text + "}");
+    }
+  }
+  static std::string chain_of(int links) {
+    std::string chain = "scenes/test.json";
+    for (int link = 1; link <= links; ++link) chain += " > " + file_of(link);
+    return chain;
+  }
+  static std::string where_next_is_used() {
+    switch (GetParam()) {
+      case Link::Child: return "/Link/Next";
+      case Link::Field: return "/Link #Probe.spawn";
+    }
+    return "";
+  }
+  const std::string scene = R"({"objects": [{"name": "A", "template": "$templates/link1.json"}]})";
+};
+
+TEST_P(TemplateChains, LoadThirtyTwoDeep) {
+  write_chain(32);
+  load(scene);
+  GameObject* a = world.find_path("/A");
+  ASSERT_NE(a, nullptr);
+  if (GetParam() == Link::Child) {
+    std::string deepest = "/A";
+    for (int link = 2; link <= 32; ++link) deepest += "/Next";
+    EXPECT_NE(world.find_path(deepest), nullptr);
+  }
+}
+
+TEST_P(TemplateChains, AreRefusedDeeperNamingTheFileAndTheChain) {
+  for (int links : {33, 10000}) {
+    SCOPED_TRACE(links);
+    write_chain(links);
+    std::string message = error_of(scene);
+    EXPECT_NE(message.find(file_of(32) + ": " + where_next_is_used() + ": \"" + file_of(33) +
+                           "\" is a template used 33 deep; the limit is 32: " + chain_of(33)),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find(file_of(34)), std::string::npos) << message;
+    EXPECT_TRUE(world.roots().empty());
+  }
+}
+
+// Files nested as deep as a file may, each using the next as deep as templates may: the world holds a
+// hierarchy thousands deep, and builds, copies, steps and frees it.
+TEST_F(SceneFiles, TheDeepestHierarchyOfTemplatesLoadsAndGoes) {
+  const int levels_a_file = 128;
+  for (int link = 1; link <= 32; ++link) {
+    std::string text, closing;
+    for (int level = 1; level < levels_a_file; ++level) {
+      text += R"({"name": "D", "components": [{"type": "Probe"}], "children": [)";
+      closing += "]}";
+    }
+    text += link < 32 ? R"({"name": "Next", "template": "$templates/deep)" + std::to_string(link + 1) + R"(.json"})"
+                      : R"({"name": "Bottom"})";
+    write("templates/deep" + std::to_string(link) + ".json", text + closing);
+  }
+  load(R"({"objects": [{"name": "A", "template": "$templates/deep1.json"}]})");
+  GameObject* at = world.find_path("/A");
+  int depth = 1;
+  while (at && at->child_count() > 0) {
+    at = at->child(0);
+    ++depth;
+  }
+  ASSERT_NE(at, nullptr);
+  EXPECT_EQ(at->name, "Bottom");
+  // Each file's root stands in for the instance that uses it.
+  EXPECT_EQ(depth, 31 * (levels_a_file - 1) + levels_a_file);
+  world.step();
+  world.unload_scene();
+  EXPECT_TRUE(world.roots().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, TemplateChains, ::testing::Values(Link::Child, Link::Field));
 
 }  // namespace

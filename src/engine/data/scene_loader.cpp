@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/data/object_path.h"
 #include "engine/data/parsed_assets.h"
+#include "engine/data/template_uses.h"
 
 namespace engine {
 
@@ -217,20 +218,16 @@ void LoadPass::apply_overrides(const Json& set, GameObject& instance, const std:
   if (!set.is_object()) fail(where, "\"set\" must be an object of \"path#type.field\": value");
   for (auto it = set.begin(); it != set.end(); ++it) {
     const std::string& key = it.key();
-    size_t hash = key.find('#');
-    size_t dot = key.find('.', hash == std::string::npos ? 0 : hash);
-    if (hash == std::string::npos || dot == std::string::npos)
-      fail(where, "override \"" + quote_text(key) + "\" must read \"path#type.field\"");
-    std::string path = key.substr(0, hash);
-    std::string type_name = key.substr(hash + 1, dot - hash - 1);
-    std::string field = key.substr(dot + 1);
-    GameObject* target = path.empty() ? &instance : follow_path(world_, path, &instance);
+    std::optional<OverrideKey> parsed = parse_override_key(key);
+    if (!parsed) fail(where, "override \"" + quote_text(key) + "\" must read \"path#type.field\"");
+    GameObject* target = parsed->path.empty() ? &instance : follow_path(world_, parsed->path, &instance);
     if (!target)
-      fail(where, "override \"" + quote_text(key) + "\": no object \"" + quote_text(path) + "\" in the instance");
-    Component* component = component_named(*target, type_name);
+      fail(where,
+           "override \"" + quote_text(key) + "\": no object \"" + quote_text(parsed->path) + "\" in the instance");
+    Component* component = component_named(*target, parsed->type);
     if (!component)
-      fail(target->path(), "override \"" + quote_text(key) + "\": no component \"" + quote_text(type_name) + "\"");
-    write_field(*component, field, it.value(), target->path());
+      fail(target->path(), "override \"" + quote_text(key) + "\": no component \"" + quote_text(parsed->type) + "\"");
+    write_field(*component, parsed->field, it.value(), target->path());
   }
 }
 
@@ -293,6 +290,14 @@ void LoadPass::resolve() {
 
 // --- SceneLoader
 
+// Leaves the chain of files being loaded as it was, however the load ends.
+template <class Link>
+struct ChainUnwind {
+  std::vector<Link>& chain;
+  size_t size;
+  ~ChainUnwind() { chain.resize(size); }
+};
+
 std::vector<GameObject*> SceneLoader::load_scene(const std::string& file) {
   std::shared_ptr<const Json> scene;
   try {
@@ -315,6 +320,8 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() != "objects") throw LocatedError(file + ": unknown key \"" + quote_text(it.key()) + "\"");
   }
+  ChainUnwind unwind{chain_, chain_.size()};
+  chain_.push_back({file, false});
   world_.begin_batch();
   std::vector<ObjectRef> roots;
   try {
@@ -350,24 +357,82 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
   return loaded;
 }
 
-Template SceneLoader::load_template(const std::string& reference) {
-  std::string file = !reference.empty() && reference[0] == '$' ? reference.substr(1) : reference;
-  if (auto it = templates_.find(file); it != templates_.end() && it->second) return it->second;
-  for (const std::string& loading : loading_templates_) {
-    if (loading == file) throw LocatedError(quote_text(file) + ": template includes itself");
-  }
-  std::shared_ptr<const Json> document = parse_asset(assets_, file);
-  const Json& j = *document;
-  loading_templates_.push_back(file);
-  struct Pop {
-    std::vector<std::string>& stack;
-    ~Pop() { stack.pop_back(); }
-  } pop{loading_templates_};
+// A template to build once the templates it uses are built.
+struct SceneLoader::Unbuilt {
+  std::string file;
+  std::shared_ptr<const Json> document;
+  std::vector<TemplateUse> uses;
+  size_t next_use = 0;
+};
 
-  if (j.is_object() && j.contains("template"))
+// Walks down the templates that `reference` uses, and those they use, keeping the way down in a list of
+// its own, and builds each once all it uses is built.
+Template SceneLoader::load_template(const std::string& reference) {
+  const std::string file = template_file(reference);
+  if (Template t = loaded(file)) return t;
+  check_use(file);
+  ChainUnwind unwind{chain_, chain_.size()};
+
+  std::vector<Unbuilt> left;
+  left.push_back(open_template(file));
+  while (!left.empty()) {
+    Unbuilt& top = left.back();
+    if (top.next_use == top.uses.size()) {
+      build_template(top.file, *top.document);
+      left.pop_back();
+      chain_.pop_back();
+      continue;
+    }
+    const TemplateUse use = top.uses[top.next_use++];
+    if (loaded(use.file)) continue;
+    const std::string user = top.file;
+    try {
+      check_use(use.file);
+      left.push_back(open_template(use.file));
+    } catch (const LocatedError&) {
+      throw;
+    } catch (const DataError& e) {
+      throw LocatedError(user + ": " + quote_text(use.where) + ": " + e.what());
+    }
+  }
+  return loaded(file);
+}
+
+Template SceneLoader::loaded(const std::string& file) const {
+  auto it = templates_.find(file);
+  return it != templates_.end() ? it->second : Template();
+}
+
+void SceneLoader::check_use(const std::string& file) const {
+  size_t depth = 1;
+  for (const ChainLink& link : chain_) {
+    if (link.file == file) throw DataError("template includes itself: " + chain_to(file));
+    if (link.is_template) ++depth;
+  }
+  if (depth > kTemplateMaxDepth)
+    throw DataError("\"" + quote_text(file) + "\" is a template used " + std::to_string(depth) +
+                    " deep; the limit is " + std::to_string(kTemplateMaxDepth) + ": " + chain_to(file));
+}
+
+// "scenes/battle.json > templates/level01.json > templates/cell.json"
+std::string SceneLoader::chain_to(const std::string& file) const {
+  std::string text;
+  for (const ChainLink& link : chain_) text += quote_text(link.file) + " > ";
+  return text + quote_text(file);
+}
+
+SceneLoader::Unbuilt SceneLoader::open_template(const std::string& file) {
+  std::shared_ptr<const Json> document = parse_asset(assets_, file);
+  std::vector<TemplateUse> uses = template_uses(*document, world_.types());
+  chain_.push_back({file, true});
+  return {file, std::move(document), std::move(uses)};
+}
+
+void SceneLoader::build_template(const std::string& file, const Json& document) {
+  if (document.is_object() && document.contains("template"))
     throw LocatedError(file + ": a template file's root cannot itself be a template instance");
   LoadPass pass(*this, file);
-  GameObject* root = pass.build_object(j, nullptr, true);
+  GameObject* root = pass.build_object(document, nullptr, true);
   pass.set_root_scope(root);
   try {
     pass.resolve();
@@ -375,9 +440,7 @@ Template SceneLoader::load_template(const std::string& reference) {
     world_.destroy(*root);
     throw;
   }
-  Template t{ObjectRef(root), "$" + file};
-  templates_[file] = t;
-  return t;
+  templates_[file] = Template{ObjectRef(root), "$" + file};
 }
 
 void SceneLoader::add_check(SceneCheck check) { checks().push_back(std::move(check)); }

@@ -9,9 +9,11 @@
 // or an instance of a template file, with overrides:
 //   {"name": "Cell3", "template": "$templates/cell.json", "position": [...],
 //    "set": {"#tile.blocked": true, "Marker#Shape.color": "#FF0000"}}
-// A template file holds one object. Every error names the file, the object path and the field, and
-// stops the load: nothing of a failed scene stays in the world. A file's JSON may nest kSceneMaxDepth
-// levels: each level of objects takes two (the object and its "children").
+// A template file holds one object. Templates use templates at most kTemplateMaxDepth deep, counted from
+// the scene.
+// Every error names the file, the object path and the field, and stops the load: nothing of a failed
+// scene stays in the world. A file's JSON may nest kSceneMaxDepth levels: each level of objects takes
+// two (the object and its "children").
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -24,6 +26,7 @@
 namespace engine {
 
 inline constexpr std::size_t kSceneMaxDepth = 256;
+inline constexpr std::size_t kTemplateMaxDepth = 32;
 
 class GameObject;
 class World;
@@ -40,7 +43,8 @@ class SceneLoader {
   std::vector<GameObject*> load_scene(const std::string& file);
   // The same from text; `file` names it in messages.
   std::vector<GameObject*> load_scene_text(const std::string& text, const std::string& file);
-  // "$templates/enemy.json" (or "templates/enemy.json"), loaded once per scene.
+  // "$templates/enemy.json" (or "templates/enemy.json"), loaded once per scene with the templates it
+  // uses, those first.
   Template load_template(const std::string& reference);
 
   static void add_check(SceneCheck check);
@@ -48,11 +52,25 @@ class SceneLoader {
 
  private:
   friend class LoadPass;
+  struct Unbuilt;
+  struct ChainLink {
+    std::string file;
+    bool is_template;
+  };
+
   std::vector<GameObject*> load_scene_json(const Json& scene, const std::string& file);
+  Template loaded(const std::string& file) const;
+  // Throws DataError if using `file` now would close a cycle or go deeper than kTemplateMaxDepth.
+  void check_use(const std::string& file) const;
+  std::string chain_to(const std::string& file) const;
+  Unbuilt open_template(const std::string& file);
+  void build_template(const std::string& file, const Json& document);
+
   World& world_;
   AssetReader assets_;
   std::map<std::string, Template> templates_;
-  std::vector<std::string> loading_templates_;
+  // The scene and the templates being loaded, each using the next.
+  std::vector<ChainLink> chain_;
 };
 
 }  // namespace engine
