@@ -1,5 +1,7 @@
 #include "engine/data/scene_loader.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "engine/core/json_reading.h"
@@ -23,8 +25,11 @@ std::vector<SceneCheck>& checks() {
   return all;
 }
 
+// The keys of an object that "set" may override too, as "Path#.position".
+const char* const kOwnKeys[] = {"tag", "layer", "active", "position", "rotation", "scale"};
+
 const std::set<std::string> kObjectKeys = {"name",  "tag",        "layer",    "active",   "position", "rotation",
-                                           "scale", "components", "children", "template", "set"};
+                                           "scale", "components", "children", "template", "set",      "add"};
 
 Json parse_json(const std::string& text, const std::string& file) {
   JsonProblem problem;
@@ -74,9 +79,13 @@ class LoadPass : public RefReader {
     std::string where;
   };
   Built build_alone(const Json& j, GameObject* parent, bool as_template);
-  void read_transform(const Json& j, GameObject& object, const std::string& where);
+  void read_own_key(const std::string& key, const Json& value, GameObject& object, const std::string& where);
+  void read_transform(const std::string& key, const Json& value, Transform& t, const std::string& where);
   void add_components(const Json& list, GameObject& object, const std::string& where);
   void check_children(const Json& list, const GameObject& object, const std::string& where);
+  struct Step;
+  void push_children(const Json& list, GameObject& object, const std::string& where, std::vector<Step>& left);
+  void push_additions(const Json& add, GameObject& object, const std::string& where, std::vector<Step>& left);
   void apply_overrides(const Json& set, GameObject& instance, const std::string& where);
   void write_field(Component& component, const std::string& field, const Json& value, const std::string& where);
 
@@ -91,35 +100,56 @@ class LoadPass : public RefReader {
   Pending* current_ = nullptr;
 };
 
-// Builds the object `j` and all beneath it: each object, then its children in order, then its "set"
-// overrides, which may reach into those children. The walk keeps its own list of what is left, so a deep
-// hierarchy costs no stack.
+// What is left of building an object: the object itself, or, once it and its children are built, its
+// additions, then its overrides.
+struct LoadPass::Step {
+  enum Kind { Object, Additions, Overrides } kind;
+  const Json* json;
+  GameObject* object;  // the parent to build under, or the object built
+  std::string where;
+};
+
+// Builds the object `j` and all beneath it: each object, then its children in order, then its "add"
+// objects, then its "set" overrides, which may reach into both. The walk keeps its own list of what is
+// left, so a deep hierarchy costs no stack.
 GameObject* LoadPass::build_object(const Json& j, GameObject* parent, bool as_template) {
-  struct Step {
-    const Json* json;
-    GameObject* parent;
-    GameObject* built = nullptr;  // set: only its overrides are left
-    std::string where;
-  };
-  std::vector<Step> left;
-  left.push_back({&j, parent});
+  std::vector<Step> left{{Step::Object, &j, parent, {}}};
   GameObject* top = nullptr;
   while (!left.empty()) {
     Step step = std::move(left.back());
     left.pop_back();
-    if (step.built) {
-      apply_overrides((*step.json)["set"], *step.built, step.where);
+    if (step.kind == Step::Overrides) {
+      apply_overrides((*step.json)["set"], *step.object, step.where);
       continue;
     }
-    Built built = build_alone(*step.json, step.parent, as_template);
+    if (step.kind == Step::Additions) {
+      push_additions((*step.json)["add"], *step.object, step.where, left);
+      continue;
+    }
+    Built built = build_alone(*step.json, step.object, as_template);
     if (!top) top = built.object;
-    if (step.json->contains("set")) left.push_back({step.json, nullptr, built.object, built.where});
-    if (!step.json->contains("children")) continue;
-    const Json& children = (*step.json)["children"];
-    check_children(children, *built.object, built.where);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) left.push_back({&*child, built.object});
+    if (step.json->contains("set")) left.push_back({Step::Overrides, step.json, built.object, built.where});
+    if (step.json->contains("add")) left.push_back({Step::Additions, step.json, built.object, built.where});
+    if (step.json->contains("children")) push_children((*step.json)["children"], *built.object, built.where, left);
   }
   return top;
+}
+
+void LoadPass::push_children(const Json& list, GameObject& object, const std::string& where, std::vector<Step>& left) {
+  check_children(list, object, where);
+  for (auto child = list.rbegin(); child != list.rend(); ++child) left.push_back({Step::Object, &*child, &object});
+}
+
+// {"Body/Sprite": [object, ...]}: new children of descendants, after those they have.
+void LoadPass::push_additions(const Json& add, GameObject& object, const std::string& where, std::vector<Step>& left) {
+  if (!add.is_object()) fail(where, "\"add\" must be an object of \"path\": [object, ...]");
+  for (auto it = add.rbegin(); it != add.rend(); ++it) {
+    if (!it.value().is_array()) fail(where, "\"add\" must be an object of \"path\": [object, ...]");
+    GameObject* target = follow_path(world_, it.key(), &object);
+    if (!target)
+      fail(where, "add \"" + quote_text(it.key()) + "\": no object \"" + quote_text(it.key()) + "\" in the instance");
+    push_children(it.value(), *target, target->path(), left);
+  }
 }
 
 LoadPass::Built LoadPass::build_alone(const Json& j, GameObject* parent, bool as_template) {
@@ -144,42 +174,48 @@ LoadPass::Built LoadPass::build_alone(const Json& j, GameObject* parent, bool as
     } catch (const DataError& e) {
       fail(where, e.what());
     }
-    object = world_.instantiate(*t.get(), {}, Quat::identity(), parent);
+    // A template file's root built on another template is a variant of it, and a template itself.
+    object = as_template && !parent ? &world_.copy_as_template(*t.get())
+                                    : world_.instantiate(*t.get(), {}, Quat::identity(), parent);
     object->transform().local_position = t.get()->transform().local_position;
     object->transform().local_rotation = t.get()->transform().local_rotation;
   } else {
     object = as_template && !parent ? &world_.create_template(name) : &world_.create(name, parent);
   }
   object->name = name;
-  if (j.contains("tag")) {
-    if (!j["tag"].is_string()) fail(where, "\"tag\" must be a string");
-    object->tag = j["tag"].get<std::string>();
+  for (const char* key : kOwnKeys) {
+    if (j.contains(key)) read_own_key(key, j[key], *object, where);
   }
-  if (j.contains("layer")) {
-    const Json& layer = j["layer"];
-    if (!layer.is_number_integer() || layer.get<long long>() < 0 || layer.get<long long>() > 31)
-      fail(where, "\"layer\" must be a whole number from 0 to 31, got " + detail::describe_json(layer));
-    object->layer = layer.get<int>();
-  }
-  if (j.contains("active")) {
-    if (!j["active"].is_boolean()) fail(where, "\"active\" must be true or false");
-    object->set_active(j["active"].get<bool>());
-  }
-  read_transform(j, *object, where);
   if (j.contains("components")) add_components(j["components"], *object, where);
   return {object, where};
 }
 
-void LoadPass::read_transform(const Json& j, GameObject& object, const std::string& where) {
+// "tag", "layer", "active", "position", "rotation" or "scale" of the object itself.
+void LoadPass::read_own_key(const std::string& key, const Json& value, GameObject& object, const std::string& where) {
+  if (key == "tag") {
+    if (!value.is_string()) fail(where, "\"tag\" must be a string");
+    object.tag = value.get<std::string>();
+  } else if (key == "layer") {
+    if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 31)
+      fail(where, "\"layer\" must be a whole number from 0 to 31, got " + detail::describe_json(value));
+    object.layer = value.get<int>();
+  } else if (key == "active") {
+    if (!value.is_boolean()) fail(where, "\"active\" must be true or false");
+    object.set_active(value.get<bool>());
+  } else {
+    read_transform(key, value, object.transform(), where);
+  }
+}
+
+void LoadPass::read_transform(const std::string& key, const Json& value, Transform& t, const std::string& where) {
   struct Null : RefReader {
     void read_ref(Request) override {}
     Template read_template(const std::string&) override { return {}; }
   } no_refs;
-  Transform& t = object.transform();
   try {
-    if (j.contains("position")) FieldTraits<Vec3>::from_json(t.local_position, j["position"], no_refs);
-    if (j.contains("rotation")) FieldTraits<Quat>::from_json(t.local_rotation, j["rotation"], no_refs);
-    if (j.contains("scale")) FieldTraits<Vec3>::from_json(t.local_scale, j["scale"], no_refs);
+    if (key == "position") FieldTraits<Vec3>::from_json(t.local_position, value, no_refs);
+    if (key == "rotation") FieldTraits<Quat>::from_json(t.local_rotation, value, no_refs);
+    if (key == "scale") FieldTraits<Vec3>::from_json(t.local_scale, value, no_refs);
   } catch (const DataError& e) {
     fail(where, e.what());
   }
@@ -213,17 +249,26 @@ void LoadPass::check_children(const Json& list, const GameObject& object, const 
   }
 }
 
-// "#tile.blocked" on the instance itself, "Marker#Shape.color" on a descendant.
+// "#tile.blocked" on the instance itself, "Marker#Shape.color" on a descendant, "Marker#.position" of the
+// descendant itself.
 void LoadPass::apply_overrides(const Json& set, GameObject& instance, const std::string& where) {
   if (!set.is_object()) fail(where, "\"set\" must be an object of \"path#type.field\": value");
   for (auto it = set.begin(); it != set.end(); ++it) {
     const std::string& key = it.key();
     std::optional<OverrideKey> parsed = parse_override_key(key);
-    if (!parsed) fail(where, "override \"" + quote_text(key) + "\" must read \"path#type.field\"");
+    if (!parsed)
+      fail(where, "override \"" + quote_text(key) + "\" must read \"path#type.field\" or \"path#.position\"");
     GameObject* target = parsed->path.empty() ? &instance : follow_path(world_, parsed->path, &instance);
     if (!target)
       fail(where,
            "override \"" + quote_text(key) + "\": no object \"" + quote_text(parsed->path) + "\" in the instance");
+    if (parsed->type.empty()) {
+      if (std::find(std::begin(kOwnKeys), std::end(kOwnKeys), parsed->field) == std::end(kOwnKeys))
+        fail(target->path(), "override \"" + quote_text(key) +
+                                 "\": an object's own keys are tag, layer, active, position, rotation and scale");
+      read_own_key(parsed->field, it.value(), *target, target->path());
+      continue;
+    }
     Component* component = component_named(*target, parsed->type);
     if (!component)
       fail(target->path(), "override \"" + quote_text(key) + "\": no component \"" + quote_text(parsed->type) + "\"");
@@ -429,8 +474,6 @@ SceneLoader::Unbuilt SceneLoader::open_template(const std::string& file) {
 }
 
 void SceneLoader::build_template(const std::string& file, const Json& document) {
-  if (document.is_object() && document.contains("template"))
-    throw LocatedError(file + ": a template file's root cannot itself be a template instance");
   LoadPass pass(*this, file);
   GameObject* root = pass.build_object(document, nullptr, true);
   pass.set_root_scope(root);

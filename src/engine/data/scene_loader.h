@@ -6,11 +6,13 @@
 //    "rotation": [ex, ey, ez] (Euler degrees), "scale": [x, y, z],
 //    "components": [{"type": "starter", "basehp": 75, "wavegen": "@./WaveGen#wavegen"}, ...],
 //    "children": [object, ...]}
-// or an instance of a template file, with overrides:
+// or an instance of a template file, with overrides and additions:
 //   {"name": "Cell3", "template": "$templates/cell.json", "position": [...],
-//    "set": {"#tile.blocked": true, "Marker#Shape.color": "#FF0000"}}
-// A template file holds one object. Templates use templates at most kTemplateMaxDepth deep, counted from
-// the scene.
+//    "set": {"#tile.blocked": true, "Marker#Shape.color": "#FF0000"},
+//    "add": {"Marker": [object, ...]}}
+// "add" gives descendants of any object children after those they have; "set" comes last and may reach
+// into them. A template file holds one object, which may itself be an instance of another template: a
+// variant of it. Templates use templates at most kTemplateMaxDepth deep, counted from the scene.
 // Every error names the file, the object path and the field, and stops the load: nothing of a failed
 // scene stays in the world. A file's JSON may nest kSceneMaxDepth levels: each level of objects takes
 // two (the object and its "children").

@@ -38,10 +38,14 @@ class UseFinder {
       for (const Json& entry : j["components"]) components_of(entry, where);
     }
     if (j.contains("set") && j["set"].is_object()) overrides_of(j["set"], where);
+    // Pushed last to first, so that the file's order is kept.
+    if (j.contains("add") && j["add"].is_object()) {
+      const Json& add = j["add"];
+      for (auto it = add.rbegin(); it != add.rend(); ++it) push_objects(it.value(), where + "/" + it.key(), left);
+    }
     if (j.contains("children")) push_objects(j["children"], where, left);
   }
 
-  // Pushed last to first, so that the file's order is kept.
   static void push_objects(const Json& list, const std::string& where, std::vector<Step>& left) {
     if (!list.is_array()) return;
     for (auto it = list.rbegin(); it != list.rend(); ++it) left.push_back({&*it, where});
