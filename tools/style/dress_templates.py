@@ -6,12 +6,13 @@ import pathlib
 
 from json_tree import child, component, find, layout_of, put_child
 from look import INK, dress_shape, outline_text
+from variants import expand, variant_file
 
 TEMPLATES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "templates"
 
 WEAPON_ICONS = {"Blaster": "weapon-blaster", "Lancer": "weapon-lancer", "Arc": "weapon-arc",
                 "Scatter": "weapon-scatter", "Mortar": "weapon-mortar", "Dynamo": "weapon-dynamo"}
-ENEMY_ICONS = {"grunt": "enemy-grunt", "scout": "enemy-scout", "brute": "enemy-brute", "bat": "enemy-bat",
+ENEMY_ICONS = {"base": "enemy-grunt", "grunt": "enemy-grunt", "scout": "enemy-scout", "brute": "enemy-brute", "bat": "enemy-bat",
                "wisp": "enemy-wisp", "spitter": "enemy-spitter", "warlord": "boss-warlord",
                "colossus": "boss-colossus", "twins": "boss-twins"}
 
@@ -91,14 +92,27 @@ def dress_piece(piece):
             dress_shape(component(tag, "Shape"), "low")
 
 
+def dress_enemy_variant(name, variant, base, dressed_base):
+    """Dresses the enemy that the variant file makes of the base, and says that as a variant of the base
+    dressed."""
+    enemy = expand(variant, base)
+    dress_enemy(name, enemy)
+    return variant_file(enemy, dressed_base, variant["template"])
+
+
 def dress_templates(out):
+    base = json.loads((TEMPLATES / "enemy_base.json").read_text())
+    dressed_base = json.loads(json.dumps(base))
+    dress_enemy("base", dressed_base)
     for path in sorted(TEMPLATES.glob("*.json")):
         raw = path.read_text()
         data = json.loads(raw)
         write = layout_of(raw)
         stem = path.stem
-        if stem.startswith("enemy_") and stem != "enemy_shot":
-            dress_enemy(stem[len("enemy_"):], data)
+        if stem == "enemy_base":
+            data = dressed_base
+        elif stem.startswith("enemy_") and stem != "enemy_shot":
+            data = dress_enemy_variant(stem[len("enemy_"):], data, base, dressed_base)
         elif stem.startswith("weapon_"):
             dress_weapon(data["name"], data)
         elif stem.startswith("piece"):
