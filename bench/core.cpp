@@ -1,6 +1,10 @@
 // The engine core under load: frames, delayed calls, routines, scene loading and template copies.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/world.h"
@@ -82,6 +86,62 @@ void LoadingASceneFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(LoadingASceneFile)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// An asset folder of templates that use each other, `kChainLinks` deep: the most the loader takes.
+constexpr int kChainLinks = 32;
+
+class ChainFolder {
+ public:
+  ChainFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hb-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    root_ = pattern;
+    std::filesystem::create_directories(root_ + "/templates");
+    for (int link = 1; link <= kChainLinks; ++link) {
+      std::string text = "{\"name\": \"Link\", \"components\": [{\"type\": \"Spinner\", \"angle\": 1}]";
+      if (link < kChainLinks)
+        text += ", \"children\": [{\"name\": \"Next\", \"template\": \"$templates/link" + std::to_string(link + 1) +
+                ".json\"}]";
+      std::ofstream(root_ + "/templates/link" + std::to_string(link) + ".json") << text << "}";
+    }
+  }
+  ~ChainFolder() { std::filesystem::remove_all(root_); }
+  const std::string& root() const { return root_; }
+
+ private:
+  std::string root_;
+};
+
+// Instances of the chain, each with an override deep inside it: N objects in all.
+std::string chained_scene_of(int objects) {
+  std::string text = "{\"objects\": [";
+  for (int i = 0; i < objects / kChainLinks; ++i) {
+    if (i) text += ",";
+    text += "{\"name\": \"c" + std::to_string(i) +
+            "\", \"template\": \"$templates/link1.json\", \"set\": {\"Next/Next/Next#Spinner.angle\": 2}}";
+  }
+  text += "]}";
+  return text;
+}
+
+// Loading should grow as the objects do: the figure to read is the fitted growth and its spread.
+void LoadingScenesOfChainedTemplates(benchmark::State& state) {
+  register_types();
+  static const ChainFolder folder;
+  const std::string text = chained_scene_of(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    World world;
+    SceneLoader loader(world, AssetReader(folder.root()));
+    benchmark::DoNotOptimize(loader.load_scene_text(text, "bench.json"));
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(LoadingScenesOfChainedTemplates)
+    ->RangeMultiplier(2)
+    ->Range(4096, 65536)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void CopiesOfATemplate(benchmark::State& state) {
   register_types();

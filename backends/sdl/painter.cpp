@@ -26,6 +26,18 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
   int bottom = std::min(a.y + a.height, b.y + b.height);
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
+
+// Eight copies around an icon or a text, `edge` pixels out, read as a rim at the sizes they are drawn;
+// the rim fades with the face it surrounds.
+template <class Put>
+void put_rim(const DrawCommand& command, SDL_Color face, float edge, Put put) {
+  SDL_Color rim = to_sdl(command.outline_color);
+  rim.a = static_cast<Uint8>(rim.a * face.a / 255);
+  for (int k = 0; k < 8; ++k) {
+    float angle = static_cast<float>(k) * engine::kPi / 4;
+    put(rim, Vec2{std::cos(angle) * edge, std::sin(angle) * edge});
+  }
+}
 }  // namespace
 
 engine::Color bar_color(engine::Color background) {
@@ -251,16 +263,7 @@ void Painter::paint_icon(const DrawCommand& command) {
     SDL_RenderCopyF(&renderer_, image.texture, nullptr, &moved);
   };
   if (command.shadow.casts()) blit(to_sdl(command.shadow.color), {0, command.shadow.offset * scale});
-  if (command.has_outline()) {
-    // Eight copies around the icon read as a rim at the sizes icons are drawn.
-    SDL_Color rim = to_sdl(command.outline_color);
-    rim.a = static_cast<Uint8>(rim.a * color.a / 255);
-    float edge = command.outline_width * scale;
-    for (int k = 0; k < 8; ++k) {
-      float angle = static_cast<float>(k) * engine::kPi / 4;
-      blit(rim, {std::cos(angle) * edge, std::sin(angle) * edge});
-    }
-  }
+  if (command.has_outline()) put_rim(command, color, command.outline_width * scale, blit);
   blit(color, {});
 }
 
@@ -272,13 +275,8 @@ void Painter::paint_text(const DrawCommand& command) {
   float scale = box_.scale();
   if (command.shadow.casts()) put_text(command, to_sdl(command.shadow.color), {0, command.shadow.offset * scale});
   if (command.has_outline()) {
-    SDL_Color rim = to_sdl(command.outline_color);
-    rim.a = static_cast<Uint8>(rim.a * color.a / 255);
-    float edge = std::max(1.0f, command.outline_width * scale);
-    for (int k = 0; k < 8; ++k) {
-      float angle = static_cast<float>(k) * engine::kPi / 4;
-      put_text(command, rim, {std::cos(angle) * edge, std::sin(angle) * edge});
-    }
+    put_rim(command, color, std::max(1.0f, command.outline_width * scale),
+            [&](SDL_Color rim, Vec2 shift) { put_text(command, rim, shift); });
   }
   put_text(command, color, {});
 }

@@ -1,15 +1,29 @@
 #!/usr/bin/env python3
 """Writes the fight's templates: the six weapon variants with their projectile pools, their projectiles,
 the enemies and the enemy projectile, and points the weapon variants of every piece template at them.
+The enemies are one base, enemy_base.json, with a grunt's numbers, and a file for each enemy with what
+makes it differ from the base (tools/style/variants.py).
 
 The numbers follow ../shared/content.md: a weapon's pool holds enough projectiles for 5 s of fire at
 twice its base rate (three a shot for the shotgun), deck item k upgrades the projectiles with `gunnum`
 k + 1, enemies stand on layer 8, player projectiles on 9 and enemy projectiles on 10. Run it after
-changing a number here and commit what it writes.
+changing a number here, then tools/style/dress_battle.py, and commit what they write.
+
+    tools/combat/make_combat_templates.py            # writes the templates
+    tools/combat/make_combat_templates.py --check    # exits 1 naming every template that the two tools
+                                                     # would write otherwise
 """
 import json
 import math
 import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "style"))
+from json_tree import scene_text  # noqa: E402
+from variants import variant_file  # noqa: E402
 
 TEMPLATES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "templates"
 PIECE_TEMPLATES = ["piece.json", "piece_pair_up.json", "piece_pair_down.json", "piece_trio_line.json",
@@ -40,6 +54,7 @@ ENEMIES = [
     ("colossus", 250, 1.2, 1.05, False, False, False, "#6D6875", "#2B2830", "C"),
     ("twins", 60, 2, 0.6, False, False, False, "#E07A5F", "#6B2F1E", "T"),
 ]
+BASE_ENEMY = "Enemy"  # the root of enemy_base.json: a grunt in all but its name
 ENEMY_SHOT_SPEED = 6
 DAMAGE_NUMBERS = 4
 
@@ -228,15 +243,38 @@ def point_pieces_at_weapons():
         path.write_text(json.dumps(data, indent=1) + "\n")
 
 
-def main():
+def write_all():
     for index, weapon in enumerate(WEAPONS):
         write(f"projectile_{weapon[0].lower()}.json", projectile(index, weapon))
         write(f"weapon_{weapon[0].lower()}.json", weapon_variant(index, weapon))
+    base = dict(enemy(ENEMIES[0]), name=BASE_ENEMY)
+    write("enemy_base.json", base)
     for entry in ENEMIES:
-        write(f"enemy_{entry[0]}.json", enemy(entry))
+        variant = variant_file(enemy(entry), base, "$templates/enemy_base.json")
+        (TEMPLATES / f"enemy_{entry[0]}.json").write_text(scene_text(variant) + "\n")
     write("enemy_shot.json", enemy_shot())
     point_pieces_at_weapons()
 
 
+def check():
+    """Runs this tool and the dressing on a copy of the templates and compares what they write."""
+    root = TEMPLATES.parents[1]
+    with tempfile.TemporaryDirectory() as scratch:
+        copy = pathlib.Path(scratch)
+        for folder in ("tools/combat", "tools/style", "assets/templates", "assets/scenes"):
+            shutil.copytree(root / folder, copy / folder)
+        for tool in ("tools/combat/make_combat_templates.py", "tools/style/dress_battle.py"):
+            subprocess.run([sys.executable, str(copy / tool)], check=True)
+        written = sorted((copy / "assets" / "templates").glob("*.json"))
+        stale = [path.name for path in written
+                 if not (TEMPLATES / path.name).exists() or path.read_text() != (TEMPLATES / path.name).read_text()]
+    for name in stale:
+        print("assets/templates/%s is not what tools/combat/make_combat_templates.py and tools/style/dress_battle.py"
+              " write; run them and commit" % name)
+    return 1 if stale else 0
+
+
 if __name__ == "__main__":
-    main()
+    if "--check" in sys.argv[1:]:
+        sys.exit(check())
+    write_all()

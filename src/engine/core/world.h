@@ -77,6 +77,8 @@ class World {
 
   // Templates: object trees kept outside the scene, never active, copied by instantiate.
   GameObject& create_template(const std::string& name);
+  // A template made from another: a deep copy of `original` kept outside the scene.
+  GameObject& copy_as_template(const GameObject& original);
   // Objects created between begin and end of a batch get their hooks only at the end, so a loader can
   // set every field and reference first.
   void begin_batch();
@@ -128,6 +130,8 @@ class World {
 
  private:
   GameObject& new_object(const std::string& name, GameObject* parent, bool is_template);
+  // Copies `original` and its subtree under `parent` (or as a template root), handles remapped into the copy.
+  GameObject* copy_tree(const GameObject& original, GameObject* parent, bool as_template);
   void refresh_activity(GameObject& object, bool run_hooks);
   void activate_components(GameObject& object);
   // awake (the first time), on_enable and a queued start; false if a hook deactivated the object.

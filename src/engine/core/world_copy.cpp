@@ -31,14 +31,24 @@ GameObject* World::instantiate(const Template& original, Vec3 position, Quat rot
 }
 
 GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+  begin_batch();
+  GameObject* root = copy_tree(original, parent, false);
+  root->transform_.set_position(position);
+  root->transform_.set_rotation(rotation);
+  end_batch();
+  return root;
+}
+
+GameObject& World::copy_as_template(const GameObject& original) { return *copy_tree(original, nullptr, true); }
+
+GameObject* World::copy_tree(const GameObject& original, GameObject* parent, bool as_template) {
   CopyRemap remap;
   std::vector<std::pair<const GameObject*, GameObject*>> pairs;
 
-  begin_batch();
   // Copy the shape of the tree first, so that every handle can be remapped.
-  std::function<GameObject*(const GameObject&, GameObject*)> copy_tree = [&](const GameObject& from,
-                                                                             GameObject* to_parent) {
-    GameObject& copy = new_object(from.name, to_parent, false);
+  std::function<GameObject*(const GameObject&, GameObject*)> copy_object = [&](const GameObject& from,
+                                                                               GameObject* to_parent) {
+    GameObject& copy = new_object(from.name, to_parent, as_template && !to_parent);
     copy.tag = from.tag;
     copy.layer = from.layer;
     copy.active_self_ = from.active_self_;
@@ -56,11 +66,11 @@ GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat r
       remap.components[CopyRemap::key(c->id_)] = fresh.id_;
     }
     for (SlotId child_id : from.children_) {
-      if (const GameObject* child = find(child_id)) copy_tree(*child, &copy);
+      if (const GameObject* child = find(child_id)) copy_object(*child, &copy);
     }
     return &copy;
   };
-  GameObject* root = copy_tree(original, parent);
+  GameObject* root = copy_object(original, parent);
 
   for (auto& [from, to] : pairs) {
     size_t copied = 0;
@@ -71,9 +81,6 @@ GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat r
       for (const FieldInfo& field : src.type_->fields) field.copy(src, dst, remap);
     }
   }
-  root->transform_.set_position(position);
-  root->transform_.set_rotation(rotation);
-  end_batch();
   return root;
 }
 

@@ -19,6 +19,14 @@ std::optional<ObjectReference> parse_reference(const std::string& text) {
   return ref;
 }
 
+std::optional<OverrideKey> parse_override_key(const std::string& key) {
+  size_t hash = key.find('#');
+  if (hash == std::string::npos) return std::nullopt;
+  size_t dot = key.find('.', hash);
+  if (dot == std::string::npos) return std::nullopt;
+  return OverrideKey{key.substr(0, hash), key.substr(hash + 1, dot - hash - 1), key.substr(dot + 1)};
+}
+
 namespace {
 
 bool all_digits(const std::string& s) {

@@ -19,6 +19,16 @@ struct ObjectReference {
 // Splits "@/Battle#starter"; nullopt if the text is not a reference.
 std::optional<ObjectReference> parse_reference(const std::string& text);
 
+// An override's key, "Marker#Shape.color": a path from the instance (empty for itself), a type, a field.
+struct OverrideKey {
+  std::string path;
+  std::string type;
+  std::string field;
+};
+
+// nullopt if the key does not read "path#type.field".
+std::optional<OverrideKey> parse_override_key(const std::string& key);
+
 // Follows `path` from `from` (ignored for absolute paths). `root_scope`, when given, is the object
 // that an absolute path's first name must match (a template's root); otherwise the scene roots.
 GameObject* follow_path(World& world, const std::string& path, GameObject* from, GameObject* root_scope = nullptr);

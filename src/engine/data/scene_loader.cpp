@@ -1,5 +1,7 @@
 #include "engine/data/scene_loader.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "engine/core/json_reading.h"
@@ -8,6 +10,7 @@
 #include "engine/data/object_path.h"
 #include "engine/data/parsed_assets.h"
 #include "engine/data/scene_checks.h"
+#include "engine/data/template_uses.h"
 
 namespace engine {
 
@@ -18,8 +21,11 @@ struct LocatedError : DataError {
   using DataError::DataError;
 };
 
+// The keys of an object that "set" may override too, as "Path#.position".
+const char* const kOwnKeys[] = {"tag", "layer", "active", "position", "rotation", "scale"};
+
 const std::set<std::string> kObjectKeys = {"name",  "tag",        "layer",    "active",   "position", "rotation",
-                                           "scale", "components", "children", "template", "set"};
+                                           "scale", "components", "children", "template", "set",      "add"};
 
 Json parse_json(const std::string& text, const std::string& file) {
   JsonProblem problem;
@@ -82,9 +88,13 @@ class LoadPass : public RefReader {
     std::string where;
   };
   Built build_alone(const Json& j, GameObject* parent, bool as_template);
-  void read_transform(const Json& j, GameObject& object, const std::string& where);
+  void read_own_key(const std::string& key, const Json& value, GameObject& object, const std::string& where);
+  void read_transform(const std::string& key, const Json& value, Transform& t, const std::string& where);
   void add_components(const Json& list, GameObject& object, const std::string& where);
   void check_children(const Json& list, const GameObject& object, const std::string& where);
+  struct Step;
+  void push_children(const Json& list, GameObject& object, const std::string& where, std::vector<Step>& left);
+  void push_additions(const Json& add, GameObject& object, const std::string& where, std::vector<Step>& left);
   void apply_overrides(const Json& set, GameObject& instance, const std::string& where);
   void write_field(Component& component, const std::string& field, const Json& value, const std::string& where);
 
@@ -99,35 +109,56 @@ class LoadPass : public RefReader {
   Pending* current_ = nullptr;
 };
 
-// Builds the object `j` and all beneath it: each object, then its children in order, then its "set"
-// overrides, which may reach into those children. The walk keeps its own list of what is left, so a deep
-// hierarchy costs no stack.
+// What is left of building an object: the object itself, or, once it and its children are built, its
+// additions, then its overrides.
+struct LoadPass::Step {
+  enum Kind { Object, Additions, Overrides } kind;
+  const Json* json;
+  GameObject* object;  // the parent to build under, or the object built
+  std::string where;
+};
+
+// Builds the object `j` and all beneath it: each object, then its children in order, then its "add"
+// objects, then its "set" overrides, which may reach into both. The walk keeps its own list of what is
+// left, so a deep hierarchy costs no stack.
 GameObject* LoadPass::build_object(const Json& j, GameObject* parent, bool as_template) {
-  struct Step {
-    const Json* json;
-    GameObject* parent;
-    GameObject* built = nullptr;  // set: only its overrides are left
-    std::string where;
-  };
-  std::vector<Step> left;
-  left.push_back({&j, parent});
+  std::vector<Step> left{{Step::Object, &j, parent, {}}};
   GameObject* top = nullptr;
   while (!left.empty()) {
     Step step = std::move(left.back());
     left.pop_back();
-    if (step.built) {
-      apply_overrides((*step.json)["set"], *step.built, step.where);
+    if (step.kind == Step::Overrides) {
+      apply_overrides((*step.json)["set"], *step.object, step.where);
       continue;
     }
-    Built built = build_alone(*step.json, step.parent, as_template);
+    if (step.kind == Step::Additions) {
+      push_additions((*step.json)["add"], *step.object, step.where, left);
+      continue;
+    }
+    Built built = build_alone(*step.json, step.object, as_template);
     if (!top) top = built.object;
-    if (step.json->contains("set")) left.push_back({step.json, nullptr, built.object, built.where});
-    if (!step.json->contains("children")) continue;
-    const Json& children = (*step.json)["children"];
-    check_children(children, *built.object, built.where);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) left.push_back({&*child, built.object});
+    if (step.json->contains("set")) left.push_back({Step::Overrides, step.json, built.object, built.where});
+    if (step.json->contains("add")) left.push_back({Step::Additions, step.json, built.object, built.where});
+    if (step.json->contains("children")) push_children((*step.json)["children"], *built.object, built.where, left);
   }
   return top;
+}
+
+void LoadPass::push_children(const Json& list, GameObject& object, const std::string& where, std::vector<Step>& left) {
+  check_children(list, object, where);
+  for (auto child = list.rbegin(); child != list.rend(); ++child) left.push_back({Step::Object, &*child, &object});
+}
+
+// {"Body/Sprite": [object, ...]}: new children of descendants, after those they have.
+void LoadPass::push_additions(const Json& add, GameObject& object, const std::string& where, std::vector<Step>& left) {
+  if (!add.is_object()) fail(where, "\"add\" must be an object of \"path\": [object, ...]");
+  for (auto it = add.rbegin(); it != add.rend(); ++it) {
+    if (!it.value().is_array()) fail(where, "\"add\" must be an object of \"path\": [object, ...]");
+    GameObject* target = follow_path(world_, it.key(), &object);
+    if (!target)
+      fail(where, "add \"" + quote_text(it.key()) + "\": no object \"" + quote_text(it.key()) + "\" in the instance");
+    push_children(it.value(), *target, target->path(), left);
+  }
 }
 
 LoadPass::Built LoadPass::build_alone(const Json& j, GameObject* parent, bool as_template) {
@@ -152,42 +183,48 @@ LoadPass::Built LoadPass::build_alone(const Json& j, GameObject* parent, bool as
     } catch (const DataError& e) {
       fail(where, e.what());
     }
-    object = world_.instantiate(*t.get(), {}, Quat::identity(), parent);
+    // A template file's root built on another template is a variant of it, and a template itself.
+    object = as_template && !parent ? &world_.copy_as_template(*t.get())
+                                    : world_.instantiate(*t.get(), {}, Quat::identity(), parent);
     object->transform().local_position = t.get()->transform().local_position;
     object->transform().local_rotation = t.get()->transform().local_rotation;
   } else {
     object = as_template && !parent ? &world_.create_template(name) : &world_.create(name, parent);
   }
   object->name = name;
-  if (j.contains("tag")) {
-    if (!j["tag"].is_string()) fail(where, "\"tag\" must be a string");
-    object->tag = j["tag"].get<std::string>();
+  for (const char* key : kOwnKeys) {
+    if (j.contains(key)) read_own_key(key, j[key], *object, where);
   }
-  if (j.contains("layer")) {
-    const Json& layer = j["layer"];
-    if (!layer.is_number_integer() || layer.get<long long>() < 0 || layer.get<long long>() > 31)
-      fail(where, "\"layer\" must be a whole number from 0 to 31, got " + detail::describe_json(layer));
-    object->layer = layer.get<int>();
-  }
-  if (j.contains("active")) {
-    if (!j["active"].is_boolean()) fail(where, "\"active\" must be true or false");
-    object->set_active(j["active"].get<bool>());
-  }
-  read_transform(j, *object, where);
   if (j.contains("components")) add_components(j["components"], *object, where);
   return {object, where};
 }
 
-void LoadPass::read_transform(const Json& j, GameObject& object, const std::string& where) {
+// "tag", "layer", "active", "position", "rotation" or "scale" of the object itself.
+void LoadPass::read_own_key(const std::string& key, const Json& value, GameObject& object, const std::string& where) {
+  if (key == "tag") {
+    if (!value.is_string()) fail(where, "\"tag\" must be a string");
+    object.tag = value.get<std::string>();
+  } else if (key == "layer") {
+    if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 31)
+      fail(where, "\"layer\" must be a whole number from 0 to 31, got " + detail::describe_json(value));
+    object.layer = value.get<int>();
+  } else if (key == "active") {
+    if (!value.is_boolean()) fail(where, "\"active\" must be true or false");
+    object.set_active(value.get<bool>());
+  } else {
+    read_transform(key, value, object.transform(), where);
+  }
+}
+
+void LoadPass::read_transform(const std::string& key, const Json& value, Transform& t, const std::string& where) {
   struct Null : RefReader {
     void read_ref(Request) override {}
     Template read_template(const std::string&) override { return {}; }
   } no_refs;
-  Transform& t = object.transform();
   try {
-    if (j.contains("position")) FieldTraits<Vec3>::from_json(t.local_position, j["position"], no_refs);
-    if (j.contains("rotation")) FieldTraits<Quat>::from_json(t.local_rotation, j["rotation"], no_refs);
-    if (j.contains("scale")) FieldTraits<Vec3>::from_json(t.local_scale, j["scale"], no_refs);
+    if (key == "position") FieldTraits<Vec3>::from_json(t.local_position, value, no_refs);
+    if (key == "rotation") FieldTraits<Quat>::from_json(t.local_rotation, value, no_refs);
+    if (key == "scale") FieldTraits<Vec3>::from_json(t.local_scale, value, no_refs);
   } catch (const DataError& e) {
     fail(where, e.what());
   }
@@ -221,25 +258,30 @@ void LoadPass::check_children(const Json& list, const GameObject& object, const 
   }
 }
 
-// "#tile.blocked" on the instance itself, "Marker#Shape.color" on a descendant.
+// "#tile.blocked" on the instance itself, "Marker#Shape.color" on a descendant, "Marker#.position" of the
+// descendant itself.
 void LoadPass::apply_overrides(const Json& set, GameObject& instance, const std::string& where) {
   if (!set.is_object()) fail(where, "\"set\" must be an object of \"path#type.field\": value");
   for (auto it = set.begin(); it != set.end(); ++it) {
     const std::string& key = it.key();
-    size_t hash = key.find('#');
-    size_t dot = key.find('.', hash == std::string::npos ? 0 : hash);
-    if (hash == std::string::npos || dot == std::string::npos)
-      fail(where, "override \"" + quote_text(key) + "\" must read \"path#type.field\"");
-    std::string path = key.substr(0, hash);
-    std::string type_name = key.substr(hash + 1, dot - hash - 1);
-    std::string field = key.substr(dot + 1);
-    GameObject* target = path.empty() ? &instance : follow_path(world_, path, &instance);
+    std::optional<OverrideKey> parsed = parse_override_key(key);
+    if (!parsed)
+      fail(where, "override \"" + quote_text(key) + "\" must read \"path#type.field\" or \"path#.position\"");
+    GameObject* target = parsed->path.empty() ? &instance : follow_path(world_, parsed->path, &instance);
     if (!target)
-      fail(where, "override \"" + quote_text(key) + "\": no object \"" + quote_text(path) + "\" in the instance");
-    Component* component = component_named(*target, type_name);
+      fail(where,
+           "override \"" + quote_text(key) + "\": no object \"" + quote_text(parsed->path) + "\" in the instance");
+    if (parsed->type.empty()) {
+      if (std::find(std::begin(kOwnKeys), std::end(kOwnKeys), parsed->field) == std::end(kOwnKeys))
+        fail(target->path(), "override \"" + quote_text(key) +
+                                 "\": an object's own keys are tag, layer, active, position, rotation and scale");
+      read_own_key(parsed->field, it.value(), *target, target->path());
+      continue;
+    }
+    Component* component = component_named(*target, parsed->type);
     if (!component)
-      fail(target->path(), "override \"" + quote_text(key) + "\": no component \"" + quote_text(type_name) + "\"");
-    write_field(*component, field, it.value(), target->path());
+      fail(target->path(), "override \"" + quote_text(key) + "\": no component \"" + quote_text(parsed->type) + "\"");
+    write_field(*component, parsed->field, it.value(), target->path());
   }
 }
 
@@ -302,6 +344,14 @@ void LoadPass::resolve() {
 
 // --- SceneLoader
 
+// Leaves the chain of files being loaded as it was, however the load ends.
+template <class Link>
+struct ChainUnwind {
+  std::vector<Link>& chain;
+  size_t size;
+  ~ChainUnwind() { chain.resize(size); }
+};
+
 std::vector<GameObject*> SceneLoader::load_scene(const std::string& file) {
   std::shared_ptr<const Json> scene;
   try {
@@ -324,6 +374,8 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() != "objects") throw LocatedError(file + ": unknown key \"" + quote_text(it.key()) + "\"");
   }
+  ChainUnwind unwind{chain_, chain_.size()};
+  chain_.push_back({file, false});
   world_.begin_batch();
   std::vector<ObjectRef> roots;
   try {
@@ -351,24 +403,80 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
   return loaded;
 }
 
-Template SceneLoader::load_template(const std::string& reference) {
-  std::string file = !reference.empty() && reference[0] == '$' ? reference.substr(1) : reference;
-  if (auto it = templates_.find(file); it != templates_.end() && it->second) return it->second;
-  for (const std::string& loading : loading_templates_) {
-    if (loading == file) throw LocatedError(quote_text(file) + ": template includes itself");
-  }
-  std::shared_ptr<const Json> document = parse_asset(assets_, file);
-  const Json& j = *document;
-  loading_templates_.push_back(file);
-  struct Pop {
-    std::vector<std::string>& stack;
-    ~Pop() { stack.pop_back(); }
-  } pop{loading_templates_};
+// A template to build once the templates it uses are built.
+struct SceneLoader::Unbuilt {
+  std::string file;
+  std::shared_ptr<const Json> document;
+  std::vector<TemplateUse> uses;
+  size_t next_use = 0;
+};
 
-  if (j.is_object() && j.contains("template"))
-    throw LocatedError(file + ": a template file's root cannot itself be a template instance");
+// Walks down the templates that `reference` uses, and those they use, keeping the way down in a list of
+// its own, and builds each once all it uses is built.
+Template SceneLoader::load_template(const std::string& reference) {
+  const std::string file = template_file(reference);
+  if (Template t = loaded(file)) return t;
+  check_use(file);
+  ChainUnwind unwind{chain_, chain_.size()};
+
+  std::vector<Unbuilt> left;
+  left.push_back(open_template(file));
+  while (!left.empty()) {
+    Unbuilt& top = left.back();
+    if (top.next_use == top.uses.size()) {
+      build_template(top.file, *top.document);
+      left.pop_back();
+      chain_.pop_back();
+      continue;
+    }
+    const TemplateUse use = top.uses[top.next_use++];
+    if (loaded(use.file)) continue;
+    const std::string user = top.file;
+    try {
+      check_use(use.file);
+      left.push_back(open_template(use.file));
+    } catch (const LocatedError&) {
+      throw;
+    } catch (const DataError& e) {
+      throw LocatedError(user + ": " + quote_text(use.where) + ": " + e.what());
+    }
+  }
+  return loaded(file);
+}
+
+Template SceneLoader::loaded(const std::string& file) const {
+  auto it = templates_.find(file);
+  return it != templates_.end() ? it->second : Template();
+}
+
+void SceneLoader::check_use(const std::string& file) const {
+  size_t depth = 1;
+  for (const ChainLink& link : chain_) {
+    if (link.file == file) throw DataError("template includes itself: " + chain_to(file));
+    if (link.is_template) ++depth;
+  }
+  if (depth > kTemplateMaxDepth)
+    throw DataError("\"" + quote_text(file) + "\" is a template used " + std::to_string(depth) +
+                    " deep; the limit is " + std::to_string(kTemplateMaxDepth) + ": " + chain_to(file));
+}
+
+// "scenes/battle.json > templates/level01.json > templates/cell.json"
+std::string SceneLoader::chain_to(const std::string& file) const {
+  std::string text;
+  for (const ChainLink& link : chain_) text += quote_text(link.file) + " > ";
+  return text + quote_text(file);
+}
+
+SceneLoader::Unbuilt SceneLoader::open_template(const std::string& file) {
+  std::shared_ptr<const Json> document = parse_asset(assets_, file);
+  std::vector<TemplateUse> uses = template_uses(*document, world_.types());
+  chain_.push_back({file, true});
+  return {file, std::move(document), std::move(uses)};
+}
+
+void SceneLoader::build_template(const std::string& file, const Json& document) {
   LoadPass pass(*this, file);
-  GameObject* root = pass.build_object(j, nullptr, true);
+  GameObject* root = pass.build_object(document, nullptr, true);
   pass.set_root_scope(root);
   try {
     pass.resolve();
@@ -376,9 +484,7 @@ Template SceneLoader::load_template(const std::string& reference) {
     world_.destroy(*root);
     throw;
   }
-  Template t{ObjectRef(root), "$" + file};
-  templates_[file] = t;
-  return t;
+  templates_[file] = Template{ObjectRef(root), "$" + file};
 }
 
 }  // namespace engine

@@ -6,13 +6,16 @@
 //    "rotation": [ex, ey, ez] (Euler degrees), "scale": [x, y, z],
 //    "components": [{"type": "starter", "basehp": 75, "wavegen": "@./WaveGen#wavegen"}, ...],
 //    "children": [object, ...]}
-// or an instance of a template file, with overrides:
+// or an instance of a template file, with overrides and additions:
 //   {"name": "Cell3", "template": "$templates/cell.json", "position": [...],
-//    "set": {"#tile.blocked": true, "Marker#Shape.color": "#FF0000"}}
-// A template file holds one object. Every error names the file, the object path and the field, and
-// stops the load: nothing of a failed scene stays in the world. A file's JSON may nest kSceneMaxDepth
-// levels: each level of objects takes two (the object and its "children"). A loaded scene passes the
-// world's SceneChecks, if it has any.
+//    "set": {"#tile.blocked": true, "Marker#Shape.color": "#FF0000"},
+//    "add": {"Marker": [object, ...]}}
+// "add" gives descendants of any object children after those they have; "set" comes last and may reach
+// into them. A template file holds one object, which may itself be an instance of another template: a
+// variant of it. Templates use templates at most kTemplateMaxDepth deep, counted from the scene.
+// Every error names the file, the object path and the field, and stops the load: nothing of a failed
+// scene stays in the world. A file's JSON may nest kSceneMaxDepth levels: each level of objects takes
+// two (the object and its "children"). A loaded scene passes the world's SceneChecks, if it has any.
 #include <cstddef>
 #include <map>
 #include <string>
@@ -24,6 +27,7 @@
 namespace engine {
 
 inline constexpr std::size_t kSceneMaxDepth = 256;
+inline constexpr std::size_t kTemplateMaxDepth = 32;
 
 class GameObject;
 class World;
@@ -36,16 +40,31 @@ class SceneLoader {
   std::vector<GameObject*> load_scene(const std::string& file);
   // The same from text; `file` names it in messages.
   std::vector<GameObject*> load_scene_text(const std::string& text, const std::string& file);
-  // "$templates/enemy.json" (or "templates/enemy.json"), loaded once per scene.
+  // "$templates/enemy.json" (or "templates/enemy.json"), loaded once per scene with the templates it
+  // uses, those first.
   Template load_template(const std::string& reference);
 
  private:
   friend class LoadPass;
+  struct Unbuilt;
+  struct ChainLink {
+    std::string file;
+    bool is_template;
+  };
+
   std::vector<GameObject*> load_scene_json(const Json& scene, const std::string& file);
+  Template loaded(const std::string& file) const;
+  // Throws DataError if using `file` now would close a cycle or go deeper than kTemplateMaxDepth.
+  void check_use(const std::string& file) const;
+  std::string chain_to(const std::string& file) const;
+  Unbuilt open_template(const std::string& file);
+  void build_template(const std::string& file, const Json& document);
+
   World& world_;
   AssetReader assets_;
   std::map<std::string, Template> templates_;
-  std::vector<std::string> loading_templates_;
+  // The scene and the templates being loaded, each using the next.
+  std::vector<ChainLink> chain_;
 };
 
 }  // namespace engine
