@@ -347,9 +347,10 @@ void LoadPass::resolve() {
 // Leaves the chain of files being loaded as it was, however the load ends.
 template <class Link>
 struct ChainUnwind {
+  ChainUnwind(std::vector<Link>& links) : chain(links), size(links.size()) {}
+  ~ChainUnwind() { chain.resize(size); }
   std::vector<Link>& chain;
   size_t size;
-  ~ChainUnwind() { chain.resize(size); }
 };
 
 std::vector<GameObject*> SceneLoader::load_scene(const std::string& file) {
@@ -374,7 +375,7 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() != "objects") throw LocatedError(file + ": unknown key \"" + quote_text(it.key()) + "\"");
   }
-  ChainUnwind unwind{chain_, chain_.size()};
+  ChainUnwind unwind(chain_);
   chain_.push_back({file, false});
   world_.begin_batch();
   std::vector<ObjectRef> roots;
@@ -417,7 +418,7 @@ Template SceneLoader::load_template(const std::string& reference) {
   const std::string file = template_file(reference);
   if (Template t = loaded(file)) return t;
   check_use(file);
-  ChainUnwind unwind{chain_, chain_.size()};
+  ChainUnwind unwind(chain_);
 
   std::vector<Unbuilt> left;
   left.push_back(open_template(file));
