@@ -91,7 +91,7 @@ bool GameWindow::run(WindowSettings settings, driver::RunResult* failure) {
       *failure = settings.script->result();
       return false;
     }
-    if (auto_player_) auto_player_->act();
+    auto_play_.act();
     world_.step(frame_seconds);
     honour_screen_requests();
     paint();
@@ -147,16 +147,8 @@ void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
 }
 
 void GameWindow::toggle_auto_player() {
-  if (!auto_player_) {
-    auto_player_.emplace(world_);
-    std::printf("the auto-player plays; B takes play back\n");
-    return;
-  }
-  auto_player_.reset();
-  // A drag it had under way must not leave the pointer held.
-  engine::Input& input = world_.service<engine::Input>();
-  if (input.held()) input.pointer_up(input.position());
-  std::printf("play is yours again\n");
+  bool playing = auto_play_.toggle(world_);
+  std::printf(playing ? "the auto-player plays; B takes play back\n" : "play is yours again\n");
 }
 
 void GameWindow::paint() {

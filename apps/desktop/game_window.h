@@ -7,9 +7,9 @@
 #include "backends/sdl/fonts.h"
 #include "backends/sdl/painter.h"
 #include "backends/sdl/sdl_handles.h"
+#include "driver/auto_play_switch.h"
 #include "driver/replay.h"
 #include "driver/script_player.h"
-#include "game/auto_player.h"
 #include "pointer_bridge.h"
 
 namespace engine {
@@ -62,7 +62,7 @@ class GameWindow {
   std::filesystem::path screenshot_folder_;
   bool screenshot_wanted_ = false;
   bool keeping_awake_ = false;
-  std::optional<game::AutoPlayer> auto_player_;
+  driver::AutoPlaySwitch auto_play_;
   std::optional<engine::Vec2> replay_screen_;  // the recorded screen size, kept whatever the window's
   bool replaying_ = false;
   driver::ReplayCheck replay_check_;

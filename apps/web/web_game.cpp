@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
+
 #include "engine/draw/drawing.h"
 #include "engine/input/input.h"
 #include "engine/store/preference_store.h"
@@ -41,6 +43,7 @@ bool WebGame::refresh(double now_seconds) {
 
 void WebGame::frame(float step) {
   double started = emscripten_get_now();
+  auto_play_.act();
   world_.step(step);
   honour_screen_requests();
   follow_text_edit();
@@ -84,7 +87,16 @@ void WebGame::follow_text_edit() {
   page_edit_text(field != nullptr, field ? field->text : "", field ? field->character_limit : 0);
 }
 
-void WebGame::key(const std::string& name) { world_.service<engine::UiSystem>().input().key(name); }
+// As in the window: B hands play to the auto-player and takes it back, unless a text field takes it.
+void WebGame::key(const std::string& name) {
+  engine::UiInput& ui = world_.service<engine::UiSystem>().input();
+  if (name == "B" && !ui.focused_field()) {
+    bool playing = auto_play_.toggle(world_);
+    std::printf(playing ? "the auto-player plays; B takes play back\n" : "play is yours again\n");
+    return;
+  }
+  ui.key(name);
+}
 
 bool WebGame::field_at(float x, float y) {
   engine::UiInput& ui = world_.service<engine::UiSystem>().input();

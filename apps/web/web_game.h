@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backends/web/draw_buffer.h"
+#include "driver/auto_play_switch.h"
 #include "engine/core/world.h"
 #include "engine/draw/draw_list.h"
 #include "engine/ui/input_field.h"
@@ -23,7 +24,8 @@ class WebGame {
   void resize(int screen_width, int screen_height);
   // `kind`: 0 down, 1 move, 2 up; screen pixels, origin bottom left.
   void pointer(int kind, float x, float y);
-  // A key edits the text field being edited, or clicks the button bound to it.
+  // A key edits the text field being edited, or clicks the button bound to it; B switches the
+  // auto-player.
   void key(const std::string& name);
   bool field_at(float x, float y);
   // The field being edited takes `text` as if typed into it empty; answers the text it kept.
@@ -42,6 +44,7 @@ class WebGame {
   std::string saving_status_;
   bool keeping_awake_ = false;
   engine::Ref<engine::InputField> edited_;
+  driver::AutoPlaySwitch auto_play_;
 };
 
 }  // namespace web
