@@ -65,15 +65,18 @@ TEST_F(BattleClock, NothingRestartsTheBattleBehindOpenCards) {
     std::function<void(BattleClock&)> act;
   } cases[] = {
       {"the F key", [](BattleClock& t) { t.key("F"); }},
-      {"the speed button twice", [](BattleClock& t) {
+      {"the speed button twice",
+       [](BattleClock& t) {
          t.press("/Main Camera/Canvas/Speed");
          t.press("/Main Camera/Canvas/Speed");
        }},
-      {"Pause then Resume", [](BattleClock& t) {
+      {"Pause then Resume",
+       [](BattleClock& t) {
          t.press("/Main Camera/Canvas/Pause");
          t.press("/Main Camera/Canvas/Quit/Card/Resume");
        }},
-      {"Escape twice", [](BattleClock& t) {
+      {"Escape twice",
+       [](BattleClock& t) {
          t.key("Escape");
          t.key("Escape");
        }},
