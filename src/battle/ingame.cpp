@@ -5,6 +5,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/saturating.h"
 #include "engine/core/show.h"
+#include "engine/core/time_keeper.h"
 #include "engine/core/world.h"
 #include "engine/store/analytics.h"
 #include "engine/store/preference_store.h"
@@ -45,6 +46,7 @@ void ingame::describe(engine::Describe<ingame>& d) {
       .field("isFast", &ingame::isFast)
       .field("coincount", &ingame::coincount)
       .field("warn", &ingame::warn)
+      .field("speedtxt", &ingame::speedtxt)
       .op("warnwave", &ingame::warnwave)
       .op("warnboss", &ingame::warnboss)
       .op("warncoin", &ingame::warncoin)
@@ -62,6 +64,7 @@ void ingame::start() {
   levelLoader.LoadfLevel();
   started_level_ = levelLoader.flevel;
   engine::analytics().game_started(level_text(started_level_ + 1));
+  ToggleSpeed1();
 }
 
 // --- waves and warnings
@@ -104,7 +107,7 @@ void ingame::winon() {
   if (done || defeated_) return;
   effects::play("victory");
   store_victory();
-  world().set_time_scale(1);
+  end_at_normal_speed();
   engine::analytics().game_finished(true, 0, level_text(levelLoader.flevel));
 }
 
@@ -158,7 +161,7 @@ void ingame::loseon() {
     levelLoader.Savetmpgem();
     write(cointxt1, std::to_string(levelLoader.tmpgem));
     engine::show(lose, true);
-    world().set_time_scale(1);
+    end_at_normal_speed();
     levelLoader.Loadlost();
     levelLoader.lost = engine::saturating_add(levelLoader.lost, 1);
     levelLoader.Savelost();
@@ -173,22 +176,38 @@ void ingame::ToggleSpeed() {
   ToggleSpeed1();
 }
 
-void ingame::ToggleSpeed1() { world().set_time_scale(isFast ? kFastSpeed : 1.0f); }
+// The chosen speed waits while the dialog or the upgrade cards hold the clock.
+void ingame::ToggleSpeed1() {
+  clock().choose_speed(isFast ? kFastSpeed : 1.0f);
+  write(speedtxt, isFast ? "1.5x" : "1x");
+}
 
-// Closing the dialog resumes at normal speed even if fast speed was on; ToggleSpeed1 brings it back.
-// Without a dialog to close again there is no pause either.
+// Closing the dialog gives the clock back to whatever held it before: the upgrade cards' pause, or the
+// chosen speed. Without a dialog to close again there is no pause either.
 void ingame::quitgame() {
   engine::GameObject* dialog = quit.get();
   if (!dialog) return;
   bool showing = dialog->active_self();
   dialog->set_active(!showing);
-  world().set_time_scale(showing ? 1.0f : 0.0f);
+  if (showing) {
+    clock().release(*this);
+  } else {
+    clock().hold(*this);
+  }
 }
 
 void ingame::mainscene() {
-  world().set_time_scale(1);
+  end_at_normal_speed();
   world().request_scene(kMenuScene);
 }
+
+void ingame::end_at_normal_speed() {
+  isFast = false;
+  clock().release(*this);
+  ToggleSpeed1();
+}
+
+engine::TimeKeeper& ingame::clock() const { return world().service<engine::TimeKeeper>(); }
 
 void ingame::coinins(float, float, float) {}
 

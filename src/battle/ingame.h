@@ -12,7 +12,8 @@
 
 namespace engine {
 class Text;
-}
+class TimeKeeper;
+}  // namespace engine
 
 namespace battle {
 
@@ -36,6 +37,8 @@ class ingame : public engine::Component {
   bool isFast = false;
   int coincount = 0;
   std::vector<engine::ObjectRef> warn;
+  // The speed button's state: "1x" or "1.5x".
+  engine::Ref<engine::Text> speedtxt;
 
   static void describe(engine::Describe<ingame>& d);
 
@@ -61,6 +64,9 @@ class ingame : public engine::Component {
   void show_warning(int index);
   void write_wave_label(int wave, int totalwave);
   void store_victory();
+  // The battle is over or left: no pause of the dialog's and no fast speed.
+  void end_at_normal_speed();
+  engine::TimeKeeper& clock() const;
 
   int64_t started_level_ = 0;  // "flevel" as loaded at set-up
   bool defeated_ = false;

@@ -5,7 +5,6 @@
 #include "battle/wavegen.h"
 #include "board/itemui.h"
 #include "board/mover.h"
-#include "engine/anim/animator.h"
 #include "engine/core/saturating.h"
 #include "engine/core/world.h"
 #include "progress/tutorial_step.h"
@@ -45,7 +44,7 @@ void lay_out_offers(starter& battle) {
   battle.levelLoader.Loadtut();
   const int tut = battle.levelLoader.tut;
   if (tut == progress::kTutorialFirstFight || tut == progress::kTutorialAwaitingMerge) {
-    if (engine::Animator* pointer = battle.hand.get()) pointer->play("handtut1");
+    battle.point_hand("handtut1");
     battle.genrandomtut();
     tutactivate* tutorial = battle.get<tutactivate>();
     if (!tutorial) return;

@@ -7,6 +7,7 @@
 #include "battle/offers.h"
 #include "battle/screencanv.h"
 #include "battle/tutactivate.h"
+#include "battle/tutorial_captions.h"
 #include "battle/wavegen.h"
 #include "board/itemui.h"
 #include "board/tile.h"
@@ -142,9 +143,11 @@ void starter::enstarter() {
     choose_core_piece(world().random().range(0, static_cast<int>(propels.size())));
     return;
   }
-  show_hand("handchestopen");
   levelLoader.tut += 1;
   levelLoader.Savetut();
+  show_hand("handchestopen");
+  // The only lit button would send the first wave at an empty board.
+  if (tutactivate* tutorial = get<tutactivate>()) tutorial->set_fight_button(false);
   choose_core_piece(0);
 }
 
@@ -265,16 +268,18 @@ engine::GameObject* starter::wave_parent() {
 // --- the tutorial's answers to drops
 
 void starter::tutorial_placed() {
-  if (tutactivate* tutorial = get<tutactivate>()) {
+  tutactivate* tutorial = get<tutactivate>();
+  if (tutorial) {
     tutorial->set_fight_button(true);
     tutorial->step2deactive();
   }
-  if (engine::Animator* pointer = hand.get()) pointer->play("handfightbtn");
+  point_hand("handfightbtn");
+  if (tutorial && levelLoader.tut == progress::kTutorialFirstFight) tutorial->explain_power();
 }
 
 void starter::tutorial_merged() {
   if (tutactivate* tutorial = get<tutactivate>()) tutorial->step3deactive();
-  if (engine::Animator* pointer = hand.get()) pointer->play("handtut2");
+  point_hand("handtut2");
 }
 
 // --- offers
@@ -338,15 +343,21 @@ std::vector<combat::shootitem*> starter::board_weapons() const {
 }
 
 void starter::show_hand(const char* state) {
-  engine::Animator* animator = hand.get();
-  if (!animator) return;
-  animator->object().set_active(true);
-  animator->play(state);
+  if (engine::Animator* animator = hand.get()) animator->object().set_active(true);
+  point_hand(state);
+}
+
+// The caption follows the hand: it says in words what the hand points to.
+void starter::point_hand(const char* state) {
+  if (engine::Animator* animator = hand.get()) animator->play(state);
+  levelLoader.Loadtut();
+  if (tutactivate* tutorial = get<tutactivate>()) tutorial->say(tutorial_caption(state, levelLoader.tut));
 }
 
 void starter::hide_hand() {
   engine::Animator* animator = hand.get();
   if (animator && animator->object().active_self()) animator->object().set_active(false);
+  if (tutactivate* tutorial = get<tutactivate>()) tutorial->say({});
 }
 
 }  // namespace battle

@@ -88,6 +88,8 @@ class starter : public engine::Component, public board::BuildHost, public combat
   void stopfight();
   void lockon();
   bool fighting() const { return fighting_; }
+  // The tutorial's hand plays this state, and its caption follows.
+  void point_hand(const char* state);
 
   // The coin counter on screen, and its pop when coins come in.
   void write_coins();

@@ -8,6 +8,7 @@
 #include "battle/starter.h"
 #include "combat/enemy.h"
 #include "engine/core/reflection.h"
+#include "engine/core/time_keeper.h"
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
 
@@ -93,14 +94,18 @@ void wavegen::start() {
   if (ingame* screen = hud()) screen->setwave1(wavecounter + 1, totalwaves);
 }
 
+// The end of a wave waits while the clock is held: no victory or build phase appears over upgrade
+// cards nobody has picked.
 void wavegen::update() {
   if (!checkchild || once || once1) return;
   engine::GameObject* parent = wavepos.get();
   if (parent && parent->child_count() > 0) return;
+  if (const auto* keeper = world().find_service<engine::TimeKeeper>(); keeper && keeper->held()) return;
   once1 = true;
   if (wavecounter == totalwaves) {
     if (ingame* screen = hud()) screen->winon();
   } else if (starter* battle = in_parents<starter>()) {
+    if (ingame* screen = hud()) screen->setwave1(wavecounter + 1, totalwaves);
     battle->stopfight();
   }
   checkchild = false;

@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/reflection.h"
 #include "engine/core/shuffle_list.h"
+#include "engine/core/time_keeper.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -72,7 +73,7 @@ void upgradecards::open_offer() {
     effects::play("card");
   }
   shuffle();
-  world().set_time_scale(0);
+  world().service<engine::TimeKeeper>().hold(*this);
   show_progress(0);
 }
 
@@ -91,40 +92,44 @@ void upgradecards::shuffle() {
 // --- the cards
 
 void upgradecards::healthup() {
-  world().set_time_scale(1);
+  resume();
   if (combat::CombatHost* host = starter.get()) host->heal_base(kHealthCard);
   offbtn();
 }
 
 void upgradecards::dmgup() {
-  world().set_time_scale(1);
+  resume();
   for (shootitem* weapon : weapons()) weapon->adddmg();
   offbtn();
 }
 
 void upgradecards::speedup() {
-  world().set_time_scale(1);
+  resume();
   for (shootitem* weapon : weapons()) weapon->imagespeed += weapon->imagespeed * shootitem::kSpeedCard;
   offbtn();
 }
 
 void upgradecards::multichance() {
-  world().set_time_scale(1);
+  resume();
   for (shootitem* weapon : weapons()) weapon->multichance *= kChanceCard;
   offbtn();
 }
 
 void upgradecards::critchance() {
-  world().set_time_scale(1);
+  resume();
   for (shootitem* weapon : weapons()) weapon->critchance *= kChanceCard;
   offbtn();
 }
 
 void upgradecards::ADDCOIN() {
-  world().set_time_scale(1);
+  resume();
   if (combat::CombatHost* host = starter.get()) host->pay_coins(kCoinCard);
   offbtn();
 }
+
+// The cards own the clock while they are open: neither the speed button nor the pause dialog restarts
+// it, and a pick gives it back to the chosen speed, or to the pause dialog if that holds it too.
+void upgradecards::resume() { world().service<engine::TimeKeeper>().release(*this); }
 
 void upgradecards::offbtn() {
   set_buttons(false);

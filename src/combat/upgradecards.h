@@ -53,6 +53,7 @@ class upgradecards : public engine::Component {
  private:
   void show_progress(int percent);
   void open_offer();
+  void resume();
   // Every active weapon below the battle's board root, placed and offered alike.
   std::vector<shootitem*> weapons() const;
   void set_buttons(bool on);

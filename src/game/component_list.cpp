@@ -33,6 +33,7 @@
 #include "effects/cameramove.h"
 #include "effects/enabledisable.h"
 #include "effects/register.h"
+#include "effects/screen_follow.h"
 #include "effects/sound_settings.h"
 #include "effects/stage_tint.h"
 #include "engine/core/reflection.h"
@@ -100,6 +101,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<social::PartnerServing>("PartnerServing");
   registry.add<effects::SoundSettings>("SoundSettings");
   registry.add<effects::StageTint>("StageTint");
+  registry.add<effects::ScreenFollow>("ScreenFollow");
 }
 
 // Clearing first keeps it idempotent.

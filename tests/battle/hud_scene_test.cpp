@@ -152,7 +152,7 @@ TEST_F(HudScene, TheSpeedPauseAndMenuButtonsWork) {
   EXPECT_TRUE(hud->quit->active_self());
   ASSERT_TRUE(engine::click_button_for_key(world, "Escape"));
   EXPECT_FALSE(hud->quit->active_self());
-  EXPECT_FLOAT_EQ(world.time_scale(), 1);
+  EXPECT_FLOAT_EQ(world.time_scale(), 1.5f) << "Resume keeps the chosen speed";
 
   ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Pause")));
   ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Quit/Card/Menu")));

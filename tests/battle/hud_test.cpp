@@ -269,7 +269,8 @@ TEST_F(Hud, FastSpeedRunsTheBattleAtOneAndAHalfTimesTheClock) {
   }
 }
 
-TEST_F(Hud, PauseDuringFastSpeedResumesAtNormalSpeed) {
+// Resume gives the battle back its chosen speed: the speed button shows it, and would lie otherwise.
+TEST_F(Hud, PauseDuringFastSpeedResumesAtTheFastSpeed) {
   ingame& hud = new_battle();
   hud.ToggleSpeed();
   EXPECT_TRUE(hud.isFast);
@@ -277,11 +278,10 @@ TEST_F(Hud, PauseDuringFastSpeedResumesAtNormalSpeed) {
   hud.quitgame();
   EXPECT_TRUE(shown(hud.quit));
   EXPECT_FLOAT_EQ(world.time_scale(), 0);
+  hud.ToggleSpeed1();
+  EXPECT_FLOAT_EQ(world.time_scale(), 0) << "the dialog holds the clock";
   hud.quitgame();
   EXPECT_FALSE(shown(hud.quit));
-  EXPECT_FLOAT_EQ(world.time_scale(), 1);
-  EXPECT_TRUE(hud.isFast) << "the choice stays; ToggleSpeed1 brings it back";
-  hud.ToggleSpeed1();
   EXPECT_FLOAT_EQ(world.time_scale(), 1.5f);
   hud.ToggleSpeed();
   EXPECT_FLOAT_EQ(world.time_scale(), 1);

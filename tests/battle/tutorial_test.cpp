@@ -109,29 +109,34 @@ class Masks : public Tutorial {
   std::vector<GameObject*> masks;
 };
 
-TEST_F(Masks, SixMasksShowOneAfterAnotherAndTheLastStays) {
+// Once the six hints have run out the help starts again from the first, so the button keeps working.
+TEST_F(Masks, SixMasksShowOneAfterAnotherAndThenFromTheFirstAgain) {
   give_masks(6);
-  const char* expected[] = {"100000", "010000", "001000", "000100", "000010", "000001", "000001", "000001"};
+  const char* expected[] = {"100000", "010000", "001000", "000100", "000010", "000001", "100000", "010000"};
+  const int stored_after[] = {1, 2, 3, 4, 5, 6, 1, 2};
   for (int call = 0; call < 8; ++call) {
     tutorial->nextmask();
     EXPECT_EQ(shown_masks(), expected[call]) << "call " << call + 1;
+    EXPECT_EQ(stored("tutmenu"), stored_after[call]) << "call " << call + 1;
   }
-  EXPECT_EQ(stored("tutmenu"), 6);
 }
 
-TEST_F(Masks, AStepWithoutItsMaskShowsAndStoresNothing) {
+// A stored step outside the masks there are starts from the first; without masks nothing changes.
+TEST_F(Masks, AStepWithoutItsMaskStartsFromTheFirst) {
   struct Case {
     int masks;
     int tutmenu;
-  } cases[] = {{0, 0}, {3, 3}, {6, -4}, {6, 7}};
+    const char* shown;
+    int stored_after;
+  } cases[] = {{0, 0, "", 0}, {3, 3, "100", 1}, {6, -4, "100000", 1}, {6, 7, "100000", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.masks << " masks at " << c.tutmenu);
     tutorial->masks.clear();
     give_masks(c.masks);
     store("tutmenu", c.tutmenu);
     tutorial->nextmask();
-    EXPECT_EQ(shown_masks(), std::string(static_cast<size_t>(c.masks), '0'));
-    EXPECT_EQ(stored("tutmenu"), c.tutmenu);
+    EXPECT_EQ(shown_masks(), c.shown);
+    EXPECT_EQ(stored("tutmenu"), c.stored_after);
   }
 }
 

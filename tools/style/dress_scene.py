@@ -5,6 +5,7 @@ import pathlib
 
 from json_tree import child, component, find, put_child, scene_text
 from look import INK, button, darker, dress_shape, outline_text
+from battle_flow import dress_battle_flow
 from panels import dress_pause_dialog, icon_image, rect
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "battle.json"
@@ -200,4 +201,5 @@ def dress_scene(out):
         body = child(c, "Body")
         if body and component(body, "Shape"):
             dress_shape(component(body, "Shape"), "low")
+    dress_battle_flow(objects)
     out[SCENE] = scene_text(scene) + "\n"

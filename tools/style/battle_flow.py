@@ -1,0 +1,87 @@
+"""The battle's flow on screen: the speed button's state, the tutorial's captions, the defeat panel's
+Retry and the question before leaving a battle. Each is a function of its own, run after the rest of
+the dressing."""
+from json_tree import component, find, put_child
+from look import INK, outline_text
+from panels import rect
+
+
+def show_speed_state(camera):
+    """The speed button shows the speed it runs at: its icon to the left, "1x" or "1.5x" beside it."""
+    speed = find(camera, "Canvas/Speed")
+    find(speed, "Icon")["components"][0].update({"anchored_position": [-26, 0], "size_delta": [32, 32]})
+    label = find(speed, "Label")
+    label["components"][0].update({"anchored_position": [16, 0], "size_delta": [64, 72]})
+    text = component(label, "Text")
+    text.update({"text": "1x", "font_size": 26, "color": "#FFFFFF"})
+    outline_text(text, "#2B2340", 2)
+    component(camera, "ingame")["speedtxt"] = "@./Canvas/Speed/Label#Text"
+
+
+def tutorial_caption():
+    """One line in plain words over the board, on a dark strip that keeps it readable on every stage."""
+    label = {"name": "Label", "components": [
+        rect((0, 0), (640, 64)),
+        {"type": "Text", "text": "", "font_size": 26, "color": "#FFFFFF", "outline_color": INK,
+         "outline_width": 2}]}
+    return {"name": "Caption", "active": False, "components": [
+        rect((0, -62), (680, 76), (0.5, 1)) | {"pivot": [0.5, 1], "anchored_position": [0, -652]},
+        {"type": "Image", "shape": "rounded", "color": "#2B2340E0", "corner_radius": 22,
+         "outline_color": "#FFE066", "outline_width": 3, "shadow": "low"}], "children": [label]}
+
+
+def tutorial_pointer():
+    """The hand: a fingertip with a ring that beats, kept over the world's Hand, whose animations move it."""
+    ring = {"name": "Ring", "components": [
+        rect((0, 0), (84, 84)),
+        {"type": "Image", "shape": "circle", "color": "#FFE06600", "outline_color": "#FFE066", "outline_width": 5},
+        {"type": "Animator", "states": [
+            {"name": "beat", "entry": True, "loop": True, "length": 0.8,
+             "tracks": [{"property": "scale", "keys": [{"time": 0, "value": 0.7}, {"time": 0.8, "value": 1.3}]}]}]}]}
+    tip = {"name": "Tip", "components": [
+        rect((0, 0), (48, 48)),
+        {"type": "Image", "shape": "circle", "color": "#FFFFFF", "outline_color": INK, "outline_width": 3,
+         "gradient": True, "shadow": "mid"}]}
+    marker = {"name": "Marker", "active": False, "components": [rect((0, 0), (84, 84))], "children": [ring, tip]}
+    return {"name": "Pointer", "components": [rect((0, 0), (84, 84)),
+                                              {"type": "ScreenFollow", "target": "@/Hand"}], "children": [marker]}
+
+
+def guide_canvas(camera):
+    """The tutorial's own canvas, drawn over every other: its caption and its hand."""
+    put_child(camera, {"name": "Guide", "components": [{"type": "Canvas", "sort_order": 10}],
+                       "children": [tutorial_caption(), tutorial_pointer()]})
+
+
+def quiet_world_hand(scene_objects):
+    """The world's Hand only carries the animations; the guide's canvas draws it."""
+    hand = next(o for o in scene_objects if o["name"] == "Hand")
+    hand["components"] = [c for c in hand["components"] if c["type"] != "Shape"]
+
+
+def tutorial_cell_glow(scene_objects):
+    """The cell the tutorial opens glows, as the caption says, until the piece is on it."""
+    glow = {"name": "TutorialGlow", "active": False, "position": [0, 0.04, 0], "components": [
+        {"type": "Shape", "kind": "hex", "radius": 0.72, "fill": "#FFE06655", "outline": "#FFE066",
+         "outline_width": 0.12, "layer": 1, "order": 3},
+        {"type": "Animator", "states": [
+            {"name": "glow", "entry": True, "loop": True, "length": 0.8,
+             "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 0.4}, {"time": 0.4, "value": 1},
+                                                       {"time": 0.8, "value": 0.4}]}]}]}]}
+    names = [o["name"] for o in scene_objects]
+    if "TutorialGlow" in names:
+        scene_objects[names.index("TutorialGlow")] = glow
+    else:
+        scene_objects.insert(names.index("LandingMarker") + 1, glow)
+    battle = next(o for o in scene_objects if o["name"] == "Battle")
+    tutorial = component(battle, "tutactivate")
+    tutorial["caption"] = "@/Main Camera/Guide/Caption"
+    tutorial["cellglow"] = "@/TutorialGlow"
+
+
+def dress_battle_flow(scene_objects):
+    camera = scene_objects[0]
+    show_speed_state(camera)
+    guide_canvas(camera)
+    quiet_world_hand(scene_objects)
+    tutorial_cell_glow(scene_objects)
