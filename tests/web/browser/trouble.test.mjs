@@ -63,7 +63,8 @@ describe('what the first frame does without', () => {
       assert.ok(warnings.some((w) => w.includes(file + ' did not load')), file + ': ' + JSON.stringify(warnings));
     }
     assert.equal(await page.evaluate(() => window.HexBastion.problem), null);
-    assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
+    // The loading screen fades out over a few hundred milliseconds of the page's own time.
+    await page.waitForFunction(() => document.getElementById('loading').hidden, null, { timeout: 5000 });
     await context.close();
   });
 });
