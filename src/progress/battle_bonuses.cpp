@@ -16,9 +16,7 @@ namespace {
 
 constexpr double kDamagePerUpgrade = 0.1f;  // per upgrade level above 1, as the deck screen sells it
 
-int stored_skill(int skill) {
-  return usable_int(engine::prefs(), skill_key(skill), skill_seed).value_or(skill_seed);
-}
+int stored_skill(int skill) { return usable_int(engine::prefs(), skill_key(skill), skill_seed).value_or(skill_seed); }
 
 void add_tree_rewards(BattleBonuses& bonuses, int claimed) {
   const auto rewards = tree_rewards();
@@ -82,7 +80,8 @@ BattleBonuses read_battle_bonuses() {
   loader.Loadclaim1();
   add_level_rewards(bonuses, loader.claimon);
   for (int item = 1; item <= upgradeable_item_count; ++item) {
-    const int level = usable_int(engine::prefs(), upgrade_level_key(item), upgrade_level_seed).value_or(upgrade_level_seed);
+    const int level =
+        usable_int(engine::prefs(), upgrade_level_key(item), upgrade_level_seed).value_or(upgrade_level_seed);
     bonuses.upgrade_levels[static_cast<size_t>(item) - 1] = level;
   }
   bonuses.deck = deck_items(loader);

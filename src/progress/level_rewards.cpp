@@ -9,10 +9,8 @@ namespace {
 using Kind = LevelReward::Kind;
 
 constexpr LevelReward kRewards[] = {
-    {Kind::Gems, 60, "Gem pouch"},
-    {Kind::Keys, 3, "Key ring"},
-    {Kind::GoldenCore, 0, "Golden hex"},
-    {Kind::CrownFrame, 0, "Royal crown"},
+    {Kind::Gems, 60, "Gem pouch"},          {Kind::Keys, 3, "Key ring"},
+    {Kind::GoldenCore, 0, "Golden hex"},    {Kind::CrownFrame, 0, "Royal crown"},
     {Kind::StartingCoins, 3, "War banner"},
 };
 

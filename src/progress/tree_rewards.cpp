@@ -7,7 +7,7 @@ namespace {
 using Kind = TreeReward::Kind;
 
 constexpr TreeReward kRewards[] = {
-    {Kind::StartingCoins, 2}, {Kind::WeaponDamage, 5}, {Kind::FreeReroll, 1}, {Kind::StartingCoins, 2},
+    {Kind::StartingCoins, 2}, {Kind::WeaponDamage, 5}, {Kind::FreeReroll, 1},    {Kind::StartingCoins, 2},
     {Kind::WeaponDamage, 5},  {Kind::BattleGems, 10},  {Kind::StartingCoins, 3}, {Kind::WeaponDamage, 10},
 };
 

@@ -61,15 +61,17 @@ TEST_P(StartingCoins, AddUpFromTheTreeAndTheBanner) {
   EXPECT_EQ(coin_label->text, std::to_string(GetParam().coins));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Progress, StartingCoins,
-    ::testing::Values(CoinCase{"nothing_claimed", {}, 20}, CoinCase{"node_1", {{"skilltree", 1}}, 22},
-                      CoinCase{"nodes_1_to_3", {{"skilltree", 3}}, 22}, CoinCase{"nodes_1_to_4", {{"skilltree", 4}}, 24},
-                      CoinCase{"nodes_1_to_7", {{"skilltree", 7}}, 27}, CoinCase{"every_node", {{"skilltree", 8}}, 27},
-                      CoinCase{"four_rewards_no_banner", {{"claimon", 4}}, 20},
-                      CoinCase{"banner", {{"claimon", 5}}, 23},
-                      CoinCase{"banner_and_every_node", {{"claimon", 5}, {"skilltree", 8}}, 30}),
-    [](const auto& test) { return std::string(test.param.what); });
+INSTANTIATE_TEST_SUITE_P(Progress, StartingCoins,
+                         ::testing::Values(CoinCase{"nothing_claimed", {}, 20},
+                                           CoinCase{"node_1", {{"skilltree", 1}}, 22},
+                                           CoinCase{"nodes_1_to_3", {{"skilltree", 3}}, 22},
+                                           CoinCase{"nodes_1_to_4", {{"skilltree", 4}}, 24},
+                                           CoinCase{"nodes_1_to_7", {{"skilltree", 7}}, 27},
+                                           CoinCase{"every_node", {{"skilltree", 8}}, 27},
+                                           CoinCase{"four_rewards_no_banner", {{"claimon", 4}}, 20},
+                                           CoinCase{"banner", {{"claimon", 5}}, 23},
+                                           CoinCase{"banner_and_every_node", {{"claimon", 5}, {"skilltree", 8}}, 30}),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 struct GemCase {
   const char* what;

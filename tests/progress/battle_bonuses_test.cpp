@@ -35,9 +35,9 @@ TEST(BattleBonuses, EachClaimedNodeAddsItsReward) {
     int damage_percent;
     int rerolls;
     int gem_percent;
-  } cases[] = {{0, 0, 0, 0, 0},   {1, 2, 0, 0, 0},   {2, 2, 5, 0, 0},   {3, 2, 5, 1, 0},   {4, 4, 5, 1, 0},
-               {5, 4, 10, 1, 0},  {6, 4, 10, 1, 10}, {7, 7, 10, 1, 10}, {8, 7, 20, 1, 10}, {9, 7, 20, 1, 10},
-               {-1, 0, 0, 0, 0}};
+  } cases[] = {{0, 0, 0, 0, 0},   {1, 2, 0, 0, 0},   {2, 2, 5, 0, 0},   {3, 2, 5, 1, 0},
+               {4, 4, 5, 1, 0},   {5, 4, 10, 1, 0},  {6, 4, 10, 1, 10}, {7, 7, 10, 1, 10},
+               {8, 7, 20, 1, 10}, {9, 7, 20, 1, 10}, {-1, 0, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.claimed << " nodes claimed");
     engine::ScopedPreferenceStore fresh;
@@ -66,7 +66,7 @@ TEST(BattleBonuses, TheSkillsAtTheirRates) {
     float damage_taken;
     float fire_rate;
     int gem_percent;
-  } cases[] = {{0, 1.0f, 1.0f, 0},     {1, 0.97f, 1.03f, 5},  {3, 0.91f, 1.09f, 15}, {15, 0.55f, 1.45f, 75},
+  } cases[] = {{0, 1.0f, 1.0f, 0},      {1, 0.97f, 1.03f, 5},    {3, 0.91f, 1.09f, 15}, {15, 0.55f, 1.45f, 75},
                {20, 0.55f, 1.45f, 100}, {99, 0.55f, 1.45f, 100}, {-4, 1.0f, 1.0f, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "level " << c.level);
@@ -106,10 +106,10 @@ TEST(SkillEffects, TellTheEffectNowAndAtTheNextLevel) {
 
 TEST(TreeRewards, EightNodesInClaimOrder) {
   std::vector<std::string> texts;
-  for (const progress::TreeReward& reward : progress::tree_rewards()) texts.push_back(progress::tree_reward_text(reward));
-  EXPECT_EQ(texts, (std::vector<std::string>{"+2 coins", "+5 % damage", "Free reroll",
-                                             "+2 coins", "+5 % damage", "+10 % gems",
-                                             "+3 coins", "+10 % damage"}));
+  for (const progress::TreeReward& reward : progress::tree_rewards())
+    texts.push_back(progress::tree_reward_text(reward));
+  EXPECT_EQ(texts, (std::vector<std::string>{"+2 coins", "+5 % damage", "Free reroll", "+2 coins", "+5 % damage",
+                                             "+10 % gems", "+3 coins", "+10 % damage"}));
 }
 
 }  // namespace
