@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/chest.h"
+#include "battle/golden_core.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
 #include "battle/offers.h"
@@ -100,6 +101,9 @@ void starter::start() {
   write_coins();
   enstarter();
   seat_core_piece();
+  if (board::itemui* core = propelmain.get(); core && progress::battle_bonuses(world()).golden_core) {
+    battle::gild_core_piece(*core);
+  }
   levelLoader.Loadhp();
   basehp = levelLoader.hp;
   basefhp = levelLoader.hp;

@@ -10,6 +10,7 @@
 #include "battle/chest.h"
 #include "battle_world.h"
 #include "combat/shootitem.h"
+#include "engine/draw/shape.h"
 #include "engine/ui/text.h"
 
 namespace battle_test {
@@ -122,6 +123,26 @@ TEST_F(BonusWorld, ReloadStopsAtFortyFivePercent) {
   combat::shootitem& weapon = *place_weapon_piece(1).in_children<combat::shootitem>();
   world.step();
   EXPECT_FLOAT_EQ(weapon.imagespeed, 1.45f);
+}
+
+class GoldenHex : public BonusWorld {
+ protected:
+  void SetUp() override {
+    for (engine::GameObject* core : propels) core->child(0)->add_component<engine::Shape>().fill = kPlain;
+  }
+  engine::Color body_fill() const { return battle->propelmain->object().child(0)->get<engine::Shape>()->fill; }
+  static constexpr engine::Color kPlain{0.2f, 0.4f, 0.6f, 1};
+};
+
+TEST_F(GoldenHex, GildsTheCorePieceOnceHandedOut) {
+  begin_with({{"claimon", 3}});
+  EXPECT_NE(body_fill(), kPlain);
+  EXPECT_GT(body_fill().r, 0.9f) << "gold";
+}
+
+TEST_F(GoldenHex, LeavesTheCorePieceAsItIsBefore) {
+  begin_with({{"claimon", 2}});
+  EXPECT_EQ(body_fill(), kPlain);
 }
 
 class FreeReroll : public BonusWorld {
