@@ -11,6 +11,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/text.h"
 #include "engine/view/device.h"
+#include "progress/bonuses_in_play.h"
 
 namespace battle {
 
@@ -120,7 +121,7 @@ void ingame::store_victory() {
   levelLoader.Savetmpkey();
   write(keytxt, std::to_string(levelLoader.tmpkey));
   levelLoader.Loadtmpgem();
-  levelLoader.tmpgem = coincount;
+  levelLoader.tmpgem = progress::battle_bonuses(world()).gems_for(coincount);
   levelLoader.Savetmpgem();
   write(cointxt, std::to_string(levelLoader.tmpgem));
   engine::show(win, true);
@@ -157,7 +158,7 @@ void ingame::loseon() {
   {
     engine::PrefsTransaction together(engine::prefs());
     levelLoader.Loadtmpgem();
-    levelLoader.tmpgem = coincount;
+    levelLoader.tmpgem = progress::battle_bonuses(world()).gems_for(coincount);
     levelLoader.Savetmpgem();
     write(cointxt1, std::to_string(levelLoader.tmpgem));
     engine::show(lose, true);

@@ -74,10 +74,16 @@ void lay_out_tutorial_offers(starter& battle) {
   }
 }
 
+// A free reroll left in the battle is used before any coins are.
 void reroll_offers(starter& battle) {
   battle::wavegen* generator = battle.wavegen.get();
-  if (!generator || generator->coinstart < starter::kRerollPrice) return;
-  generator->coinstart = engine::saturating_sub(generator->coinstart, starter::kRerollPrice);
+  if (!generator) return;
+  if (battle.has_free_reroll()) {
+    battle.use_free_reroll();
+  } else {
+    if (generator->coinstart < starter::kRerollPrice) return;
+    generator->coinstart = engine::saturating_sub(generator->coinstart, starter::kRerollPrice);
+  }
   destroy_offers(battle);
   battle.genrandom();
   battle.write_coins();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/chest.h"
+#include "battle/golden_core.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
 #include "battle/offers.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/view/camera.h"
+#include "progress/bonuses_in_play.h"
 #include "progress/tutorial_step.h"
 
 namespace battle {
@@ -94,9 +97,13 @@ void starter::start() {
     levelLoader.Savetut();
   }
   if (battle::wavegen* found = in_children<battle::wavegen>()) wavegen = found;
+  take_bonuses();
   write_coins();
   enstarter();
   seat_core_piece();
+  if (board::itemui* core = propelmain.get(); core && progress::battle_bonuses(world()).golden_core) {
+    battle::gild_core_piece(*core);
+  }
   levelLoader.Loadhp();
   basehp = levelLoader.hp;
   basefhp = levelLoader.hp;
@@ -106,6 +113,17 @@ void starter::start() {
     if (tiles.empty()) collect_layout_cells();
     engine::ShuffleList(tiles, world().random());
     invoke(&starter::blockon, kBlockDelay);
+  }
+}
+
+// What the menu's progress gives this battle, read once: the fight's components consult it from here on.
+void starter::take_bonuses() {
+  const progress::BattleBonuses bonuses = progress::read_battle_bonuses();
+  progress::hold_battle_bonuses(world(), bonuses);
+  free_rerolls_ = bonuses.free_rerolls;
+  if (free_rerolls_ > 0) write_reroll_price();
+  if (battle::wavegen* generator = wavegen.get()) {
+    generator->coinstart = engine::saturating_add(generator->coinstart, bonuses.starting_coins);
   }
 }
 
@@ -184,7 +202,7 @@ void starter::hit_base(float damage) {
   if (engine::Camera* camera = engine::Camera::main(world())) {
     if (auto* shake = camera->object().get<engine::CameraShake>()) shake->induce_stress(kHitShake);
   }
-  basehp -= damage;
+  basehp -= damage * progress::battle_bonuses(world()).damage_taken;
   updhp();
 }
 
@@ -283,6 +301,22 @@ void starter::tutorial_merged() {
 }
 
 // --- offers
+
+void starter::use_free_reroll() {
+  if (free_rerolls_ <= 0) return;
+  --free_rerolls_;
+  write_reroll_price();
+}
+
+// The reroll button is the chest's; its label tells whether the next reroll costs coins.
+void starter::write_reroll_price() {
+  engine::GameObject* box = lockg.get();
+  battle::chest* opener = box ? box->get<battle::chest>() : nullptr;
+  engine::GameObject* button = opener ? opener->reroll.get() : nullptr;
+  engine::Text* label = button ? button->in_children<engine::Text>(true) : nullptr;
+  if (!label) return;
+  label->set_text(has_free_reroll() ? "Reroll free" : "Reroll " + std::to_string(kRerollPrice));
+}
 
 void starter::genrandom() { battle::lay_out_offers(*this); }
 void starter::genrandomtut() { battle::lay_out_tutorial_offers(*this); }

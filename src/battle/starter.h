@@ -90,6 +90,9 @@ class starter : public engine::Component, public board::BuildHost, public combat
   bool fighting() const { return fighting_; }
   // The tutorial's hand plays this state, and its caption follows.
   void point_hand(const char* state);
+  // Whether a free reroll is left, and using one up.
+  bool has_free_reroll() const { return free_rerolls_ > 0; }
+  void use_free_reroll();
 
   // The coin counter on screen, and its pop when coins come in.
   void write_coins();
@@ -111,6 +114,8 @@ class starter : public engine::Component, public board::BuildHost, public combat
   engine::GameObject* board_root() override { return hex.get(); }
 
  private:
+  void take_bonuses();
+  void write_reroll_price();
   void show_layout(int level);
   void collect_layout_cells();
   void seat_core_piece();
@@ -127,6 +132,7 @@ class starter : public engine::Component, public board::BuildHost, public combat
   // From fight until the wave generator sends the battle back to build; a battle that ends in victory or
   // defeat never goes back.
   bool fighting_ = false;
+  int free_rerolls_ = 0;
 };
 
 }  // namespace battle

@@ -11,6 +11,7 @@
 #include "engine/core/time_keeper.h"
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
+#include "progress/bonuses_in_play.h"
 
 namespace battle {
 
@@ -58,6 +59,9 @@ void wavegen::describe(engine::Describe<wavegen>& d) {
       .field("wave10boss", &wavegen::wave10boss)
       .op("checkwave", &wavegen::checkwave);
 }
+
+// The deck the battle's set-up read with the other bonuses.
+const std::vector<int>& wavegen::deck_items() const { return progress::battle_bonuses(world()).deck; }
 
 int wavegen::count_of(int wave) const { return is_wave(wave) ? this->*kCounts[wave - 1] : 0; }
 float wavegen::delay_of(int wave) const { return is_wave(wave) ? this->*kDelays[wave - 1] : 0.0f; }

@@ -75,6 +75,7 @@ class wavegen : public engine::Component, public board::OfferVariants {
   float raised_health(float health) const;
 
   const std::vector<int>& allowed_variants() const override { return itemavail; }
+  const std::vector<int>& deck_items() const override;
 
  private:
   engine::Routine run_wave(int wave);

@@ -90,11 +90,12 @@ void itemui::claim_cell() {
 }
 
 void itemui::choose_variant() {
-  static const std::vector<int> kNothingAllowed;
+  static const std::vector<int> kNothing;
   board::OfferVariants* generator = wavegen.get();
-  const std::vector<int>& allowed = generator ? generator->allowed_variants() : kNothingAllowed;
+  const std::vector<int>& allowed = generator ? generator->allowed_variants() : kNothing;
+  const std::vector<int>& deck = generator ? generator->deck_items() : kNothing;
   int priced = static_cast<int>(std::min(items.size(), itemsprice.size()));
-  std::optional<int> variant = board::choose_variant(allowed, priced, world().random());
+  std::optional<int> variant = board::choose_variant(allowed, deck, priced, world().random());
   if (!variant) return;
   if (engine::GameObject* chosen = items[*variant].get()) chosen->set_active(true);
   pricenum = itemsprice[*variant];

@@ -11,8 +11,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
-#include "engine/store/preference_store.h"
-#include "progress/direct_keys.h"
+#include "progress/bonuses_in_play.h"
 
 namespace combat {
 
@@ -48,18 +47,13 @@ void bullet::describe(engine::Describe<bullet>& d) {
 
 void bullet::awake() {
   laserfirst = lasercount;
-  apply_deck_upgrade();
+  apply_damage_bonus();
   piercefirst = piercecount;
 }
 
-void bullet::apply_deck_upgrade() {
-  std::string key = progress::upgrade_level_key(gunnum);
-  engine::PreferenceStore& store = engine::prefs();
-  if (!store.has_key(key)) return;
-  // Levels start at 1; a stored level below that (never written by the game) takes nothing away.
-  int level = store.get_int(key, 1);
-  if (level <= 1) return;
-  damage += damage * float((double(level) - 1.0) * kUpgradeStep);
+void bullet::apply_damage_bonus() {
+  const float bonus = progress::battle_bonuses(world()).damage_bonus(gunnum);
+  if (bonus > 0) damage += damage * bonus;
 }
 
 void bullet::on_enable() {

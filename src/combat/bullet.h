@@ -25,7 +25,6 @@ class bullet : public engine::Component {
   static constexpr float kBlastRadius = 3;
   static constexpr int kBlastTicks = 3;
   static constexpr float kBlastTick = 1;
-  static constexpr float kUpgradeStep = 0.1f;  // damage per deck upgrade level above 1
 
   int gunnum = 0;
   int lasercount = 0;
@@ -55,7 +54,8 @@ class bullet : public engine::Component {
   engine::Routine dynoon();
 
  private:
-  void apply_deck_upgrade();
+  // The deck upgrade of its item and the battle's weapon damage bonus.
+  void apply_damage_bonus();
   void explode_dynamite();
   void burst_bomb(engine::Collider& touched);
   void chain_from(engine::Collider& touched);

@@ -10,6 +10,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
+#include "progress/bonuses_in_play.h"
 
 namespace combat {
 
@@ -35,7 +36,11 @@ void shootitem::describe(engine::Describe<shootitem>& d) {
       .op("shotgunon", &shootitem::shotgunon);
 }
 
-void shootitem::start() { itemui = in_parents<board::itemui>(); }
+// The battle's fire rate bonus holds from the weapon's first frame; cards raise the rate it gives.
+void shootitem::start() {
+  itemui = in_parents<board::itemui>();
+  imagespeed *= progress::battle_bonuses(world()).fire_rate;
+}
 
 void shootitem::startshootimage() {
   if (!fightoff) shooting = true;

@@ -1,7 +1,10 @@
 #include "meta/deck.h"
 
 #include <algorithm>
+#include <string>
 
+#include "board/offer_variants.h"
+#include "board/variant_choice.h"
 #include "engine/core/reflection.h"
 #include "engine/core/show.h"
 #include "engine/core/world.h"
@@ -22,13 +25,38 @@ engine::GameObject* slot_pictures(const std::vector<engine::ObjectRef>& decks, i
 void deck::describe(engine::Describe<deck>& d) {
   d.field("decks", &deck::decks)
       .field("items", &deck::items)
+      .field("levels", &deck::levels)
       .op("checimages", &deck::checimages)
       .op("pick", &deck::pick)
       .op("unpick", &deck::unpick)
       .op("checklevel", &deck::checklevel);
 }
 
-void deck::start() { checimages(); }
+void deck::start() {
+  write_unlock_levels();
+  checimages();
+}
+
+std::optional<int> deck::unlock_level(int item) const {
+  std::vector<std::vector<int>> offered;
+  for (const engine::Template& level : levels) {
+    const engine::GameObject* layout = level.get();
+    const board::OfferVariants* offers = layout ? layout->in_children<board::OfferVariants>(true) : nullptr;
+    offered.push_back(offers ? offers->allowed_variants() : std::vector<int>{});
+  }
+  return board::first_level_offering(offered, item);
+}
+
+// Item 0 is open from the start and has no cover to tell of.
+void deck::write_unlock_levels() {
+  engine::GameObject* list = items.get();
+  if (!list || levels.empty()) return;
+  for (int k = 1; k < list->child_count(); ++k) {
+    const std::optional<int> level = unlock_level(k);
+    meta::write(meta::label_in(meta::child_of(list->child(k), kLockCover)),
+                level ? "Unlocks at level " + std::to_string(*level) : std::string("Not offered yet"));
+  }
+}
 
 std::array<int, deck::kSlots> deck::load_slots() {
   levelLoader.Loaddeck1();
@@ -109,12 +137,15 @@ void deck::unpick(int i) {
   store_slot(i, kEmpty);
 }
 
+// Without the levels' data an item unlocks at the level of its number.
 void deck::checklevel() {
   levelLoader.LoadLevel();
   const int level = levelLoader.level;
   if (engine::GameObject* list = items.get()) {
-    for (int k = 1; k < list->child_count() && k <= level; ++k)
-      engine::show(meta::child_of(list->child(k), kLockCover), false);
+    for (int k = 1; k < list->child_count(); ++k) {
+      const std::optional<int> unlocks = levels.empty() ? std::optional<int>(k) : unlock_level(k);
+      if (unlocks && *unlocks <= level) engine::show(meta::child_of(list->child(k), kLockCover), false);
+    }
   }
   for (int k = 1; k < static_cast<int>(decks.size()) && k <= level; ++k) show_frame(k, true);
 }

@@ -8,8 +8,10 @@
 #include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
+#include "engine/ui/text.h"
 #include "meta/menu.h"
 #include "meta/scene_parts.h"
+#include "progress/tree_rewards.h"
 
 namespace meta {
 
@@ -24,10 +26,26 @@ engine::GameObject* last_child(engine::GameObject* node, int from_end) {
 }  // namespace
 
 void skilltree::describe(engine::Describe<skilltree>& d) {
-  d.field("skills", &skilltree::skills).op("updateskill", &skilltree::updateskill).op("claim", &skilltree::claim);
+  d.field("skills", &skilltree::skills)
+      .field("rewards", &skilltree::rewards)
+      .op("updateskill", &skilltree::updateskill)
+      .op("claim", &skilltree::claim);
 }
 
-void skilltree::start() { updateskill(); }
+void skilltree::start() {
+  write_rewards();
+  updateskill();
+}
+
+// The chain's j-th node gives the j-th reward of the tree; a node past the rewards tells none.
+void skilltree::write_rewards() {
+  const auto given = progress::tree_rewards();
+  const int nodes = static_cast<int>(skills.size());
+  for (int j = 0; j < nodes && j < static_cast<int>(given.size()); ++j) {
+    const auto index = static_cast<size_t>(nodes - 1 - j);
+    if (index < rewards.size()) meta::write(rewards[index], progress::tree_reward_text(given[static_cast<size_t>(j)]));
+  }
+}
 
 // The j-th node of the chain, counted from the end of the list.
 engine::GameObject* skilltree::node(int chain_index) const {

@@ -8,6 +8,10 @@
 #include "engine/core/reflection_fwd.h"
 #include "progress/level_loader.h"
 
+namespace engine {
+class Text;
+}
+
 namespace meta {
 
 class skilltree : public engine::Component {
@@ -16,6 +20,8 @@ class skilltree : public engine::Component {
   // Each node: child 1 the claimed highlight, the second-to-last child the claimed mark, the last child
   // the lock cover, a claim button and an animation controller with the state "scale".
   std::vector<engine::ObjectRef> skills;
+  // Parallel to `skills`: the label that tells each node's reward.
+  std::vector<engine::Ref<engine::Text>> rewards;
 
   static void describe(engine::Describe<skilltree>& d);
 
@@ -26,6 +32,7 @@ class skilltree : public engine::Component {
 
  private:
   engine::GameObject* node(int chain_index) const;
+  void write_rewards();
 };
 
 }  // namespace meta

@@ -13,12 +13,14 @@
 #include "meta/scene_parts.h"
 #include "meta/stored_ints.h"
 #include "progress/direct_keys.h"
+#include "progress/skill_effects.h"
 
 namespace meta {
 
 void skillupg::describe(engine::Describe<skillupg>& d) {
   d.field("money", &skillupg::money)
       .field("level", &skillupg::level)
+      .field("about", &skillupg::about)
       .op("checkmoney", &skillupg::checkmoney)
       .op("upgrade1", &skillupg::upgrade1)
       .op("upgrade2", &skillupg::upgrade2)
@@ -42,8 +44,10 @@ void skillupg::show_skill(int skill) {
     meta::write(money[k],
                 std::to_string(meta::stored_int(progress::skill_price_key(skill), progress::skill_price_seed(skill))));
   }
+  const int bought = meta::stored_int(progress::skill_key(skill), progress::skill_seed);
+  if (k < about.size()) meta::write(about[k], progress::skill_effect_text(static_cast<progress::Skill>(skill), bought));
   if (k >= level.size()) return;
-  const int pips = std::min(meta::stored_int(progress::skill_key(skill), progress::skill_seed), kPips);
+  const int pips = std::min(bought, kPips);
   for (int b = 1; b <= pips; ++b) engine::show(meta::child_of(level[k], b - 1), true);
 }
 

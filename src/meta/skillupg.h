@@ -18,9 +18,11 @@ class skillupg : public engine::Component {
   static constexpr int kPips = 5;
 
   progress::LevelLoader levelLoader;
-  // Per skill 1 to 3: the price label, and the pips (the first five children of each).
+  // Per skill 1 to 3: the price label, the pips (the first five children of each), and the label
+  // of its effect now and at the next level.
   std::vector<engine::Ref<engine::Text>> money;
   std::vector<engine::ObjectRef> level;
+  std::vector<engine::Ref<engine::Text>> about;
 
   static void describe(engine::Describe<skillupg>& d);
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "board/direction.h"
@@ -11,7 +13,10 @@
 #include "board_world.h"
 #include "engine/core/random.h"
 #include "engine/input/pointer_gestures.h"
+#include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "engine/ui/text.h"
+#include "progress/bonuses_in_play.h"
 
 using board::itemui;
 
@@ -61,6 +66,50 @@ TEST(VariantChoice, DrawsBetweenTheFirstAndLastAllowedVariant) {
   EXPECT_FALSE(board::choose_variant({0}, 0, random).has_value());
 }
 
+TEST(VariantChoice, DrawsTheAllowedVariantsTheDeckHolds) {
+  struct Case {
+    const char* what;
+    std::vector<int> allowed;
+    std::vector<int> deck;
+    std::set<int> possible;
+  } cases[] = {
+      {"a deck lacking an allowed variant", {0, 4}, {0, 1, 2, 3}, {0, 1, 2, 3}},
+      {"a deck of one allowed variant", {0, 2}, {1, 5}, {1}},
+      {"a deck holding none of them", {0, 2}, {4, 5}, {0, 1, 2}},
+      {"an empty deck", {0, 2}, {}, {0, 1, 2}},
+      {"the same item twice", {0, 4}, {3, 3, -1}, {3}},
+      {"the middle value is never consulted", {2, 7, 4}, {7, 4}, {4}},
+      {"a deck variant past the piece's", {0, 5}, {5, 1}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Random random(5);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(*board::choose_variant(c.allowed, c.deck, 5, random));
+    EXPECT_EQ(seen, c.possible);
+  }
+}
+
+// A deck that holds every allowed variant draws as the level's list does: the same seed, the same offers.
+TEST(VariantChoice, AFullDeckDrawsAsTheLevelsList) {
+  engine::Random with_deck(9);
+  engine::Random without(9);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(board::choose_variant({0, 2}, {0, 1, 2, 3}, 6, with_deck), board::choose_variant({0, 2}, 6, without));
+  }
+}
+
+TEST(VariantChoice, TheFirstLevelToOfferAnItem) {
+  const std::vector<std::vector<int>> levels = {{0}, {0, 2}, {0, 2}, {0, 2}, {0, 4}, {0, 4}, {0, 5}};
+  struct Case {
+    int item;
+    std::optional<int> level;
+  } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 4}, {4, 4}, {5, 6}, {6, std::nullopt}, {-1, std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(board::first_level_offering(levels, c.item), c.level) << "item " << c.item;
+  EXPECT_EQ(board::first_level_offering({{}, {3, 1}}, 0), 0) << "an empty list offers the first variant";
+  EXPECT_EQ(board::first_level_offering({{}, {3, 1}}, 2), 1) << "bounds high to low";
+}
+
 class SetupTest : public BoardWorld {
  protected:
   void SetUp() override { lay_board({{0, 0}, {0, 1}}, {}); }
@@ -68,6 +117,10 @@ class SetupTest : public BoardWorld {
 
 TEST_F(SetupTest, AnOfferShowsOneVariantWithItsPriceAndKeepsTheAllowedList) {
   set_tut(0);
+  for (auto [slot, item] : {std::pair{"deck1", 2}, {"deck2", 3}, {"deck3", 4}, {"deck4", 7}}) {
+    engine::prefs().set_int(slot, item);
+  }
+  progress::hold_battle_bonuses(world, progress::read_battle_bonuses());
   set_allowed({2, 7, 4});
   std::vector<itemui*> offered;
   for (int i = 0; i < 30; ++i) offered.push_back(&offer_piece(kOfferPoint, kPrices));
@@ -82,6 +135,33 @@ TEST_F(SetupTest, AnOfferShowsOneVariantWithItsPriceAndKeepsTheAllowedList) {
   }
   EXPECT_EQ(seen, (std::set<int>{2, 3, 4}));
   EXPECT_EQ(waves->itemavail, (std::vector<int>{2, 7, 4}));
+}
+
+// The deck read at the battle's set-up decides: of the level's variants, those the deck slots hold.
+TEST_F(SetupTest, OffersShowTheLevelsVariantsThatTheDeckHolds) {
+  set_tut(0);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, int>> slots;
+    std::set<int> possible;
+  } cases[] = {
+      {"the fresh deck lacks variant 4", {}, {0, 1, 2, 3}},
+      {"a deck of 4 and 1 with empty slots", {{"deck1", 4}, {"deck2", -1}, {"deck3", 1}, {"deck4", -1}}, {1, 4}},
+      {"a deck holding none of them", {{"deck1", 5}, {"deck2", 5}, {"deck3", -1}, {"deck4", 6}}, {0, 1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::ScopedPreferenceStore fresh;
+    for (auto [key, item] : c.slots) engine::prefs().set_int(key, item);
+    progress::hold_battle_bonuses(world, progress::read_battle_bonuses());
+    set_allowed({0, 4});
+    std::vector<itemui*> offered;
+    for (int i = 0; i < 60; ++i) offered.push_back(&offer_piece(kOfferPoint, kPrices));
+    settle();
+    std::set<int> seen;
+    for (itemui* piece : offered) seen.insert(active_variant(*piece));
+    EXPECT_EQ(seen, c.possible);
+  }
 }
 
 TEST_F(SetupTest, BadVariantDataNeverCrashesAndLeavesTheStoredValues) {

@@ -12,6 +12,7 @@
 #include "engine/anim/particle_effect.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/shapes.h"
+#include "progress/bonuses_in_play.h"
 
 using combat::bullet;
 using combat::enemy;
@@ -65,6 +66,7 @@ TEST_F(ProjectileTest, TheDeckUpgradeRaisesTheDamageByATenthALevelAboveOne) {
   for (const Case& c : cases) {
     engine::ScopedPreferenceStore fresh;
     if (c.stored) store(c.stored, c.level);
+    progress::hold_battle_bonuses(world, progress::read_battle_bonuses());  // as the battle's set-up does
     bullet& shot = fire("arc", {0, 0, 0}, {0, 0, 1});
     EXPECT_FLOAT_EQ(shot.damage, c.damage) << (c.stored ? c.stored : "absent") << " " << c.level;
     world.destroy(shot.object());

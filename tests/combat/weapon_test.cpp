@@ -8,6 +8,7 @@
 #include "combat_world.h"
 #include "engine/physics/path_agent.h"
 #include "engine/ui/image.h"
+#include "progress/bonuses_in_play.h"
 
 using combat::bullet;
 using combat::enemy;
@@ -145,7 +146,8 @@ TEST_F(WeaponTest, SwitchedOffItStaysOffUntilTheNextFight) {
 }
 
 TEST_F(WeaponTest, DeckUpgradeMergeAndCardMultiplyTheDamage) {
-  store("upg11", 3);  // the blaster's projectiles carry gunnum 1
+  store("upg11", 3);                                                      // the blaster's projectiles carry gunnum 1
+  progress::hold_battle_bonuses(world, progress::read_battle_bonuses());  // as the battle's set-up does
   shootitem& gun = weapon("blaster");
   gun.multichance = 0;
   gun.dmglevelup();

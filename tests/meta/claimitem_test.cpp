@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/scoped_preference_store.h"
+#include "engine/ui/text.h"
 #include "meta/claimitem.h"
 #include "support/numbered.h"
 
@@ -24,7 +25,7 @@ struct RewardCase {
   int covers_hidden;  // the cards 1 to this number
 };
 
-class LevelRewards : public ::testing::TestWithParam<RewardCase> {
+class RewardWorld {
  protected:
   claimitem& build(int popups) {
     GameObject& root = world.create("Rewards");
@@ -40,7 +41,11 @@ class LevelRewards : public ::testing::TestWithParam<RewardCase> {
       GameObject& popup = world.create(test_support::numbered("Popup", k), &root);
       popup.set_active(false);
       c.claims.emplace_back(&popup);
+      c.amounts.emplace_back(&world.create("Amount", &popup).add_component<engine::Text>());
     }
+    GameObject& crown = world.create("Crown", &root);
+    crown.set_active(false);
+    c.crown = &crown;
     return c;
   }
   static void store(const char* key, int value) { engine::prefs().set_int(key, value); }
@@ -49,6 +54,8 @@ class LevelRewards : public ::testing::TestWithParam<RewardCase> {
   engine::ScopedPreferenceStore prefs;
   engine::World world{1};
 };
+
+class LevelRewards : public RewardWorld, public ::testing::TestWithParam<RewardCase> {};
 
 TEST_P(LevelRewards, ShowTheNextPopUpAtItsLevelAndUncoverWhatWasHandedOut) {
   const RewardCase& c = GetParam();
@@ -75,5 +82,56 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelRewards,
                                            RewardCase{"damaged_count_below_zero", 1, 1, -3, 5, -1, 1, -3, 0},
                                            RewardCase{"damaged_count_past_the_list", 9, 9, 40, 5, -1, 9, 40, 5}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+struct CreditCase {
+  const char* name;
+  int level, handed_out;
+  int gem, key;  // from 50 gems and 4 keys
+  const char* says;
+  bool crown;
+};
+
+class RewardCredits : public RewardWorld, public ::testing::TestWithParam<CreditCase> {};
+
+TEST_P(RewardCredits, HandOutWhatThePopUpSays) {
+  const CreditCase& c = GetParam();
+  store("level", c.level);
+  store("claim", c.level);
+  store("claimon", c.handed_out);
+  store("gem", 50);
+  store("key", 4);
+  claimitem& rewards = build(5);
+  world.step();
+  EXPECT_TRUE(rewards.claims[c.handed_out]->active_self());
+  EXPECT_EQ(rewards.amounts[c.handed_out]->text, c.says);
+  EXPECT_EQ(stored("gem"), c.gem);
+  EXPECT_EQ(stored("key"), c.key);
+  EXPECT_EQ(stored("claimon"), c.handed_out + 1);
+  EXPECT_EQ(rewards.crown->active_self(), c.crown);
+}
+
+TEST_P(RewardCredits, AreHandedOutOnce) {
+  const CreditCase& c = GetParam();
+  store("level", c.level);
+  store("claim", c.level + 2);
+  store("claimon", c.handed_out + 1);
+  store("gem", 50);
+  store("key", 4);
+  claimitem& rewards = build(5);
+  world.step();
+  EXPECT_FALSE(rewards.claims[c.handed_out]->active_self());
+  EXPECT_EQ(stored("gem"), 50);
+  EXPECT_EQ(stored("key"), 4);
+  EXPECT_EQ(rewards.crown->active_self(), c.crown) << "the crown stays once handed out";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, RewardCredits,
+    ::testing::Values(CreditCase{"gem_pouch", 1, 0, 110, 4, "+60 gems", false},
+                      CreditCase{"key_ring", 3, 1, 50, 7, "+3 keys", false},
+                      CreditCase{"golden_hex", 5, 2, 50, 4, "A gold look for your core piece", false},
+                      CreditCase{"royal_crown", 7, 3, 50, 4, "A crown frame for your picture", true},
+                      CreditCase{"war_banner", 9, 4, 50, 4, "+3 starting coins every battle", true}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

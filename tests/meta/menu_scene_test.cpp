@@ -117,7 +117,25 @@ TEST_F(MenuScene, EveryDeckItemUpgradesTheProjectilesOfItsWeapon) {
     ASSERT_TRUE(buy);
     EXPECT_EQ(buy->onclick.at(0).op, "upgrade1");
     EXPECT_EQ(buy->onclick.at(0).arg, k + 1);
-    EXPECT_EQ(card.child(1)->active_self(), k > 3) << "level 3 uncovers items 1 to 3 once the deck tab opens";
+    EXPECT_EQ(card.child(1)->active_self(), k > 2) << "level 3 uncovers the items its battles offer";
+  }
+}
+
+// The levels' own lists of variants say when battles first offer an item, and so when it unlocks.
+TEST_F(MenuScene, EachItemUnlocksAtTheFirstLevelThatOffersIt) {
+  open();
+  deck& d = *world.all_of_type<deck>().at(0);
+  GameObject& list = *d.items;
+  const char* const expected[] = {nullptr,
+                                  "Unlocks at level 1",
+                                  "Unlocks at level 1",
+                                  "Unlocks at level 4",
+                                  "Unlocks at level 4",
+                                  "Unlocks at level 10"};
+  ASSERT_EQ(list.child_count(), 6);
+  for (int k = 1; k < 6; ++k) {
+    const GameObject& cover = *list.child(k)->child(1);
+    EXPECT_EQ(cover.in_children<engine::Text>(true)->text, expected[k]) << k;
   }
 }
 

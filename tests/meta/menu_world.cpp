@@ -127,7 +127,7 @@ void MenuWorld::add_skill_tree(GameObject& root, const MenuOptions& options) {
     GameObject& node = world.create(test_support::numbered("Node", n), &chain);
     world.create("Face", &node).add_component<engine::Button>().interactable = false;
     hidden("Highlight", node);
-    world.create("Price", &node);
+    tree->rewards.emplace_back(&label("Reward", world.create("Price", &node)));
     hidden("Mark", node);
     world.create("Lock", &node);
     node.add_component<engine::Animator>().states =
@@ -140,6 +140,7 @@ void MenuWorld::add_skill_pips(GameObject& root) {
   for (int k = 0; k < 3; ++k) {
     GameObject& card = world.create(test_support::numbered("Skill", k), &root);
     skills->money.emplace_back(&label("Price", card));
+    skills->about.emplace_back(&label("About", card));
     GameObject& pips = world.create("Pips", &card);
     for (int b = 0; b < 5; ++b) hidden("Pip", pips);
     skills->level.emplace_back(&pips);

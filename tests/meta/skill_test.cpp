@@ -45,6 +45,30 @@ TEST_F(Skills, AFreshStoreAsksTwoThreeAndFourKeysAndShowsNoPips) {
   EXPECT_EQ(stored("skill2"), 0);
 }
 
+TEST_F(Skills, EachSkillTellsItsEffectNowAndAtTheNextLevel) {
+  store("skill1", 3);
+  store("skill2", 15);
+  store("key", 10);
+  build();
+  start();
+  EXPECT_EQ(text(skills->about[0]), "Base takes 9 % less damage, next 12 %");
+  EXPECT_EQ(text(skills->about[1]), "Weapons fire 45 % faster, the most");
+  EXPECT_EQ(text(skills->about[2]), "Battles give 0 % more gems, next 5 %");
+  skills->upgrade3();
+  EXPECT_EQ(text(skills->about[2]), "Battles give 5 % more gems, next 10 %") << "a purchase shows the new level";
+}
+
+TEST_F(Skills, EachTreeNodeTellsItsRewardInClaimOrder) {
+  build({.skill_nodes = 8});
+  start();
+  // The first node to claim is the last of the list.
+  EXPECT_EQ(text(tree->rewards[7]), "+2 coins");
+  EXPECT_EQ(text(tree->rewards[6]), "+5 % damage");
+  EXPECT_EQ(text(tree->rewards[5]), "Free reroll");
+  EXPECT_EQ(text(tree->rewards[2]), "+10 % gems");
+  EXPECT_EQ(text(tree->rewards[0]), "+10 % damage");
+}
+
 TEST_F(Skills, APurchasePaysTheKeysAndShowsAPip) {
   store("key", 3);
   build();
