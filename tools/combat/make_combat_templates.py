@@ -57,6 +57,11 @@ ENEMIES = [
 BASE_ENEMY = "Enemy"  # the root of enemy_base.json: a grunt in all but its name
 ENEMY_SHOT_SPEED = 6
 DAMAGE_NUMBERS = 4
+# Draw layers of the world: enemies' bodies on 4, projectiles on 5, bursts on 6; what tells the player
+# about a hit goes over them all, the bar under the numbers and the critical marker.
+MARKS_LAYER = 7
+BAR_ORDER, NUMBER_ORDER, CRIT_ORDER = 0, 1, 2
+PIECE_LAYER, GAUGE_ORDER = 3, 3
 
 
 def pool_size(rate, shotgun):
@@ -64,10 +69,10 @@ def pool_size(rate, shotgun):
     return shots * (3 if shotgun else 1)
 
 
-def flat_rect(size, position, components):
-    """A UI rectangle lying on the ground plane, seen from the camera above."""
-    return {"position": position, "rotation": [90, 0, 0],
-            "components": [{"type": "RectTransform", "size_delta": size}] + components}
+def flat_rect(size, position, components, layer, order):
+    """A UI rectangle lying on the ground plane, seen from the camera above, drawn on a layer of the world."""
+    rect = {"type": "RectTransform", "size_delta": size, "draw_layer": layer, "draw_order": order}
+    return {"position": position, "rotation": [90, 0, 0], "components": [rect] + components}
 
 
 def burst(name, colour, count, size, lifetime, speed):
@@ -127,7 +132,8 @@ def weapon_variant(index, weapon):
                  "shootimage": "@./Gauge#Image", "bullet": [f"@./S{i}" for i in range(count)]}],
             "children": [
                 dict(name="Gauge", **flat_rect([0.66, 0.08], [0, 0.03, -0.27], [
-                    {"type": "Image", "color": "#FFE066", "fill_amount": 0, "fill_method": "horizontal"}]))] + shots}
+                    {"type": "Image", "color": "#FFE066", "fill_amount": 0, "fill_method": "horizontal"}],
+                    PIECE_LAYER, GAUGE_ORDER))] + shots}
 
 
 # --- enemies
@@ -167,7 +173,8 @@ def damage_number(i):
             {"property": "alpha", "keys": [{"time": 0, "value": 1}, {"time": 0.4, "value": 1}, {"time": 0.6, "value": 0}]}]}
     label = flat_rect([1.0, 0.4], [0, 0.2, 0.7], [
         {"type": "Text", "text": "", "font_size": 0.34, "color": "#FFFFFF"},
-        {"type": "Animator", "states": [rise("dmganim", 0), rise("dmganim1", -0.35), rise("dmganim2", 0.35)]}])
+        {"type": "Animator", "states": [rise("dmganim", 0), rise("dmganim1", -0.35), rise("dmganim2", 0.35)]}],
+        MARKS_LAYER, NUMBER_ORDER)
     return dict(name=f"N{i}", active=False, **label)
 
 
@@ -203,11 +210,12 @@ def enemy(entry):
                     {"type": "Shape", "kind": "circle", "radius": radius * 0.9, "fill": "#5B5B66", "outline": "#2E2E36",
                      "outline_width": 0.04, "glyph": "x", "glyph_color": "#2E2E36", "glyph_size": radius, "layer": 2}]},
                 dict(name="HpBar", active=False, **flat_rect([radius * 2.2, 0.12], [0, 0.1, radius + 0.25], [
-                    {"type": "Slider", "value": 1, "background": "#2B2B33", "fill_color": "#E63946", "corner_radius": 0.05}])),
+                    {"type": "Slider", "value": 1, "background": "#2B2B33", "fill_color": "#E63946", "corner_radius": 0.05}],
+                    MARKS_LAYER, BAR_ORDER)),
                 {"name": "Numbers", "children": [damage_number(i) for i in range(DAMAGE_NUMBERS)]},
                 dict(name="Crit", active=False, **flat_rect([1.2, 0.4], [0, 0.25, radius + 0.6], [
                     {"type": "Text", "text": "CRIT!", "font_size": 0.3, "color": "#FFD166"},
-                    {"type": "Animator", "states": [crit_state]}])),
+                    {"type": "Animator", "states": [crit_state]}], MARKS_LAYER, CRIT_ORDER)),
                 dict(burst("Glow", "#FFFFFF", 6, radius * 0.8, 0.2, 1.0)),
                 dict(burst("Hit", colour, 10, 0.14, 0.35, 3.0)),
             ]}
