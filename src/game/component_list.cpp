@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/bossbar.h"
 #include "battle/chest.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
@@ -71,6 +72,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<battle::chest>("chest");
   registry.add<battle::SceneSwitch>("SceneSwitch");
   registry.add<battle::screencanv>("screencanv");
+  registry.add<battle::bossbar>("bossbar");
   registry.add<combat::shootitem>("shootitem");
   registry.add<combat::upgradecards>("upgradecards");
   registry.add<combat::enemy>("enemy");
