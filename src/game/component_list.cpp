@@ -33,6 +33,7 @@
 #include "effects/cameralook.h"
 #include "effects/cameramove.h"
 #include "effects/enabledisable.h"
+#include "effects/hitflash.h"
 #include "effects/register.h"
 #include "effects/screen_follow.h"
 #include "effects/sound_settings.h"
@@ -81,6 +82,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<combat::coingo>("coingo");
   registry.add<combat::coindeath>("coindeath");
   registry.add<effects::OJig>("OJig");
+  registry.add<effects::hitflash>("hitflash");
   registry.add<effects::enabledisable>("enabledisable");
   registry.add<effects::AudioManager>("AudioManager");
   registry.add<effects::register_>("register");

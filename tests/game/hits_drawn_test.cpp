@@ -1,5 +1,6 @@
 // A hit on an enemy reaches the screen: in the frame after it the enemy's hp bar, its damage number and
-// the critical marker are in the draw list, and nothing the world draws later covers them.
+// the critical marker are in the draw list, and nothing the world draws later covers them; the body
+// flashes white for a moment, and a fallen enemy goes up in a puff that leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,12 +8,15 @@
 
 #include "battle/starter.h"
 #include "combat/enemy.h"
+#include "engine/anim/particle_effect.h"
 #include "engine/core/world.h"
 #include "engine/draw/drawing.h"
+#include "engine/draw/shape.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/scoped_preference_store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/view/camera.h"
 #include "game/game.h"
 
 namespace {
@@ -85,6 +89,20 @@ class HitsDrawn : public ::testing::Test {
     return list;
   }
 
+  // The fill of the enemy's body as drawn: the layer-4 circle nearest to it on screen.
+  engine::Color body_colour() {
+    engine::Vec3 at = engine::Camera::main(world)->world_to_screen(grunt->transform().position());
+    DrawList list = frame();
+    const DrawCommand* nearest = nullptr;
+    for (const DrawCommand& c : list.commands()) {
+      if (c.kind != DrawCommand::Kind::Circle || c.layer != 4) continue;
+      if (!nearest || (c.center - Vec2{at.x, at.y}).length() < (nearest->center - Vec2{at.x, at.y}).length()) {
+        nearest = &c;
+      }
+    }
+    return nearest ? nearest->color : engine::Color::clear();
+  }
+
   engine::ScopedPreferenceStore prefs;
   engine::World world{3};
   combat::enemy* grunt = nullptr;
@@ -111,6 +129,35 @@ TEST_F(HitsDrawn, TheBarTheNumberAndTheCriticalMarkerShowOverTheWorld) {
     ASSERT_TRUE(label.has_value());
     Vec2 anchor = list.commands()[*label].center;
     EXPECT_EQ(last_cover(list, anchor, *label + 1), -1) << "nothing is painted over it";
+  }
+}
+
+TEST_F(HitsDrawn, AHitFlashesTheBodyWhiteForAMoment) {
+  engine::Color before = body_colour();
+  ASSERT_GT(before.a, 0) << "the body is drawn";
+  grunt->adddamage(1);
+  world.advance(1 / 60.0f);
+  engine::Color lit = body_colour();
+  for (float channel : {lit.r, lit.g, lit.b}) EXPECT_GT(channel, 0.85f) << "nearly white";
+  world.advance(0.2f);
+  engine::Color after = body_colour();
+  EXPECT_FLOAT_EQ(after.r, before.r);
+  EXPECT_FLOAT_EQ(after.g, before.g);
+  EXPECT_FLOAT_EQ(after.b, before.b);
+}
+
+TEST_F(HitsDrawn, AFallenEnemyGoesUpInAPuffAndLeavesNothingBehind) {
+  grunt->adddamage(grunt->hp);
+  world.advance(1 / 60.0f);
+  engine::GameObject& fallen = grunt->object();
+  EXPECT_TRUE(grunt->bodies[1]->active_in_hierarchy()) << "the puff shows where it fell";
+  EXPECT_FALSE(fallen.all_in_children<engine::Shape>().empty());
+
+  world.advance(0.6f);
+  ASSERT_NE(world.find(fallen.id()), nullptr) << "the enemy is removed 2 s after its death";
+  EXPECT_TRUE(fallen.all_in_children<engine::Shape>().empty()) << "no body, no disc";
+  for (const engine::ParticleEffect* effect : fallen.all_in_children<engine::ParticleEffect>(true)) {
+    EXPECT_TRUE(effect->particles().empty()) << effect->object().name;
   }
 }
 

@@ -103,18 +103,24 @@ def projectile(index, weapon):
     else:
         children.append({"name": "Body", "components": [look]})
         fields["bombexpl"] = "@./Explosion#ParticleEffect"
-        blast = 3 if kind == "dynamite" else 1.5
-        children.append({"name": "Explosion",
-                         "components": [{"type": "ParticleEffect", "duration": 3 if kind == "dynamite" else 0.3,
-                                         "loop": kind == "dynamite", "burst": 30, "rate": 20 if kind == "dynamite" else 0,
-                                         "lifetime": 0.5, "speed_min": blast * 1.5, "speed_max": blast * 3,
-                                         "spread": 180, "start_size": 0.35, "end_size": 0.05,
-                                         "start_color": colour, "end_color": "#FFFFFF00", "draw_layer": 6}]})
+        children.append(explosion(kind, colour))
         components.append({"type": "Animator", "states": [
             {"name": "bombanim", "length": 0.4, "loop": True, "tracks": [
                 {"target": "Body", "property": "scale",
                  "keys": [{"time": 0, "value": 1}, {"time": 0.2, "value": 1.3}, {"time": 0.4, "value": 1}]}]}]})
     return {"name": f"{name}Shot", "layer": SHOT_LAYER, "components": components, "children": children}
+
+
+def explosion(kind, colour):
+    """Seen from above: sparks flying out flat and a shock ring as wide as the blast reaches. A bomb bursts
+    once; dynamite burns, bursting again at each of its damage ticks, a second apart."""
+    dynamite = kind == "dynamite"
+    reach = 3 if dynamite else 1.5  # the blast radii of the projectile
+    return {"name": "Explosion", "components": [{
+        "type": "ParticleEffect", "duration": 1 if dynamite else 0.3, "loop": dynamite, "burst": 16 if dynamite else 30,
+        "rate": 20 if dynamite else 0, "lifetime": 0.5, "speed_min": reach * 1.5, "speed_max": reach * 3,
+        "shape": "ring", "start_size": 0.35, "end_size": 0.05, "start_color": colour, "end_color": "#FFFFFF00",
+        "ring_radius": reach, "ring_width": 0.14, "ring_color": colour + "D0", "draw_layer": 6}]}
 
 
 def weapon_variant(index, weapon):
@@ -178,6 +184,28 @@ def damage_number(i):
     return dict(name=f"N{i}", active=False, **label)
 
 
+def death_puff(radius):
+    """Where the enemy fell: a pale cloud that swells and fades in half a second, with a ring of dust; then
+    nothing is left of it."""
+    dust = {"name": "Dust", "components": [{
+        "type": "ParticleEffect", "play_on_awake": True, "duration": 0.2, "burst": 10, "lifetime": 0.45,
+        "speed_min": 1.2, "speed_max": 1.8, "shape": "ring", "start_size": 0.28, "end_size": 0.5,
+        "start_color": "#E8E2D8B0", "end_color": "#E8E2D800", "ring_radius": radius * 1.8, "ring_width": 0.06,
+        "ring_color": "#FFFFFFA0", "draw_layer": 6}]}
+    swell = {"type": "Animator", "states": [{"name": "puff", "entry": True, "length": 0.5, "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": 0.5}, {"time": 0.5, "value": 1.6}]},
+        {"property": "alpha", "keys": [{"time": 0, "value": 0.85}, {"time": 0.5, "value": 0}]},
+        {"property": "active", "keys": [{"time": 0, "value": True}, {"time": 0.5, "value": False}]}]}]}
+    return {"name": "Dead", "active": False, "components": [
+        {"type": "Shape", "kind": "circle", "radius": radius, "fill": "#F1ECE4", "layer": 4}, swell],
+        "children": [dust]}
+
+
+def hit_flash(fly):
+    parts = ["Sprite"] + (["WingL", "WingR"] if fly else [])
+    return {"type": "hitflash", "shapes": [f"@./Body/{part}#Shape" for part in parts]}
+
+
 def enemy(entry):
     name, hp, speed, radius, fly, has_fly_idle, ranged, colour, dark, glyph = entry
     sprite = {"name": "Sprite", "components": [
@@ -203,12 +231,10 @@ def enemy(entry):
         {"property": "scale", "keys": [{"time": 0, "value": 0.4}, {"time": 0.15, "value": 1.3}, {"time": 0.5, "value": 1}]}]}
     return {"name": name.capitalize(), "layer": ENEMY_LAYER,
             "components": [fields, {"type": "SphereCollider", "radius": radius, "trigger": True},
-                           {"type": "PathAgent", "speed": speed}],
+                           {"type": "PathAgent", "speed": speed}, hit_flash(fly)],
             "children": [
                 {"name": "Body", "components": [rig], "children": body_children},
-                {"name": "Dead", "active": False, "components": [
-                    {"type": "Shape", "kind": "circle", "radius": radius * 0.9, "fill": "#5B5B66", "outline": "#2E2E36",
-                     "outline_width": 0.04, "glyph": "x", "glyph_color": "#2E2E36", "glyph_size": radius, "layer": 2}]},
+                death_puff(radius),
                 dict(name="HpBar", active=False, **flat_rect([radius * 2.2, 0.12], [0, 0.1, radius + 0.25], [
                     {"type": "Slider", "value": 1, "background": "#2B2B33", "fill_color": "#E63946", "corner_radius": 0.05}],
                     MARKS_LAYER, BAR_ORDER)),
