@@ -4,6 +4,7 @@
 
 #include "battle/bossbar.h"
 #include "battle/chest.h"
+#include "battle/coinfloat.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
 #include "battle/offer_check.h"
@@ -74,6 +75,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<battle::SceneSwitch>("SceneSwitch");
   registry.add<battle::screencanv>("screencanv");
   registry.add<battle::bossbar>("bossbar");
+  registry.add<battle::coinfloat>("coinfloat");
   registry.add<combat::shootitem>("shootitem");
   registry.add<combat::upgradecards>("upgradecards");
   registry.add<combat::enemy>("enemy");

@@ -1,4 +1,7 @@
-"""What the battle's canvas shows of a fight besides the counters: the boss bar across the top of the lane."""
+"""What the battle's canvas shows of a fight besides the counters: the boss bar across the top of the lane,
+what a purchase takes floating away from the coin counter, and the counter's coin catching the coins of
+kills."""
+from json_tree import child
 from look import INK, darker
 from panels import label
 
@@ -38,6 +41,40 @@ def boss_bar():
          "bossname": "@./Panel/Name#Text", "bossicon": "@./Panel/Icon#Image"}], "children": [panel]}
 
 
+SPENT_LABELS = 3
+
+
+def spent_label(i):
+    """"-N" drifting down from the counter and fading within three quarters of a second."""
+    drift = {"name": "float", "length": 0.75, "tracks": [
+        {"property": "active", "keys": [{"time": 0, "value": True}, {"time": 0.75, "value": False}]},
+        {"property": "offset", "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.75, "value": [0, -44, 0]}]},
+        {"property": "scale", "keys": [{"time": 0, "value": 0.7}, {"time": 0.12, "value": 1.15},
+                                       {"time": 0.25, "value": 1}]},
+        {"property": "alpha", "keys": [{"time": 0, "value": 1}, {"time": 0.45, "value": 1}, {"time": 0.75, "value": 0}]}]}
+    node = label("F%d" % i, "", (56, -4), (120, 44), 34, colour="#FF6B6B", align="left")
+    node["active"] = False
+    node["components"].append({"type": "Animator", "states": [drift]})
+    return node
+
+
+def coin_float():
+    return {"name": "CoinFloat", "components": [
+        {"type": "RectTransform", "anchor_min": [0, 1], "anchor_max": [0, 1], "pivot": [0, 1],
+         "anchored_position": [84, -20], "size_delta": [180, 60]},
+        {"type": "coinfloat", "labels": ["@./F%d#Text" % i for i in range(SPENT_LABELS)]}],
+        "children": [spent_label(i) for i in range(SPENT_LABELS)]}
+
+
+def coin_catch(canvas):
+    """The counter's coin swells as a coin icon reaches it."""
+    icon = child(canvas, "CoinIcon")
+    catch = {"type": "Animator", "states": [{"name": "catch", "length": 0.25, "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": 1}, {"time": 0.08, "value": 1.35},
+                                       {"time": 0.25, "value": 1}]}]}]}
+    icon["components"] = [c for c in icon["components"] if c["type"] != "Animator"] + [catch]
+
+
 def put_under_panels(canvas, new):
     """Adds `new` before the card panel, so that the cards and the dialogs are drawn over it."""
     children = canvas["children"]
@@ -50,3 +87,5 @@ def put_under_panels(canvas, new):
 
 def dress_fight_hud(canvas):
     put_under_panels(canvas, boss_bar())
+    put_under_panels(canvas, coin_float())
+    coin_catch(canvas)
