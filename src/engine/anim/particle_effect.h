@@ -1,9 +1,9 @@
 #pragma once
 // A particle effect: emits simple round particles from its object's world position, in a burst when it
 // starts and at a steady rate while it plays. Particles live in world space and fade from the start
-// colour and size to the end ones; they are drawn as circles. Seen from above, a cone of directions
-// about the vertical barely spreads: a ring sends them out flat, evenly round, and may draw a shock ring
-// that grows with each burst.
+// colour and size to the end ones; they are drawn as circles. Seen along its axis, a cone of directions
+// barely spreads: a ring sends them out in the plane across the direction, evenly round, and may draw a
+// shock ring that grows with each burst.
 #include <utility>
 #include <vector>
 
