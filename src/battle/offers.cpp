@@ -88,6 +88,7 @@ void reroll_offers(starter& battle) {
   battle.genrandom();
   battle.write_coins();
   battle.pop_coins();
+  battle.show_spent(starter::kRerollPrice);
 }
 
 void destroy_offers(starter& battle) {

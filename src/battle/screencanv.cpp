@@ -1,6 +1,7 @@
 #include "battle/screencanv.h"
 
 #include "combat/coingo.h"
+#include "engine/anim/animator.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -41,6 +42,7 @@ void screencanv::coingen(engine::Vec3 point) {
     if (engine::RectTransform* counter = coini.get()) {
       counter->sync();
       flight->pos = counter->transform().position();
+      flight->countpop = counter->get<engine::Animator>();
     }
   }
   engine::Camera* camera = engine::Camera::main(world());

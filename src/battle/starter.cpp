@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/chest.h"
+#include "battle/coinfloat.h"
 #include "battle/golden_core.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
@@ -256,6 +257,7 @@ void starter::deccoin(int coin) {
   if (!generator) return;
   generator->coinstart = engine::saturating_sub(generator->coinstart, coin);
   write_coins();
+  show_spent(coin);
 }
 
 void starter::write_coins() {
@@ -267,6 +269,11 @@ void starter::write_coins() {
 void starter::pop_coins() {
   engine::Text* label = cointxt.get();
   if (auto* animator = label ? label->get<engine::Animator>() : nullptr) animator->play("scale");
+}
+
+void starter::show_spent(int coins) {
+  engine::Camera* camera = engine::Camera::main(world());
+  if (auto* floats = camera ? camera->object().in_children<coinfloat>() : nullptr) floats->spent(coins);
 }
 
 int starter::coins() const {

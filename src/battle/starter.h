@@ -94,9 +94,10 @@ class starter : public engine::Component, public board::BuildHost, public combat
   bool has_free_reroll() const { return free_rerolls_ > 0; }
   void use_free_reroll();
 
-  // The coin counter on screen, and its pop when coins come in.
+  // The coin counter on screen, its pop when coins come in and the float of what a purchase took.
   void write_coins();
   void pop_coins();
+  void show_spent(int coins);
 
   // The host of the board's drag and drop.
   int coins() const override;

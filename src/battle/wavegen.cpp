@@ -180,8 +180,10 @@ engine::Routine wavegen::run_wave(int wave) {
 
 engine::Routine wavegen::run_bosses(int wave) {
   const Templates& group = bosses_of(wave);
+  boss_group_.clear();
   for (size_t i = 0; i < group.size(); ++i) {
-    spawn(group);
+    engine::GameObject* boss = spawn(group);
+    if (combat::enemy* foe = boss ? boss->get<combat::enemy>() : nullptr) boss_group_.emplace_back(foe);
     co_await engine::wait_seconds(delay_of(wave) + kBossPause);
   }
   finish_wave();
@@ -198,16 +200,17 @@ float wavegen::raised_health(float health) const {
   return static_cast<float>(std::clamp(raised, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
-void wavegen::spawn(const Templates& templates) {
+engine::GameObject* wavegen::spawn(const Templates& templates) {
   engine::GameObject* parent = wavepos.get();
-  if (templates.empty() || !parent) return;
+  if (templates.empty() || !parent) return nullptr;
   engine::Random& random = world().random();
   engine::Vec3 spot = parent->transform().position();
   spot.x += random.range(-kSpawnSpread, kSpawnSpread);
   const engine::Template& chosen = templates[random.range(0, static_cast<int>(templates.size()))];
-  if (!chosen) return;
+  if (!chosen) return nullptr;
   engine::GameObject* copy = world().instantiate(chosen, spot, engine::Quat::identity(), parent);
   if (copy) prepare(*copy);
+  return copy;
 }
 
 // The copy gets its battle, faces either way, and grows with the wave. A template without an enemy on

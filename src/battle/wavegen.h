@@ -12,6 +12,10 @@
 #include "engine/core/template.h"
 #include "progress/level_loader.h"
 
+namespace combat {
+class enemy;
+}
+
 namespace battle {
 
 class ingame;
@@ -76,15 +80,19 @@ class wavegen : public engine::Component, public board::OfferVariants {
 
   const std::vector<int>& allowed_variants() const override { return itemavail; }
   const std::vector<int>& deck_items() const override;
+  // The enemies of the boss group spawned last, living or not.
+  const std::vector<engine::Ref<combat::enemy>>& boss_group() const { return boss_group_; }
 
  private:
   engine::Routine run_wave(int wave);
   engine::Routine run_bosses(int wave);
   engine::Routine wave_routine(int wave);
-  void spawn(const std::vector<engine::Template>& templates);
+  engine::GameObject* spawn(const std::vector<engine::Template>& templates);
   void prepare(engine::GameObject& spawned);
   void finish_wave();
   ingame* hud() const;
+
+  std::vector<engine::Ref<combat::enemy>> boss_group_;
 };
 
 }  // namespace battle

@@ -1,12 +1,15 @@
 #include "combat/coingo.h"
 
 #include "effects/sounds.h"
+#include "engine/anim/animator.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
 namespace combat {
 
-void coingo::describe(engine::Describe<coingo>& d) { d.field("pos", &coingo::pos).op("destroyon", &coingo::destroyon); }
+void coingo::describe(engine::Describe<coingo>& d) {
+  d.field("pos", &coingo::pos).field("countpop", &coingo::countpop).op("destroyon", &coingo::destroyon);
+}
 
 void coingo::start() { invoke(&coingo::destroyon, kLifetime); }
 
@@ -16,6 +19,7 @@ void coingo::update() {
   t.set_position(at);
   if ((at - pos).length() < kArrival) {
     effects::play("coin", 0.7f);
+    if (engine::Animator* counter = countpop.get()) counter->play("catch");
     world().destroy(object());
   }
 }

@@ -5,6 +5,10 @@
 #include "engine/core/math.h"
 #include "engine/core/reflection_fwd.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace combat {
 
 class coingo : public engine::Component {
@@ -14,6 +18,8 @@ class coingo : public engine::Component {
   static constexpr float kLifetime = 3;
 
   engine::Vec3 pos;
+  // The counter's animation controller, which plays "catch" as the icon arrives; none plays nothing.
+  engine::Ref<engine::Animator> countpop;
 
   static void describe(engine::Describe<coingo>& d);
 

@@ -6,6 +6,7 @@
 
 #include "combat/targets.h"
 #include "combat/upgradecards.h"
+#include "effects/hitflash.h"
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
@@ -121,6 +122,7 @@ void enemy::adddamage(float damage) {
   if (!bar_moving_ && hpslider.get()) start_routine(slowh());
   if (engine::ParticleEffect* effect = glow.get()) effect->play();
   if (engine::ParticleEffect* effect = hitp.get()) effect->play();
+  if (auto* flash = get<effects::hitflash>()) flash->flash();
   show_damage_number(damage);
   // A knock-back that would end before its first step (a heavy enemy's) needs no routine.
   if (float push = fhp > kHeavyHealth ? kHeavyKick : kLightKick; push > kKickReach) {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "battle/bossbar.h"
 #include "battle/chest.h"
+#include "battle/coinfloat.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
 #include "battle/offer_check.h"
@@ -32,6 +34,7 @@
 #include "effects/cameralook.h"
 #include "effects/cameramove.h"
 #include "effects/enabledisable.h"
+#include "effects/hitflash.h"
 #include "effects/register.h"
 #include "effects/screen_follow.h"
 #include "effects/sound_settings.h"
@@ -71,6 +74,8 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<battle::chest>("chest");
   registry.add<battle::SceneSwitch>("SceneSwitch");
   registry.add<battle::screencanv>("screencanv");
+  registry.add<battle::bossbar>("bossbar");
+  registry.add<battle::coinfloat>("coinfloat");
   registry.add<combat::shootitem>("shootitem");
   registry.add<combat::upgradecards>("upgradecards");
   registry.add<combat::enemy>("enemy");
@@ -79,6 +84,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<combat::coingo>("coingo");
   registry.add<combat::coindeath>("coindeath");
   registry.add<effects::OJig>("OJig");
+  registry.add<effects::hitflash>("hitflash");
   registry.add<effects::enabledisable>("enabledisable");
   registry.add<effects::AudioManager>("AudioManager");
   registry.add<effects::register_>("register");

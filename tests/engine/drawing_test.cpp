@@ -5,8 +5,10 @@
 #include "engine/draw/dressing.h"
 #include "engine/draw/shape.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "ui_test_support.h"
 
@@ -129,6 +131,38 @@ TEST_F(DrawScene, CanvasesPaintOverTheWorldBySortOrder) {
   EXPECT_EQ(commands[0].kind, Kind::Circle);
   EXPECT_EQ(commands[1].color, Color::white());
   EXPECT_EQ(commands[2].color, Color::black());
+}
+
+// A bar, a label and an image lying in the world take their rectangle's layer among the world's shapes;
+// the same on a canvas are drawn over the world whatever their rectangle says.
+TEST_F(DrawScene, UiInTheWorldDrawsOnItsRectanglesLayer) {
+  shape("Road", Shape::Kind::Box, {}, 1).size = {12, 20};
+  GameObject& marks = world.create("Marks");
+  marks.transform().local_rotation = Quat::euler({90, 0, 0});
+  RectTransform& bar = add_rect(world, marks, "Bar", {0, 0}, {1, 0.12f});
+  bar.draw_layer = 7;
+  bar.draw_order = 2;
+  bar.object().add_component<Slider>().value = 0.5f;
+  RectTransform& number = add_rect(world, marks, "Number", {0, 0.5f}, {1, 0.4f});
+  number.draw_layer = 7;
+  number.object().add_component<Text>().set_text("20");
+  RectTransform& gauge = add_rect(world, marks, "Gauge", {0, -0.5f}, {1, 0.1f});
+  gauge.draw_layer = 3;
+  gauge.object().add_component<Image>();
+  Canvas& canvas = add_canvas(world);
+  RectTransform& hud = add_rect(world, canvas.object(), "Hud", {0, 0}, {10, 10});
+  hud.draw_layer = 7;
+  hud.object().add_component<Image>();
+
+  const auto& commands = build();
+  std::vector<std::pair<Kind, int>> drawn;
+  for (const DrawCommand& c : commands) drawn.push_back({c.kind, c.layer});
+  EXPECT_EQ(drawn, (std::vector<std::pair<Kind, int>>{{Kind::Polygon, 1},
+                                                      {Kind::RoundedRect, 3},
+                                                      {Kind::Text, 7},
+                                                      {Kind::RoundedRect, 7},
+                                                      {Kind::RoundedRect, 7},
+                                                      {Kind::RoundedRect, kUiLayerBase}}));
 }
 
 TEST_F(DrawScene, AMaskClipsWhatItsChildrenDraw) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/anim/particle_effect.h"
@@ -177,6 +178,50 @@ TEST_F(ParticlesTest, ParticlesDrawAsCirclesFadingFromTheStartColour) {
     Vec2 expected = context.to_screen(effect.particles()[i].position);
     EXPECT_EQ(c.center, expected);
   }
+}
+
+// Seen from above, a ring's particles spread flat and evenly round, and its shock ring grows fast at
+// first, thinning and fading out over a lifetime.
+TEST_F(ParticlesTest, ARingSpreadsFlatAndEvenlyWithAShockRingThatGrowsAndFades) {
+  GameObject& eye = world.create("camera");
+  eye.transform().local_position = {0, 10, 0};
+  Camera& camera = eye.add_component<Camera>();
+  effect.shape = EmitShape::Ring;
+  effect.burst = 8;
+  effect.speed_min = effect.speed_max = 2;
+  effect.lifetime = 1;
+  effect.ring_radius = 1.5f;
+  effect.ring_width = 0.2f;
+  effect.ring_color = {1, 1, 0, 0.8f};
+  effect.draw_layer = 6;
+  effect.play();
+
+  ASSERT_EQ(count(), 8u);
+  for (size_t i = 0; i < count(); ++i) {
+    Vec3 v = effect.particles()[i].velocity;
+    EXPECT_NEAR(v.y, 0, 1e-5f) << "flat on the ground";
+    EXPECT_NEAR(v.length(), 2, 1e-4f);
+    Vec3 next = effect.particles()[(i + 1) % count()].velocity;
+    EXPECT_NEAR(dot(v, next), 2 * 2 * std::cos(kPi / 4), 1e-4f) << "an eighth of a turn apart";
+  }
+
+  frames(30);  // half the lifetime
+  DrawList list;
+  DrawContext context{list, world, &camera};
+  effect.draw(context);
+  ASSERT_FALSE(list.commands().empty());
+  const DrawCommand& ring = list.commands().front();
+  float pixels = context.pixels_per_unit();
+  EXPECT_EQ(ring.kind, DrawCommand::Kind::CircleOutline);
+  EXPECT_EQ(ring.layer, 6);
+  EXPECT_NEAR(ring.radius, 0.75f * 1.5f * pixels, 0.01f) << "three quarters grown";
+  EXPECT_NEAR(ring.thickness, 0.75f * 0.2f * pixels, 0.01f);
+  EXPECT_NEAR(ring.color.a, 0.4f, 0.01f);
+
+  frames(31);
+  list.clear();
+  effect.draw(context);
+  for (const DrawCommand& c : list.commands()) EXPECT_NE(c.kind, DrawCommand::Kind::CircleOutline) << "gone";
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ ENEMIES = [
 BASE_ENEMY = "Enemy"  # the root of enemy_base.json: a grunt in all but its name
 ENEMY_SHOT_SPEED = 6
 DAMAGE_NUMBERS = 4
+# Draw layers of the world: enemies' bodies on 4, projectiles on 5, bursts on 6; what tells the player
+# about a hit goes over them all, the bar under the numbers and the critical marker.
+MARKS_LAYER = 7
+BAR_ORDER, NUMBER_ORDER, CRIT_ORDER = 0, 1, 2
+PIECE_LAYER, GAUGE_ORDER = 3, 3
 
 
 def pool_size(rate, shotgun):
@@ -64,10 +69,10 @@ def pool_size(rate, shotgun):
     return shots * (3 if shotgun else 1)
 
 
-def flat_rect(size, position, components):
-    """A UI rectangle lying on the ground plane, seen from the camera above."""
-    return {"position": position, "rotation": [90, 0, 0],
-            "components": [{"type": "RectTransform", "size_delta": size}] + components}
+def flat_rect(size, position, components, layer, order):
+    """A UI rectangle lying on the ground plane, seen from the camera above, drawn on a layer of the world."""
+    rect = {"type": "RectTransform", "size_delta": size, "draw_layer": layer, "draw_order": order}
+    return {"position": position, "rotation": [90, 0, 0], "components": [rect] + components}
 
 
 def burst(name, colour, count, size, lifetime, speed):
@@ -98,18 +103,24 @@ def projectile(index, weapon):
     else:
         children.append({"name": "Body", "components": [look]})
         fields["bombexpl"] = "@./Explosion#ParticleEffect"
-        blast = 3 if kind == "dynamite" else 1.5
-        children.append({"name": "Explosion",
-                         "components": [{"type": "ParticleEffect", "duration": 3 if kind == "dynamite" else 0.3,
-                                         "loop": kind == "dynamite", "burst": 30, "rate": 20 if kind == "dynamite" else 0,
-                                         "lifetime": 0.5, "speed_min": blast * 1.5, "speed_max": blast * 3,
-                                         "spread": 180, "start_size": 0.35, "end_size": 0.05,
-                                         "start_color": colour, "end_color": "#FFFFFF00", "draw_layer": 6}]})
+        children.append(explosion(kind, colour))
         components.append({"type": "Animator", "states": [
             {"name": "bombanim", "length": 0.4, "loop": True, "tracks": [
                 {"target": "Body", "property": "scale",
                  "keys": [{"time": 0, "value": 1}, {"time": 0.2, "value": 1.3}, {"time": 0.4, "value": 1}]}]}]})
     return {"name": f"{name}Shot", "layer": SHOT_LAYER, "components": components, "children": children}
+
+
+def explosion(kind, colour):
+    """Seen from above: sparks flying out flat and a shock ring as wide as the blast reaches. A bomb bursts
+    once; dynamite burns, bursting again at each of its damage ticks, a second apart."""
+    dynamite = kind == "dynamite"
+    reach = 3 if dynamite else 1.5  # the blast radii of the projectile
+    return {"name": "Explosion", "components": [{
+        "type": "ParticleEffect", "duration": 1 if dynamite else 0.3, "loop": dynamite, "burst": 16 if dynamite else 30,
+        "rate": 20 if dynamite else 0, "lifetime": 0.5, "speed_min": reach * 1.5, "speed_max": reach * 3,
+        "shape": "ring", "start_size": 0.35, "end_size": 0.05, "start_color": colour, "end_color": "#FFFFFF00",
+        "ring_radius": reach, "ring_width": 0.14, "ring_color": colour + "D0", "draw_layer": 6}]}
 
 
 def weapon_variant(index, weapon):
@@ -127,7 +138,8 @@ def weapon_variant(index, weapon):
                  "shootimage": "@./Gauge#Image", "bullet": [f"@./S{i}" for i in range(count)]}],
             "children": [
                 dict(name="Gauge", **flat_rect([0.66, 0.08], [0, 0.03, -0.27], [
-                    {"type": "Image", "color": "#FFE066", "fill_amount": 0, "fill_method": "horizontal"}]))] + shots}
+                    {"type": "Image", "color": "#FFE066", "fill_amount": 0, "fill_method": "horizontal"}],
+                    PIECE_LAYER, GAUGE_ORDER))] + shots}
 
 
 # --- enemies
@@ -167,8 +179,31 @@ def damage_number(i):
             {"property": "alpha", "keys": [{"time": 0, "value": 1}, {"time": 0.4, "value": 1}, {"time": 0.6, "value": 0}]}]}
     label = flat_rect([1.0, 0.4], [0, 0.2, 0.7], [
         {"type": "Text", "text": "", "font_size": 0.34, "color": "#FFFFFF"},
-        {"type": "Animator", "states": [rise("dmganim", 0), rise("dmganim1", -0.35), rise("dmganim2", 0.35)]}])
+        {"type": "Animator", "states": [rise("dmganim", 0), rise("dmganim1", -0.35), rise("dmganim2", 0.35)]}],
+        MARKS_LAYER, NUMBER_ORDER)
     return dict(name=f"N{i}", active=False, **label)
+
+
+def death_puff(radius):
+    """Where the enemy fell: a pale cloud that swells and fades in half a second, with a ring of dust; then
+    nothing is left of it."""
+    dust = {"name": "Dust", "components": [{
+        "type": "ParticleEffect", "play_on_awake": True, "duration": 0.2, "burst": 10, "lifetime": 0.45,
+        "speed_min": 1.2, "speed_max": 1.8, "shape": "ring", "start_size": 0.28, "end_size": 0.5,
+        "start_color": "#E8E2D8B0", "end_color": "#E8E2D800", "ring_radius": radius * 1.8, "ring_width": 0.06,
+        "ring_color": "#FFFFFFA0", "draw_layer": 6}]}
+    swell = {"type": "Animator", "states": [{"name": "puff", "entry": True, "length": 0.5, "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": 0.5}, {"time": 0.5, "value": 1.6}]},
+        {"property": "alpha", "keys": [{"time": 0, "value": 0.85}, {"time": 0.5, "value": 0}]},
+        {"property": "active", "keys": [{"time": 0, "value": True}, {"time": 0.5, "value": False}]}]}]}
+    return {"name": "Dead", "active": False, "components": [
+        {"type": "Shape", "kind": "circle", "radius": radius, "fill": "#F1ECE4", "layer": 4}, swell],
+        "children": [dust]}
+
+
+def hit_flash(fly):
+    parts = ["Sprite"] + (["WingL", "WingR"] if fly else [])
+    return {"type": "hitflash", "shapes": [f"@./Body/{part}#Shape" for part in parts]}
 
 
 def enemy(entry):
@@ -196,18 +231,17 @@ def enemy(entry):
         {"property": "scale", "keys": [{"time": 0, "value": 0.4}, {"time": 0.15, "value": 1.3}, {"time": 0.5, "value": 1}]}]}
     return {"name": name.capitalize(), "layer": ENEMY_LAYER,
             "components": [fields, {"type": "SphereCollider", "radius": radius, "trigger": True},
-                           {"type": "PathAgent", "speed": speed}],
+                           {"type": "PathAgent", "speed": speed}, hit_flash(fly)],
             "children": [
                 {"name": "Body", "components": [rig], "children": body_children},
-                {"name": "Dead", "active": False, "components": [
-                    {"type": "Shape", "kind": "circle", "radius": radius * 0.9, "fill": "#5B5B66", "outline": "#2E2E36",
-                     "outline_width": 0.04, "glyph": "x", "glyph_color": "#2E2E36", "glyph_size": radius, "layer": 2}]},
+                death_puff(radius),
                 dict(name="HpBar", active=False, **flat_rect([radius * 2.2, 0.12], [0, 0.1, radius + 0.25], [
-                    {"type": "Slider", "value": 1, "background": "#2B2B33", "fill_color": "#E63946", "corner_radius": 0.05}])),
+                    {"type": "Slider", "value": 1, "background": "#2B2B33", "fill_color": "#E63946", "corner_radius": 0.05}],
+                    MARKS_LAYER, BAR_ORDER)),
                 {"name": "Numbers", "children": [damage_number(i) for i in range(DAMAGE_NUMBERS)]},
                 dict(name="Crit", active=False, **flat_rect([1.2, 0.4], [0, 0.25, radius + 0.6], [
                     {"type": "Text", "text": "CRIT!", "font_size": 0.3, "color": "#FFD166"},
-                    {"type": "Animator", "states": [crit_state]}])),
+                    {"type": "Animator", "states": [crit_state]}], MARKS_LAYER, CRIT_ORDER)),
                 dict(burst("Glow", "#FFFFFF", 6, radius * 0.8, 0.2, 1.0)),
                 dict(burst("Hit", colour, 10, 0.14, 0.35, 3.0)),
             ]}

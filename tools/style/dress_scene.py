@@ -6,6 +6,7 @@ import pathlib
 from json_tree import child, component, find, put_child, scene_text
 from look import INK, button, darker, dress_shape, outline_text
 from battle_flow import dress_battle_flow
+from fight_hud import dress_fight_hud
 from panels import dress_pause_dialog, icon_image, rect
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "battle.json"
@@ -195,6 +196,7 @@ def dress_scene(out):
     dress_canvas(find(objects[0], "Canvas"))
     slide_in(find(objects[0], "Canvas/Cards"))
     dress_pause_dialog(find(objects[0], "Canvas"))
+    dress_fight_hud(find(objects[0], "Canvas"))
     glow(next(o for o in objects if o["name"] == "LandingMarker"))
     hex_root = next(o for o in objects if o["name"] == "Hex")
     for c in hex_root.get("children", []):

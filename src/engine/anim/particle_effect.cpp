@@ -20,13 +20,17 @@ void ParticleEffect::describe(Describe<ParticleEffect>& d) {
       .field("speed_max", &ParticleEffect::speed_max)
       .field("direction", &ParticleEffect::direction)
       .field("spread", &ParticleEffect::spread)
+      .field("shape", &ParticleEffect::shape)
       .field("gravity", &ParticleEffect::gravity)
       .field("start_size", &ParticleEffect::start_size)
       .field("end_size", &ParticleEffect::end_size)
       .field("start_color", &ParticleEffect::start_color)
       .field("end_color", &ParticleEffect::end_color)
       .field("draw_layer", &ParticleEffect::draw_layer)
-      .field("draw_order", &ParticleEffect::draw_order);
+      .field("draw_order", &ParticleEffect::draw_order)
+      .field("ring_radius", &ParticleEffect::ring_radius)
+      .field("ring_width", &ParticleEffect::ring_width)
+      .field("ring_color", &ParticleEffect::ring_color);
 }
 
 // Seeded from where the world's random stream stands, without taking a draw from it: how many
@@ -48,6 +52,7 @@ void ParticleEffect::on_enable() {
 void ParticleEffect::on_disable() {
   stop();
   clear();
+  ring_age_ = 1e30f;
 }
 
 // Like its updates, a play waits for the object to be active: nothing bursts out of a hidden object.
@@ -58,6 +63,7 @@ void ParticleEffect::play() {
   emitting_ = true;
   elapsed_ = 0;
   owed_ = 0;
+  ring_age_ = 0;
   emit(burst);
 }
 
@@ -67,9 +73,10 @@ void ParticleEffect::stop() {
 }
 
 void ParticleEffect::update() {
-  if (!emitting_ && particles_.empty()) return;
+  if (!emitting_ && particles_.empty() && !ring_showing()) return;
   float seconds = world().delta_time();
   if (seconds <= 0) return;
+  ring_age_ += seconds;
   age_particles(seconds);
   if (emitting_) emit_for(seconds);
   if (!emitting_ && particles_.empty()) playing_ = false;
@@ -99,6 +106,7 @@ void ParticleEffect::emit_for(float seconds) {
   if (loop && duration > 0 && elapsed_ >= duration) {
     double cycles = std::floor(elapsed_ / duration);
     elapsed_ = std::fmod(elapsed_, duration);
+    ring_age_ = elapsed_;
     emit(static_cast<int>(std::min(cycles * std::max(burst, 0), static_cast<double>(kParticleLimit))));
   }
 }
@@ -109,10 +117,21 @@ void ParticleEffect::emit(int count) {
   count = std::min(count, room);
   if (count <= 0) return;
   Vec3 origin = transform().position();
+  float phase = shape == EmitShape::Ring ? random_.range(0.0f, 2 * kPi) : 0.0f;
   for (int i = 0; i < count; ++i) {
     float speed = random_.range(speed_min, speed_max);
-    particles_.push_back({origin, random_direction() * speed, 0});
+    Vec3 heading = shape == EmitShape::Ring ? ring_direction(i, count, phase) : random_direction();
+    particles_.push_back({origin, heading * speed, 0});
   }
+}
+
+Vec3 ParticleEffect::ring_direction(int i, int count, float phase) const {
+  Vec3 axis = direction.length_squared() > 1e-12f ? direction.normalized() : Vec3::up();
+  Vec3 helper = std::fabs(axis.y) < 0.9f ? Vec3::up() : Vec3::right();
+  Vec3 u = cross(helper, axis).normalized();
+  Vec3 v = cross(axis, u);
+  float angle = phase + 2 * kPi * float(i) / float(count);
+  return u * std::cos(angle) + v * std::sin(angle);
 }
 
 // Uniform over the cap of directions within `spread` of `direction`.
@@ -129,7 +148,8 @@ Vec3 ParticleEffect::random_direction() {
 }
 
 void ParticleEffect::draw(DrawContext& context) const {
-  if (particles_.empty() || !object().active_in_hierarchy()) return;
+  if (!object().active_in_hierarchy()) return;
+  if (ring_showing()) draw_ring(context);
   float pixels = context.pixels_per_unit();
   for (const Particle& p : particles_) {
     float t = lifetime > 0 ? clamp01(p.age / lifetime) : 1.0f;
@@ -138,6 +158,19 @@ void ParticleEffect::draw(DrawContext& context) const {
     if (color.a <= 0 || radius <= 0) continue;
     context.list.circle(context.to_screen(p.position), radius, color, draw_layer, draw_order);
   }
+}
+
+// It grows fast and slows as it reaches its radius, thinning and fading as it goes.
+void ParticleEffect::draw_ring(DrawContext& context) const {
+  float t = lifetime > 0 ? clamp01(ring_age_ / lifetime) : 1.0f;
+  float grown = 1 - (1 - t) * (1 - t);
+  float pixels = context.pixels_per_unit();
+  Color color = ring_color;
+  color.a *= 1 - t;
+  float radius = ring_radius * grown * pixels;
+  float width = ring_width * (1 - 0.5f * t) * pixels;
+  if (color.a <= 0 || radius <= 0 || width <= 0) return;
+  context.list.circle_outline(context.to_screen(transform().position()), radius, color, width, draw_layer, draw_order);
 }
 
 }  // namespace engine

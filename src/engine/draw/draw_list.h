@@ -78,6 +78,7 @@ class DrawList {
   // Stable sort by layer, then order: equal keys keep the order they were added in.
   void sort();
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  DrawCommand& command(size_t index) { return commands_[index]; }
   // The command added last; the list must not be empty.
   DrawCommand& back() { return commands_.back(); }
 

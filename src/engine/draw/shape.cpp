@@ -28,7 +28,8 @@ void Shape::describe(Describe<Shape>& d) {
       .field("layer", &Shape::layer)
       .field("order", &Shape::order)
       .field("tint", &Shape::tint)
-      .field("alpha", &Shape::alpha);
+      .field("alpha", &Shape::alpha)
+      .field("flash", &Shape::flash);
 }
 
 namespace {
@@ -64,6 +65,10 @@ float yaw_of(const Transform& t) {
 Color Shape::shade(Color c) const {
   Color tinted = multiply(c, tint);
   tinted.a *= std::isfinite(alpha) ? clamp01(alpha) : 1.0f;
+  if (float lift = std::isfinite(flash) ? clamp01(flash) : 0.0f; lift > 0) {
+    tinted = {tinted.r + (1 - tinted.r) * lift, tinted.g + (1 - tinted.g) * lift, tinted.b + (1 - tinted.b) * lift,
+              tinted.a};
+  }
   return tinted;
 }
 

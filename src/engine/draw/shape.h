@@ -40,6 +40,8 @@ class Shape : public Component, public Drawable, public Tintable {
   int order = 0;
   Color tint = Color::white();
   float alpha = 1;
+  // 0 to 1: how far every colour is lifted toward white, as a hit's flash does.
+  float flash = 0;
 
   static constexpr float kLiftedHeight = 0.4f;  // world units above the ground plane
   static constexpr float kLiftedScale = 1.12f;

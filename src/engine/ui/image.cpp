@@ -50,8 +50,14 @@ void Image::draw(DrawContext& context) const {
   RectTransform* rect = get<RectTransform>();
   float amount = std::isfinite(fill_amount) ? clamp01(fill_amount) : 1.0f;
   if (!rect || amount <= 0) return;
-  ScreenRect r = rect->screen_rect();
-  float scale = rect->screen_scale();
+  size_t first = context.list.commands().size();
+  draw_filled(*rect, amount, context);
+  place_among_world(*rect, context.list, first);
+}
+
+void Image::draw_filled(const RectTransform& rect, float amount, DrawContext& context) const {
+  ScreenRect r = rect.screen_rect();
+  float scale = rect.screen_scale();
   Color c = drawn_color();
   if (amount < 1 && fill_method == FillMethod::Radial) {
     context.list.polygon(pie_points(r, amount, fill_reverse), c);

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 enum class ImageShape { Rect, Rounded, Circle, Hex };
 enum class FillMethod { Horizontal, Vertical, Radial };
 
@@ -64,6 +66,7 @@ class Image : public Component, public Drawable, public Tintable {
 
  private:
   Color drawn_color() const;
+  void draw_filled(const RectTransform& rect, float amount, DrawContext& context) const;
 };
 
 }  // namespace engine

@@ -16,7 +16,9 @@ void RectTransform::describe(Describe<RectTransform>& d) {
       .field("anchor_max", &RectTransform::anchor_max)
       .field("pivot", &RectTransform::pivot)
       .field("anchored_position", &RectTransform::anchored_position)
-      .field("size_delta", &RectTransform::size_delta);
+      .field("size_delta", &RectTransform::size_delta)
+      .field("draw_layer", &RectTransform::draw_layer)
+      .field("draw_order", &RectTransform::draw_order);
 }
 
 void RectTransform::awake() {
@@ -176,6 +178,15 @@ Vec2 RectTransform::screen_to_local(Vec2 screen_point) const {
   }
   Vec3 local = transform().world_to_local(world_point);
   return {local.x, local.y};
+}
+
+void place_among_world(const RectTransform& rect, DrawList& list, size_t first) {
+  if (rect.canvas()) return;
+  for (size_t i = first; i < list.commands().size(); ++i) {
+    DrawCommand& command = list.command(i);
+    command.layer = rect.draw_layer;
+    command.order = rect.draw_order;
+  }
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Canvas;
+class RectTransform;
 
 struct LocalRect {
   float x = 0, y = 0;  // bottom-left corner relative to the pivot, in local units
@@ -29,6 +30,10 @@ class RectTransform : public Component {
   Vec2 anchored_position{};
   // What the rectangle adds to the span of its anchors; with both anchors together, its size.
   Vec2 size_delta{100, 100};
+  // A rectangle in the world is drawn among the world's shapes, at this draw-list layer and order; under
+  // a canvas the canvas decides.
+  int draw_layer = 0;
+  int draw_order = 0;
 
   static void describe(Describe<RectTransform>& d);
   void awake() override;
@@ -88,5 +93,8 @@ class RectTransform : public Component {
   Vec2 placed_pivot_{};
   Vec2 laid_out_size_{};
 };
+
+// Puts what a UI element on `rect` added to `list` since `first` at the rectangle's world layer and order.
+void place_among_world(const RectTransform& rect, DrawList& list, size_t first);
 
 }  // namespace engine

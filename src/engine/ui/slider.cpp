@@ -34,11 +34,13 @@ void Slider::draw(DrawContext& context) const {
   if (!rect) return;
   ScreenRect r = rect->screen_rect();
   float corner = std::clamp(corner_radius * rect->screen_scale(), 0.0f, 0.5f * std::min(r.width, r.height));
+  size_t first = context.list.commands().size();
   context.list.rounded_rect(r, corner, background);
-  float filled = normalized_value();
-  if (filled <= 0) return;
-  ScreenRect bar{r.x, r.y, r.width * filled, r.height};
-  context.list.rounded_rect(bar, std::min(corner, 0.5f * bar.width), fill_color);
+  if (float filled = normalized_value(); filled > 0) {
+    ScreenRect bar{r.x, r.y, r.width * filled, r.height};
+    context.list.rounded_rect(bar, std::min(corner, 0.5f * bar.width), fill_color);
+  }
+  place_among_world(*rect, context.list, first);
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ void Text::draw(DrawContext& context) const {
   if (!rect || text.empty()) return;
   ScreenRect r = rect->screen_rect();
   float pixels = font_size * rect->screen_scale();
+  size_t first = context.list.commands().size();
   context.list.text(text, text_anchor(r, pixels, align), pixels, color, align);
   if (outline_width > 0) {
     DrawCommand& drawn = context.list.back();
@@ -41,6 +42,7 @@ void Text::draw(DrawContext& context) const {
     drawn.outline_width = width;
     drawn.shadow = context.dressing().text_shadow(width, color.a);
   }
+  place_among_world(*rect, context.list, first);
 }
 
 }  // namespace engine
