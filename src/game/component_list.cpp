@@ -19,6 +19,7 @@
 #include "board/itemui.h"
 #include "board/link_check.h"
 #include "board/mover.h"
+#include "board/power_look.h"
 #include "board/tile.h"
 #include "combat/bullet.h"
 #include "combat/bulletenemy.h"
@@ -66,6 +67,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<board::itemobj>("itemobj");
   registry.add<board::itemui>("itemui");
   registry.add<board::mover>("mover");
+  registry.add<board::PowerLook>("PowerLook");
   registry.add<battle::starter>("starter");
   registry.add<battle::wavegen>("wavegen");
   registry.add<battle::ingame>("ingame");

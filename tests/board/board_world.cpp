@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/power_look.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
+#include "engine/draw/shape.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/store/preference_store.h"
@@ -30,6 +32,14 @@ GameObject& child(GameObject& parent, const std::string& name, bool active = tru
   GameObject& o = parent.world().create(name, &parent);
   o.set_active(active);
   return o;
+}
+
+// Dims `part` and shows an "Unplugged" mark on `owner` while unpowered, as the dressing does.
+void wear_power_look(GameObject& owner, GameObject& part) {
+  part.add_component<engine::Shape>();
+  auto& look = owner.add_component<board::PowerLook>();
+  look.parts.emplace_back(&part);
+  look.unplugged = &child(owner, "Unplugged", false);
 }
 
 }  // namespace
@@ -123,6 +133,7 @@ itemui& BoardWorld::make_piece(GameObject& parent, const std::string& name, Vec3
   auto& hint = child(o, "Join").add_component<engine::ParticleEffect>();
   hint.loop = true;
   piece.joinp = &hint;
+  wear_power_look(o, child(o, "Body"));
   GameObject& tag = child(o, "PriceTag");
   piece.pricetext = &child(tag, "Price").add_component<engine::Text>();
   for (int level = 1; level <= 4; ++level)

@@ -6,6 +6,7 @@ import pathlib
 
 from json_tree import child, component, find, layout_of, put_child
 from look import INK, dress_shape, outline_text
+from power_look import dress_piece_power
 from variants import expand, variant_file
 
 TEMPLATES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "templates"
@@ -90,6 +91,8 @@ def dress_piece(piece):
         tag = child(part, "PriceTag")
         if tag:
             dress_shape(component(tag, "Shape"), "low")
+        if component(part, "itemui"):
+            dress_piece_power(part)
 
 
 def dress_enemy_variant(name, variant, base, dressed_base):
