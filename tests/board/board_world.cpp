@@ -61,6 +61,7 @@ BoardWorld::BoardWorld() {
   landing_marker->transform().local_position = {0, 0.05f, 0};
   landing_marker->set_active(false);
   drag->landing_marker = landing_marker;
+  wear_power_look(*landing_marker, *landing_marker);
 
   board = &world.create("Board");
   offers = &child(*board, "Offers");
@@ -85,9 +86,12 @@ void BoardWorld::lay_board(const std::vector<HexCoord>& coords, const std::vecto
     o.tag = "Tile";
     o.transform().local_position = cell_position(at);
     child(o, "Closed", false);
+    GameObject& glow = child(o, "Glow", false);
     auto& box = o.add_component<engine::BoxCollider>();
     box.size = {1.2f, 0.02f, 1.1f};
-    cells_.emplace_back(at, &o.add_component<tile>());
+    tile& cell = o.add_component<tile>();
+    cell.glow = &glow;
+    cells_.emplace_back(at, &cell);
   }
   test_support::link_neighbours(cells_);
 

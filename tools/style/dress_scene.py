@@ -7,6 +7,7 @@ from json_tree import child, component, find, put_child, scene_text
 from look import INK, button, darker, dress_shape, outline_text
 from battle_flow import dress_battle_flow
 from fight_hud import dress_fight_hud
+from power_look import dress_landing_power
 from panels import dress_pause_dialog, icon_image, rect
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "battle.json"
@@ -197,7 +198,9 @@ def dress_scene(out):
     slide_in(find(objects[0], "Canvas/Cards"))
     dress_pause_dialog(find(objects[0], "Canvas"))
     dress_fight_hud(find(objects[0], "Canvas"))
-    glow(next(o for o in objects if o["name"] == "LandingMarker"))
+    marker = next(o for o in objects if o["name"] == "LandingMarker")
+    glow(marker)
+    dress_landing_power(marker)
     hex_root = next(o for o in objects if o["name"] == "Hex")
     for c in hex_root.get("children", []):
         body = child(c, "Body")

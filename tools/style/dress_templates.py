@@ -6,7 +6,7 @@ import pathlib
 
 from json_tree import child, component, find, layout_of, put_child
 from look import INK, dress_shape, outline_text
-from power_look import dress_piece_power
+from power_look import dress_cell_glow, dress_piece_power
 from variants import expand, variant_file
 
 TEMPLATES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "templates"
@@ -131,6 +131,7 @@ def dress_templates(out):
             closed = component(child(data, "Closed"), "Shape")
             dress_shape(closed, "none", "lock", "#8A6F5A")
             closed["glyph_size"] = 0.55
+            dress_cell_glow(data)
         elif stem.startswith("projectile_") or stem == "enemy_shot":
             for obj in [data] + data.get("children", []):
                 shape = component(obj, "Shape")
