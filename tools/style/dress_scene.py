@@ -7,7 +7,7 @@ from json_tree import child, component, find, put_child, scene_text
 from look import INK, button, darker, dress_shape, outline_text
 from battle_flow import dress_battle_flow
 from fight_hud import dress_fight_hud
-from power_look import dress_landing_power
+from power_look import dress_core_connectors, dress_landing_power
 from panels import dress_pause_dialog, icon_image, rect
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "battle.json"
@@ -206,5 +206,7 @@ def dress_scene(out):
         body = child(c, "Body")
         if body and component(body, "Shape"):
             dress_shape(component(body, "Shape"), "low")
+        if component(c, "itemui"):
+            dress_core_connectors(c)
     dress_battle_flow(objects)
     out[SCENE] = scene_text(scene) + "\n"
