@@ -39,6 +39,7 @@
 #include "effects/register.h"
 #include "effects/screen_follow.h"
 #include "effects/sound_settings.h"
+#include "effects/stage_colour.h"
 #include "effects/stage_tint.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
@@ -110,6 +111,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<effects::SoundSettings>("SoundSettings");
   registry.add<effects::StageTint>("StageTint");
   registry.add<effects::ScreenFollow>("ScreenFollow");
+  registry.add<effects::StageColour>("StageColour");
 }
 
 // Clearing first keeps it idempotent.

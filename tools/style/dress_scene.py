@@ -8,6 +8,7 @@ from look import INK, button, darker, dress_shape, outline_text
 from battle_flow import dress_battle_flow
 from fight_hud import dress_fight_hud
 from power_look import dress_core_connectors, dress_landing_power
+from stage_look import dress_stage_fort, dress_stage_lane
 from panels import dress_pause_dialog, icon_image, rect
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "battle.json"
@@ -48,6 +49,7 @@ def dress_lane(scene_objects):
                                  "layer": 0, "order": 2}]}
     edge_right = dict(edge_left, name="EdgeRight", position=[2.85, 0.002, 0])
     decorations = {"name": "Decorations", "position": [0, 0.002, -6.9], "children": lane_decorations()}
+    dress_stage_lane(verges, road, decorations["children"])
     for c in verges + [road, edge_left, edge_right, decorations]:
         put_child(lane, c)
 
@@ -70,6 +72,7 @@ def dress_base(scene_objects):
                                      "outline": "#4A3A2C", "outline_width": 0.06, "gradient": True,
                                      "shadow": "low", "icon": "base", "glyph_color": "#FFF4DE",
                                      "glyph_size": 0.8, "layer": 1, "order": 2}]})
+    dress_stage_fort(base, merlons, child(base, "Tower"))
 
 
 def dress_chest(scene_objects):

@@ -7,6 +7,7 @@ import pathlib
 from json_tree import child, component, find, layout_of, put_child
 from look import INK, dress_shape, outline_text
 from power_look import dress_cell_glow, dress_piece_power
+from stage_look import dress_stage_cell
 from variants import expand, variant_file
 
 TEMPLATES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "templates"
@@ -124,10 +125,8 @@ def dress_templates(out):
             shape = component(data, "Shape")
             shape["gradient"] = True
             shape["shadow"] = "low"
-            # The board of each stage is its background, darker.
             shape["outline"] = "#1A103066"
-            data["components"] = [c for c in data["components"] if c["type"] != "StageTint"]
-            data["components"].append({"type": "StageTint", "tint": "#1A103070"})
+            dress_stage_cell(data)
             closed = component(child(data, "Closed"), "Shape")
             dress_shape(closed, "none", "lock", "#8A6F5A")
             closed["glyph_size"] = 0.55
