@@ -44,8 +44,9 @@ void show_power(itemui& core) {
   for (itemui* piece : board->all_in_children<itemui>()) {
     PowerLook* look = piece->get<PowerLook>();
     if (!look) continue;
+    // Offers are left to their own look, which greys what cannot be bought.
     const bool on_board = piece->tile && piece->tile->occupant() == piece;
-    look->show_powered(!on_board || std::find(reached.begin(), reached.end(), piece) != reached.end());
+    if (on_board) look->show_powered(std::find(reached.begin(), reached.end(), piece) != reached.end());
   }
 }
 

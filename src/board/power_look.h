@@ -31,7 +31,7 @@ class PowerLook : public engine::Component {
 };
 
 // Every piece on the board under `core` shows whether the network reaches it now; offers, which stand
-// on no cell, show as powered.
+// on no cell, keep their look.
 void show_power(itemui& core);
 
 }  // namespace board

@@ -8,6 +8,7 @@
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
 #include "battle/offer_check.h"
+#include "battle/reroll_gate.h"
 #include "battle/scene_switch.h"
 #include "battle/screencanv.h"
 #include "battle/starter.h"
@@ -19,6 +20,7 @@
 #include "board/itemui.h"
 #include "board/link_check.h"
 #include "board/mover.h"
+#include "board/offer_look.h"
 #include "board/power_look.h"
 #include "board/tile.h"
 #include "combat/bullet.h"
@@ -69,7 +71,9 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<board::itemui>("itemui");
   registry.add<board::mover>("mover");
   registry.add<board::PowerLook>("PowerLook");
+  registry.add<board::OfferLook>("OfferLook");
   registry.add<battle::starter>("starter");
+  registry.add<battle::RerollGate>("RerollGate");
   registry.add<battle::wavegen>("wavegen");
   registry.add<battle::ingame>("ingame");
   registry.add<battle::tutactivate>("tutactivate");

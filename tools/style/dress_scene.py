@@ -4,7 +4,7 @@ import json
 import pathlib
 
 from json_tree import child, component, find, put_child, scene_text
-from look import INK, button, darker, dress_shape, outline_text
+from look import INK, button, darker, disabled_look, dress_shape, outline_text
 from battle_flow import dress_battle_flow
 from fight_hud import dress_fight_hud
 from power_look import dress_core_connectors, dress_landing_power
@@ -100,7 +100,12 @@ def dress_canvas(canvas):
     component(fight, "Image")["color"] = "#F25F5C"
     button(component(fight, "Image"))
     put_child(fight, icon_image("Icon", "fight", 34, "#FFFFFF", (0, 22)))
+    disabled_look(component(fight, "Button"))
     reroll = find(canvas, "BuildPanel/Reroll")
+    disabled_look(component(reroll, "Button"))
+    # Greyed while the coins do not cover a reroll.
+    reroll["components"] = [c for c in reroll["components"] if c["type"] != "RerollGate"]
+    reroll["components"].append({"type": "RerollGate", "starter": "@/Battle#starter"})
     component(reroll, "Image")["color"] = "#4FA3F7"
     button(component(reroll, "Image"))
     put_child(reroll, icon_image("Icon", "reroll", 30, "#FFFFFF", (0, 20)))

@@ -16,13 +16,18 @@ def pulse(low, high, length):
                                                    {"time": length, "value": low}]}]}]}
 
 
+def corner_mark(name, icon, colour, rim, position, radius, layer, order):
+    return {"name": name, "active": False, "position": position, "components": [
+        {"type": "Shape", "kind": "circle", "radius": radius, "fill": colour, "outline": rim,
+         "outline_width": 0.04, "gradient": True, "shadow": "low", "icon": icon,
+         "glyph_color": "#FFFFFF", "glyph_size": round(radius * 1.5, 3), "layer": layer, "order": order}]}
+
+
 def unplugged_mark(position, radius, layer, order):
     """A coral disc with the unplugged icon, blinking slowly so that it draws the eye."""
-    return {"name": "Unplugged", "active": False, "position": position, "components": [
-        {"type": "Shape", "kind": "circle", "radius": radius, "fill": NO_POWER, "outline": "#96332F",
-         "outline_width": 0.04, "gradient": True, "shadow": "low", "icon": "unplugged",
-         "glyph_color": "#FFFFFF", "glyph_size": round(radius * 1.5, 3), "layer": layer, "order": order},
-        pulse(0.75, 1, 1.2)]}
+    mark = corner_mark("Unplugged", "unplugged", NO_POWER, "#96332F", position, radius, layer, order)
+    mark["components"].append(pulse(0.75, 1, 1.2))
+    return mark
 
 
 def power_look(parts, lit=None):
@@ -33,12 +38,17 @@ def power_look(parts, lit=None):
 
 
 def dress_piece_power(piece):
-    """Every piece of a template: its body, weapons and badges dim together."""
+    """Every piece of a template: its body, weapons and badges dim together without power; as an offer
+    they grey with its price tag while it cannot be bought, and a locked offer shows a lock."""
     weapons = ["@./Weapons/" + w["name"] for w in child(piece, "Weapons")["children"]]
     badges = ["@./Badges/" + b["name"] for b in child(piece, "Badges")["children"]]
-    piece["components"] = [c for c in piece["components"] if c["type"] != "PowerLook"]
-    piece["components"].append(power_look(["@./Body"] + weapons + badges))
+    parts = ["@./Body"] + weapons + badges
+    piece["components"] = [c for c in piece["components"] if c["type"] not in ("PowerLook", "OfferLook")]
+    piece["components"].append(power_look(parts))
+    tag = ["@./PriceTag/Coin"] if child(piece, "PriceTag") else []
+    piece["components"].append({"type": "OfferLook", "parts": parts + tag, "locked_mark": "@./Locked"})
     put_child(piece, unplugged_mark([0.4, 0.06, 0.36], 0.24, 3, 6))
+    put_child(piece, corner_mark("Locked", "lock", "#8A8AA0", "#55556A", [0.4, 0.06, 0.36], 0.24, 3, 6))
 
 
 def dress_cell_glow(cell):
