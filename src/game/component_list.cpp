@@ -29,6 +29,7 @@
 #include "combat/coingo.h"
 #include "combat/content_checks.h"
 #include "combat/enemy.h"
+#include "combat/hit_recoil.h"
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
 #include "effects/AudioManager.h"
@@ -86,6 +87,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<combat::shootitem>("shootitem");
   registry.add<combat::upgradecards>("upgradecards");
   registry.add<combat::enemy>("enemy");
+  registry.add<combat::HitRecoil>("HitRecoil");
   registry.add<combat::bullet>("bullet");
   registry.add<combat::bulletenemy>("bulletenemy");
   registry.add<combat::coingo>("coingo");

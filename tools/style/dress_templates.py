@@ -4,6 +4,7 @@ behind projectiles."""
 import json
 import pathlib
 
+from creatures import dress_creature
 from json_tree import child, component, find, layout_of, put_child
 from look import INK, dress_shape, outline_text
 from power_look import dress_cell_glow, dress_piece_power
@@ -72,6 +73,7 @@ def dress_enemy(name, enemy):
         text["font_size"] = 0.42
         outline_text(text, INK, 0.04)
     outline_text(component(child(enemy, "Crit"), "Text"), "#7A4A00", 0.04)
+    dress_creature(name, enemy, component(enemy, "enemy").get("fly", False))
 
 
 def dress_weapon(name, weapon):
