@@ -18,7 +18,9 @@ constexpr int kStageThemes = 4;
 }  // namespace
 
 void screencanv::describe(engine::Describe<screencanv>& d) {
-  d.field("uiImageTemplate", &screencanv::uiImageTemplate).field("coini", &screencanv::coini);
+  d.field("uiImageTemplate", &screencanv::uiImageTemplate)
+      .field("coini", &screencanv::coini)
+      .field("coinlayer", &screencanv::coinlayer);
 }
 
 const char* screencanv::stage_colour(int fakestage) {
@@ -35,8 +37,9 @@ void screencanv::start() {
 // The icon starts in canvas space over the enemy and flies in world units to the counter's icon.
 void screencanv::coingen(engine::Vec3 point) {
   if (!uiImageTemplate) return;
+  engine::GameObject* layer = coinlayer ? coinlayer.get() : &object();
   engine::GameObject* icon =
-      world().instantiate(uiImageTemplate, transform().position(), engine::Quat::identity(), &object());
+      world().instantiate(uiImageTemplate, transform().position(), engine::Quat::identity(), layer);
   if (!icon) return;
   if (combat::coingo* flight = icon->get<combat::coingo>()) {
     if (engine::RectTransform* counter = coini.get()) {
@@ -51,7 +54,7 @@ void screencanv::coingen(engine::Vec3 point) {
   engine::Vec3 screen = camera->world_to_screen(point);
   const engine::Canvas* canvas = object().in_parents<engine::Canvas>();
   if (!canvas) return;
-  engine::Vec3 local = transform().world_to_local(canvas->screen_to_world({screen.x, screen.y}));
+  engine::Vec3 local = layer->transform().world_to_local(canvas->screen_to_world({screen.x, screen.y}));
   rect->set_anchored_position({local.x, local.y});
 }
 

@@ -18,6 +18,9 @@ class screencanv : public engine::Component {
   progress::LevelLoader levelLoader;
   engine::Template uiImageTemplate;
   engine::Ref<engine::RectTransform> coini;
+  // Where the flying coin icons go: a layer beneath the panels, so that an icon the card choice's
+  // pause holds in the air stays behind the cards. The canvas itself when none is given.
+  engine::ObjectRef coinlayer;
 
   static void describe(engine::Describe<screencanv>& d);
 

@@ -1,9 +1,12 @@
 #include "board/mover.h"
 
 #include "board/carried.h"
+#include "board/drag_glow.h"
 #include "board/group_drop.h"
 #include "board/itemui.h"
+#include "board/power_look.h"
 #include "board/power_network.h"
+#include "board/power_reach.h"
 #include "board/tags.h"
 #include "board/tile.h"
 #include "effects/sounds.h"
@@ -89,6 +92,8 @@ void mover::pick_up_piece(itemui& piece) {
   hascard = true;
   board::set_own_colliders(carried, false);
   if (!on_board) board::show_pricetag(piece, false);
+  // The board stands still while a piece is carried, so where it would be linked is known now.
+  board::show_linkable_cells(piece);
 }
 
 engine::Vec3 mover::GetMouseWorldPosition() const {
@@ -150,6 +155,15 @@ void mover::show_landing() {
   engine::Vec3 spot = cell->transform().position();
   spot.y = marker->transform().position().y;
   marker->transform().set_position(spot);
+  if (board::PowerLook* look = marker->get<board::PowerLook>()) show_landing_power(*look, *cell);
+}
+
+// A group's links are not foretold: its marker keeps the plain look.
+void mover::show_landing_power(board::PowerLook& look, const tile& cell) const {
+  itemui* piece = holdermove ? nullptr : tmpitem.get();
+  itemui* core = piece ? piece->mainpropel.get() : nullptr;
+  if (!core) return look.show_plain();
+  look.show_powered(board::would_power(*core, *piece, cell));
 }
 
 bool mover::weapons_match(const itemui& target) const {
@@ -293,6 +307,7 @@ void mover::place_group(engine::GameObject& main_hit) {
 }
 
 void mover::end_carry() {
+  if (itemui* piece = holdermove ? nullptr : tmpitem.get()) board::hide_linkable_cells(*piece);
   carried_price_ = 0;
   carriedRect = nullptr;
   holdermove = false;

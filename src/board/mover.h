@@ -14,6 +14,7 @@
 namespace board {
 
 class itemui;
+class PowerLook;
 class tile;
 
 class mover : public engine::Component {
@@ -72,6 +73,9 @@ class mover : public engine::Component {
   void show_landing();
   // The free, open cell a release would land the carried object on now; null if none.
   tile* landing_cell() const;
+  // The marker lights when a release on the free `cell` would link the carried piece to the power
+  // network, and dims when it would not.
+  void show_landing_power(board::PowerLook& look, const tile& cell) const;
   // Whether the coins still cover the carried offer; warns when they do not.
   bool can_still_pay();
   // Where the pointer ray, raised by offsetY, meets the board.

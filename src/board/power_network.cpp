@@ -4,6 +4,7 @@
 
 #include "board/direction.h"
 #include "board/itemui.h"
+#include "board/power_look.h"
 #include "board/tile.h"
 #include "board/weapon.h"
 #include "engine/anim/animator.h"
@@ -35,6 +36,8 @@ void play_rail(const itemui& piece, int direction, const char* state) {
 
 void restart_rail_walk(itemui& core) {
   for (itemui* piece : board_pieces(core)) piece->done = false;
+  // Whether a weapon has power shows at once; the rails light one link after another.
+  show_power(core);
   core.checkrun();
 }
 

@@ -15,7 +15,8 @@ void tile::describe(engine::Describe<tile>& d) {
       .field("TOPRIGHT", &tile::TOPRIGHT)
       .field("TOPLEFT", &tile::TOPLEFT)
       .field("BOTRIGHT", &tile::BOTRIGHT)
-      .field("BOTLEFT", &tile::BOTLEFT);
+      .field("BOTLEFT", &tile::BOTLEFT)
+      .field("glow", &tile::glow);
 }
 
 tile* tile::neighbour(int direction) const {

@@ -19,6 +19,8 @@ class tile : public engine::Component {
   engine::Ref<tile> TOPLEFT;
   engine::Ref<tile> BOTRIGHT;
   engine::Ref<tile> BOTLEFT;
+  // Lit while a carried piece would be linked to the power network here.
+  engine::ObjectRef glow;
 
   static void describe(engine::Describe<tile>& d);
 

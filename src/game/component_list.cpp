@@ -8,6 +8,7 @@
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
 #include "battle/offer_check.h"
+#include "battle/reroll_gate.h"
 #include "battle/scene_switch.h"
 #include "battle/screencanv.h"
 #include "battle/starter.h"
@@ -19,6 +20,8 @@
 #include "board/itemui.h"
 #include "board/link_check.h"
 #include "board/mover.h"
+#include "board/offer_look.h"
+#include "board/power_look.h"
 #include "board/tile.h"
 #include "combat/bullet.h"
 #include "combat/bulletenemy.h"
@@ -26,6 +29,7 @@
 #include "combat/coingo.h"
 #include "combat/content_checks.h"
 #include "combat/enemy.h"
+#include "combat/hit_recoil.h"
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
 #include "effects/AudioManager.h"
@@ -38,6 +42,7 @@
 #include "effects/register.h"
 #include "effects/screen_follow.h"
 #include "effects/sound_settings.h"
+#include "effects/stage_colour.h"
 #include "effects/stage_tint.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
@@ -66,7 +71,10 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<board::itemobj>("itemobj");
   registry.add<board::itemui>("itemui");
   registry.add<board::mover>("mover");
+  registry.add<board::PowerLook>("PowerLook");
+  registry.add<board::OfferLook>("OfferLook");
   registry.add<battle::starter>("starter");
+  registry.add<battle::RerollGate>("RerollGate");
   registry.add<battle::wavegen>("wavegen");
   registry.add<battle::ingame>("ingame");
   registry.add<battle::tutactivate>("tutactivate");
@@ -79,6 +87,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<combat::shootitem>("shootitem");
   registry.add<combat::upgradecards>("upgradecards");
   registry.add<combat::enemy>("enemy");
+  registry.add<combat::HitRecoil>("HitRecoil");
   registry.add<combat::bullet>("bullet");
   registry.add<combat::bulletenemy>("bulletenemy");
   registry.add<combat::coingo>("coingo");
@@ -108,6 +117,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<effects::SoundSettings>("SoundSettings");
   registry.add<effects::StageTint>("StageTint");
   registry.add<effects::ScreenFollow>("ScreenFollow");
+  registry.add<effects::StageColour>("StageColour");
 }
 
 // Clearing first keeps it idempotent.

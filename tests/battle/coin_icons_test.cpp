@@ -99,6 +99,24 @@ TEST_F(CoinIcons, AKillsIconAppearsOverTheEnemyAndFliesToTheCounter) {
   EXPECT_TRUE(icons().empty()) << "arrived at the counter, well before its 3 s are up";
 }
 
+// The scene gives a layer beneath its panels (see the battle scene's own test).
+TEST_F(CoinIcons, WithALayerGivenTheIconsFlyInItFromTheSameSpot) {
+  GameObject& layer = world.create("FlyingCoins", &canvas->object());
+  auto& rect = layer.add_component<engine::RectTransform>();
+  rect.anchor_min = {0, 0};
+  rect.anchor_max = {1, 1};
+  canvas->coinlayer = &layer;
+  world.step();
+  const engine::Vec3 enemy{-2, 1, 7};
+  canvas->coingen(enemy);
+  ASSERT_EQ(layer.child_count(), 1);
+  GameObject& icon = *layer.child(0);
+  engine::Vec3 seen = camera->world_to_screen(enemy);
+  engine::Vec2 drawn = icon.get<engine::RectTransform>()->screen_center();
+  EXPECT_NEAR(drawn.x, seen.x, 0.5f);
+  EXPECT_NEAR(drawn.y, seen.y, 0.5f);
+}
+
 TEST_F(CoinIcons, IconsStandStillWhileTheGameIsPaused) {
   world.step();
   canvas->coingen({0, 1, 8});

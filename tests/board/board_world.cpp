@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/power_look.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_effect.h"
+#include "engine/draw/shape.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/store/preference_store.h"
@@ -32,6 +34,14 @@ GameObject& child(GameObject& parent, const std::string& name, bool active = tru
   return o;
 }
 
+// Dims `part` and shows an "Unplugged" mark on `owner` while unpowered, as the dressing does.
+void wear_power_look(GameObject& owner, GameObject& part) {
+  part.add_component<engine::Shape>();
+  auto& look = owner.add_component<board::PowerLook>();
+  look.parts.emplace_back(&part);
+  look.unplugged = &child(owner, "Unplugged", false);
+}
+
 }  // namespace
 
 BoardWorld::BoardWorld() {
@@ -51,6 +61,7 @@ BoardWorld::BoardWorld() {
   landing_marker->transform().local_position = {0, 0.05f, 0};
   landing_marker->set_active(false);
   drag->landing_marker = landing_marker;
+  wear_power_look(*landing_marker, *landing_marker);
 
   board = &world.create("Board");
   offers = &child(*board, "Offers");
@@ -75,9 +86,12 @@ void BoardWorld::lay_board(const std::vector<HexCoord>& coords, const std::vecto
     o.tag = "Tile";
     o.transform().local_position = cell_position(at);
     child(o, "Closed", false);
+    GameObject& glow = child(o, "Glow", false);
     auto& box = o.add_component<engine::BoxCollider>();
     box.size = {1.2f, 0.02f, 1.1f};
-    cells_.emplace_back(at, &o.add_component<tile>());
+    tile& cell = o.add_component<tile>();
+    cell.glow = &glow;
+    cells_.emplace_back(at, &cell);
   }
   test_support::link_neighbours(cells_);
 
@@ -123,6 +137,7 @@ itemui& BoardWorld::make_piece(GameObject& parent, const std::string& name, Vec3
   auto& hint = child(o, "Join").add_component<engine::ParticleEffect>();
   hint.loop = true;
   piece.joinp = &hint;
+  wear_power_look(o, child(o, "Body"));
   GameObject& tag = child(o, "PriceTag");
   piece.pricetext = &child(tag, "Price").add_component<engine::Text>();
   for (int level = 1; level <= 4; ++level)

@@ -237,6 +237,36 @@ TEST_F(DrawScene, ImagesFillInPartAndDisabledButtonsGreyOut) {
   EXPECT_EQ(build()[0].color, button.disabled_tint);
 }
 
+TEST_F(DrawScene, ADisabledButtonWithAGreyFaceDrawsInItWithoutAShadow) {
+  Canvas& canvas = add_canvas(world);
+  Image& face = image(canvas.object(), "Face", {0, 0}, {200, 80});
+  face.color = {0.95f, 0.37f, 0.36f, 1};
+  face.outline_color = {0.6f, 0.2f, 0.2f, 1};
+  face.outline_width = 3;
+  face.shadow = ShadowDepth::Mid;
+  Button& button = face.object().add_component<Button>();
+  button.disabled_face = {0.66f, 0.66f, 0.74f, 1};
+  button.disabled_rim = {0.41f, 0.41f, 0.46f, 1};
+  struct Case {
+    bool interactable;
+    Color color, rim;
+    bool shadow;
+  } cases[] = {{true, face.color, face.outline_color, true}, {false, button.disabled_face, button.disabled_rim, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.interactable);
+    button.interactable = c.interactable;
+    bool face_drawn = false, rim_drawn = false, shadow_cast = false;
+    for (const DrawCommand& command : build()) {
+      face_drawn |= command.color == c.color;
+      rim_drawn |= command.color == c.rim || (command.has_outline() && command.outline_color == c.rim);
+      shadow_cast |= command.shadow.casts();
+    }
+    EXPECT_TRUE(face_drawn);
+    EXPECT_TRUE(rim_drawn);
+    EXPECT_EQ(shadow_cast, c.shadow);
+  }
+}
+
 }  // namespace
 
 namespace {

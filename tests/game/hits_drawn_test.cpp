@@ -89,18 +89,29 @@ class HitsDrawn : public ::testing::Test {
     return list;
   }
 
-  // The fill of the enemy's body as drawn: the layer-4 circle nearest to it on screen.
+  // The fill of the enemy's body as drawn: the layer-4 disc or outline whose middle is nearest to it
+  // on screen (its feet stand lower).
   engine::Color body_colour() {
     engine::Vec3 at = engine::Camera::main(world)->world_to_screen(grunt->transform().position());
     DrawList list = frame();
     const DrawCommand* nearest = nullptr;
+    float nearest_gap = 0;
     for (const DrawCommand& c : list.commands()) {
-      if (c.kind != DrawCommand::Kind::Circle || c.layer != 4) continue;
-      if (!nearest || (c.center - Vec2{at.x, at.y}).length() < (nearest->center - Vec2{at.x, at.y}).length()) {
+      if (c.layer != 4) continue;
+      if (c.kind != DrawCommand::Kind::Circle && c.kind != DrawCommand::Kind::Polygon) continue;
+      const float gap = (middle_of(c) - Vec2{at.x, at.y}).length();
+      if (!nearest || gap < nearest_gap) {
         nearest = &c;
+        nearest_gap = gap;
       }
     }
     return nearest ? nearest->color : engine::Color::clear();
+  }
+  static Vec2 middle_of(const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::Circle || c.points.empty()) return c.center;
+    Vec2 sum{0, 0};
+    for (Vec2 p : c.points) sum = sum + p;
+    return sum * (1.0f / static_cast<float>(c.points.size()));
   }
 
   engine::ScopedPreferenceStore prefs;

@@ -4,9 +4,11 @@ import json
 import pathlib
 
 from json_tree import child, component, find, put_child, scene_text
-from look import INK, button, darker, dress_shape, outline_text
+from look import INK, button, darker, disabled_look, dress_shape, outline_text
 from battle_flow import dress_battle_flow
 from fight_hud import dress_fight_hud
+from power_look import dress_core_connectors, dress_landing_power
+from stage_look import dress_stage_fort, dress_stage_lane
 from panels import dress_pause_dialog, icon_image, rect
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "battle.json"
@@ -47,6 +49,7 @@ def dress_lane(scene_objects):
                                  "layer": 0, "order": 2}]}
     edge_right = dict(edge_left, name="EdgeRight", position=[2.85, 0.002, 0])
     decorations = {"name": "Decorations", "position": [0, 0.002, -6.9], "children": lane_decorations()}
+    dress_stage_lane(verges, road, decorations["children"])
     for c in verges + [road, edge_left, edge_right, decorations]:
         put_child(lane, c)
 
@@ -69,6 +72,7 @@ def dress_base(scene_objects):
                                      "outline": "#4A3A2C", "outline_width": 0.06, "gradient": True,
                                      "shadow": "low", "icon": "base", "glyph_color": "#FFF4DE",
                                      "glyph_size": 0.8, "layer": 1, "order": 2}]})
+    dress_stage_fort(base, merlons, child(base, "Tower"))
 
 
 def dress_chest(scene_objects):
@@ -96,7 +100,12 @@ def dress_canvas(canvas):
     component(fight, "Image")["color"] = "#F25F5C"
     button(component(fight, "Image"))
     put_child(fight, icon_image("Icon", "fight", 34, "#FFFFFF", (0, 22)))
+    disabled_look(component(fight, "Button"))
     reroll = find(canvas, "BuildPanel/Reroll")
+    disabled_look(component(reroll, "Button"))
+    # Greyed while the coins do not cover a reroll.
+    reroll["components"] = [c for c in reroll["components"] if c["type"] != "RerollGate"]
+    reroll["components"].append({"type": "RerollGate", "starter": "@/Battle#starter"})
     component(reroll, "Image")["color"] = "#4FA3F7"
     button(component(reroll, "Image"))
     put_child(reroll, icon_image("Icon", "reroll", 30, "#FFFFFF", (0, 20)))
@@ -197,11 +206,15 @@ def dress_scene(out):
     slide_in(find(objects[0], "Canvas/Cards"))
     dress_pause_dialog(find(objects[0], "Canvas"))
     dress_fight_hud(find(objects[0], "Canvas"))
-    glow(next(o for o in objects if o["name"] == "LandingMarker"))
+    marker = next(o for o in objects if o["name"] == "LandingMarker")
+    glow(marker)
+    dress_landing_power(marker)
     hex_root = next(o for o in objects if o["name"] == "Hex")
     for c in hex_root.get("children", []):
         body = child(c, "Body")
         if body and component(body, "Shape"):
             dress_shape(component(body, "Shape"), "low")
+        if component(c, "itemui"):
+            dress_core_connectors(c)
     dress_battle_flow(objects)
     out[SCENE] = scene_text(scene) + "\n"

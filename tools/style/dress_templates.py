@@ -4,8 +4,11 @@ behind projectiles."""
 import json
 import pathlib
 
+from creatures import dress_creature
 from json_tree import child, component, find, layout_of, put_child
 from look import INK, dress_shape, outline_text
+from power_look import dress_cell_glow, dress_piece_power
+from stage_look import dress_stage_cell
 from variants import expand, variant_file
 
 TEMPLATES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "templates"
@@ -70,6 +73,7 @@ def dress_enemy(name, enemy):
         text["font_size"] = 0.42
         outline_text(text, INK, 0.04)
     outline_text(component(child(enemy, "Crit"), "Text"), "#7A4A00", 0.04)
+    dress_creature(name, enemy, component(enemy, "enemy").get("fly", False))
 
 
 def dress_weapon(name, weapon):
@@ -90,6 +94,8 @@ def dress_piece(piece):
         tag = child(part, "PriceTag")
         if tag:
             dress_shape(component(tag, "Shape"), "low")
+        if component(part, "itemui"):
+            dress_piece_power(part)
 
 
 def dress_enemy_variant(name, variant, base, dressed_base):
@@ -121,13 +127,12 @@ def dress_templates(out):
             shape = component(data, "Shape")
             shape["gradient"] = True
             shape["shadow"] = "low"
-            # The board of each stage is its background, darker.
             shape["outline"] = "#1A103066"
-            data["components"] = [c for c in data["components"] if c["type"] != "StageTint"]
-            data["components"].append({"type": "StageTint", "tint": "#1A103070"})
+            dress_stage_cell(data)
             closed = component(child(data, "Closed"), "Shape")
             dress_shape(closed, "none", "lock", "#8A6F5A")
             closed["glyph_size"] = 0.55
+            dress_cell_glow(data)
         elif stem.startswith("projectile_") or stem == "enemy_shot":
             for obj in [data] + data.get("children", []):
                 shape = component(obj, "Shape")

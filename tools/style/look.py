@@ -34,3 +34,12 @@ def button(image, depth="mid"):
     image["outline_color"] = darker(image["color"])
     image["outline_width"] = 3
     image["corner_radius"] = 16
+
+
+DISABLED = "#A9A9BC"
+
+
+def disabled_look(button_component):
+    """A disabled button turns grey, face and rim, as docs/style.md has it."""
+    button_component["disabled_face"] = DISABLED
+    button_component["disabled_rim"] = darker(DISABLED)

@@ -17,7 +17,9 @@ void Button::describe(Describe<Button>& d) {
       .field("key", &Button::key)
       .field("sound", &Button::sound)
       .field("pressed_tint", &Button::pressed_tint)
-      .field("disabled_tint", &Button::disabled_tint);
+      .field("disabled_tint", &Button::disabled_tint)
+      .field("disabled_face", &Button::disabled_face)
+      .field("disabled_rim", &Button::disabled_rim);
 }
 
 bool Button::click() {

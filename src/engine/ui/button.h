@@ -20,6 +20,10 @@ class Button : public Component {
   // Multiplied into the colour of the image on the same object.
   Color pressed_tint{0.8f, 0.8f, 0.8f, 1};
   Color disabled_tint{0.6f, 0.6f, 0.6f, 0.7f};
+  // When given (alpha above 0), a disabled button's image is drawn in these in place of its tinted
+  // colours, without its shadow: a grey face reads as off where a darkened one still looks pressable.
+  Color disabled_face = Color::clear();
+  Color disabled_rim = Color::clear();
   // Held down by the pointer right now; the event system sets it.
   bool pressed = false;
 
@@ -29,6 +33,7 @@ class Button : public Component {
   // Calls the bindings if the button is clickable; false if it is not.
   bool click();
   Color tint() const;
+  bool shows_disabled_face() const { return !interactable && disabled_face.a > 0; }
 };
 
 // The topmost clickable button with this key (case does not matter) is clicked; false if none.

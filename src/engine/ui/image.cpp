@@ -30,6 +30,7 @@ void Image::describe(Describe<Image>& d) {
 
 Color Image::drawn_color() const {
   const Button* button = get<Button>();
+  if (button && button->shows_disabled_face()) return button->disabled_face;
   return button ? multiply(color, button->tint()) : color;
 }
 
@@ -68,6 +69,10 @@ void Image::draw_filled(const RectTransform& rect, float amount, DrawContext& co
   look.gradient = gradient;
   look.shadow = shadow;
   look.scale = scale;
+  if (const Button* button = get<Button>(); button && button->shows_disabled_face()) {
+    if (button->disabled_rim.a > 0) look.outline_color = button->disabled_rim;
+    look.shadow = ShadowDepth::None;
+  }
   // A button held down sinks: a little smaller, its shadow gone.
   if (const Button* button = get<Button>(); button && button->pressed && button->clickable()) {
     constexpr float kPressedScale = 0.94f;
