@@ -47,6 +47,11 @@ Fault wave_fault(const wavegen& waves) {
   if (waves.percent < 0)
     return engine::FieldFault{"percent",
                               "health gained a wave must be at least 0, got " + engine::float_text(waves.percent)};
+  for (int variant : waves.itemavail) {
+    if (variant < 0)
+      return engine::FieldFault{
+          "itemavail", "variant " + std::to_string(variant) + " is below 0; the offered pieces' variants count from 0"};
+  }
   if (waves.totalwaves < 1 || waves.totalwaves > wavegen::kMostWaves) {
     return engine::FieldFault{"totalwaves", "a battle has 1 to " + std::to_string(wavegen::kMostWaves) +
                                                 " waves, not " + std::to_string(waves.totalwaves)};

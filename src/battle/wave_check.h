@@ -13,9 +13,10 @@ class wavegen;
 inline constexpr int kMostEnemiesAWave = 1000;
 inline constexpr float kLongestSpawnDelay = 60;
 
-// The first fault of a loaded wave generator: negative `coinstart` or `percent`, `totalwaves` outside
-// 1 to 10 or past the last wave that defines anything (enemies, templates or bosses), or a played wave
-// with enemies to spawn and no template to spawn them from.
+// The first fault of a loaded wave generator: a negative `coinstart`, `percent` or `itemavail` entry
+// (the offers' own check knows how many variants there are), `totalwaves` outside 1 to 10 or past the
+// last wave that defines anything (enemies, templates or bosses), or a played wave with enemies to
+// spawn and no template to spawn them from.
 std::optional<engine::FieldFault> wave_fault(const wavegen& waves);
 
 }  // namespace battle

@@ -137,6 +137,8 @@ TEST_F(SpoiledData, EachSpoiledValueIsALoadingErrorNamingItsFileObjectFieldAndRa
        "templates/level03.json: /Level3/WaveGen #wavegen.totalwaves: a battle has 1 to 10 waves, not 0"},
       {"health falling with the waves", kBattle, "templates/level03.json", "WaveGen", "wavegen", "percent", -0.5,
        "templates/level03.json: /Level3/WaveGen #wavegen.percent: health gained a wave must be at least 0, got -0.5"},
+      {"a negative variant", kBattle, "templates/level03.json", "WaveGen", "wavegen", "itemavail", Json{-1, 2},
+       "templates/level03.json: /Level3/WaveGen #wavegen.itemavail: variant -1 is below 0"},
       // Pieces and the board.
       {"a negative price", kBattle, "templates/piece.json", "Piece", "itemui", "itemsprice", Json{6, -8, 9, 9, 11, 13},
        "templates/piece.json: /Piece #itemui.itemsprice: entry 1 must be at least 0, got [6,-8,9,9,11,13]"},
