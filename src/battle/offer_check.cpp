@@ -46,10 +46,22 @@ int check_offered_pieces(const engine::Template& offer, int variants) {
   return variants;
 }
 
+// Each candidate may become the core piece at set-up, so each must be a board piece.
+void check_core_pieces(const starter& battle) {
+  for (size_t i = 0; i < battle.propels.size(); ++i) {
+    const engine::GameObject* candidate = battle.propels[i].get();
+    if (candidate && candidate->get<board::itemui>()) continue;
+    fail(battle.object(), "starter.propels",
+         "entry " + std::to_string(i) + (candidate ? " " + candidate->path() : std::string()) +
+             " is not a board piece (no itemui); every candidate core piece must be one");
+  }
+}
+
 int check_battle(const starter& battle) {
   const engine::GameObject& where = battle.object();
   require_some(where, "starter.genpoints", battle.genpoints.empty(), "the offers need points to stand on");
   require_some(where, "starter.propels", battle.propels.empty(), "the board needs a core piece");
+  check_core_pieces(battle);
   require_some(where, "starter.itemp2", battle.itemp2.empty(), "the group offers need at least one template");
   int variants = check_offered_pieces(battle.itemp, std::numeric_limits<int>::max());
   for (const engine::Template& group : battle.itemp2) variants = check_offered_pieces(group, variants);

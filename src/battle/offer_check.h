@@ -12,8 +12,9 @@ class World;
 namespace battle {
 
 // Throws engine::DataError naming the object and the field: an empty `genpoints`, `propels` or `itemp2`,
-// an offered piece with no `items` or no `itemsprice`, a weapon without projectiles in an offer, or a
-// wave generator whose `itemavail` names a variant the offered pieces do not have.
+// a `propels` entry that is not a board piece, an offered piece with no `items` or no `itemsprice`, a
+// weapon without projectiles in an offer, or a wave generator whose `itemavail` names a variant the
+// offered pieces do not have.
 void check_offers(engine::World& world, const std::vector<engine::GameObject*>& roots);
 
 }  // namespace battle

@@ -6,6 +6,7 @@
 
 #include "battle/ingame.h"
 #include "battle/starter.h"
+#include "battle/wave_check.h"
 #include "combat/enemy.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time_keeper.h"
@@ -51,12 +52,13 @@ void wavegen::describe(engine::Describe<wavegen>& d) {
                                             "wave6delay", "wave7delay", "wave8delay", "wave9delay", "wave10delay"};
   static const char* const kTemplateNames[] = {"wave1gen", "wave2gen", "wave3gen", "wave4gen", "wave5gen",
                                                "wave6gen", "wave7gen", "wave8gen", "wave9gen", "wave10gen"};
-  for (int i = 0; i < kMostWaves; ++i) d.field(kCountNames[i], kCounts[i]);
-  for (int i = 0; i < kMostWaves; ++i) d.field(kDelayNames[i], kDelays[i]);
+  for (int i = 0; i < kMostWaves; ++i) d.field(kCountNames[i], kCounts[i], engine::from_to(0, kMostEnemiesAWave));
+  for (int i = 0; i < kMostWaves; ++i) d.field(kDelayNames[i], kDelays[i], engine::from_to(0.0f, kLongestSpawnDelay));
   for (int i = 0; i < kMostWaves; ++i) d.field(kTemplateNames[i], kTemplates[i]);
   d.field("wave5boss", &wavegen::wave5boss)
       .field("wave7boss", &wavegen::wave7boss)
       .field("wave10boss", &wavegen::wave10boss)
+      .rule(wave_fault)
       .op("checkwave", &wavegen::checkwave);
 }
 

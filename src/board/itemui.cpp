@@ -38,7 +38,7 @@ void itemui::describe(engine::Describe<itemui>& d) {
       .field("placed", &itemui::placed)
       .field("joinp", &itemui::joinp)
       .field("items", &itemui::items)
-      .field("itemsprice", &itemui::itemsprice)
+      .field("itemsprice", &itemui::itemsprice, engine::each(engine::at_least(0)))
       .field("totalprice", &itemui::totalprice)
       .field("pricetext", &itemui::pricetext)
       .field("pricenum", &itemui::pricenum)

@@ -10,7 +10,7 @@
 namespace combat {
 
 void bulletenemy::describe(engine::Describe<bulletenemy>& d) {
-  d.field("speed", &bulletenemy::speed).op("destroytime", &bulletenemy::destroytime);
+  d.field("speed", &bulletenemy::speed, engine::positive()).op("destroytime", &bulletenemy::destroytime);
 }
 
 void bulletenemy::start() { invoke(&bulletenemy::destroytime, kLifetime); }

@@ -17,7 +17,7 @@ namespace combat {
 void shootitem::describe(engine::Describe<shootitem>& d) {
   d.field("shotgun", &shootitem::shotgun)
       .field("shootimage", &shootitem::shootimage)
-      .field("imagespeed", &shootitem::imagespeed)
+      .field("imagespeed", &shootitem::imagespeed, engine::positive())
       .field("bullet", &shootitem::bullet)
       .field("bulletnum", &shootitem::bulletnum)
       .field("shooting", &shootitem::shooting)

@@ -13,7 +13,6 @@
 #include "battle/screencanv.h"
 #include "battle/starter.h"
 #include "battle/tutactivate.h"
-#include "battle/wave_check.h"
 #include "battle/wavegen.h"
 #include "board/combopart.h"
 #include "board/itemobj.h"
@@ -49,6 +48,7 @@
 #include "engine/data/scene_checks.h"
 #include "engine/ui/binding.h"
 #include "game/art_checks.h"
+#include "game/camera_check.h"
 #include "meta/claimitem.h"
 #include "meta/deck.h"
 #include "meta/deckupg.h"
@@ -126,11 +126,11 @@ void install_scene_checks(engine::World& world) {
   checks.clear();
   checks.add(board::check_mutual_links);
   checks.add(engine::check_bindings);
-  checks.add(battle::check_waves);
   checks.add(combat::check_combat_content);
   checks.add(battle::check_offers);
   checks.add(meta::check_menu_stages);
   checks.add(check_named_art);
+  checks.add(check_scene_camera);
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ void deck::describe(engine::Describe<deck>& d) {
   d.field("decks", &deck::decks)
       .field("items", &deck::items)
       .field("levels", &deck::levels)
+      .rule(engine::not_empty("decks", &deck::decks))
       .op("checimages", &deck::checimages)
       .op("pick", &deck::pick)
       .op("unpick", &deck::unpick)

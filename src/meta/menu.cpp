@@ -53,6 +53,7 @@ void menu::describe(engine::Describe<menu>& d) {
       .field("editettxt", &menu::editettxt)
       .field("profileimage", &menu::profileimage)
       .field("profs", &menu::profs)
+      .rule(engine::not_empty("profs", &menu::profs))
       .field("gemt", &menu::gemt)
       .field("keytext", &menu::keytext)
       .field("trophynumtxt", &menu::trophynumtxt)

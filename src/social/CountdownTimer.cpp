@@ -60,6 +60,7 @@ void CountdownTimer::describe(engine::Describe<CountdownTimer>& d) {
       .field("finish", &CountdownTimer::finish)
       .field("profileimage", &CountdownTimer::profileimage)
       .field("profs", &CountdownTimer::profs)
+      .rule(engine::not_empty("profs", &CountdownTimer::profs))
       .field("skills", &CountdownTimer::skills)
       .field("upgs", &CountdownTimer::upgs)
       .field("mask2", &CountdownTimer::mask2)

@@ -27,6 +27,7 @@ void multicoop::describe(engine::Describe<multicoop>& d) {
   d.field("plfind", &multicoop::plfind)
       .field("otherplayername", &multicoop::otherplayername)
       .field("othersprite", &multicoop::othersprite)
+      .rule(engine::not_empty("othersprite", &multicoop::othersprite))
       .field("otherimage", &multicoop::otherimage)
       .field("profileNames", &multicoop::profileNames)
       .field("scene", &multicoop::scene, build_index())

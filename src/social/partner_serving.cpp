@@ -13,9 +13,10 @@ namespace social {
 void PartnerServing::describe(engine::Describe<PartnerServing>& d) {
   d.field("counter", &PartnerServing::counter)
       .field("timer", &PartnerServing::timer)
-      .field("fastest", &PartnerServing::fastest)
+      .field("fastest", &PartnerServing::fastest, engine::not_negative())
       .field("slowest", &PartnerServing::slowest)
-      .field("tapgap", &PartnerServing::tapgap);
+      .rule(engine::not_below("slowest", &PartnerServing::slowest, "fastest", &PartnerServing::fastest))
+      .field("tapgap", &PartnerServing::tapgap, engine::not_negative());
 }
 
 void PartnerServing::start() { start_routine(work()); }

@@ -48,12 +48,18 @@ std::string load(const std::string& fields) {
   return "";
 }
 
-TEST(WaveData, EveryPlayedWaveNeedsATemplateAndABattleOneToTenWaves) {
+TEST(WaveData, EveryPlayedWaveNeedsATemplateAndABattleOneToTenDefinedWaves) {
   const BadWaves cases[] = {
       {"sound", R"("totalwaves": 2, "wave1num": 3, "wave1gen": ["$templates/enemy.json"], "wave2num": 1,
                    "wave2gen": ["$templates/enemy.json"])",
        ""},
-      {"a wave of none needs no template", R"("totalwaves": 2, "wave1num": 3, "wave1gen": ["$templates/enemy.json"])",
+      {"a wave of none with templates plays",
+       R"("totalwaves": 2, "wave1gen": ["$templates/enemy.json"], "wave2num": 1, "wave2gen": ["$templates/enemy.json"])",
+       ""},
+      {"more waves than are defined", R"("totalwaves": 2, "wave1num": 3, "wave1gen": ["$templates/enemy.json"])",
+       "/Level/WaveGen #wavegen.totalwaves: must be from 1 to 1, the waves defined, got 2"},
+      {"a boss group defines its wave",
+       R"("totalwaves": 5, "wave1num": 1, "wave1gen": ["$templates/enemy.json"], "wave5boss": ["$templates/enemy.json"])",
        ""},
       {"waves past the last are not played",
        R"("totalwaves": 1, "wave1num": 1, "wave1gen": ["$templates/enemy.json"], "wave4num": 5)", ""},

@@ -26,6 +26,20 @@ struct Holder : Component {
   static void describe(Describe<Holder>& d) { d.field("data", &Holder::data).field("count", &Holder::count); }
 };
 
+// A pace that must not run backwards and a list that must not be left empty.
+struct Pacer : Component {
+  float fastest = 1;
+  float slowest = 2;
+  std::vector<int> steps{1};
+  static void describe(Describe<Pacer>& d) {
+    d.field("fastest", &Pacer::fastest, not_negative())
+        .field("slowest", &Pacer::slowest)
+        .field("steps", &Pacer::steps)
+        .rule(not_below("slowest", &Pacer::slowest, "fastest", &Pacer::fastest))
+        .rule(engine::not_empty("steps", &Pacer::steps));
+  }
+};
+
 // `depth` objects, each the only child of the one before: {"name": "L1", "children": [{"name": "L2"}]}.
 std::string chain(int depth) {
   std::string text;
@@ -41,6 +55,7 @@ class SceneInput : public ::testing::Test {
  protected:
   void SetUp() override {
     types.add<Holder>("holder");
+    types.add<Pacer>("Pacer");
     types.add<Camera>("Camera");
     types.add<SphereCollider>("SphereCollider");
     types.add<BoxCollider>("BoxCollider");
@@ -208,6 +223,42 @@ TEST_F(SceneInput, AViewWithoutWidthOrAColliderOfNegativeSizeIsALoadingErrorNami
   } no_refs;
   EXPECT_THROW(radius->write(sphere, Json(-2), no_refs), DataError);
   EXPECT_FLOAT_EQ(sphere.radius, 0.5f);
+}
+
+// A rule looks at a component once its file is read, so it sees what the file left out as well as
+// what it wrote, and the error names the file that holds the fault: the template for its own values,
+// the scene for what the scene set on an instance.
+TEST_F(SceneInput, AComponentBreakingARuleIsALoadingErrorNamingTheFileThatHoldsTheFault) {
+  struct Case {
+    const char* name;
+    const char* pacer;     // the template's component
+    const char* instance;  // the scene's instance of it
+    const char* message;   // empty: loads
+  };
+  const Case cases[] = {
+      {"sound", R"({"type": "Pacer", "fastest": 3, "slowest": 3})", R"({"name": "P", "template": "$templates/p.json"})",
+       ""},
+      {"inverted in the template", R"({"type": "Pacer", "fastest": 5, "slowest": 3})",
+       R"({"name": "P", "template": "$templates/p.json"})",
+       "templates/p.json: /Pacer #Pacer.slowest: must be at least fastest (5), got 3"},
+      {"emptied in the template", R"({"type": "Pacer", "steps": []})",
+       R"({"name": "P", "template": "$templates/p.json"})", "templates/p.json: /Pacer #Pacer.steps: must not be empty"},
+      {"inverted by the scene", R"({"type": "Pacer"})",
+       R"({"name": "P", "template": "$templates/p.json", "set": {"#Pacer.fastest": 2.5}})",
+       "scenes/test.json: /P #Pacer.slowest: must be at least fastest (2.5), got 2"},
+      {"a refused value", R"({"type": "Pacer", "fastest": -1})", R"({"name": "P", "template": "$templates/p.json"})",
+       "templates/p.json: /Pacer #Pacer.fastest: must not be negative, got -1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::write_file(dir / "assets/templates/p.json",
+                             R"({"name": "Pacer", "components": [)" + std::string(c.pacer) + "]}");
+    std::string message = error_of(R"({"objects": [)" + std::string(c.instance) + "]}");
+    EXPECT_EQ(message, *c.message ? c.message : "(loaded)");
+    EXPECT_EQ(world.roots().size(), *c.message ? 0u : 1u) << "nothing of a refused scene stays";
+    for (GameObject* root : world.roots()) world.destroy(*root);
+    world.step();
+  }
 }
 
 }  // namespace

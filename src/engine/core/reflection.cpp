@@ -25,6 +25,13 @@ const OpInfo* TypeInfo::op_by_key(const OperationKey& key) const {
   return nullptr;
 }
 
+std::optional<FieldFault> TypeInfo::first_fault(const Component& component) const {
+  for (const ComponentRule<Component>& rule : rules) {
+    if (std::optional<FieldFault> fault = rule(component)) return fault;
+  }
+  return std::nullopt;
+}
+
 TypeRegistry& TypeRegistry::global() {
   static TypeRegistry registry;
   return registry;

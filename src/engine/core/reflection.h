@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -51,10 +52,13 @@ struct TypeInfo {
   uint8_t trigger_hooks = kAllTriggerHooks;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  std::vector<ComponentRule<Component>> rules;
 
   const FieldInfo* field(const std::string& field_name) const;
   const OpInfo* op(const std::string& op_name) const;
   const OpInfo* op_by_key(const OperationKey& key) const;
+  // The first rule the component breaks, or nothing.
+  std::optional<FieldFault> first_fault(const Component& component) const;
 };
 
 template <class M>
@@ -97,6 +101,14 @@ class Describe {
       if (std::string why = check(value); !why.empty()) throw DataError(why + ", got " + detail::describe_json(j));
       static_cast<T&>(c).*member = value;
     };
+    return *this;
+  }
+
+  // A rule over the whole component, checked when a scene or template file has been read.
+  // `check` takes the component (or a base of it) and answers an std::optional<FieldFault>.
+  template <class Rule>
+  Describe& rule(Rule check) {
+    info_.rules.push_back([check](const Component& c) { return check(static_cast<const T&>(c)); });
     return *this;
   }
 

@@ -61,6 +61,8 @@ class LoadPass : public RefReader {
 
   GameObject* build_object(const Json& j, GameObject* parent, bool as_template);
   void resolve();
+  // Every component below `roots` against its type's rules, once the file's values are all in.
+  void check_rules(const std::vector<GameObject*>& roots) const;
   void set_root_scope(GameObject* root) { root_scope_ = root; }
 
   void read_ref(Request request) override;
@@ -342,6 +344,22 @@ void LoadPass::resolve() {
   pending_.clear();
 }
 
+void LoadPass::check_rules(const std::vector<GameObject*>& roots) const {
+  std::vector<const GameObject*> left(roots.rbegin(), roots.rend());
+  while (!left.empty()) {
+    const GameObject* object = left.back();
+    left.pop_back();
+    if (!object) continue;
+    for (const auto& component : object->components()) {
+      const TypeInfo* type = component->type();
+      if (!type) continue;
+      if (std::optional<FieldFault> fault = type->first_fault(*component))
+        fail(object->path() + " #" + type->name + "." + fault->field, fault->why);
+    }
+    for (int i = object->child_count() - 1; i >= 0; --i) left.push_back(object->child(i));
+  }
+}
+
 // --- SceneLoader
 
 // Leaves the chain of files being loaded as it was, however the load ends.
@@ -391,6 +409,7 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
     pass.resolve();
     std::vector<GameObject*> loaded;
     for (const ObjectRef& r : roots) loaded.push_back(r.get());
+    pass.check_rules(loaded);
     if (const SceneChecks* checks = world_.find_service<SceneChecks>()) run_checks(*checks, world_, loaded, file);
   } catch (...) {
     world_.abort_batch();
@@ -481,6 +500,7 @@ void SceneLoader::build_template(const std::string& file, const Json& document) 
   pass.set_root_scope(root);
   try {
     pass.resolve();
+    pass.check_rules({root});
   } catch (...) {
     world_.destroy(*root);
     throw;

@@ -15,7 +15,8 @@
 // variant of it. Templates use templates at most kTemplateMaxDepth deep, counted from the scene.
 // Every error names the file, the object path and the field, and stops the load: nothing of a failed
 // scene stays in the world. A file's JSON may nest kSceneMaxDepth levels: each level of objects takes
-// two (the object and its "children"). A loaded scene passes the world's SceneChecks, if it has any.
+// two (the object and its "children"). Every component of a file read passes its type's rules
+// (Describe::rule), naming that file; a loaded scene then passes the world's SceneChecks, if it has any.
 #include <cstddef>
 #include <map>
 #include <string>

@@ -12,9 +12,9 @@ namespace engine {
 
 void Shape::describe(Describe<Shape>& d) {
   d.field("kind", &Shape::kind)
-      .field("radius", &Shape::radius)
+      .field("radius", &Shape::radius, not_negative())
       .field("size", &Shape::size)
-      .field("corner_radius", &Shape::corner_radius)
+      .field("corner_radius", &Shape::corner_radius, not_negative())
       .field("points", &Shape::points)
       .field("fill", &Shape::fill)
       .field("outline", &Shape::outline)
