@@ -59,7 +59,7 @@ class LevelRewards : public RewardWorld, public ::testing::TestWithParam<RewardC
 
 TEST_P(LevelRewards, ShowTheNextPopUpAtItsLevelAndUncoverWhatWasHandedOut) {
   const RewardCase& c = GetParam();
-  if (c.level != kAbsent) store("level", c.level);
+  if (c.level != kAbsent) store("flevel", c.level);
   if (c.claim != kAbsent) store("claim", c.claim);
   if (c.claimon != kAbsent) store("claimon", c.claimon);
   claimitem& rewards = build(c.popups);
