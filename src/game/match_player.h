@@ -33,7 +33,7 @@ class MatchPlayer {
   struct Plan {
     const social::MatchCustomer* customer = nullptr;
     double started = 0;
-    float gap = 0;    // between two taps, and from the last tap to the serve
+    float gap = 0;      // between two taps, and from the last tap to the serve
     int wrong_at = -1;  // the tap that is a wrong food, or -1
     int taps_done = 0;
   };

@@ -4,8 +4,8 @@
 
 #include "engine/core/field_checks.h"
 #include "engine/core/reflection.h"
-#include "meta/menu.h"
 #include "engine/ui/text.h"
+#include "meta/menu.h"
 #include "meta/scene_parts.h"
 
 namespace meta {
@@ -13,9 +13,8 @@ namespace meta {
 namespace {
 
 engine::FieldCheck<int> at_least(int lowest) {
-  return [lowest](const int& v) {
-    return v < lowest ? "must be " + std::to_string(lowest) + " or more" : std::string();
-  };
+  return
+      [lowest](const int& v) { return v < lowest ? "must be " + std::to_string(lowest) + " or more" : std::string(); };
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ TEST_P(PendingRewards, PopUpAtHalfASecondAndLandAtOneAndAHalf) {
     EXPECT_EQ(amount->text, "+" + std::to_string(p.tmpkey));
     EXPECT_EQ(shown_children(&amount->object()), p.tmpkey) << "one key icon per key";
   }
+  if (p.tmpgem > 0) {
+    EXPECT_EQ(meta::label_in(main->gemadd.get())->text, "+" + std::to_string(p.tmpgem)) << "the gems won";
+  }
   world.advance(0.9f);
   EXPECT_EQ(text(main->keytext), "5") << "the labels change only when the credit lands";
   EXPECT_EQ(text(main->gemt), "50");
@@ -201,6 +204,9 @@ TEST_P(Stages, OpenWithTrophiesAndTheStripShowsTheLastOpenOne) {
     EXPECT_EQ(shown(find->child(1)), !c.open[i]) << "lock cover";
     EXPECT_EQ(find->get<engine::Button>()->interactable, c.open[i]);
   }
+  // The needs add up: the second stage opens at 10 trophies, the third at 10 + 20.
+  EXPECT_EQ(meta::label_in(main->findbuttons[1]->child(1))->text, "10 trophies");
+  EXPECT_EQ(meta::label_in(main->findbuttons[2]->child(1))->text, "30 trophies");
   EXPECT_FLOAT_EQ(main->xfirst, 40);
   EXPECT_FLOAT_EQ(main->content->anchored_position.x, 40 - 300.0f * static_cast<float>(c.strip_stage));
   EXPECT_FLOAT_EQ(main->content->anchored_position.y, 12);

@@ -93,8 +93,8 @@ TEST_P(LeavingAMatch, SettlesAsALoss) {
   const Leave& leave = GetParam();
   Session game(opener(leave.store));
   game.start();
-  for (auto [key, value] : {std::pair{"level", 3}, {"flevel", 3}, {"claim", 5}, {"trophy", 8}, {"gem", 100},
-                            {"key", 1}}) {
+  for (auto [key, value] :
+       {std::pair{"level", 3}, {"flevel", 3}, {"claim", 5}, {"trophy", 8}, {"gem", 100}, {"key", 1}}) {
     game.store().set_int(key, value);
   }
   game.quit();
@@ -139,8 +139,14 @@ TEST(FindAfterABattle, CreditsTheBattlesRewardsBeforeTheStakesGoUp) {
   test_support::TempDir folder;
   Session game([file = folder.path() / "prefs.db"] { return engine::open_sqlite_store(file, nullptr); });
   game.start();
-  for (auto [key, value] : {std::pair{"level", 3}, {"flevel", 3}, {"claim", 5}, {"trophy", 8}, {"gem", 100},
-                            {"key", 1}, {"tmpgem", 30}, {"tmpkey", 3}}) {
+  for (auto [key, value] : {std::pair{"level", 3},
+                            {"flevel", 3},
+                            {"claim", 5},
+                            {"trophy", 8},
+                            {"gem", 100},
+                            {"key", 1},
+                            {"tmpgem", 30},
+                            {"tmpkey", 3}}) {
     game.store().set_int(key, value);
   }
   game.quit();
