@@ -95,7 +95,7 @@ class RewardCredits : public RewardWorld, public ::testing::TestWithParam<Credit
 
 TEST_P(RewardCredits, HandOutWhatThePopUpSays) {
   const CreditCase& c = GetParam();
-  store("level", c.level);
+  store("flevel", c.level);
   store("claim", c.level);
   store("claimon", c.handed_out);
   store("gem", 50);
@@ -112,7 +112,7 @@ TEST_P(RewardCredits, HandOutWhatThePopUpSays) {
 
 TEST_P(RewardCredits, AreHandedOutOnce) {
   const CreditCase& c = GetParam();
-  store("level", c.level);
+  store("flevel", c.level);
   store("claim", c.level + 2);
   store("claimon", c.handed_out + 1);
   store("gem", 50);

@@ -60,13 +60,12 @@ TEST_P(OneLevelNumber, OnTheBadgeTheStageNameAndTheRewardPopUp) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OneLevelNumber,
-    ::testing::Values(Stored{"first_reward", 1, 1, 1, 0, "Reward1", "1"},
-                      Stored{"after_a_won_match", 3, 4, 3, 1, "Reward2", "3"},
-                      Stored{"between_rewards", 4, 5, 5, 2, nullptr, "4"},
-                      Stored{"layout_wrapped_by_a_match", 9, 2, 9, 4, "Reward5", "9"},
-                      Stored{"layout_wrapped_by_battles", 13, 11, 11, 5, nullptr, "13"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, OneLevelNumber,
+                         ::testing::Values(Stored{"first_reward", 1, 1, 1, 0, "Reward1", "1"},
+                                           Stored{"after_a_won_match", 3, 4, 3, 1, "Reward2", "3"},
+                                           Stored{"between_rewards", 4, 5, 5, 2, nullptr, "4"},
+                                           Stored{"layout_wrapped_by_a_match", 9, 2, 9, 4, "Reward5", "9"},
+                                           Stored{"layout_wrapped_by_battles", 13, 11, 11, 5, nullptr, "13"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
