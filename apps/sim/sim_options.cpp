@@ -13,6 +13,7 @@ const char* const kSimUsage =
     "                      [--script FILE] [--run SECONDS] [--bot] [--record FILE] [--dump prefs|PATH ...]\n"
     "                      [--screenshot FILE.png]\n"
     "       hexbastion-sim --balance FIRST-LAST [--runs N] [--seed N] [--jobs N] [--json]\n"
+    "       hexbastion-sim --match-balance RUNS [--seed N]\n"
     "       hexbastion-sim --replay FILE\n"
     "Runs Hex Bastion without a window. Exit codes: 0 done, 1 an expectation failed, 2 bad arguments or data.\n";
 
@@ -88,6 +89,9 @@ void add_balance_options(driver::CommandLine& line, SimOptions& o) {
               o.json = true;
               return std::nullopt;
             }});
+  line.add(count_option("--match-balance", 100000,
+                        "a scripted player plays RUNS timed matches at each stage and pace\nand prints the table",
+                        o.match_runs));
 }
 
 driver::CommandLine sim_command_line(SimOptions& o) {
@@ -104,6 +108,7 @@ driver::CommandLine sim_command_line(SimOptions& o) {
 bool check_modes(const driver::CommandLine& line, std::string* error) {
   return line.only_with("--replay", "plays the recording alone", {"--assets"}, error) &&
          line.only_with("--balance", "", {"--runs", "--seed", "--jobs", "--json", "--assets"}, error) &&
+         line.only_with("--match-balance", "", {"--seed", "--assets"}, error) &&
          line.goes_with("--runs", "--balance", error) && line.goes_with("--jobs", "--balance", error) &&
          line.goes_with("--json", "--balance", error);
 }

@@ -17,6 +17,7 @@ struct SimOptions : driver::RunOptions {
   int runs = 100;
   int jobs = 1;
   bool json = false;
+  int match_runs = 0;  // --match-balance: matches at each stage and pace
 };
 
 // nullopt with `*error` naming the bad argument.

@@ -8,6 +8,7 @@
 #include "driver/bot_play.h"
 #include "driver/dump.h"
 #include "driver/frame_recorder.h"
+#include "driver/match_balance.h"
 #include "driver/pref_assignment.h"
 #include "driver/replay.h"
 #include "driver/screenshot.h"
@@ -171,6 +172,10 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     return kBadInput;
   }
   if (o.balance) return run_balance(o, out, err);
+  if (o.match_runs > 0) {
+    out << driver::match_text(driver::match_table(o.match_runs, o.seed.value_or(1)));
+    return kDone;
+  }
   if (!o.replay.empty()) return run_replay(o, out, err);
   auto script = load_script(o.script, err);
   if (!script) return kBadInput;

@@ -56,6 +56,7 @@
 #include "meta/menu_checks.h"
 #include "meta/skilltree.h"
 #include "meta/skillupg.h"
+#include "meta/stage_stakes.h"
 #include "social/CountdownTimer.h"
 #include "social/LeaderboardController.h"
 #include "social/LeaderboardItem.h"
@@ -104,6 +105,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<meta::skilltree>("skilltree");
   registry.add<meta::skillupg>("skillupg");
   registry.add<meta::claimitem>("claimitem");
+  registry.add<meta::StageStakes>("StageStakes");
   registry.add<effects::cameramove>("cameramove");
   registry.add<effects::cameralook>("cameralook");
   registry.add<board::combopart>("combopart");

@@ -9,6 +9,7 @@
 #include "meta/menu.h"
 #include "meta/scene_parts.h"
 #include "progress/level_rewards.h"
+#include "progress/player_level.h"
 
 namespace meta {
 
@@ -28,13 +29,14 @@ void claimitem::describe(engine::Describe<claimitem>& d) {
 
 void claimitem::start() { checklevel(); }
 
-// A count below 0 (a damaged store) shows no pop-up and uncovers nothing.
+// A count below 0 (a damaged store) shows no pop-up and uncovers nothing. The rewards go by the player's
+// level, the number the pop-ups and the menu show.
 void claimitem::checklevel() {
-  levelLoader.LoadLevel();
+  const int level = progress::player_level(levelLoader);
   levelLoader.Loadclaim();
   levelLoader.Loadclaim1();
   const int handed_out = levelLoader.claimon;
-  if (levelLoader.level == levelLoader.claim && handed_out >= 0 && handed_out < static_cast<int>(claims.size())) {
+  if (level == levelLoader.claim && handed_out >= 0 && handed_out < static_cast<int>(claims.size())) {
     hand_out(handed_out);
   }
   engine::show(crown, progress::has_level_reward(levelLoader.claimon, progress::LevelReward::Kind::CrownFrame));

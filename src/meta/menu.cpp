@@ -20,6 +20,7 @@
 #include "engine/view/device.h"
 #include "meta/deckupg.h"
 #include "meta/scene_parts.h"
+#include "progress/player_level.h"
 
 namespace meta {
 
@@ -27,8 +28,8 @@ namespace {
 
 constexpr int kBattleScene = 1;
 constexpr int kLockCover = 1;
-// The level bar fills over five levels.
-constexpr float kLevelsPerBar = 5;
+// The player's badge fills toward the next level reward, one every second level.
+constexpr int kLevelsPerReward = 2;
 
 engine::FieldCheck<std::vector<int>> every_need_above_zero() {
   return [](const std::vector<int>& needs) {
@@ -97,6 +98,7 @@ void menu::awake() {
 
 void menu::start() {
   effects::play_music("music-menu");
+  progress::settle_left_match(levelLoader);
   levelLoader.Loadplname();
   if (engine::InputField* name = editettxt.get()) name->set_text(levelLoader.playername);
   show_profile();
@@ -117,10 +119,7 @@ void menu::start() {
   if (levelLoader.tmpkey > 0) invoke(&menu::tmpkey, kPopupDelay);
   if (levelLoader.tmpgem > 0) invoke(&menu::tmpgem, kPopupDelay);
 
-  meta::set_value(playerSlider, world().random().range(0.1f, 1.0f));
-  if (engine::Slider* badge = playerSlider.get()) {
-    meta::write(meta::label_in(&badge->object()), std::to_string(engine::saturating_add(levelLoader.level, 1)));
-  }
+  show_player_level();
   updgem();
   updkey();
   checkslider();
@@ -131,8 +130,6 @@ void menu::start() {
     levelLoader.Savegf();
     engine::show(leader, true);
   }
-  levelLoader.LoadfakeLevel();
-  meta::write(faketxt, std::to_string(levelLoader.fakelvl) + " ~ 3");
   show_stage_name();
   show_health();
 }
@@ -143,16 +140,33 @@ void menu::show_profile() {
   effects::show_picture(profileimageleader, profs, levelLoader.oursprite);
 }
 
+// The stage bar fills with the battles won in this stage.
 void menu::show_level() {
-  meta::set_value(lvlslider, static_cast<float>(static_cast<double>(levelLoader.level) + 1) / kLevelsPerBar);
+  levelLoader.LoadfakeLevel();
+  const int battle = std::clamp(levelLoader.fakelvl, 1, kBattlesPerStage);
+  meta::set_value(lvlslider, static_cast<float>(battle - 1) / kBattlesPerStage);
+  meta::write(faketxt,
+              "Battle " + std::to_string(battle) + " of " + std::to_string(kBattlesPerStage) + " in this stage");
+}
+
+// The badge shows the player's level and fills toward the level of the next reward.
+void menu::show_player_level() {
+  const int level = progress::player_level(levelLoader);
+  levelLoader.Loadclaim();
+  const int64_t to_go = static_cast<int64_t>(levelLoader.claim) - level;
+  const float filled = 1.0f - static_cast<float>(std::clamp<int64_t>(to_go, 0, kLevelsPerReward)) / kLevelsPerReward;
+  meta::set_value(playerSlider, filled);
+  if (engine::Slider* badge = playerSlider.get()) {
+    meta::write(meta::label_in(&badge->object()), std::to_string(level));
+  }
 }
 
 // A stage index the names do not cover leaves the label as it is.
 void menu::show_stage_name() {
   levelLoader.LoadfStage();
-  levelLoader.LoadfLevel();
+  const int level = progress::player_level(levelLoader);
   if (const std::string* name = entry(stagenames, levelLoader.fakestage)) {
-    meta::write(stagename, std::to_string(levelLoader.flevel) + ". " + *name);
+    meta::write(stagename, std::to_string(level) + ". " + *name);
   }
 }
 
@@ -172,13 +186,14 @@ void menu::checkslider() {
   const size_t stages = std::min({sliders.size(), trophyneed.size(), findbuttons.size()});
   for (size_t i = 0; i < stages; ++i) {
     const int64_t remaining = static_cast<int64_t>(trophy) - passed;
-    show_stage(static_cast<int>(i), trophy, engine::saturate(remaining));
+    show_stage(static_cast<int>(i), trophy, engine::saturate(remaining), engine::saturate(passed));
     passed += trophyneed[i];
   }
 }
 
-// Stage 0 is open from the start: its slider shows the trophies themselves.
-void menu::show_stage(int index, int trophy, int remaining) {
+// Stage 0 is open from the start: its slider shows the trophies themselves. A locked stage's cover
+// names the trophies at which it opens: the needs of every stage before it.
+void menu::show_stage(int index, int trophy, int remaining, int opens_at) {
   const int need = trophyneed[static_cast<size_t>(index)];
   const bool open = index == 0 || remaining >= 0;
   const int progress = index == 0 ? trophy : remaining;
@@ -189,7 +204,9 @@ void menu::show_stage(int index, int trophy, int remaining) {
                 (open ? std::to_string(std::min(progress, need)) : std::string("0")) + "/" + std::to_string(need));
   }
   engine::GameObject* find = findbuttons[static_cast<size_t>(index)].get();
-  engine::show(meta::child_of(find, kLockCover), !open);
+  engine::GameObject* cover = meta::child_of(find, kLockCover);
+  engine::show(cover, !open);
+  if (index > 0) meta::write(meta::label_in(cover), std::to_string(opens_at) + " trophies");
   if (find) {
     if (auto* button = find->get<engine::Button>()) button->interactable = open;
   }
@@ -215,13 +232,15 @@ void menu::updkey() {
   meta::write(keytext, std::to_string(levelLoader.key));
 }
 
-// One key icon per key won: the first children of the pop-up's label.
+// One key icon per key won: the first children of the pop-up's label. Keys a find button credited
+// early are the ones shown.
 void menu::tmpkey() {
   levelLoader.Loadtmpkey();
+  const int won = staked_ ? credited_keys_ : levelLoader.tmpkey;
   engine::show(keyadd, true);
   if (engine::Text* label = meta::label_in(keyadd.get())) {
-    label->set_text("+" + std::to_string(levelLoader.tmpkey));
-    const int icons = std::clamp(levelLoader.tmpkey, 0, label->object().child_count());
+    label->set_text("+" + std::to_string(won));
+    const int icons = std::clamp(won, 0, label->object().child_count());
     for (int i = 0; i < icons; ++i) engine::show(label->object().child(i), true);
   }
   invoke(&menu::addkey, kCreditDelay);
@@ -229,35 +248,48 @@ void menu::tmpkey() {
 
 void menu::tmpgem() {
   levelLoader.Loadtmpgem();
+  const int won = staked_ ? credited_gems_ : levelLoader.tmpgem;
   engine::show(gemadd, true);
+  meta::write(meta::label_in(gemadd.get()), "+" + std::to_string(won));
   invoke(&menu::addgems, kCreditDelay);
 }
 
 // Both writes of a credit land together: a crash between them neither loses the keys nor pays them twice.
+// Once a stake is up the credit has been made with it, and "tmpkey" holds the stake.
 void menu::addkey() {
-  {
+  if (!staked_) {
     engine::PrefsTransaction credit(engine::prefs());
-    levelLoader.Loadtmpkey();
-    levelLoader.Loadkey();
-    levelLoader.key = engine::saturating_add(levelLoader.key, levelLoader.tmpkey);
-    levelLoader.Savekey();
-    levelLoader.tmpkey = 0;
-    levelLoader.Savetmpkey();
+    credit_keys();
   }
   updkey();
 }
 
 void menu::addgems() {
-  {
+  if (!staked_) {
     engine::PrefsTransaction credit(engine::prefs());
-    levelLoader.Loadtmpgem();
-    levelLoader.Loadgem();
-    levelLoader.gem = engine::saturating_add(levelLoader.gem, levelLoader.tmpgem);
-    levelLoader.Savegem();
-    levelLoader.tmpgem = 0;
-    levelLoader.Savetmpgem();
+    credit_gems();
   }
   updgem();
+}
+
+void menu::credit_keys() {
+  levelLoader.Loadtmpkey();
+  levelLoader.Loadkey();
+  levelLoader.key = engine::saturating_add(levelLoader.key, levelLoader.tmpkey);
+  levelLoader.Savekey();
+  credited_keys_ = engine::saturating_add(credited_keys_, levelLoader.tmpkey);
+  levelLoader.tmpkey = 0;
+  levelLoader.Savetmpkey();
+}
+
+void menu::credit_gems() {
+  levelLoader.Loadtmpgem();
+  levelLoader.Loadgem();
+  levelLoader.gem = engine::saturating_add(levelLoader.gem, levelLoader.tmpgem);
+  levelLoader.Savegem();
+  credited_gems_ = engine::saturating_add(credited_gems_, levelLoader.tmpgem);
+  levelLoader.tmpgem = 0;
+  levelLoader.Savetmpgem();
 }
 
 // --- stakes of the next match
@@ -278,6 +310,21 @@ void menu::setgem(int gem) {
   levelLoader.Loadtmpgem();
   levelLoader.tmpgem = gem;
   levelLoader.Savetmpgem();
+}
+
+// A second press while the first stake is up credits nothing: "tmpkey" and "tmpgem" hold that stake.
+void menu::stake(int stage, const progress::Stake& stakes) {
+  {
+    engine::PrefsTransaction together(engine::prefs());
+    if (progress::live_stake_stage() == 0) {
+      credit_keys();
+      credit_gems();
+    }
+    progress::put_at_stake(levelLoader, stage, stakes);
+  }
+  staked_ = true;
+  updgem();
+  updkey();
 }
 
 // --- profile

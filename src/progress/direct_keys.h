@@ -24,6 +24,9 @@ inline std::string skill_price_key(int n) { return numbered_key("skillprice", n)
 
 // Sign of the last trophy change, for the leaderboard's scroll animation.
 inline constexpr std::string_view trophy_change_key = "trophyChange";
+// The stage (1 and up) whose match stakes are up, from its find button until the match settles them;
+// 0 while none are.
+inline constexpr std::string_view live_stake_key = "matchstage";
 
 // What the deck upgrade screen and the skill screens seed an absent key with.
 inline constexpr int upgrade_level_seed = 1;

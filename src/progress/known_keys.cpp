@@ -22,6 +22,7 @@ std::vector<KnownKey> build_table() {
     table.push_back({std::move(name), engine::ValueKind::Int, value, access});
   };
   add_int(std::string(trophy_change_key), 0, KnownKey::Access::Direct);
+  add_int(std::string(live_stake_key), 0, KnownKey::Access::Direct);
   for (int n = 1; n <= skill_count; ++n) add_int(skill_key(n), skill_seed, KnownKey::Access::DirectSeeded);
   for (int n = 1; n <= skill_count; ++n) {
     add_int(skill_price_key(n), skill_price_seed(n), KnownKey::Access::DirectSeeded);

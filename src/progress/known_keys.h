@@ -24,8 +24,8 @@ struct KnownKey {
   Access access;
 };
 
-// In the order of the game's key table: the LevelLoader keys in field order, then "trophyChange", the skill
-// keys 1 to 3, and the "upg1"N and "priceupg"N families for the six deck items; last the sound settings.
+// In the order of the game's key table: the LevelLoader keys in field order, then "trophyChange", "matchstage",
+// the skill keys 1 to 3, and the "upg1"N and "priceupg"N families for the six deck items; last the sound settings.
 std::span<const KnownKey> known_keys();
 
 // The key's stored value, or its default when it is absent or holds a value the game cannot use (which

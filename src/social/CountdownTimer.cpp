@@ -15,8 +15,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/view/device.h"
+#include "progress/match_settlement.h"
 #include "social/clock_text.h"
-#include "social/match_settlement.h"
 
 namespace social {
 
@@ -57,6 +57,8 @@ void CountdownTimer::describe(engine::Describe<CountdownTimer>& d) {
       .field("losepanel", &CountdownTimer::losepanel)
       .field("gems", &CountdownTimer::gems)
       .field("keys", &CountdownTimer::keys)
+      .field("trophies", &CountdownTimer::trophies)
+      .field("pause", &CountdownTimer::pause)
       .field("finish", &CountdownTimer::finish)
       .field("profileimage", &CountdownTimer::profileimage)
       .field("profs", &CountdownTimer::profs)
@@ -72,7 +74,9 @@ void CountdownTimer::describe(engine::Describe<CountdownTimer>& d) {
       .op("addourcstm", &CountdownTimer::addourcstm)
       .op("addgem", &CountdownTimer::addgem)
       .op("ADDemoji", &CountdownTimer::ADDemoji)
-      .op("sceneload", &CountdownTimer::sceneload);
+      .op("sceneload", &CountdownTimer::sceneload)
+      .op("pausematch", &CountdownTimer::pausematch)
+      .op("leavematch", &CountdownTimer::leavematch);
 }
 
 // --- set-up
@@ -193,7 +197,7 @@ void CountdownTimer::end_match() {
 void CountdownTimer::lose() {
   engine::show(losepanel, true);
   engine::audio().play("defeat");
-  social::settle_lost(levelLoader);
+  progress::settle_lost(levelLoader);
 }
 
 void CountdownTimer::win() {
@@ -201,9 +205,10 @@ void CountdownTimer::win() {
   engine::audio().play("victory");
   start_routine(lastslider());
   write(totalserved, "Total Customers: " + std::to_string(ourcstm));
-  social::Winnings won = social::settle_won(levelLoader);
+  progress::Winnings won = progress::settle_won(levelLoader);
   write(gems, std::to_string(won.gems));
   write(keys, std::to_string(won.keys));
+  write(trophies, std::to_string(won.trophies));
 }
 
 engine::Routine CountdownTimer::lastslider() {
@@ -222,5 +227,26 @@ engine::Routine CountdownTimer::lastslider() {
 }
 
 void CountdownTimer::sceneload() { world().request_scene(kMenuScene); }
+
+// --- pausing and leaving
+
+void CountdownTimer::pausematch() {
+  engine::GameObject* dialog = pause.get();
+  if (!dialog) return;
+  const bool showing = dialog->active_self();
+  dialog->set_active(!showing);
+  world().set_time_scale(showing ? 1.0f : 0.0f);
+}
+
+// The stakes are settled before the scene changes: a game closed meanwhile finds them settled.
+void CountdownTimer::leavematch() {
+  if (!finish) {
+    isCountingDown = false;
+    finish = true;
+    progress::settle_lost(levelLoader);
+  }
+  world().set_time_scale(1);
+  sceneload();
+}
 
 }  // namespace social

@@ -1,7 +1,8 @@
 #pragma once
 // The timed match: 180 seconds in which the player and the partner serve customers. The player's share
 // of all customers served decides the outcome when the clock reaches zero: half or more wins. The
-// outcome settles the stakes the menu set, and the next menu visit shows the leaderboard once.
+// outcome settles the stakes the menu set, and the next menu visit shows the leaderboard once. The pause
+// dialog holds the clock; leaving through it settles the stakes as a loss.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -41,6 +42,8 @@ class CountdownTimer : public engine::Component {
   engine::ObjectRef losepanel;
   engine::Ref<engine::Text> gems;
   engine::Ref<engine::Text> keys;
+  engine::Ref<engine::Text> trophies;  // trophies won, on the win panel
+  engine::ObjectRef pause;             // the pause dialog
   bool finish = false;
   std::vector<engine::Ref<engine::Image>> profileimage;  // [0] the player's, [1] the partner's
   std::vector<engine::Ref<engine::Image>> profs;
@@ -64,6 +67,10 @@ class CountdownTimer : public engine::Component {
   void ADDemoji();
   engine::Routine lastslider();
   void sceneload();
+  // Opens the pause dialog and holds the game, or closes it and plays on.
+  void pausematch();
+  // Leaves for the menu; a match not yet over is lost.
+  void leavematch();
 
   // The share the outcome goes by: the slider's value, as the player sees it.
   float share() const;

@@ -23,6 +23,7 @@ namespace {
 // Only the player's own counter is heard; the partner's works in silence.
 constexpr const char* kPlacedSound = "place";
 constexpr const char* kRefusedSound = "blocked";
+constexpr const char* kWrongSound = "base-hit";
 constexpr const char* kServedSound = "coin";
 // An unlit slot shows its food faintly.
 constexpr float kPaleAlpha = 0.35f;
@@ -52,6 +53,7 @@ void ServingCounter::describe(engine::Describe<ServingCounter>& d) {
       .field("walkspeed", &ServingCounter::walkspeed, engine::positive())
       .field("servebutton", &ServingCounter::servebutton)
       .field("cheer", &ServingCounter::cheer)
+      .field("spilled", &ServingCounter::spilled)
       .op("food", &ServingCounter::food)
       .op("serve", &ServingCounter::serve);
 }
@@ -92,8 +94,17 @@ void ServingCounter::food(int kind) {
     order->add(slot);
     placed = true;
   }
-  if (!partner) engine::audio().play(placed ? kPlacedSound : kRefusedSound);
+  if (!placed) spill(*order);
+  if (!partner) engine::audio().play(placed ? kPlacedSound : kWrongSound);
   refresh_serve_button();
+}
+
+// A food the order does not ask for (or one too many) costs the tray: it empties and the order starts
+// again, so tapping every station in turn is no way to serve.
+void ServingCounter::spill(board::combopart& order) {
+  order.offfood();
+  order.ready = false;
+  if (engine::ParticleEffect* puff = spilled.get()) puff->play();
 }
 
 void ServingCounter::serve() {

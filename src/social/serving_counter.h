@@ -1,7 +1,8 @@
 #pragma once
 // A counter of the timed match where customers queue and are served. The customer at the counter
-// shows an order of foods on a tray; each tap of a food station lights a matching food, and once the
-// order is ready a serve counts the customer for the match, sends them off and lets the next step up.
+// shows an order of foods on a tray; each tap of a food station lights a matching food, a food the order
+// does not ask for empties the tray, and once the order is ready a serve counts the customer for the
+// match, sends them off and lets the next step up.
 // The player's counter counts for the player; the partner's counter, run by PartnerServing, for the
 // partner.
 #include <string>
@@ -16,6 +17,10 @@ namespace engine {
 class Button;
 class ParticleEffect;
 }  // namespace engine
+namespace board {
+class combopart;
+}  // namespace board
+
 namespace social {
 
 class CountdownTimer;
@@ -38,6 +43,7 @@ class ServingCounter : public engine::Component {
   float walkspeed = 8;
   engine::Ref<engine::Button> servebutton;  // can be pressed while the order at the counter is ready
   engine::Ref<engine::ParticleEffect> cheer;
+  engine::Ref<engine::ParticleEffect> spilled;  // bursts when a wrong food empties the tray
 
   static void describe(engine::Describe<ServingCounter>& d);
 
@@ -56,6 +62,7 @@ class ServingCounter : public engine::Component {
 
  private:
   bool match_over() const;
+  void spill(board::combopart& order);
   void count_served();
   void move_line_up();
   MatchCustomer* arrive(engine::Vec3 from, int spot);

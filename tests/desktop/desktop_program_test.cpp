@@ -299,7 +299,8 @@ class DesktopWindow : public DesktopProgram {
     if (!on_path("xvfb-run") || !on_path("xauth")) GTEST_SKIP() << "xvfb-run and xauth are needed";
     if (playable_scene() < 0) GTEST_SKIP() << "no scene to open in the assets";
   }
-  Outcome run_window(const std::string& script, double seconds, const std::string& more = "") {
+  Outcome run_window(const std::string& script, double seconds, const std::string& more = "",
+                     int scene = playable_scene()) {
     std::string file = write("script.json", script);
     // SDL loads and unloads the system's D-Bus and GL libraries, whose leftovers LeakSanitizer cannot
     // name, so leaks are checked on the headless runs (same game, same painter) and not here.
@@ -308,8 +309,8 @@ class DesktopWindow : public DesktopProgram {
     // remove the folder it made for it and exits 5 whatever the program answered.
     std::string display = " xvfb-run -a -n " + std::to_string(first_display()) + " -f " +
                           (folder_ / "Xauthority").string() + " -s '-screen 0 800x900x24'";
-    return run("--scene " + std::to_string(playable_scene()) + " --exit-after " + std::to_string(seconds) +
-                   " --script " + file + " --data-dir " + (folder_ / "data").string() + more,
+    return run("--scene " + std::to_string(scene) + " --exit-after " + std::to_string(seconds) + " --script " + file +
+                   " --data-dir " + (folder_ / "data").string() + more,
                environment + display);
   }
 };
@@ -359,6 +360,21 @@ TEST_F(DesktopWindow, AScriptPlaysToItsEndThoughExitAfterComesFirst) {
   Outcome first = run_window(R"([{"advance": 0.5}, {"set": {"prefs.level": 4}}])", 0.05);
   EXPECT_EQ(first.exit_code, 0) << first.output;
   Outcome second = run_window(R"([{"expect": {"prefs.level": 4}}])", 0.0);
+  EXPECT_EQ(second.exit_code, 0) << second.output;
+}
+
+// A window closed in the middle of a match: its stakes are settled as a loss when the menu opens again,
+// 8 trophies less the stake of 5 plus 1, the key stake forfeited and the gem stake credited.
+TEST_F(DesktopWindow, AMatchLeftByClosingTheWindowIsLostAtTheNextStart) {
+  if (!scene_exists(game::kMenuScene) || !scene_exists(game::kTimedMatchScene)) GTEST_SKIP() << "no menu or match";
+  Outcome first = run_window(R"({"options": {"set": ["level=3", "flevel=3", "claim=5", "trophy=8", "key=1"]},
+      "actions": [{"advance": 0.3}, {"press": "/Canvas/Screens/Home/Stages/Strip/Stage0/Find"}, {"advance": 5},
+                  {"expect": {"prefs.tmpkey": 1, "prefs.matchstage": 1, "/Match#CountdownTimer.finish": false}}]})",
+                             0.0, "", game::kMenuScene);
+  ASSERT_EQ(first.exit_code, 0) << first.output;
+  Outcome second = run_window(R"([{"advance": 2},
+      {"expect": {"prefs.trophy": 4, "prefs.key": 1, "prefs.tmpkey": 0, "prefs.gem": 60, "prefs.matchstage": 0}}])",
+                              0.0, "", game::kMenuScene);
   EXPECT_EQ(second.exit_code, 0) << second.output;
 }
 

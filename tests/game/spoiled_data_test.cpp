@@ -195,7 +195,7 @@ TEST_F(SpoiledData, EachSpoiledValueIsALoadingErrorNamingItsFileObjectFieldAndRa
       {"a partner faster than time", kMatch, "scenes/match.json", "Partner", "PartnerServing", "fastest", -2,
        "scenes/match.json: /Partner #PartnerServing.fastest: must not be negative, got -2"},
       {"a partner's pace inverted", kMatch, "scenes/match.json", "Partner", "PartnerServing", "slowest", 3,
-       "scenes/match.json: /Partner #PartnerServing.slowest: must be at least fastest (5), got 3"},
+       "scenes/match.json: /Partner #PartnerServing.slowest: must be at least fastest (3.95), got 3"},
       {"a partner tapping back in time", kMatch, "scenes/match.json", "Partner", "PartnerServing", "tapgap", -0.4,
        "scenes/match.json: /Partner #PartnerServing.tapgap: must not be negative, got -0.4"},
   };

@@ -59,7 +59,7 @@ class LevelRewards : public RewardWorld, public ::testing::TestWithParam<RewardC
 
 TEST_P(LevelRewards, ShowTheNextPopUpAtItsLevelAndUncoverWhatWasHandedOut) {
   const RewardCase& c = GetParam();
-  if (c.level != kAbsent) store("level", c.level);
+  if (c.level != kAbsent) store("flevel", c.level);
   if (c.claim != kAbsent) store("claim", c.claim);
   if (c.claimon != kAbsent) store("claimon", c.claimon);
   claimitem& rewards = build(c.popups);
@@ -95,7 +95,7 @@ class RewardCredits : public RewardWorld, public ::testing::TestWithParam<Credit
 
 TEST_P(RewardCredits, HandOutWhatThePopUpSays) {
   const CreditCase& c = GetParam();
-  store("level", c.level);
+  store("flevel", c.level);
   store("claim", c.level);
   store("claimon", c.handed_out);
   store("gem", 50);
@@ -112,7 +112,7 @@ TEST_P(RewardCredits, HandOutWhatThePopUpSays) {
 
 TEST_P(RewardCredits, AreHandedOutOnce) {
   const CreditCase& c = GetParam();
-  store("level", c.level);
+  store("flevel", c.level);
   store("claim", c.level + 2);
   store("claimon", c.handed_out + 1);
   store("gem", 50);

@@ -34,12 +34,13 @@ TEST_F(Menu, AFreshStoreSendsThePlayerToTheTutorialBattle) {
   EXPECT_TRUE(shown(main->tut));
   EXPECT_TRUE(shown(main->hexload)) << "the loading cover stays over the menu while the battle loads";
   EXPECT_EQ(loaded_scenes, std::vector<int>{1});
-  EXPECT_FLOAT_EQ(main->lvlslider->value, 0.2f);
-  EXPECT_EQ(badge(), "1");
+  EXPECT_FLOAT_EQ(main->lvlslider->value, 0.0f) << "no battle of the stage won yet";
+  EXPECT_EQ(badge(), "0");
+  EXPECT_FLOAT_EQ(main->playerSlider->value, 0.5f) << "half way to the first reward, at level 1";
   EXPECT_EQ(text(main->gemt), "50");
   EXPECT_EQ(text(main->keytext), "0");
   EXPECT_EQ(text(main->healthtxt), "75 >> 80");
-  EXPECT_EQ(text(main->faketxt), "1 ~ 3");
+  EXPECT_EQ(text(main->faketxt), "Battle 1 of 5 in this stage");
   EXPECT_EQ(text(main->stagename), "0. Meadow Gate");
   EXPECT_EQ(main->editettxt->text, "LoneRanger");
 }
@@ -56,12 +57,10 @@ TEST_F(Menu, AReturningPlayerStaysWithTheLoadingCoverGone) {
   EXPECT_TRUE(loaded_scenes.empty());
   EXPECT_FALSE(shown(main->hexload));
   EXPECT_FALSE(shown(main->tut));
-  EXPECT_FLOAT_EQ(main->lvlslider->value, 1.0f);
-  EXPECT_EQ(badge(), "5");
-  EXPECT_GE(main->playerSlider->value, 0.1f);
-  EXPECT_LE(main->playerSlider->value, 1.0f);
+  EXPECT_FLOAT_EQ(main->lvlslider->value, 0.4f) << "two battles of five won in this stage";
+  EXPECT_EQ(badge(), "7");
   EXPECT_EQ(text(main->stagename), "7. Ember Pass");
-  EXPECT_EQ(text(main->faketxt), "3 ~ 3");
+  EXPECT_EQ(text(main->faketxt), "Battle 3 of 5 in this stage");
   EXPECT_EQ(text(main->healthtxt), "82.5 >> 87.5");
 }
 
@@ -90,6 +89,9 @@ TEST_P(PendingRewards, PopUpAtHalfASecondAndLandAtOneAndAHalf) {
     engine::Text* amount = meta::label_in(main->keyadd.get());
     EXPECT_EQ(amount->text, "+" + std::to_string(p.tmpkey));
     EXPECT_EQ(shown_children(&amount->object()), p.tmpkey) << "one key icon per key";
+  }
+  if (p.tmpgem > 0) {
+    EXPECT_EQ(meta::label_in(main->gemadd.get())->text, "+" + std::to_string(p.tmpgem)) << "the gems won";
   }
   world.advance(0.9f);
   EXPECT_EQ(text(main->keytext), "5") << "the labels change only when the credit lands";
@@ -202,6 +204,9 @@ TEST_P(Stages, OpenWithTrophiesAndTheStripShowsTheLastOpenOne) {
     EXPECT_EQ(shown(find->child(1)), !c.open[i]) << "lock cover";
     EXPECT_EQ(find->get<engine::Button>()->interactable, c.open[i]);
   }
+  // The needs add up: the second stage opens at 10 trophies, the third at 10 + 20.
+  EXPECT_EQ(meta::label_in(main->findbuttons[1]->child(1))->text, "10 trophies");
+  EXPECT_EQ(meta::label_in(main->findbuttons[2]->child(1))->text, "30 trophies");
   EXPECT_FLOAT_EQ(main->xfirst, 40);
   EXPECT_FLOAT_EQ(main->content->anchored_position.x, 40 - 300.0f * static_cast<float>(c.strip_stage));
   EXPECT_FLOAT_EQ(main->content->anchored_position.y, 12);

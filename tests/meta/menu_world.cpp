@@ -97,7 +97,7 @@ void MenuWorld::add_stages(GameObject& root, const MenuOptions& options) {
     GameObject& find = world.create("Find", &card);
     find.add_component<engine::Button>();
     world.create("Icon", &find);
-    world.create("Lock", &find);
+    label("Need", world.create("Lock", &find));
     main->findbuttons.emplace_back(&find);
   }
 }
@@ -107,6 +107,7 @@ void MenuWorld::add_popups(GameObject& root, const MenuOptions& options) {
   engine::Text& amount = label("Amount", *main->keyadd);
   for (int i = 0; i < options.key_icons; ++i) hidden("Key", amount.object());
   main->gemadd = &hidden("GemPopup", root);
+  label("Amount", *main->gemadd);
 }
 
 void MenuWorld::add_upgrade_cards(GameObject& root, const MenuOptions& options) {

@@ -99,7 +99,7 @@ TEST_P(RewardKilled, NeitherLosesNorDoublesTheReward) {
   const int given = std::string(c.gives) == "gem" ? 60 : 3;
   {
     auto store = disk();
-    for (auto [key, value] : {std::pair{"level", c.level},
+    for (auto [key, value] : {std::pair{"flevel", c.level},
                               {"claim", c.level},
                               {"claimon", c.handed_out},
                               {"gem", before},
@@ -140,7 +140,7 @@ TEST(RewardKilledAfterCommit, KeepsTheWholeReward) {
   {
     auto store = engine::open_sqlite_store(folder / "prefs.db", &message);
     ASSERT_TRUE(store) << message;
-    for (auto [key, value] : {std::pair{"level", 1}, {"claim", 1}, {"claimon", 0}, {"gem", 50}}) {
+    for (auto [key, value] : {std::pair{"flevel", 1}, {"claim", 1}, {"claimon", 0}, {"gem", 50}}) {
       store->set_int(key, value);
     }
   }

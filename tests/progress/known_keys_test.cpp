@@ -27,9 +27,9 @@ const KnownKey* find_key(const std::string& name) {
 
 TEST(KnownKeys, ListsEveryKeyOnceWithAKindThatMatchesItsDefault) {
   auto keys = progress::known_keys();
-  // 27 LevelLoader keys, "trophyChange", 3 skills, 3 skill prices, 6 upgrade levels, 6 upgrade prices,
-  // 4 sound settings.
-  EXPECT_EQ(keys.size(), 50u);
+  // 27 LevelLoader keys, "trophyChange", "matchstage", 3 skills, 3 skill prices, 6 upgrade levels,
+  // 6 upgrade prices, 4 sound settings.
+  EXPECT_EQ(keys.size(), 51u);
   std::set<std::string> names;
   for (const KnownKey& key : keys) {
     EXPECT_TRUE(names.insert(key.name).second) << "listed twice: " << key.name;
@@ -81,10 +81,10 @@ TEST(KnownKeys, DirectKeysCarryTheirSeeds) {
     KnownKey::Access access;
   };
   std::vector<Expected> expected = {
-      {"trophyChange", 0, KnownKey::Access::Direct},      {"skill1", 0, KnownKey::Access::DirectSeeded},
-      {"skill2", 0, KnownKey::Access::DirectSeeded},      {"skill3", 0, KnownKey::Access::DirectSeeded},
-      {"skillprice1", 2, KnownKey::Access::DirectSeeded}, {"skillprice2", 3, KnownKey::Access::DirectSeeded},
-      {"skillprice3", 4, KnownKey::Access::DirectSeeded}};
+      {"trophyChange", 0, KnownKey::Access::Direct},      {"matchstage", 0, KnownKey::Access::Direct},
+      {"skill1", 0, KnownKey::Access::DirectSeeded},      {"skill2", 0, KnownKey::Access::DirectSeeded},
+      {"skill3", 0, KnownKey::Access::DirectSeeded},      {"skillprice1", 2, KnownKey::Access::DirectSeeded},
+      {"skillprice2", 3, KnownKey::Access::DirectSeeded}, {"skillprice3", 4, KnownKey::Access::DirectSeeded}};
   for (int n = 1; n <= 6; ++n) {
     expected.push_back({test_support::numbered("upg1", n), 1, KnownKey::Access::DirectSeeded});
     expected.push_back({test_support::numbered("priceupg", n), 50, KnownKey::Access::DirectSeeded});

@@ -64,11 +64,27 @@ class Serving : public ::testing::Test {
     return c;
   }
 
-  // Taps every station once in turn, which fills any order of open foods, however repeated.
+  // Taps every station once in turn: the foods an order does not ask for spill the tray.
   static void tap_all(ServingCounter& c, int times = 3) {
     for (int round = 0; round < times; ++round) {
       for (int kind = 0; kind < 4; ++kind) c.food(kind);
     }
+  }
+
+  // Taps the foods the order at the counter still lacks, as a careful player does.
+  static void fill(ServingCounter& c) {
+    MatchCustomer& who = *c.front();
+    for (size_t slot = 0; slot < who.order.size(); ++slot) {
+      if (!who.marks[slot].get()->object().active_self()) c.food(who.order[slot]);
+    }
+  }
+
+  // A food the order at the counter does not ask for, or -1 when it asks for every kind.
+  static int unwanted(const MatchCustomer& who) {
+    for (int kind = 0; kind < 4; ++kind) {
+      if (std::find(who.order.begin(), who.order.end(), kind) == who.order.end()) return kind;
+    }
+    return -1;
   }
 
   engine::World world{21};
@@ -97,27 +113,67 @@ TEST_F(Serving, OrdersAskOnlyForFoodsWhoseStationIsOpen) {
   EXPECT_EQ(c.open_kinds(), (std::vector<int>{0, 1}));
   for (int served = 0; served < 20; ++served) {
     for (int kind : c.front()->order) EXPECT_LT(kind, 2);
-    tap_all(c);
+    fill(c);
     c.serve();
   }
 }
 
-TEST_F(Serving, ATapLightsOneMatchingFoodAndAWrongOneLightsNothing) {
+TEST_F(Serving, ATapLightsOneMatchingFood) {
   ServingCounter& c = counter(4);
   MatchCustomer& front = *c.front();
-  int wanted = front.order[0];
-  int unwanted = -1;
-  for (int kind = 0; kind < 4; ++kind) {
-    if (std::find(front.order.begin(), front.order.end(), kind) == front.order.end()) unwanted = kind;
-  }
   auto* order = front.get<combopart>();
-  if (unwanted >= 0) {
-    c.food(unwanted);
-    EXPECT_EQ(order->lit_count(), 0);
-  }
-  c.food(wanted);
+  c.food(front.order[0]);
   EXPECT_EQ(order->lit_count(), 1);
   EXPECT_TRUE(front.marks[0].get()->object().active_self());
+}
+
+// A wrong food costs the tray: what was lit goes out and the order is made again from the start.
+TEST_F(Serving, AWrongFoodEmptiesTheTrayAndTheOrderStartsAgain) {
+  test_support::ScopedAudioSpy audio;
+  ServingCounter& c = counter(4);
+  for (int served = 0; served < 12; ++served) {
+    MatchCustomer& front = *c.front();
+    auto* order = front.get<combopart>();
+    c.food(front.order[0]);
+    ASSERT_EQ(order->lit_count(), 1);
+    const int wrong = unwanted(front);
+    if (wrong >= 0) {
+      c.food(wrong);
+      EXPECT_EQ(order->lit_count(), 0) << "a food the order does not ask for";
+      EXPECT_FALSE(order->ready);
+    }
+    fill(c);
+    ASSERT_TRUE(c.front_ready());
+    c.food(front.order[0]);
+    EXPECT_EQ(order->lit_count(), 0) << "one food too many";
+    EXPECT_FALSE(c.front_ready());
+    c.serve();
+    EXPECT_EQ(c.front(), &front) << "an emptied tray is not served";
+    fill(c);
+    c.serve();
+  }
+  EXPECT_EQ(timer->ourcstm, 12);
+  const std::vector<std::string> heard = audio.spy().names();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "base-hit"), heard.end()) << "a spill is heard";
+}
+
+// Tapping every station in turn once filled any order; now the foods out of turn spill the tray.
+TEST_F(Serving, TappingEveryStationInTurnRarelyMakesAnOrder) {
+  ServingCounter& c = counter(4);
+  int made = 0;
+  for (int served = 0; served < 40; ++served) {
+    std::vector<int> kinds = c.front()->order;
+    std::sort(kinds.begin(), kinds.end());
+    const bool repeats = std::adjacent_find(kinds.begin(), kinds.end()) != kinds.end();
+    tap_all(c, 1);
+    if (repeats) {
+      EXPECT_FALSE(c.front_ready()) << "one tap of a station lights one food";
+    }
+    made += c.front_ready() ? 1 : 0;
+    fill(c);
+    c.serve();
+  }
+  EXPECT_LT(made, 10) << "of 40 orders";
 }
 
 TEST_F(Serving, AServeCountsOnlyAReadyOrderAndForTheRightPlayer) {
@@ -126,7 +182,7 @@ TEST_F(Serving, AServeCountsOnlyAReadyOrderAndForTheRightPlayer) {
   ours.serve();
   EXPECT_EQ(timer->total, 0) << "the order was not ready";
 
-  tap_all(ours);
+  fill(ours);
   EXPECT_TRUE(ours.front_ready());
   world.step();
   EXPECT_TRUE(ours.servebutton.get()->interactable);
@@ -138,7 +194,7 @@ TEST_F(Serving, AServeCountsOnlyAReadyOrderAndForTheRightPlayer) {
   EXPECT_FALSE(ours.front()->get<combopart>()->ready);
 
   ServingCounter& theirs = counter(4, true);
-  tap_all(theirs);
+  fill(theirs);
   theirs.serve();
   EXPECT_EQ(timer->ourcstm, 1);
   EXPECT_EQ(timer->total, 2);
@@ -150,21 +206,21 @@ TEST_F(Serving, ThePlayersCounterIsHeardAndThePartnersIsNot) {
   ours.serve();
   ours.food(ours.front()->order[0]);
   EXPECT_EQ(audio.spy().names(), (std::vector<std::string>{"blocked", "place"}));
-  tap_all(ours);
+  fill(ours);
   audio.spy().clear();
   ours.serve();
   EXPECT_EQ(audio.spy().names(), std::vector<std::string>{"coin"});
 
   audio.spy().clear();
   ServingCounter& theirs = counter(4, true);
-  tap_all(theirs);
+  fill(theirs);
   theirs.serve();
   EXPECT_TRUE(audio.spy().requests().empty());
 }
 
 TEST_F(Serving, AServedCustomerWalksOffAndIsGoneAndTheLineStaysFull) {
   ServingCounter& c = counter(4);
-  tap_all(c);
+  fill(c);
   MatchCustomer* served = c.front();
   engine::Ref<MatchCustomer> gone(served);
   c.serve();
@@ -176,7 +232,7 @@ TEST_F(Serving, AServedCustomerWalksOffAndIsGoneAndTheLineStaysFull) {
 
 TEST_F(Serving, NothingIsServedOnceTheMatchIsOver) {
   ServingCounter& c = counter(4);
-  tap_all(c);
+  fill(c);
   timer->finish = true;
   c.serve();
   EXPECT_EQ(timer->total, 0);
