@@ -1,5 +1,6 @@
 #include "battle/ingame.h"
 
+#include "battle/pending_rewards.h"
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/core/reflection.h"
@@ -18,6 +19,7 @@ namespace battle {
 namespace {
 
 constexpr int kMenuScene = 0;
+constexpr int kBattleScene = 1;
 // Keys a victory pays: a whole number from 1 to 4.
 constexpr int kFewestKeys = 1;
 constexpr int kMostKeys = 4;
@@ -44,6 +46,7 @@ void ingame::describe(engine::Describe<ingame>& d) {
       .field("lose", &ingame::lose)
       .field("done", &ingame::done)
       .field("quit", &ingame::quit)
+      .field("leave", &ingame::leave)
       .field("isFast", &ingame::isFast)
       .field("coincount", &ingame::coincount)
       .field("warn", &ingame::warn)
@@ -56,7 +59,10 @@ void ingame::describe(engine::Describe<ingame>& d) {
       .op("ToggleSpeed", &ingame::ToggleSpeed)
       .op("ToggleSpeed1", &ingame::ToggleSpeed1)
       .op("quitgame", &ingame::quitgame)
-      .op("mainscene", &ingame::mainscene);
+      .op("mainscene", &ingame::mainscene)
+      .op("askleave", &ingame::askleave)
+      .op("stay", &ingame::stay)
+      .op("retry", &ingame::retry);
 }
 
 void ingame::start() {
@@ -191,6 +197,7 @@ void ingame::quitgame() {
   bool showing = dialog->active_self();
   dialog->set_active(!showing);
   if (showing) {
+    engine::show(leave, false);
     clock().release(*this);
   } else {
     clock().hold(*this);
@@ -200,6 +207,27 @@ void ingame::quitgame() {
 void ingame::mainscene() {
   end_at_normal_speed();
   world().request_scene(kMenuScene);
+}
+
+// Leaving mid-battle forfeits what the battle would pay: ask once, over the paused battle. A scene
+// without the question leaves at once.
+void ingame::askleave() {
+  if (!leave) {
+    mainscene();
+    return;
+  }
+  engine::show(leave, true);
+}
+
+// Back to the pause dialog, the battle still paused.
+void ingame::stay() { engine::show(leave, false); }
+
+// The same level again, a fresh battle: "level" is unchanged by a defeat. What this battle left pending
+// goes to the wallet first, since the next battle's outcome writes its own.
+void ingame::retry() {
+  bank_pending_rewards(levelLoader);
+  end_at_normal_speed();
+  world().request_scene(kBattleScene);
 }
 
 void ingame::end_at_normal_speed() {

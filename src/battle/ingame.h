@@ -1,6 +1,6 @@
 #pragma once
-// The battle HUD under the main camera: the wave label and the three warnings, speed, pause and the
-// way back to the menu. It concludes the battle: victory or defeat fixes the rewards that the menu
+// The battle HUD under the main camera: the wave label and the three warnings, speed, pause, the way
+// back to the menu and the defeat's retry. It concludes the battle: victory or defeat fixes the rewards that the menu
 // credits later, advances the stored progress and tells the analytics how the battle went.
 #include <cstdint>
 #include <string>
@@ -34,6 +34,8 @@ class ingame : public engine::Component {
   engine::ObjectRef lose;
   bool done = false;
   engine::ObjectRef quit;
+  // The question before leaving a battle from the pause dialog.
+  engine::ObjectRef leave;
   bool isFast = false;
   int coincount = 0;
   std::vector<engine::ObjectRef> warn;
@@ -55,6 +57,9 @@ class ingame : public engine::Component {
   void ToggleSpeed1();
   void quitgame();
   void mainscene();
+  void askleave();
+  void stay();
+  void retry();
   void coinins(float x, float y, float z);
 
   // The battle has ended, won or lost.
