@@ -113,11 +113,22 @@ def pop_in(row, delay):
                                                    {"time": delay + 0.3, "value": 1}]}]}]})
 
 
+def row_plate(row):
+    """A darker plate under a reward row, drawn first, a little larger than the row."""
+    plate = {"name": "Plate", "components": [
+        rect((0, 0), (500, 78)),
+        {"type": "Image", "shape": "rounded", "color": "#1B1C2C", "corner_radius": 22,
+         "outline_color": "#3C3E5A", "outline_width": 2}]}
+    row["children"] = [plate] + [c for c in row["children"] if c["name"] != "Plate"]
+
+
 def reward_rows(canvas):
-    """What the battle paid, icon and amount, each row popping in; amounts outlined like the counters."""
+    """What the battle paid, icon and amount on a plate, each row popping in; amounts outlined like the
+    counters."""
     for panel, rows in (("Victory", ("Keys", "Gems")), ("Defeat", ("Gems",))):
         for i, name in enumerate(rows):
             row = find(canvas, panel + "/Card/" + name)
+            row_plate(row)
             pop_in(row, 0.25 + 0.2 * i)
             outline_text(component(find(row, "Amount"), "Text"), "#7A4A00", 3)
 
