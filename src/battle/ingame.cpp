@@ -209,10 +209,10 @@ void ingame::mainscene() {
   world().request_scene(kMenuScene);
 }
 
-// Leaving mid-battle forfeits what the battle would pay: ask once, over the paused battle. A scene
-// without the question leaves at once.
+// Leaving mid-battle forfeits what the battle would pay: ask once, over the paused battle. After the
+// outcome there is nothing to lose, and a scene without the question leaves at once.
 void ingame::askleave() {
-  if (!leave) {
+  if (!leave || over()) {
     mainscene();
     return;
   }

@@ -236,7 +236,8 @@ TEST_F(HudScene, TheVictoryPanelShowsWhatTheMenuThenCredits) {
   open(2);
   hud->setwave(2, 4);
   hud->loseon();
-  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Defeat/Card/Retry")));
+  ASSERT_TRUE(engine::click_button_for_key(world, "R")) << "R retries";
+  world.step();
   settle();
   hud->setwave(4, 4);
   hud->winon();

@@ -331,13 +331,30 @@ TEST_F(Hud, LeavingFromThePauseDialogAsksOnce) {
   EXPECT_EQ(loaded_scenes, std::vector<int>{0});
 }
 
-TEST_F(Hud, WithoutAQuestionTheWayBackLeavesAtOnce) {
-  ingame& hud = new_battle();
-  hud.quitgame();
-  hud.askleave();
-  world.step();
-  EXPECT_EQ(loaded_scenes, std::vector<int>{0});
-  EXPECT_FLOAT_EQ(world.time_scale(), 1);
+// With nothing to lose, or nothing to ask with, the pause dialog's Menu leaves at once.
+TEST_F(Hud, WithoutRewardsAtStakeOrAQuestionTheWayBackLeavesAtOnce) {
+  struct Case {
+    const char* what;
+    bool has_question;
+    void (ingame::*outcome)();
+  } cases[] = {{"no question", false, nullptr},
+               {"after a victory", true, &ingame::winon},
+               {"after a defeat", true, &ingame::loseon}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    loaded_scenes.clear();
+    ingame& hud = new_battle();
+    if (c.has_question) {
+      hud.leave = &world.create("Leave", hud.quit.get());
+      hud.leave->set_active(false);
+    }
+    if (c.outcome) (hud.*c.outcome)();
+    hud.quitgame();
+    hud.askleave();
+    world.step();
+    EXPECT_EQ(loaded_scenes, std::vector<int>{0});
+    EXPECT_FLOAT_EQ(world.time_scale(), 1);
+  }
 }
 
 // The next battle writes its own pending rewards over these, so Retry puts the lost battle's gems into the
