@@ -217,6 +217,7 @@ void ingame::askleave() {
     return;
   }
   engine::show(leave, true);
+  if (auto* pop = leave->in_children<engine::Animator>()) pop->play("pop");
 }
 
 // Back to the pause dialog, the battle still paused.

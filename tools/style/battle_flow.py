@@ -143,8 +143,14 @@ def leave_question(camera):
     yes["components"][2]["key"] = "Return"
     no["components"][2]["key"] = "Escape"
     question = overlay("Leave", (560, 420), "Leave the battle?", "#F25F5C", [warning, yes, no])
+    card = question["children"][0]
     # Where the pause dialog's card is, so that it covers it whole.
-    question["children"][0]["components"][0]["anchored_position"] = [0, 40]
+    card["components"][0]["anchored_position"] = [0, 40]
+    # The HUD plays it each time it asks; the battle is paused, so it runs on the real clock.
+    card["components"].append({"type": "Animator", "unscaled_time": True, "states": [
+        {"name": "pop", "length": 0.2,
+         "tracks": [{"property": "scale", "keys": [{"time": 0, "value": 0.85}, {"time": 0.12, "value": 1.05},
+                                                   {"time": 0.2, "value": 1}]}]}]})
     put_child(canvas, question)
     component(camera, "ingame")["leave"] = "@./Canvas/Leave"
 
