@@ -47,6 +47,7 @@ void ingame::describe(engine::Describe<ingame>& d) {
       .field("done", &ingame::done)
       .field("quit", &ingame::quit)
       .field("leave", &ingame::leave)
+      .field("guide", &ingame::guide)
       .field("isFast", &ingame::isFast)
       .field("coincount", &ingame::coincount)
       .field("warn", &ingame::warn)
@@ -113,6 +114,7 @@ void ingame::show_warning(int index) {
 void ingame::winon() {
   if (done || defeated_) return;
   effects::play("victory");
+  put_guide_away();
   store_victory();
   end_at_normal_speed();
   engine::analytics().game_finished(true, 0, level_text(levelLoader.flevel));
@@ -160,6 +162,7 @@ void ingame::store_victory() {
 void ingame::loseon() {
   if (done) return;
   effects::play("defeat");
+  put_guide_away();
   defeated_ = true;
   {
     engine::PrefsTransaction together(engine::prefs());
@@ -236,6 +239,8 @@ void ingame::end_at_normal_speed() {
   clock().release(*this);
   ToggleSpeed1();
 }
+
+void ingame::put_guide_away() { engine::show(guide, false); }
 
 engine::TimeKeeper& ingame::clock() const { return world().service<engine::TimeKeeper>(); }
 

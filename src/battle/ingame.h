@@ -36,6 +36,8 @@ class ingame : public engine::Component {
   engine::ObjectRef quit;
   // The question before leaving a battle from the pause dialog.
   engine::ObjectRef leave;
+  // The tutorial's caption and hand, put away when the battle ends: they must never cover the panels.
+  engine::ObjectRef guide;
   bool isFast = false;
   int coincount = 0;
   std::vector<engine::ObjectRef> warn;
@@ -71,6 +73,7 @@ class ingame : public engine::Component {
   void store_victory();
   // The battle is over or left: no pause of the dialog's and no fast speed.
   void end_at_normal_speed();
+  void put_guide_away();
   engine::TimeKeeper& clock() const;
 
   int64_t started_level_ = 0;  // "flevel" as loaded at set-up

@@ -257,6 +257,21 @@ TEST_F(HudScene, TheVictoryPanelShowsWhatTheMenuThenCredits) {
   EXPECT_EQ(engine::prefs().get_int("tmpkey"), 0);
 }
 
+// The tutorial's caption and hand go when its battle ends: they stood over the end panel's buttons.
+TEST_F(HudScene, TheTutorialsGuideNeverCoversTheEndPanels) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "victory" : "defeat");
+    open(0);
+    world.advance(1.0f);
+    GameObject& caption = at("/Main Camera/Guide/Caption");
+    ASSERT_TRUE(caption.active_in_hierarchy()) << "the tutorial speaks from its start";
+    won ? hud->winon() : hud->loseon();
+    world.advance(1.0f);
+    EXPECT_FALSE(caption.active_in_hierarchy());
+    EXPECT_FALSE(at("/Main Camera/Guide/Pointer").active_in_hierarchy());
+  }
+}
+
 TEST_F(HudScene, TheTutorialLevelHasItsCellsHandMasksAndHidesTheReroll) {
   open(0);
   tutactivate& tutorial = *battle->get<tutactivate>();

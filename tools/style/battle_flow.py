@@ -50,9 +50,11 @@ def tutorial_pointer():
 
 
 def guide_canvas(camera):
-    """The tutorial's own canvas, drawn over every other: its caption and its hand."""
+    """The tutorial's own canvas, drawn over every other: its caption and its hand. The HUD puts it away
+    when the battle ends, so that it never covers the panels."""
     put_child(camera, {"name": "Guide", "components": [{"type": "Canvas", "sort_order": 10}],
                        "children": [tutorial_caption(), tutorial_pointer()]})
+    component(camera, "ingame")["guide"] = "@./Guide"
 
 
 def quiet_world_hand(scene_objects):
