@@ -193,11 +193,13 @@ void ingame::ToggleSpeed1() {
 }
 
 // Closing the dialog gives the clock back to whatever held it before: the upgrade cards' pause, or the
-// chosen speed. Without a dialog to close again there is no pause either.
+// chosen speed. Without a dialog to close again there is no pause either. Once the battle has ended
+// its panel is all there is: the dialog would open unseen beneath it and stop the clock.
 void ingame::quitgame() {
   engine::GameObject* dialog = quit.get();
   if (!dialog) return;
   bool showing = dialog->active_self();
+  if (!showing && over()) return;
   dialog->set_active(!showing);
   if (showing) {
     engine::show(leave, false);

@@ -331,6 +331,17 @@ TEST_F(Hud, LeavingFromThePauseDialogAsksOnce) {
   EXPECT_EQ(loaded_scenes, std::vector<int>{0});
 }
 
+// The end panel covers the pause dialog, which would stop the clock unseen beneath it.
+TEST_F(Hud, AfterTheOutcomeThereIsNoPause) {
+  for (void (ingame::*outcome)() : {&ingame::winon, &ingame::loseon}) {
+    ingame& hud = new_battle();
+    (hud.*outcome)();
+    hud.quitgame();
+    EXPECT_FALSE(shown(hud.quit));
+    EXPECT_FLOAT_EQ(world.time_scale(), 1);
+  }
+}
+
 // With nothing to lose, or nothing to ask with, the pause dialog's Menu leaves at once.
 TEST_F(Hud, WithoutRewardsAtStakeOrAQuestionTheWayBackLeavesAtOnce) {
   struct Case {
