@@ -1,7 +1,7 @@
 #pragma once
 // The battle HUD under the main camera: the wave label and the three warnings, speed, pause, the way
-// back to the menu and the defeat's retry. It concludes the battle: victory or defeat fixes the rewards that the menu
-// credits later, advances the stored progress and tells the analytics how the battle went.
+// back to the menu and the defeat's retry. It concludes the battle: victory or defeat fixes the rewards
+// that the menu credits later, advances the stored progress and tells the analytics how the battle went.
 #include <cstdint>
 #include <string>
 #include <vector>
