@@ -233,6 +233,7 @@ TEST_F(HudScene, RetryOpensTheSameLevelAsAFreshBattle) {
 TEST_F(HudScene, TheVictoryPanelShowsWhatTheMenuThenCredits) {
   engine::prefs().set_int("gem", 50);
   engine::prefs().set_int("key", 0);
+  engine::prefs().set_int("claim", 99);  // no level reward in the menu's credit
   open(2);
   hud->setwave(2, 4);
   hud->loseon();
