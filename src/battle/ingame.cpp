@@ -1,5 +1,6 @@
 #include "battle/ingame.h"
 
+#include "battle/pending_rewards.h"
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/core/reflection.h"
@@ -18,6 +19,7 @@ namespace battle {
 namespace {
 
 constexpr int kMenuScene = 0;
+constexpr int kBattleScene = 1;
 // Keys a victory pays: a whole number from 1 to 4.
 constexpr int kFewestKeys = 1;
 constexpr int kMostKeys = 4;
@@ -44,6 +46,8 @@ void ingame::describe(engine::Describe<ingame>& d) {
       .field("lose", &ingame::lose)
       .field("done", &ingame::done)
       .field("quit", &ingame::quit)
+      .field("leave", &ingame::leave)
+      .field("guide", &ingame::guide)
       .field("isFast", &ingame::isFast)
       .field("coincount", &ingame::coincount)
       .field("warn", &ingame::warn)
@@ -56,7 +60,10 @@ void ingame::describe(engine::Describe<ingame>& d) {
       .op("ToggleSpeed", &ingame::ToggleSpeed)
       .op("ToggleSpeed1", &ingame::ToggleSpeed1)
       .op("quitgame", &ingame::quitgame)
-      .op("mainscene", &ingame::mainscene);
+      .op("mainscene", &ingame::mainscene)
+      .op("askleave", &ingame::askleave)
+      .op("stay", &ingame::stay)
+      .op("retry", &ingame::retry);
 }
 
 void ingame::start() {
@@ -107,6 +114,7 @@ void ingame::show_warning(int index) {
 void ingame::winon() {
   if (done || defeated_) return;
   effects::play("victory");
+  put_guide_away();
   store_victory();
   end_at_normal_speed();
   engine::analytics().game_finished(true, 0, level_text(levelLoader.flevel));
@@ -154,6 +162,7 @@ void ingame::store_victory() {
 void ingame::loseon() {
   if (done) return;
   effects::play("defeat");
+  put_guide_away();
   defeated_ = true;
   {
     engine::PrefsTransaction together(engine::prefs());
@@ -184,13 +193,16 @@ void ingame::ToggleSpeed1() {
 }
 
 // Closing the dialog gives the clock back to whatever held it before: the upgrade cards' pause, or the
-// chosen speed. Without a dialog to close again there is no pause either.
+// chosen speed. Without a dialog to close again there is no pause either. Once the battle has ended
+// its panel is all there is: the dialog would open unseen beneath it and stop the clock.
 void ingame::quitgame() {
   engine::GameObject* dialog = quit.get();
   if (!dialog) return;
   bool showing = dialog->active_self();
+  if (!showing && over()) return;
   dialog->set_active(!showing);
   if (showing) {
+    engine::show(leave, false);
     clock().release(*this);
   } else {
     clock().hold(*this);
@@ -202,11 +214,35 @@ void ingame::mainscene() {
   world().request_scene(kMenuScene);
 }
 
+// Leaving mid-battle forfeits what the battle would pay: ask once, over the paused battle. After the
+// outcome there is nothing to lose, and a scene without the question leaves at once.
+void ingame::askleave() {
+  if (!leave || over()) {
+    mainscene();
+    return;
+  }
+  engine::show(leave, true);
+  if (auto* pop = leave->in_children<engine::Animator>()) pop->play("pop");
+}
+
+// Back to the pause dialog, the battle still paused.
+void ingame::stay() { engine::show(leave, false); }
+
+// The same level again, a fresh battle: "level" is unchanged by a defeat. What this battle left pending
+// goes to the wallet first, since the next battle's outcome writes its own.
+void ingame::retry() {
+  bank_pending_rewards(levelLoader);
+  end_at_normal_speed();
+  world().request_scene(kBattleScene);
+}
+
 void ingame::end_at_normal_speed() {
   isFast = false;
   clock().release(*this);
   ToggleSpeed1();
 }
+
+void ingame::put_guide_away() { engine::show(guide, false); }
 
 engine::TimeKeeper& ingame::clock() const { return world().service<engine::TimeKeeper>(); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The battle HUD under the main camera: the wave label and the three warnings, speed, pause and the
-// way back to the menu. It concludes the battle: victory or defeat fixes the rewards that the menu
-// credits later, advances the stored progress and tells the analytics how the battle went.
+// The battle HUD under the main camera: the wave label and the three warnings, speed, pause, the way
+// back to the menu and the defeat's retry. It concludes the battle: victory or defeat fixes the rewards
+// that the menu credits later, advances the stored progress and tells the analytics how the battle went.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +34,10 @@ class ingame : public engine::Component {
   engine::ObjectRef lose;
   bool done = false;
   engine::ObjectRef quit;
+  // The question before leaving a battle from the pause dialog.
+  engine::ObjectRef leave;
+  // The tutorial's caption and hand, put away when the battle ends: they must never cover the panels.
+  engine::ObjectRef guide;
   bool isFast = false;
   int coincount = 0;
   std::vector<engine::ObjectRef> warn;
@@ -55,6 +59,9 @@ class ingame : public engine::Component {
   void ToggleSpeed1();
   void quitgame();
   void mainscene();
+  void askleave();
+  void stay();
+  void retry();
   void coinins(float x, float y, float z);
 
   // The battle has ended, won or lost.
@@ -66,6 +73,7 @@ class ingame : public engine::Component {
   void store_victory();
   // The battle is over or left: no pause of the dialog's and no fast speed.
   void end_at_normal_speed();
+  void put_guide_away();
   engine::TimeKeeper& clock() const;
 
   int64_t started_level_ = 0;  // "flevel" as loaded at set-up

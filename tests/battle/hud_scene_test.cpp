@@ -46,9 +46,16 @@ class HudScene : public ::testing::Test {
   void open(int level) {
     engine::prefs().set_int("level", level);
     game::boot(world, game::kBattleScene);
+    settle();
+  }
+  // Lets a scene that has just opened set itself up, and finds its battle again.
+  void settle() {
     world.advance(0.5f);
     battle = world.all_of_type<starter>().at(0);
     hud = world.all_of_type<ingame>().at(0);
+  }
+  int amount_on(const std::string& panel, const char* row) {
+    return std::stoi(at("/Main Camera/Canvas/" + panel + "/Card/" + row + "/Amount").get<engine::Text>()->text);
   }
   GameObject& at(const std::string& path) {
     GameObject* found = world.find_path(path);
@@ -156,6 +163,22 @@ TEST_F(HudScene, TheSpeedPauseAndMenuButtonsWork) {
 
   ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Pause")));
   ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Quit/Card/Menu")));
+  GameObject& question = at("/Main Camera/Canvas/Leave");
+  EXPECT_TRUE(question.active_self()) << "leaving asks first";
+  EXPECT_EQ(at(question.path() + "/Card/Ribbon/Title").get<engine::Text>()->text, "Leave the battle?");
+  EXPECT_EQ(at(question.path() + "/Card/Warning").get<engine::Text>()->text, "Its rewards are lost.");
+  EXPECT_EQ(world.scene_index(), game::kBattleScene);
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Leave/Card/No")));
+  EXPECT_FALSE(question.active_self());
+  EXPECT_TRUE(hud->quit->active_self()) << "No goes back to the pause dialog";
+  EXPECT_FLOAT_EQ(world.time_scale(), 0);
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Quit/Card/Menu")));
+  ASSERT_TRUE(engine::click_button_for_key(world, "Escape"));
+  EXPECT_FALSE(question.active_self()) << "Escape answers No";
+  EXPECT_TRUE(hud->quit->active_self());
+
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Quit/Card/Menu")));
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Leave/Card/Yes")));
   EXPECT_EQ(world.scene_index(), game::kMenuScene);
   EXPECT_FLOAT_EQ(world.time_scale(), 1);
 }
@@ -175,6 +198,78 @@ TEST_F(HudScene, TheVictoryAndDefeatPanelsShowTheirRewardsAndLeadToTheMenu) {
     }
     ASSERT_TRUE(engine::press(world, at(panel.path() + "/Card/Menu")));
     EXPECT_EQ(world.scene_index(), game::kMenuScene);
+  }
+}
+
+// Retry plays the stored level again from its start: its layout, the stored health, the level's coins and
+// no wave yet, with nothing left of the lost battle on screen.
+TEST_F(HudScene, RetryOpensTheSameLevelAsAFreshBattle) {
+  engine::prefs().set_float("hp", 80.5f);
+  open(2);
+  const int level_coins = battle->coins();
+  battle->fight();
+  for (int second = 0; second < 30 && battle->wavegen->wavecounter == 0; ++second) world.advance(1.0f);
+  ASSERT_GT(battle->wavegen->wavecounter, 0);
+  battle->addcoin(17);
+  battle->basehp = 4;
+  if (!hud->over()) hud->loseon();
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Defeat/Card/Retry")));
+  EXPECT_EQ(world.scene_index(), game::kBattleScene);
+  settle();
+
+  EXPECT_EQ(engine::prefs().get_int("level"), 2);
+  for (int layout = 0; layout < static_cast<int>(battle->levels.size()); ++layout) {
+    EXPECT_EQ(battle->levels[layout]->active_self(), layout == 2) << "layout " << layout;
+  }
+  EXPECT_FLOAT_EQ(battle->basehp, 80.5f);
+  EXPECT_EQ(battle->coins(), level_coins);
+  EXPECT_EQ(battle->wavegen->wavecounter, 0);
+  EXPECT_FALSE(hud->over());
+  EXPECT_FALSE(hud->lose->active_self());
+  EXPECT_FLOAT_EQ(world.time_scale(), 1);
+}
+
+// The victory panel shows what the menu then puts into the wallet; a defeat retried before it keeps its gems.
+TEST_F(HudScene, TheVictoryPanelShowsWhatTheMenuThenCredits) {
+  engine::prefs().set_int("gem", 50);
+  engine::prefs().set_int("key", 0);
+  engine::prefs().set_int("claim", 99);  // no level reward in the menu's credit
+  open(2);
+  hud->setwave(2, 4);
+  hud->loseon();
+  ASSERT_TRUE(engine::click_button_for_key(world, "R")) << "R retries";
+  world.step();
+  settle();
+  hud->setwave(4, 4);
+  hud->winon();
+  const int gems = amount_on("Victory", "Gems");
+  const int keys = amount_on("Victory", "Keys");
+  EXPECT_EQ(gems, 40);
+  EXPECT_GE(keys, 1);
+  EXPECT_LE(keys, 4);
+  EXPECT_EQ(engine::prefs().get_int("gem"), 70) << "the retried defeat's 20 gems are in the wallet already";
+
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Victory/Card/Menu")));
+  ASSERT_EQ(world.scene_index(), game::kMenuScene);
+  world.advance(4.0f);
+  EXPECT_EQ(engine::prefs().get_int("gem"), 70 + gems);
+  EXPECT_EQ(engine::prefs().get_int("key"), keys);
+  EXPECT_EQ(engine::prefs().get_int("tmpgem"), 0);
+  EXPECT_EQ(engine::prefs().get_int("tmpkey"), 0);
+}
+
+// The tutorial's caption and hand go when its battle ends: they stood over the end panel's buttons.
+TEST_F(HudScene, TheTutorialsGuideNeverCoversTheEndPanels) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "victory" : "defeat");
+    open(0);
+    world.advance(1.0f);
+    GameObject& caption = at("/Main Camera/Guide/Caption");
+    ASSERT_TRUE(caption.active_in_hierarchy()) << "the tutorial speaks from its start";
+    won ? hud->winon() : hud->loseon();
+    world.advance(1.0f);
+    EXPECT_FALSE(caption.active_in_hierarchy());
+    EXPECT_FALSE(at("/Main Camera/Guide/Pointer").active_in_hierarchy());
   }
 }
 

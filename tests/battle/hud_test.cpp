@@ -1,5 +1,5 @@
 // The battle HUD: wave label and warnings, the rewards and progress that victory and defeat store, the
-// analytics events, speed, pause and the way back to the menu.
+// analytics events, speed, pause, the way back to the menu and the defeat's retry.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -302,6 +302,93 @@ TEST_F(Hud, TheWayBackLoadsTheMenuAtNormalSpeed) {
   EXPECT_TRUE(loaded_scenes.empty()) << "at the end of the frame";
   world.step();
   EXPECT_EQ(loaded_scenes, std::vector<int>{0});
+}
+
+// Leaving loses the battle's rewards: the pause dialog's Menu asks first, and No keeps the battle paused.
+TEST_F(Hud, LeavingFromThePauseDialogAsksOnce) {
+  ingame& hud = new_battle();
+  hud.leave = &world.create("Leave", hud.quit.get());
+  hud.leave->set_active(false);
+  hud.quitgame();
+  hud.askleave();
+  world.step();
+  EXPECT_TRUE(shown(hud.leave));
+  EXPECT_TRUE(loaded_scenes.empty());
+  hud.stay();
+  world.step();
+  EXPECT_FALSE(shown(hud.leave));
+  EXPECT_TRUE(shown(hud.quit)) << "back to the pause dialog";
+  EXPECT_FLOAT_EQ(world.time_scale(), 0) << "still paused";
+
+  hud.askleave();
+  hud.quitgame();
+  EXPECT_FALSE(shown(hud.leave)) << "Resume puts the question away with the dialog";
+  EXPECT_FLOAT_EQ(world.time_scale(), 1);
+  hud.quitgame();
+  hud.askleave();
+  hud.mainscene();
+  world.step();
+  EXPECT_EQ(loaded_scenes, std::vector<int>{0});
+}
+
+// The end panel covers the pause dialog, which would stop the clock unseen beneath it.
+TEST_F(Hud, AfterTheOutcomeThereIsNoPause) {
+  for (void (ingame::*outcome)() : {&ingame::winon, &ingame::loseon}) {
+    ingame& hud = new_battle();
+    (hud.*outcome)();
+    hud.quitgame();
+    EXPECT_FALSE(shown(hud.quit));
+    EXPECT_FLOAT_EQ(world.time_scale(), 1);
+  }
+}
+
+// With nothing to lose, or nothing to ask with, the pause dialog's Menu leaves at once.
+TEST_F(Hud, WithoutRewardsAtStakeOrAQuestionTheWayBackLeavesAtOnce) {
+  struct Case {
+    const char* what;
+    bool has_question;
+    void (ingame::*outcome)();
+  } cases[] = {{"no question", false, nullptr},
+               {"after a victory", true, &ingame::winon},
+               {"after a defeat", true, &ingame::loseon}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    loaded_scenes.clear();
+    ingame& hud = new_battle();
+    if (c.has_question) {
+      hud.leave = &world.create("Leave", hud.quit.get());
+      hud.leave->set_active(false);
+    }
+    if (c.outcome) (hud.*c.outcome)();
+    hud.quitgame();
+    hud.askleave();
+    world.step();
+    EXPECT_EQ(loaded_scenes, std::vector<int>{0});
+    EXPECT_FLOAT_EQ(world.time_scale(), 1);
+  }
+}
+
+// The next battle writes its own pending rewards over these, so Retry puts the lost battle's gems into the
+// wallet before it opens the battle again; the level, unchanged by the defeat, is the same.
+TEST_F(Hud, RetryBanksTheDefeatsGemsAndOpensTheBattleAgain) {
+  store("level", 4);
+  store("gem", 50);
+  store("key", 2);
+  store("tmpkey", 3);
+  ingame& hud = new_battle();
+  hud.ToggleSpeed();
+  hud.setwave(3, 5);
+  hud.loseon();
+  ASSERT_EQ(stored("tmpgem"), 30);
+  hud.retry();
+  EXPECT_EQ(stored("gem"), 80);
+  EXPECT_EQ(stored("tmpgem"), 0);
+  EXPECT_EQ(stored("key"), 5) << "keys still pending go to the wallet too";
+  EXPECT_EQ(stored("tmpkey"), 0);
+  EXPECT_EQ(stored("level"), 4);
+  world.step();
+  EXPECT_EQ(loaded_scenes, std::vector<int>{1});
+  EXPECT_FLOAT_EQ(world.time_scale(), 1) << "the next battle starts at normal speed";
 }
 
 }  // namespace
