@@ -54,6 +54,8 @@ bool Physics::layers_meet(int a, int b) const {
 
 void Physics::reset_layers() { meets_.fill(kAllLayers); }
 
+void Physics::clear_layers() { meets_.fill(0); }
+
 BroadPhase::GroupMask Physics::groups_in(uint32_t layer_mask) const {
   BroadPhase::GroupMask groups = 0;
   for (int l = 0; l < 32; ++l) {
@@ -426,14 +428,20 @@ void Physics::object_destroyed(GameObject& object) {
 
 void PhysicsSettings::on_enable() {
   Physics& physics = world().service<Physics>();
-  physics.reset_layers();
+  if (meeting_layer_pairs.empty()) {
+    physics.reset_layers();
+  } else {
+    physics.clear_layers();
+    for (const auto& pair : meeting_layer_pairs) physics.set_layers_meet(pair[0], pair[1], true);
+  }
   for (const auto& pair : ignored_layer_pairs) physics.set_layers_meet(pair[0], pair[1], false);
 }
 
 void PhysicsSettings::on_disable() { world().service<Physics>().reset_layers(); }
 
 void PhysicsSettings::describe(Describe<PhysicsSettings>& d) {
-  d.field("ignored_layer_pairs", &PhysicsSettings::ignored_layer_pairs);
+  d.field("meeting_layer_pairs", &PhysicsSettings::meeting_layer_pairs)
+      .field("ignored_layer_pairs", &PhysicsSettings::ignored_layer_pairs);
 }
 
 void register_physics_types(TypeRegistry& registry) {

@@ -65,6 +65,8 @@ class Physics : public Service {
   void set_layers_meet(int a, int b, bool meet);
   bool layers_meet(int a, int b) const;
   void reset_layers();
+  // No two layers meet, a layer not even with itself: the start of a matrix that lists what meets.
+  void clear_layers();
 
   // Moves `object` to a world position without sweeping its colliders (and those of its children)
   // over the jump: the next step sees them only where they now are, and queries find them there at once.
@@ -149,10 +151,12 @@ class Physics : public Service {
   std::vector<SlotId> listeners_;  // a stack: a callback may destroy a collider, which tells its partners
 };
 
-// Scene data for the layer collision matrix: the pairs of layers that do not meet, as [a, b]. While it
-// is enabled the matrix is exactly this; one per scene.
+// Scene data for the layer collision matrix, pairs of layers as [a, b]: those that meet, where any are
+// listed, and no others; else every pair but the ignored ones. While it is enabled the matrix is
+// exactly this; one per scene.
 class PhysicsSettings : public Component {
  public:
+  std::vector<std::array<int, 2>> meeting_layer_pairs;
   std::vector<std::array<int, 2>> ignored_layer_pairs;
   void on_enable() override;
   void on_disable() override;
