@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
-#include "engine/core/component.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/scoped_preference_store.h"
 #include "game/game.h"
