@@ -39,6 +39,8 @@ class BroadPhase {
   void build();
   size_t size() const { return proxies_.size(); }
   const Aabb& box(uint32_t proxy) const { return proxies_[proxy].box; }
+  const Aabb& pair_box(uint32_t proxy) const { return proxies_[proxy].pair_box; }
+  uint32_t group(uint32_t proxy) const { return proxies_[proxy].group; }
   size_t oversized_count() const { return oversized_.size(); }
 
   // fn(a, b) once for every pair whose boxes overlap and whose groups meet.

@@ -18,6 +18,10 @@
 // the grid filed at the last physics step, where each collider's box reaches ahead along its motion,
 // and test every collider registered, switched on or teleported since directly. A collider moved
 // further than its own speed by hand needs teleport() or sync() to be found in the same step.
+//
+// A collider found unchanged (place, bounds, layer) for kStepsToRest steps in a row is kept filed in a
+// grid of its own, which is built again only when one of its colliders changes or another joins: the
+// cells and pieces of a board cost a look at their place each step, not a filing.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -44,6 +48,7 @@ struct RaycastHit {
 class Physics : public Service {
  public:
   static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+  static constexpr int kStepsToRest = 8;
 
   explicit Physics(World& world);
 
@@ -78,6 +83,8 @@ class Physics : public Service {
   size_t collider_count() const { return registry_.size(); }
   // Pairs touching at the last step.
   size_t touching_pair_count() const { return pairs_.size() - dropped_pairs_; }
+  // Colliders kept filed among those at rest.
+  size_t resting_count() const { return resting_bodies_.size(); }
 
   // Called by colliders and the world.
   void add(Collider& collider);
@@ -111,6 +118,14 @@ class Physics : public Service {
 
   Collider* resolve(SlotId id) const;
   void file(bool for_step);
+  // Whether the collider rests from this step on; a change of its place among the resting asks for
+  // their grid to be built again.
+  bool settle(Collider& collider, bool unchanged);
+  void leave_rest(Collider& collider);
+  void file_resting();
+  // Adds the pair to current_ if the two touch, or crossed in this step as a new contact.
+  void consider_pair(const Body& a, const Body& b);
+  void find_pairs();
   void ensure_filed();
   void list_unfiled(Collider& collider);
   void forget_motion(GameObject& object);
@@ -138,8 +153,18 @@ class Physics : public Service {
   std::vector<Registered> registry_;
   static void prefetch_filing(const Registered& r);
   uint32_t next_sequence_ = 1;
-  BroadPhase broad_;
-  std::vector<Body> bodies_;     // by proxy index
+  BroadPhase broad_;          // the colliders not at rest, filed every step
+  std::vector<Body> bodies_;  // by proxy index
+  BroadPhase resting_;        // the colliders at rest, filed when one of them changes
+  std::vector<Body> resting_bodies_;
+  BroadPhase::GroupMask resting_groups_ = 0;
+  bool resting_changed_ = false;
+  struct Filing {
+    Aabb box, reach;
+    uint32_t group;
+    Body body;
+  };
+  std::vector<Filing> at_rest_;  // scratch: this step's resting colliders
   std::vector<SlotId> unfiled_;  // registered since the last filing, not live then, or teleported
   bool filed_ = false;
   uint32_t query_mark_ = 0;
