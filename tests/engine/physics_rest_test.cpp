@@ -31,7 +31,9 @@ class Recorder : public Component {
   void on_trigger_exit(Collider& other) override { write("exit", other); }
 
  private:
-  void write(const char* what, Collider& other) { log->push_back(object().name + ": " + what + " " + other.object().name); }
+  void write(const char* what, Collider& other) {
+    log->push_back(object().name + ": " + what + " " + other.object().name);
+  }
 };
 
 // A world of a few colliders, each with a recorder.
@@ -110,9 +112,20 @@ TEST(PhysicsRestChanges, WhateverChangesARestingColliderTakesItOut) {
     Log next_step;  // the zone rests at (0, 0, 0), a ball at (3, 0, 0)
   };
   const Change changes[] = {
-      {"moved onto the ball", [](BoxCollider& c) { Scene::move(c, {3, 0, 0}); }, {"zone: enter ball", "ball: enter zone"}},
-      {"grown to reach it", [](BoxCollider& c) { c.size = {7, 1, 1}; }, {"zone: enter ball", "ball: enter zone"}},
-      {"scaled to reach it", [](BoxCollider& c) { c.object().transform().local_scale = {7, 1, 1}; },
+      {"moved onto the ball",
+       [](BoxCollider& c) {
+         Scene::move(c, {3, 0, 0});
+       },
+       {"zone: enter ball", "ball: enter zone"}},
+      {"grown to reach it",
+       [](BoxCollider& c) {
+         c.size = {7, 1, 1};
+       },
+       {"zone: enter ball", "ball: enter zone"}},
+      {"scaled to reach it",
+       [](BoxCollider& c) {
+         c.object().transform().local_scale = {7, 1, 1};
+       },
        {"zone: enter ball", "ball: enter zone"}},
       {"put on a layer that does not meet", [](BoxCollider& c) { c.object().layer = 5; }, {}},
       {"disabled", [](BoxCollider& c) { c.enabled = false; }, {}},

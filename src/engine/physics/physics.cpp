@@ -161,11 +161,9 @@ void Physics::leave_rest(Collider& collider) {
 void Physics::file_resting() {
   resting_.clear();
   resting_bodies_.clear();
-  resting_groups_ = 0;
   for (const Filing& f : at_rest_) {
     resting_.add(f.box, f.reach, f.group);
     resting_bodies_.push_back(f.body);
-    resting_groups_ |= BroadPhase::GroupMask{1} << f.group;
   }
   resting_.build();
   resting_changed_ = false;
@@ -368,15 +366,8 @@ void Physics::find_pairs() {
   current_.clear();
   broad_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(bodies_[i], bodies_[j]); });
   resting_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], resting_bodies_[j]); });
-  if (resting_bodies_.empty()) return;
-  for (uint32_t i = 0; i < bodies_.size(); ++i) {
-    BroadPhase::GroupMask groups = meets[broad_.group(i)] & resting_groups_;
-    if (groups == 0) continue;
-    const Aabb& path = broad_.pair_box(i);
-    resting_.query(path, groups, [&](uint32_t j) {
-      if (resting_.pair_box(j).overlaps(path)) consider_pair(bodies_[i], resting_bodies_[j]);
-    });
-  }
+  resting_.for_each_pair_with(broad_, meets,
+                              [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], bodies_[j]); });
 }
 
 void Physics::consider_pair(const Body& a, const Body& b) {

@@ -157,7 +157,6 @@ class Physics : public Service {
   std::vector<Body> bodies_;  // by proxy index
   BroadPhase resting_;        // the colliders at rest, filed when one of them changes
   std::vector<Body> resting_bodies_;
-  BroadPhase::GroupMask resting_groups_ = 0;
   bool resting_changed_ = false;
   struct Filing {
     Aabb box, reach;
