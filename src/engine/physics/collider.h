@@ -38,11 +38,7 @@ class Collider : public Component {
   uint32_t query_mark_ = 0;      // the last query that met it
   bool was_live_ = false;        // at the last physics step
   bool unfiled_ = false;         // listed for queries to test directly
-  bool resting_ = false;         // kept filed among the colliders at rest
-  uint8_t still_steps_ = 0;      // physics steps in a row it was filed unchanged, up to the limit
-  uint32_t filed_group_ = 0;     // broad-phase group at the last physics step
   Vec3 previous_center_;         // world centre at the last physics step
-  Aabb filed_bounds_;            // world bounds at the last physics step
 };
 
 class SphereCollider : public Collider {

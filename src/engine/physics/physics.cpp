@@ -93,14 +93,14 @@ void Physics::file(bool for_step) {
   }
   unfiled_.clear();
   for (size_t i = 0; i < registry_.size(); ++i) {
-    const Registered& r = registry_[i];
+    Registered& r = registry_[i];
     // Colliders and their objects lie wherever they were allocated: ask for the ones a few ahead, every
     // line of them that filing reads.
     if (i + kPrefetchAhead < registry_.size()) prefetch_filing(registry_[i + kPrefetchAhead]);
     Collider* c = r.collider;
     if (!c->enabled || !r.object->active_in_hierarchy()) {
       if (for_step) c->was_live_ = false;
-      leave_rest(*c);
+      leave_rest(r.rest);
       // Switching `enabled` on tells nobody, so queries must look at it; an inactive object's
       // collider lists itself when the object is activated.
       if (!c->enabled) list_unfiled(*c);
@@ -109,16 +109,16 @@ void Physics::file(bool for_step) {
     WorldShape shape = c->shape_in(r.object->transform());
     Aabb box = shape.bounds();
     uint32_t group = group_of(r.object->layer, c->trigger);
-    bool unchanged =
-        c->was_live_ && shape.center == c->previous_center_ && box == c->filed_bounds_ && group == c->filed_group_;
+    bool unchanged = c->was_live_ && shape.center == c->previous_center_ && box == r.rest.filed_bounds &&
+                     group == r.rest.filed_group;
     Vec3 motion{};
     if (for_step) {
       // A collider that was not live last step appears where it is, without sweeping from afar.
       if (c->was_live_) motion = shape.center - c->previous_center_;
       c->previous_center_ = shape.center;
       c->was_live_ = true;
-      c->filed_bounds_ = box;
-      c->filed_group_ = group;
+      r.rest.filed_bounds = box;
+      r.rest.filed_group = uint8_t(group);
     }
     // Pairs are looked for over the step's path. Queries until the next step, which may be two
     // frames away, look twice as far ahead, so that they still find it at the same speed.
@@ -127,8 +127,8 @@ void Physics::file(bool for_step) {
     float radius = shape.kind == ShapeKind::Sphere ? shape.radius : -1.0f;
     Body body{r.id, r.object->id(), c->sequence_, radius, shape.center, motion};
     // Between steps only what rests already and has not changed stays at rest.
-    bool rests = for_step ? settle(*c, unchanged) : c->resting_ && unchanged;
-    if (!rests) leave_rest(*c);
+    bool rests = for_step ? settle(r.rest, unchanged) : r.rest.resting && unchanged;
+    if (!rests) leave_rest(r.rest);
     if (rests) {
       at_rest_.push_back({path, reach, group, body});
       continue;
@@ -141,20 +141,20 @@ void Physics::file(bool for_step) {
   filed_ = true;
 }
 
-bool Physics::settle(Collider& collider, bool unchanged) {
-  collider.still_steps_ = unchanged ? uint8_t(std::min(collider.still_steps_ + 1, kStepsToRest)) : uint8_t{0};
-  bool rests = collider.still_steps_ >= kStepsToRest;
-  if (rests != collider.resting_) {
-    collider.resting_ = rests;
+bool Physics::settle(Rest& rest, bool unchanged) {
+  rest.still_steps = unchanged ? uint8_t(std::min(rest.still_steps + 1, kStepsToRest)) : uint8_t{0};
+  bool rests = rest.still_steps >= kStepsToRest;
+  if (rests != rest.resting) {
+    rest.resting = rests;
     resting_changed_ = true;
   }
   return rests;
 }
 
-void Physics::leave_rest(Collider& collider) {
-  if (!collider.resting_) return;
-  collider.resting_ = false;
-  collider.still_steps_ = 0;
+void Physics::leave_rest(Rest& rest) {
+  if (!rest.resting) return;
+  rest.resting = false;
+  rest.still_steps = 0;
   resting_changed_ = true;
 }
 
@@ -467,8 +467,8 @@ void Physics::object_destroyed(GameObject& object) {
   for (SlotId id : dying) {
     Collider* c = resolve(id);
     if (!c || c->sequence_ == 0) continue;
-    leave_rest(*c);
     uint32_t index = c->registry_index_;
+    leave_rest(registry_[index].rest);
     registry_[index] = registry_.back();
     registry_.pop_back();
     if (index < registry_.size()) registry_[index].collider->registry_index_ = index;

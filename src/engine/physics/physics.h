@@ -105,6 +105,14 @@ class Physics : public Service {
     Vec3 motion;  // since the last step
   };
   WorldShape shape_of(const Body& body) const;
+  // What the filing keeps of a collider between steps, to tell whether it rests: here rather than in
+  // the collider, which it would make a cache line longer.
+  struct Rest {
+    Aabb filed_bounds;  // at the last physics step
+    uint8_t filed_group = 0;
+    uint8_t still_steps = 0;  // in a row filed unchanged, up to kStepsToRest
+    bool resting = false;     // kept filed among the colliders at rest
+  };
   struct Pair {
     uint64_t key;          // lower sequence << 32 | higher
     SlotId a, b;           // a has the lower sequence
@@ -120,8 +128,8 @@ class Physics : public Service {
   void file(bool for_step);
   // Whether the collider rests from this step on; a change of its place among the resting asks for
   // their grid to be built again.
-  bool settle(Collider& collider, bool unchanged);
-  void leave_rest(Collider& collider);
+  bool settle(Rest& rest, bool unchanged);
+  void leave_rest(Rest& rest);
   void file_resting();
   // Adds the pair to current_ if the two touch, or crossed in this step as a new contact.
   void consider_pair(const Body& a, const Body& b);
@@ -149,6 +157,7 @@ class Physics : public Service {
     SlotId id;
     Collider* collider;
     GameObject* object;
+    Rest rest;
   };
   std::vector<Registered> registry_;
   static void prefetch_filing(const Registered& r);
