@@ -1,5 +1,7 @@
 // The power network on the largest board, every cell taken: one placement's rail display walk and
 // one fight's attack walk, each from its start until it has reached every piece, frames included.
+// The pieces know the battle's drag-and-drop controller, as the game's do, so their weapons find the
+// wave through it and never search the whole world for it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "battle/wavegen.h"
 #include "board/direction.h"
 #include "board/itemui.h"
+#include "board/mover.h"
 #include "board/tile.h"
 #include "combat/shootitem.h"
 #include "engine/core/world.h"
@@ -23,6 +26,7 @@
 
 using battle::wavegen;
 using board::itemui;
+using board::mover;
 using board::tile;
 using combat::shootitem;
 
@@ -46,6 +50,8 @@ struct FullBoard {
     eye.add_component<engine::Camera>().view_width = 12;
     waves = &world.create("WaveGen").add_component<wavegen>();
     waves->itemavail = {0, 5};
+    auto& controller = world.create("Battle").add_component<mover>();
+    controller.wavepos = &world.create("WavePos");
     GameObject& board_root = world.create("Hex");
     GameObject& cells_root = world.create("Cells");
 
@@ -69,6 +75,7 @@ struct FullBoard {
       GameObject* made = world.instantiate(piece, cell->transform().position(), {}, &board_root);
       itemui& p = *made->get<itemui>();
       p.wavegen = waves;
+      p.mover = &controller;
       p.tile = cell;
       p.propel = cell == core_cell;
       pieces.emplace_back(&p);

@@ -3,8 +3,10 @@
 // the projectile put back at the spawn line, 1/60 s frames, 60 warm-up frames, then the mean wall time
 // of 300 frames. The enemies are the game's `enemy` with a path agent under a wave parent, the
 // projectiles the game's `bullet` (piercing, so that a contact does not end the flight), both through
-// the engine's physics. Prints ms per frame for N = 125 ... 4,000, wall time and this thread's processor
-// time, each the best of three runs, with the growth per doubling of N.
+// the engine's physics. Prints ms per frame for N = 125 ... 8,000, wall time and this thread's processor
+// time, each the best of three runs, with the growth per doubling of N, and the processor time per
+// contact: the denser lane of a larger N brings more contacts per projectile, so the work itself grows
+// faster than N, and time per contact shows what each costs.
 //
 //   bench_combat_stress [--n=N] [--frames=F] [--runs=R]
 #include <algorithm>
@@ -174,7 +176,7 @@ int parse(const char* arg, const char* prefix, int fallback) {
 
 int main(int argc, char** argv) {
   game::register_game_components(TypeRegistry::global());
-  std::vector<int> sizes{125, 250, 500, 1000, 2000, 4000};
+  std::vector<int> sizes{125, 250, 500, 1000, 2000, 4000, 8000};
   int frames = 300, runs = 3;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--n=", 4) == 0) {
@@ -189,8 +191,8 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("combat stress: best of %d runs of %d frames after %d warm-up frames\n", runs, frames, kWarmUpFrames);
-  std::printf("%8s %8s %12s %10s %12s %12s %10s\n", "n", "shots", "ms/frame", "x/doubling", "cpu ms", "x/doubling",
-              "hits");
+  std::printf("%8s %8s %12s %10s %12s %10s %10s %10s %14s\n", "n", "shots", "ms/frame", "x/doubling", "cpu ms",
+              "x/doubling", "hits", "x/doubling", "cpu us/contact");
   Figure previous{0, 0, 0, 0};
   for (int n : sizes) {
     Figure best{n, 1e30, 1e30, 0};
@@ -204,9 +206,12 @@ int main(int argc, char** argv) {
     auto growth = [&](double now, double before) {
       return doubled ? std::to_string(now / before).substr(0, 4) : std::string();
     };
-    std::printf("%8d %8d %12.3f %10s %12.3f %12s %10ld\n", n, 5 * n, best.ms_per_frame,
+    double contacts_per_frame = double(best.hits) / frames;
+    std::printf("%8d %8d %12.3f %10s %12.3f %10s %10ld %10s %14.3f\n", n, 5 * n, best.ms_per_frame,
                 growth(best.ms_per_frame, previous.ms_per_frame).c_str(), best.cpu_per_frame,
-                growth(best.cpu_per_frame, previous.cpu_per_frame).c_str(), best.hits);
+                growth(best.cpu_per_frame, previous.cpu_per_frame).c_str(), best.hits,
+                growth(double(best.hits), double(previous.hits)).c_str(),
+                contacts_per_frame > 0 ? best.cpu_per_frame * 1e3 / contacts_per_frame : 0.0);
     std::fflush(stdout);
     previous = best;
   }

@@ -1,5 +1,7 @@
 // Software-rendered frame time at 720 x 1280: a hand-built board as busy as a full build phase, the
-// real battle scene when it boots, and a cold start up to the first painted frame.
+// real battle scene when it boots, and a cold start up to the first painted frame. Each benchmark plays
+// in a world and a preference store of its own, so what one battle stores ("tut", the level) never
+// changes the frame of the next: each figure is the same alone and after the others.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,7 +16,7 @@
 #include "driver/script_player.h"
 #include "engine/core/world.h"
 #include "engine/draw/drawing.h"
-#include "engine/store/preference_store.h"
+#include "engine/store/scoped_preference_store.h"
 #include "game/game.h"
 
 namespace {
@@ -103,6 +105,7 @@ void BM_BusyBoardFrame(benchmark::State& state) { paint_frames(state, busy_board
 BENCHMARK(BM_BusyBoardFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BattleSceneFrame(benchmark::State& state) {
+  engine::ScopedPreferenceStore prefs;
   engine::World world(1);
   try {
     game::boot(world, game::kBattleScene);
@@ -130,8 +133,9 @@ constexpr const char* kBusiestMoment = R"([
   {"press": "/Main Camera/Canvas/BuildPanel/Fight"}, {"advance": 7.5}])";
 
 void BM_BusiestBattleFrame(benchmark::State& state) {
-  engine::prefs().set_int("level", 1);
-  engine::prefs().set_int("flevel", 4);
+  engine::ScopedPreferenceStore prefs;
+  prefs.store().set_int("level", 1);
+  prefs.store().set_int("flevel", 4);
   engine::World world(6);
   std::string error;
   std::optional<driver::Script> script = driver::read_script(kBusiestMoment, &error);
@@ -152,6 +156,7 @@ BENCHMARK(BM_BusiestBattleFrame)->Unit(benchmark::kMillisecond);
 
 // The engine's side of that frame alone: the battle scene's draw list, built again as a window does each frame.
 void BM_BattleSceneDrawList(benchmark::State& state) {
+  engine::ScopedPreferenceStore prefs;
   engine::World world(1);
   try {
     game::boot(world, game::kBattleScene);
@@ -173,6 +178,7 @@ BENCHMARK(BM_BattleSceneDrawList)->Unit(benchmark::kMicrosecond);
 // From nothing to the first painted frame: fonts, the first scene, its draw list, the paint.
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
+    engine::ScopedPreferenceStore first_start;
     hb::Fonts cold_fonts(hb::find_fonts(driver::font_folders(game::asset_dir()), nullptr));
     engine::World world(1);
     game::boot(world);

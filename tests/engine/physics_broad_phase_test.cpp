@@ -58,21 +58,22 @@ PairSet brute_force_pairs(const Scene& w, const BroadPhase::MeetTable& meets) {
   return out;
 }
 
-TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
-  struct Case {
-    const char* name;
-    uint32_t seed;
-    int count;
-    float spread, max_size, cell;
-    int big_every;
-  };
-  const Case cases[] = {
-      {"sparse small", 1, 400, 50, 0.8f, 2, 0},      {"dense", 2, 600, 8, 1.5f, 2, 0},
-      {"with oversized", 3, 300, 30, 1, 2, 25},      {"tiny cells", 4, 200, 10, 1, 0.25f, 0},
-      {"huge cells", 5, 200, 10, 1, 50, 0},          {"far from the origin", 6, 200, 1e5f, 500, 2, 0},
-      {"crowded cells, swept", 7, 3000, 6, 1, 4, 0},
-  };
-  // Groups 0..4: 0 meets everything, 1 meets 2, 3 meets only itself, 4 meets nothing but 0.
+struct Case {
+  const char* name;
+  uint32_t seed;
+  int count;
+  float spread, max_size, cell;
+  int big_every;
+};
+const Case kCases[] = {
+    {"sparse small", 1, 400, 50, 0.8f, 2, 0},      {"dense", 2, 600, 8, 1.5f, 2, 0},
+    {"with oversized", 3, 300, 30, 1, 2, 25},      {"tiny cells", 4, 200, 10, 1, 0.25f, 0},
+    {"huge cells", 5, 200, 10, 1, 50, 0},          {"far from the origin", 6, 200, 1e5f, 500, 2, 0},
+    {"crowded cells, swept", 7, 3000, 6, 1, 4, 0},
+};
+
+// Groups 0..4: 0 meets everything, 1 meets 2, 3 meets only itself, 4 meets nothing but 0.
+BroadPhase::MeetTable test_meets() {
   BroadPhase::MeetTable meets{};
   auto meet = [&](int a, int b) {
     meets[a] |= BroadPhase::GroupMask{1} << b;
@@ -81,8 +82,12 @@ TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
   for (int g = 0; g < 5; ++g) meet(0, g);
   meet(1, 2);
   meet(3, 3);
+  return meets;
+}
 
-  for (const Case& c : cases) {
+TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
+  const BroadPhase::MeetTable meets = test_meets();
+  for (const Case& c : kCases) {
     Scene w = random_world(c.seed, c.count, c.spread, c.max_size, c.big_every);
     BroadPhase grid(c.cell);
     for (size_t i = 0; i < w.boxes.size(); ++i) grid.add(w.boxes[i], w.groups[i]);
@@ -124,6 +129,35 @@ TEST(BroadPhase, PairsQueriesAndRaysMatchBruteForce) {
       ray_got.erase(std::unique(ray_got.begin(), ray_got.end()), ray_got.end());
       EXPECT_EQ(ray_got, ray_want) << c.name << " ray " << q;
     }
+  }
+}
+
+// The same worlds split between two grids, one of every three proxies in the first: the pairs within
+// each and those between them are every pair of the whole.
+TEST(BroadPhase, PairsBetweenTwoGridsCompleteThePairsWithinThem) {
+  const BroadPhase::MeetTable meets = test_meets();
+  for (const Case& c : kCases) {
+    Scene w = random_world(c.seed, c.count, c.spread, c.max_size, c.big_every);
+    BroadPhase grids[2] = {BroadPhase(c.cell), BroadPhase(c.cell)};
+    std::vector<uint32_t> whole[2];  // proxy of each grid -> index in the world
+    for (uint32_t i = 0; i < w.boxes.size(); ++i) {
+      int g = i % 3 == 0 ? 0 : 1;
+      grids[g].add(w.boxes[i], w.groups[i]);
+      whole[g].push_back(i);
+    }
+    for (BroadPhase& grid : grids) grid.build();
+    PairSet got;
+    size_t calls = 0;
+    auto add = [&](uint32_t a, uint32_t b) {
+      ++calls;
+      got.insert({std::min(a, b), std::max(a, b)});
+    };
+    for (int g = 0; g < 2; ++g) {
+      grids[g].for_each_pair(meets, [&](uint32_t a, uint32_t b) { add(whole[g][a], whole[g][b]); });
+    }
+    grids[0].for_each_pair_with(grids[1], meets, [&](uint32_t a, uint32_t b) { add(whole[0][a], whole[1][b]); });
+    EXPECT_EQ(calls, got.size()) << c.name << ": a pair was reported twice";
+    EXPECT_EQ(got, brute_force_pairs(w, meets)) << c.name;
   }
 }
 

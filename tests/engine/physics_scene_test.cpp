@@ -52,6 +52,36 @@ TEST(PhysicsScene, CollidersSettingsAndAgentsComeFromSceneData) {
   EXPECT_EQ(physics.overlap_sphere({0, 0, 0}, 0.1f, 1u << 8).size(), 1u);
 }
 
+TEST(PhysicsScene, ListedMeetingPairsAreTheOnlyOnesThatMeet) {
+  TypeRegistry types;
+  register_physics_types(types);
+  World world{1, types};
+  SceneLoader loader(world, AssetReader("."));
+  loader.load_scene_text(R"({"objects": [{"name": "Physics", "components": [{"type": "PhysicsSettings",
+    "meeting_layer_pairs": [[9, 8], [9, 11], [8, 11], [3, 3]], "ignored_layer_pairs": [[9, 11]]}]}]})",
+                         "scenes/test.json");
+  Physics& physics = world.service<Physics>();
+  struct Case {
+    int a, b;
+    bool meet;
+  };
+  for (Case c : {Case{9, 8, true},
+                 {8, 9, true},
+                 {8, 11, true},
+                 {11, 8, true},
+                 {3, 3, true},
+                 {9, 11, false},
+                 {8, 8, false},
+                 {9, 9, false},
+                 {0, 0, false},
+                 {0, 8, false},
+                 {31, 31, false}}) {
+    EXPECT_EQ(physics.layers_meet(c.a, c.b), c.meet) << c.a << " with " << c.b;
+  }
+  world.find_path("/Physics")->set_active(false);
+  EXPECT_TRUE(physics.layers_meet(8, 8));
+}
+
 TEST(PhysicsScene, CopiesOfATemplateAreFoundButNeverTheTemplate) {
   // Copies are made through the registry, so the test must not rely on another test registering.
   TypeRegistry types;

@@ -6,8 +6,11 @@ makes it differ from the base (tools/style/variants.py).
 
 The numbers follow ../shared/content.md: a weapon's pool holds enough projectiles for 5 s of fire at
 twice its base rate (three a shot for the shotgun), deck item k upgrades the projectiles with `gunnum`
-k + 1, enemies stand on layer 8, player projectiles on 9 and enemy projectiles on 10. Run it after
-changing a number here, then tools/style/dress_battle.py, and commit what they write.
+k + 1, enemies stand on layer 8, player projectiles on 9, enemy projectiles on 10 and the base on 11.
+It also declares in scenes/battle.json which of these layers meet: player projectiles the enemies and
+the base, enemies the base, enemy projectiles the base, and nothing else, so that a crowd of enemies
+or of projectiles is never tested against itself, nor the board's cells and pieces against anything.
+Run it after changing a number here, then tools/style/dress_battle.py, and commit what they write.
 
     tools/combat/make_combat_templates.py            # writes the templates
     tools/combat/make_combat_templates.py --check    # exits 1 naming every template that the two tools
@@ -26,10 +29,13 @@ from json_tree import scene_text  # noqa: E402
 from variants import variant_file  # noqa: E402
 
 TEMPLATES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "templates"
+BATTLE_SCENE = TEMPLATES.parent / "scenes" / "battle.json"
 PIECE_TEMPLATES = ["piece.json", "piece_pair_up.json", "piece_pair_down.json", "piece_trio_line.json",
                    "piece_trio_fan.json"]
 
-ENEMY_LAYER, SHOT_LAYER, ENEMY_SHOT_LAYER = 8, 9, 10
+ENEMY_LAYER, SHOT_LAYER, ENEMY_SHOT_LAYER, BASE_LAYER = 8, 9, 10, 11
+MEETING_LAYERS = [[SHOT_LAYER, ENEMY_LAYER], [SHOT_LAYER, BASE_LAYER], [ENEMY_LAYER, BASE_LAYER],
+                  [ENEMY_SHOT_LAYER, BASE_LAYER]]
 POOL_SECONDS, POOL_RATE_FACTOR = 5, 2
 
 # name, kind, imagespeed, damage, projectile speed, colour, dark colour, glyph
@@ -277,6 +283,20 @@ def point_pieces_at_weapons():
         path.write_text(json.dumps(data, indent=1) + "\n")
 
 
+def declare_collision_layers():
+    """Puts the base on its layer and the layer matrix on the battle controller's object."""
+    scene = json.loads(BATTLE_SCENE.read_text())
+    objects = scene["objects"]
+    at = next(i for i, o in enumerate(objects) if o["name"] == "Base")
+    base = {key: value for key, value in objects[at].items() if key != "layer"}
+    objects[at] = {"name": base.pop("name"), "tag": base.pop("tag"), "layer": BASE_LAYER, **base}
+    battle = next(o for o in objects if o["name"] == "Battle")
+    settings = {"type": "PhysicsSettings", "meeting_layer_pairs": MEETING_LAYERS}
+    components = [c for c in battle["components"] if c["type"] != "PhysicsSettings"]
+    battle["components"] = components + [settings]
+    BATTLE_SCENE.write_text(scene_text(scene) + "\n")
+
+
 def write_all():
     for index, weapon in enumerate(WEAPONS):
         write(f"projectile_{weapon[0].lower()}.json", projectile(index, weapon))
@@ -288,6 +308,7 @@ def write_all():
         (TEMPLATES / f"enemy_{entry[0]}.json").write_text(scene_text(variant) + "\n")
     write("enemy_shot.json", enemy_shot())
     point_pieces_at_weapons()
+    declare_collision_layers()
 
 
 def check():
@@ -299,11 +320,12 @@ def check():
             shutil.copytree(root / folder, copy / folder)
         for tool in ("tools/combat/make_combat_templates.py", "tools/style/dress_battle.py"):
             subprocess.run([sys.executable, str(copy / tool)], check=True)
-        written = sorted((copy / "assets" / "templates").glob("*.json"))
-        stale = [path.name for path in written
-                 if not (TEMPLATES / path.name).exists() or path.read_text() != (TEMPLATES / path.name).read_text()]
+        written = sorted((copy / "assets" / "templates").glob("*.json")) + [copy / "assets" / "scenes" / "battle.json"]
+        stale = [path.relative_to(copy / "assets") for path in written
+                 if not (root / "assets" / path.relative_to(copy / "assets")).exists()
+                 or path.read_text() != (root / "assets" / path.relative_to(copy / "assets")).read_text()]
     for name in stale:
-        print("assets/templates/%s is not what tools/combat/make_combat_templates.py and tools/style/dress_battle.py"
+        print("assets/%s is not what tools/combat/make_combat_templates.py and tools/style/dress_battle.py"
               " write; run them and commit" % name)
     return 1 if stale else 0
 

@@ -23,11 +23,13 @@ uint32_t BroadPhase::add(const Aabb& box, const Aabb& reach, uint32_t group) {
 void BroadPhase::build() {
   oversized_.clear();
   any_filed_ = false;
+  groups_ = 0;
   size_t total = 0;
   std::array<uint32_t, kGroups + 1> group_start{};
   for (uint32_t i = 0; i < proxies_.size(); ++i) {
     Proxy& p = proxies_[i];
     const Aabb& b = p.box;
+    groups_ |= GroupMask{1} << p.group;
     bool finite = std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) &&
                   std::isfinite(b.max.x) && std::isfinite(b.max.y) && std::isfinite(b.max.z);
     p.lo[0] = cell_of(b.min.x), p.lo[1] = cell_of(b.min.y), p.lo[2] = cell_of(b.min.z);

@@ -39,11 +39,17 @@ class BroadPhase {
   void build();
   size_t size() const { return proxies_.size(); }
   const Aabb& box(uint32_t proxy) const { return proxies_[proxy].box; }
+  const Aabb& pair_box(uint32_t proxy) const { return proxies_[proxy].pair_box; }
+  uint32_t group(uint32_t proxy) const { return proxies_[proxy].group; }
   size_t oversized_count() const { return oversized_.size(); }
 
   // fn(a, b) once for every pair whose boxes overlap and whose groups meet.
   template <class Fn>
   void for_each_pair(const MeetTable& meets, Fn&& fn) const;
+  // The same for the pairs of a proxy here (a) with one of `other` (b), a grid of the same cell size:
+  // each entry here looks into the bucket of its cell there, so the cost follows this grid's size.
+  template <class Fn>
+  void for_each_pair_with(const BroadPhase& other, const MeetTable& meets, Fn&& fn) const;
   // fn(proxy) once for every proxy in `groups` whose box overlaps `box`.
   template <class Fn>
   void query(const Aabb& box, GroupMask groups, Fn&& fn) const;
@@ -79,9 +85,15 @@ class BroadPhase {
     int32_t truncated = static_cast<int32_t>(c);
     return truncated - (c < static_cast<float>(truncated));
   }
+  static constexpr int64_t kPackOffset = int64_t{1} << 20;
   static uint64_t pack(int32_t x, int32_t y, int32_t z) {
-    constexpr int64_t off = int64_t{1} << 20;
-    return (uint64_t(x + off) << 42) | (uint64_t(y + off) << 21) | uint64_t(z + off);
+    return (uint64_t(x + kPackOffset) << 42) | (uint64_t(y + kPackOffset) << 21) | uint64_t(z + kPackOffset);
+  }
+  // The bucket of a packed cell.
+  uint32_t bucket_of(uint64_t key) const {
+    constexpr uint64_t kPart = (uint64_t{1} << 21) - 1;
+    return bucket_of(int32_t(int64_t(key >> 42) - kPackOffset), int32_t(int64_t((key >> 21) & kPart) - kPackOffset),
+                     int32_t(int64_t(key & kPart) - kPackOffset));
   }
   // A world that fills its bounds is laid out densely, a bucket a cell; a sparse one is hashed.
   // kNoBucket: a cell outside the dense layout, which holds nothing.
@@ -137,6 +149,7 @@ class BroadPhase {
   std::vector<uint32_t> oversized_;
   Aabb bounds_{};  // of the filed proxies
   bool any_filed_ = false;
+  GroupMask groups_ = 0;  // of every proxy
   // Scratch kept between builds so a build allocates nothing once warm.
   std::vector<uint32_t> by_group_;
   std::vector<uint32_t> cursor_;
@@ -224,6 +237,36 @@ void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
       const Proxy& pb = proxies_[b];
       if (b == a || (pb.oversized && b < a)) continue;  // two oversized proxies meet once
       if (!((meets[pa.group] >> pb.group) & 1)) continue;
+      if (pa.pair_box.overlaps(pb.pair_box)) fn(a, b);
+    }
+  }
+}
+
+template <class Fn>
+void BroadPhase::for_each_pair_with(const BroadPhase& other, const MeetTable& meets, Fn&& fn) const {
+  if (other.proxies_.empty()) return;
+  for (const Entry& ea : entries_) {
+    if ((meets[ea.group] & other.groups_) == 0) continue;
+    uint32_t b = other.bucket_of(ea.key);
+    if (b == kNoBucket) continue;
+    for (uint32_t i = other.bucket_start_[b]; i < other.bucket_start_[b + 1]; ++i) {
+      const Entry& eb = other.entries_[i];
+      if ((meets[ea.group] >> eb.group) & 1) test_entries(ea, eb, fn);
+    }
+  }
+  // Oversized proxies of either grid meet every proxy of the other; two oversized ones meet once.
+  for (uint32_t a : oversized_) {
+    const Proxy& pa = proxies_[a];
+    for (uint32_t b = 0; b < other.proxies_.size(); ++b) {
+      const Proxy& pb = other.proxies_[b];
+      if (((meets[pa.group] >> pb.group) & 1) && pa.pair_box.overlaps(pb.pair_box)) fn(a, b);
+    }
+  }
+  for (uint32_t b : other.oversized_) {
+    const Proxy& pb = other.proxies_[b];
+    for (uint32_t a = 0; a < proxies_.size(); ++a) {
+      const Proxy& pa = proxies_[a];
+      if (pa.oversized || !((meets[pa.group] >> pb.group) & 1)) continue;
       if (pa.pair_box.overlaps(pb.pair_box)) fn(a, b);
     }
   }

@@ -54,6 +54,8 @@ bool Physics::layers_meet(int a, int b) const {
 
 void Physics::reset_layers() { meets_.fill(kAllLayers); }
 
+void Physics::clear_layers() { meets_.fill(0); }
+
 BroadPhase::GroupMask Physics::groups_in(uint32_t layer_mask) const {
   BroadPhase::GroupMask groups = 0;
   for (int l = 0; l < 32; ++l) {
@@ -75,7 +77,9 @@ BroadPhase::MeetTable Physics::meet_table() const {
 
 void Physics::set_cell_size(float size) {
   broad_.set_cell_size(size);
+  resting_.set_cell_size(size);
   filed_ = false;
+  resting_changed_ = true;
 }
 
 // --- filing
@@ -83,42 +87,86 @@ void Physics::set_cell_size(float size) {
 void Physics::file(bool for_step) {
   broad_.clear();
   bodies_.clear();
+  at_rest_.clear();
   for (SlotId id : unfiled_) {
     if (Collider* c = resolve(id)) c->unfiled_ = false;
   }
   unfiled_.clear();
   for (size_t i = 0; i < registry_.size(); ++i) {
-    const Registered& r = registry_[i];
+    Registered& r = registry_[i];
     // Colliders and their objects lie wherever they were allocated: ask for the ones a few ahead, every
     // line of them that filing reads.
     if (i + kPrefetchAhead < registry_.size()) prefetch_filing(registry_[i + kPrefetchAhead]);
     Collider* c = r.collider;
     if (!c->enabled || !r.object->active_in_hierarchy()) {
       if (for_step) c->was_live_ = false;
+      leave_rest(r.rest);
       // Switching `enabled` on tells nobody, so queries must look at it; an inactive object's
       // collider lists itself when the object is activated.
       if (!c->enabled) list_unfiled(*c);
       continue;
     }
     WorldShape shape = c->shape_in(r.object->transform());
+    Aabb box = shape.bounds();
+    uint32_t group = group_of(r.object->layer, c->trigger);
+    bool unchanged = c->was_live_ && shape.center == c->previous_center_ && box == r.rest.filed_bounds &&
+                     group == r.rest.filed_group;
     Vec3 motion{};
     if (for_step) {
       // A collider that was not live last step appears where it is, without sweeping from afar.
       if (c->was_live_) motion = shape.center - c->previous_center_;
       c->previous_center_ = shape.center;
       c->was_live_ = true;
+      r.rest.filed_bounds = box;
+      r.rest.filed_group = uint8_t(group);
     }
     // Pairs are looked for over the step's path. Queries until the next step, which may be two
     // frames away, look twice as far ahead, so that they still find it at the same speed.
-    Aabb box = shape.bounds();
     Aabb path = box.merged(box.moved(-motion));
     Aabb reach = path.merged(box.moved(motion * 2)).expanded(kFiledMargin);
-    broad_.add(path, reach, group_of(r.object->layer, c->trigger));
     float radius = shape.kind == ShapeKind::Sphere ? shape.radius : -1.0f;
-    bodies_.push_back({r.id, r.object->id(), c->sequence_, radius, shape.center, motion});
+    Body body{r.id, r.object->id(), c->sequence_, radius, shape.center, motion};
+    // Between steps only what rests already and has not changed stays at rest.
+    bool rests = for_step ? settle(r.rest, unchanged) : r.rest.resting && unchanged;
+    if (!rests) leave_rest(r.rest);
+    if (rests) {
+      at_rest_.push_back({path, reach, group, body});
+      continue;
+    }
+    broad_.add(path, reach, group);
+    bodies_.push_back(body);
   }
   broad_.build();
+  if (resting_changed_) file_resting();
   filed_ = true;
+}
+
+bool Physics::settle(Rest& rest, bool unchanged) {
+  rest.still_steps = unchanged ? uint8_t(std::min(rest.still_steps + 1, kStepsToRest)) : uint8_t{0};
+  bool rests = rest.still_steps >= kStepsToRest;
+  if (rests != rest.resting) {
+    rest.resting = rests;
+    resting_changed_ = true;
+  }
+  return rests;
+}
+
+void Physics::leave_rest(Rest& rest) {
+  if (!rest.resting) return;
+  rest.resting = false;
+  rest.still_steps = 0;
+  resting_changed_ = true;
+}
+
+void Physics::file_resting() {
+  resting_.clear();
+  resting_bodies_.clear();
+  for (const Filing& f : at_rest_) {
+    resting_.add(f.box, f.reach, f.group);
+    resting_bodies_.push_back(f.body);
+  }
+  resting_.build();
+  resting_changed_ = false;
 }
 
 void Physics::prefetch_filing(const Registered& r) {
@@ -202,10 +250,12 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float max_distance, u
     best = RaycastHit{c, ray.origin + dir * t, normal, t};
     best_sequence = c->sequence_;
   };
-  broad_.raycast(ray.origin, dir, max_distance, groups_in(layer_mask), [&](uint32_t p) {
-    test(resolve(bodies_[p].collider));
-    return best ? best->distance : max_distance;
-  });
+  for (auto [grid, bodies] : {std::pair{&broad_, &bodies_}, {&resting_, &resting_bodies_}}) {
+    grid->raycast(ray.origin, dir, max_distance, groups_in(layer_mask), [&](uint32_t p) {
+      test(resolve((*bodies)[p].collider));
+      return best ? best->distance : max_distance;
+    });
+  }
   for_each_unfiled(test);
   return best;
 }
@@ -222,10 +272,12 @@ std::vector<RaycastHit> Physics::raycast_all(const Ray& ray, float max_distance,
     if (raycast_shape(c->world_shape(), ray.origin, dir, max_distance, t, normal))
       hits.push_back({c, ray.origin + dir * t, normal, t});
   };
-  broad_.raycast(ray.origin, dir, max_distance, groups_in(layer_mask), [&](uint32_t p) {
-    test(resolve(bodies_[p].collider));
-    return max_distance;
-  });
+  for (auto [grid, bodies] : {std::pair{&broad_, &bodies_}, {&resting_, &resting_bodies_}}) {
+    grid->raycast(ray.origin, dir, max_distance, groups_in(layer_mask), [&](uint32_t p) {
+      test(resolve((*bodies)[p].collider));
+      return max_distance;
+    });
+  }
   for_each_unfiled(test);
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider->sequence_ < b.collider->sequence_;
@@ -252,6 +304,8 @@ void Physics::overlap_sphere(Vec3 center, float radius, uint32_t layer_mask, std
   Vec3 r{radius, radius, radius};
   broad_.query({center - r, center + r}, groups_in(layer_mask),
                [&](uint32_t p) { test(resolve(bodies_[p].collider)); });
+  resting_.query({center - r, center + r}, groups_in(layer_mask),
+                 [&](uint32_t p) { test(resolve(resting_bodies_[p].collider)); });
   for_each_unfiled(test);
   std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->sequence_ < b->sequence_; });
 }
@@ -260,23 +314,7 @@ void Physics::overlap_sphere(Vec3 center, float radius, uint32_t layer_mask, std
 
 void Physics::physics_step(float) {
   file(true);
-  current_.clear();
-  broad_.for_each_pair(meet_table(), [&](uint32_t i, uint32_t j) {
-    const Body& a = bodies_[i];
-    const Body& b = bodies_[j];
-    if (a.object == b.object) return;
-    bool a_first = a.sequence < b.sequence;
-    const Body& lo = a_first ? a : b;
-    const Body& hi = a_first ? b : a;
-    uint64_t key = (uint64_t(lo.sequence) << 32) | hi.sequence;
-    Vec3 relative = a.motion - b.motion;
-    WorldShape sa = shape_of(a), sb = shape_of(b);
-    // Touching now; or, for a new contact only, touched at some moment of the step's motion, so that a
-    // fast collider cannot cross another unseen. A contact that merely moved apart ends now.
-    bool touching = swept_overlap(sa, sb, Vec3{});
-    if (!touching && relative.length_squared() > 0 && swept_overlap(sa, sb, relative)) touching = !was_touching(key);
-    if (touching) current_.push_back({key, lo.collider, hi.collider});
-  });
+  find_pairs();
   std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
   // Compare with the last step, in key order. Pairs dropped since were never announced: no exit.
@@ -320,6 +358,31 @@ void Physics::physics_step(float) {
     tell(e.pair.b, e.pair.a, e.kind);
   }
   dispatching_.clear();
+}
+
+// Pairs within each grid, and between every collider filed this step and those at rest.
+void Physics::find_pairs() {
+  const BroadPhase::MeetTable meets = meet_table();
+  current_.clear();
+  broad_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(bodies_[i], bodies_[j]); });
+  resting_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], resting_bodies_[j]); });
+  resting_.for_each_pair_with(broad_, meets,
+                              [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], bodies_[j]); });
+}
+
+void Physics::consider_pair(const Body& a, const Body& b) {
+  if (a.object == b.object) return;
+  bool a_first = a.sequence < b.sequence;
+  const Body& lo = a_first ? a : b;
+  const Body& hi = a_first ? b : a;
+  uint64_t key = (uint64_t(lo.sequence) << 32) | hi.sequence;
+  Vec3 relative = a.motion - b.motion;
+  WorldShape sa = shape_of(a), sb = shape_of(b);
+  // Touching now; or, for a new contact only, touched at some moment of the step's motion, so that a
+  // fast collider cannot cross another unseen. A contact that merely moved apart ends now.
+  bool touching = swept_overlap(sa, sb, Vec3{});
+  if (!touching && relative.length_squared() > 0 && swept_overlap(sa, sb, relative)) touching = !was_touching(key);
+  if (touching) current_.push_back({key, lo.collider, hi.collider});
 }
 
 WorldShape Physics::shape_of(const Body& body) const {
@@ -405,6 +468,7 @@ void Physics::object_destroyed(GameObject& object) {
     Collider* c = resolve(id);
     if (!c || c->sequence_ == 0) continue;
     uint32_t index = c->registry_index_;
+    leave_rest(registry_[index].rest);
     registry_[index] = registry_.back();
     registry_.pop_back();
     if (index < registry_.size()) registry_[index].collider->registry_index_ = index;
@@ -426,14 +490,20 @@ void Physics::object_destroyed(GameObject& object) {
 
 void PhysicsSettings::on_enable() {
   Physics& physics = world().service<Physics>();
-  physics.reset_layers();
+  if (meeting_layer_pairs.empty()) {
+    physics.reset_layers();
+  } else {
+    physics.clear_layers();
+    for (const auto& pair : meeting_layer_pairs) physics.set_layers_meet(pair[0], pair[1], true);
+  }
   for (const auto& pair : ignored_layer_pairs) physics.set_layers_meet(pair[0], pair[1], false);
 }
 
 void PhysicsSettings::on_disable() { world().service<Physics>().reset_layers(); }
 
 void PhysicsSettings::describe(Describe<PhysicsSettings>& d) {
-  d.field("ignored_layer_pairs", &PhysicsSettings::ignored_layer_pairs);
+  d.field("meeting_layer_pairs", &PhysicsSettings::meeting_layer_pairs)
+      .field("ignored_layer_pairs", &PhysicsSettings::ignored_layer_pairs);
 }
 
 void register_physics_types(TypeRegistry& registry) {

@@ -18,6 +18,10 @@
 // the grid filed at the last physics step, where each collider's box reaches ahead along its motion,
 // and test every collider registered, switched on or teleported since directly. A collider moved
 // further than its own speed by hand needs teleport() or sync() to be found in the same step.
+//
+// A collider found unchanged (place, bounds, layer) for kStepsToRest steps in a row is kept filed in a
+// grid of its own, which is built again only when one of its colliders changes or another joins: the
+// cells and pieces of a board cost a look at their place each step, not a filing.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -44,6 +48,7 @@ struct RaycastHit {
 class Physics : public Service {
  public:
   static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+  static constexpr int kStepsToRest = 8;
 
   explicit Physics(World& world);
 
@@ -65,6 +70,8 @@ class Physics : public Service {
   void set_layers_meet(int a, int b, bool meet);
   bool layers_meet(int a, int b) const;
   void reset_layers();
+  // No two layers meet, a layer not even with itself: the start of a matrix that lists what meets.
+  void clear_layers();
 
   // Moves `object` to a world position without sweeping its colliders (and those of its children)
   // over the jump: the next step sees them only where they now are, and queries find them there at once.
@@ -76,6 +83,8 @@ class Physics : public Service {
   size_t collider_count() const { return registry_.size(); }
   // Pairs touching at the last step.
   size_t touching_pair_count() const { return pairs_.size() - dropped_pairs_; }
+  // Colliders kept filed among those at rest.
+  size_t resting_count() const { return resting_bodies_.size(); }
 
   // Called by colliders and the world.
   void add(Collider& collider);
@@ -96,6 +105,14 @@ class Physics : public Service {
     Vec3 motion;  // since the last step
   };
   WorldShape shape_of(const Body& body) const;
+  // What the filing keeps of a collider between steps, to tell whether it rests: here rather than in
+  // the collider, which it would make a cache line longer.
+  struct Rest {
+    Aabb filed_bounds;  // at the last physics step
+    uint8_t filed_group = 0;
+    uint8_t still_steps = 0;  // in a row filed unchanged, up to kStepsToRest
+    bool resting = false;     // kept filed among the colliders at rest
+  };
   struct Pair {
     uint64_t key;          // lower sequence << 32 | higher
     SlotId a, b;           // a has the lower sequence
@@ -109,6 +126,14 @@ class Physics : public Service {
 
   Collider* resolve(SlotId id) const;
   void file(bool for_step);
+  // Whether the collider rests from this step on; a change of its place among the resting asks for
+  // their grid to be built again.
+  bool settle(Rest& rest, bool unchanged);
+  void leave_rest(Rest& rest);
+  void file_resting();
+  // Adds the pair to current_ if the two touch, or crossed in this step as a new contact.
+  void consider_pair(const Body& a, const Body& b);
+  void find_pairs();
   void ensure_filed();
   void list_unfiled(Collider& collider);
   void forget_motion(GameObject& object);
@@ -132,12 +157,22 @@ class Physics : public Service {
     SlotId id;
     Collider* collider;
     GameObject* object;
+    Rest rest;
   };
   std::vector<Registered> registry_;
   static void prefetch_filing(const Registered& r);
   uint32_t next_sequence_ = 1;
-  BroadPhase broad_;
-  std::vector<Body> bodies_;     // by proxy index
+  BroadPhase broad_;          // the colliders not at rest, filed every step
+  std::vector<Body> bodies_;  // by proxy index
+  BroadPhase resting_;        // the colliders at rest, filed when one of them changes
+  std::vector<Body> resting_bodies_;
+  bool resting_changed_ = false;
+  struct Filing {
+    Aabb box, reach;
+    uint32_t group;
+    Body body;
+  };
+  std::vector<Filing> at_rest_;  // scratch: this step's resting colliders
   std::vector<SlotId> unfiled_;  // registered since the last filing, not live then, or teleported
   bool filed_ = false;
   uint32_t query_mark_ = 0;
@@ -149,10 +184,12 @@ class Physics : public Service {
   std::vector<SlotId> listeners_;  // a stack: a callback may destroy a collider, which tells its partners
 };
 
-// Scene data for the layer collision matrix: the pairs of layers that do not meet, as [a, b]. While it
-// is enabled the matrix is exactly this; one per scene.
+// Scene data for the layer collision matrix, pairs of layers as [a, b]: those that meet, where any are
+// listed, and no others; else every pair but the ignored ones. While it is enabled the matrix is
+// exactly this; one per scene.
 class PhysicsSettings : public Component {
  public:
+  std::vector<std::array<int, 2>> meeting_layer_pairs;
   std::vector<std::array<int, 2>> ignored_layer_pairs;
   void on_enable() override;
   void on_disable() override;

@@ -11,6 +11,7 @@ namespace engine {
 
 struct Aabb {
   Vec3 min, max;
+  bool operator==(const Aabb&) const = default;
   bool overlaps(const Aabb& o) const {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
            o.min.z <= max.z;
