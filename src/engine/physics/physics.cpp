@@ -250,9 +250,10 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float max_distance, u
     best = RaycastHit{c, ray.origin + dir * t, normal, t};
     best_sequence = c->sequence_;
   };
-  for (auto [grid, bodies] : {std::pair{&broad_, &bodies_}, {&resting_, &resting_bodies_}}) {
-    grid->raycast(ray.origin, dir, max_distance, groups_in(layer_mask), [&](uint32_t p) {
-      test(resolve((*bodies)[p].collider));
+  // A pair, not a structured binding: clang 14 (the browser's) cannot capture a binding in a lambda.
+  for (auto filed : {std::pair{&broad_, &bodies_}, {&resting_, &resting_bodies_}}) {
+    filed.first->raycast(ray.origin, dir, max_distance, groups_in(layer_mask), [&](uint32_t p) {
+      test(resolve((*filed.second)[p].collider));
       return best ? best->distance : max_distance;
     });
   }
@@ -272,9 +273,10 @@ std::vector<RaycastHit> Physics::raycast_all(const Ray& ray, float max_distance,
     if (raycast_shape(c->world_shape(), ray.origin, dir, max_distance, t, normal))
       hits.push_back({c, ray.origin + dir * t, normal, t});
   };
-  for (auto [grid, bodies] : {std::pair{&broad_, &bodies_}, {&resting_, &resting_bodies_}}) {
-    grid->raycast(ray.origin, dir, max_distance, groups_in(layer_mask), [&](uint32_t p) {
-      test(resolve((*bodies)[p].collider));
+  // A pair, not a structured binding: clang 14 (the browser's) cannot capture a binding in a lambda.
+  for (auto filed : {std::pair{&broad_, &bodies_}, {&resting_, &resting_bodies_}}) {
+    filed.first->raycast(ray.origin, dir, max_distance, groups_in(layer_mask), [&](uint32_t p) {
+      test(resolve((*filed.second)[p].collider));
       return max_distance;
     });
   }
