@@ -47,13 +47,14 @@ describe('the menu after the first battle', () => {
   });
   after(() => context.close());
 
-  test('the menu is reached and credits the gems and keys of the battle', async () => {
+  // 50 to start, the battle's 30 and the first level reward's pouch of 60.
+  test('the menu is reached and credits the gems and keys of the battle and the level reward', async () => {
     assert.equal(await get(page, HOME + '/StageName#Text.text'), '1. Meadow Gate');
     await frames(page, CREDITED);
-    assert.equal(await get(page, 'prefs.gem'), 80);
+    assert.equal(await get(page, 'prefs.gem'), 140);
     assert.equal(await get(page, 'prefs.key'), 2);
     assert.equal(await get(page, 'prefs.tmpgem'), 0);
-    assert.equal(await get(page, '/Canvas/TopBar/Gems/Amount#Text.text'), '80');
+    assert.equal(await get(page, '/Canvas/TopBar/Gems/Amount#Text.text'), '140');
     await page.screenshot({ path: path.join(output, 'menu.png') });
     await tapObject(page, '/Canvas/LevelRewards/Reward1/Panel/Great');
     assert.deepEqual(page.problems, []);
@@ -72,7 +73,7 @@ describe('the menu after the first battle', () => {
     assert.equal(await get(page, ITEMS + '/Item0/Card/Upgrade/Price#Text.text'), '50');
     await tapObject(page, ITEMS + '/Item0/Card/Upgrade');
     assert.equal(await get(page, 'prefs.upg11'), 2);
-    assert.equal(await get(page, 'prefs.gem'), 30);
+    assert.equal(await get(page, 'prefs.gem'), 90);
     assert.equal(await get(page, ITEMS + '/Item0/Card/Level#Text.text'), 'LEVEL 2');
     assert.equal(await get(page, ITEMS + '/Item0/Card/Upgrade/Price#Text.text'), '60');
     const before = await get(page, ITEMS + '#RectTransform.anchored_position');
@@ -104,7 +105,7 @@ describe('the menu after the first battle', () => {
     await page.reload();
     await waitForGame(page);
     assert.equal(await get(page, 'prefs.upg11'), 2);
-    assert.equal(await get(page, 'prefs.gem'), 30);
+    assert.equal(await get(page, 'prefs.gem'), 90);
     assert.equal(await get(page, HOME + '/Profile/Name#InputField.text'), 'Commander Ze');
     await tapObject(page, '/Canvas/Tabs/Deck');
     assert.equal(await get(page, ITEMS + '/Item0/Card/Level#Text.text'), 'LEVEL 2');

@@ -91,7 +91,8 @@ describe('a first visit on a phone', () => {
 
 describe('a returning player', () => {
   const LEVEL1 = '/Battle/Levels/Level1';
-  const progress = { 'hexbastion.level': '{"int":1}', 'hexbastion.tut': '{"int":4}', 'hexbastion.gem': '{"int":37}',
+  const progress = { 'hexbastion.level': '{"int":1}', 'hexbastion.flevel': '{"int":1}', 'hexbastion.tut': '{"int":4}',
+                     'hexbastion.gem': '{"int":37}',
                      'hexbastion.hp': '{"float":80.5}' };
   let context;
   before(async () => {
@@ -128,7 +129,8 @@ describe('a returning player', () => {
     await page.reload();
     await waitForGame(page);
     await playFromTheMenu(page, { reward: false });
-    for (const [key, value] of [['level', 1], ['tut', 4], ['gem', 37], ['hp', 80.5]]) {
+    // The gems: the 37 stored and the first level reward's pouch of 60, taken on the first visit.
+    for (const [key, value] of [['level', 1], ['tut', 4], ['gem', 37 + 60], ['hp', 80.5]]) {
       assert.equal(await get(page, 'prefs.' + key), value, key);
     }
     assert.equal(await get(page, LEVEL1 + '/WaveGen#wavegen.coinstart'), coins);
