@@ -149,7 +149,7 @@ struct FieldTraits<Ref<T>> {
       to = Ref<T>();
       return;
     }
-    to = Ref<T>(from.world(), kComponent ? remap.component(from.id()) : remap.object(from.id()));
+    to = Ref<T>(remap.world(from.world()), kComponent ? remap.component(from.id()) : remap.object(from.id()));
   }
 };
 
@@ -158,8 +158,11 @@ struct FieldTraits<Template> {
   static const char* kind() { return "template"; }
   static void to_json(const Template& t, Json& out);
   static void from_json(Template& out, const Json& j, RefReader& refs);
-  // A template is shared, never part of the copy.
-  static void copy(const Template& from, Template& to, const RefRemap&) { to = from; }
+  // A template is shared, never part of the copy of an object; a copy of a whole scene has its own.
+  static void copy(const Template& from, Template& to, const RefRemap& remap) {
+    FieldTraits<ObjectRef>::copy(from.root, to.root, remap);
+    to.source = from.source;
+  }
 };
 
 template <class E>

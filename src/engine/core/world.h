@@ -79,6 +79,11 @@ class World {
   GameObject& create_template(const std::string& name);
   // A template made from another: a deep copy of `original` kept outside the scene.
   GameObject& copy_as_template(const GameObject& original);
+  // Copies every object and template of `built`, a world whose scene was loaded inside a batch that
+  // never ended, into this world's open batch: the objects, components and handles come in the order
+  // and the state the loader left them, so the copy plays exactly as the scene loaded here would.
+  // Returns the copied roots.
+  std::vector<GameObject*> copy_scene(const World& built);
   // Objects created between begin and end of a batch get their hooks only at the end, so a loader can
   // set every field and reference first.
   void begin_batch();
@@ -132,6 +137,10 @@ class World {
   GameObject& new_object(const std::string& name, GameObject* parent, bool is_template);
   // Copies `original` and its subtree under `parent` (or as a template root), handles remapped into the copy.
   GameObject* copy_tree(const GameObject& original, GameObject* parent, bool as_template);
+  class SceneRemap;
+  void copy_objects(const World& built, SceneRemap& remap);
+  void copy_hierarchy(const World& built, const SceneRemap& remap);
+  void copy_components(const World& built, SceneRemap& remap);
   void refresh_activity(GameObject& object, bool run_hooks);
   void activate_components(GameObject& object);
   // awake (the first time), on_enable and a queued start; false if a hook deactivated the object.
