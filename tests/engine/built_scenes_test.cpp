@@ -50,7 +50,9 @@ class BuiltScenesTest : public ::testing::Test {
                              R"({"name": "Pair", "components": [{"type": "Piece", "count": 2, "target": "@./Right"}],
                                  "children": [{"name": "Right", "components": [{"type": "Piece"}]}]})");
   }
-  std::vector<GameObject*> open(World& world) { return scenes.load(world, AssetReader(dir.path().string()), "scenes/test.json"); }
+  std::vector<GameObject*> open(World& world) {
+    return scenes.load(world, AssetReader(dir.path().string()), "scenes/test.json");
+  }
 
   // Every component in hierarchy order: where it is, its place in the world, its fields as a scene
   // would write them.
@@ -101,7 +103,8 @@ TEST_F(BuiltScenesTest, ACopysHandlesAndTemplatesAreItsOwn) {
 TEST_F(BuiltScenesTest, AnEditedFileIsBuiltAgain) {
   World first{1, types};
   open(first);
-  test_support::write_file(dir / "templates/pair.json", R"({"name": "Pair", "components": [{"type": "Piece", "count": 3}]})");
+  test_support::write_file(dir / "templates/pair.json",
+                           R"({"name": "Pair", "components": [{"type": "Piece", "count": 3}]})");
   World second{1, types};
   open(second);
   EXPECT_EQ(second.find_path("/Battle/Board/Pair")->get<Piece>()->count, 3);

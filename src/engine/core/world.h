@@ -193,7 +193,8 @@ class World {
   TypeRegistry& types_;
   Random random_;
   Scheduler scheduler_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+  std::vector<std::unique_ptr<Service>> services_;  // in the order they were made
+  std::vector<Service*> service_slots_;             // by service_slot<S>()
 
   SceneLoader scene_loader_;
   int requested_scene_ = -1;
@@ -205,7 +206,7 @@ class World {
 template <class Fn>
 void World::for_each_service(Fn fn) {
   // Index loop: a hook may create another service.
-  for (size_t i = 0; i < services_.size(); ++i) fn(*services_[i].second);
+  for (size_t i = 0; i < services_.size(); ++i) fn(*services_[i]);
 }
 
 template <class S>
@@ -214,23 +215,39 @@ S& World::service() {
   auto created = std::make_unique<S>(*this);
   S& ref = *created;
   for_each_live_component([&ref](Component& c) { ref.component_enabled(c); });
-  services_.emplace_back(typeid(S), std::move(created));
+  const uint32_t slot = service_slot<S>();
+  if (service_slots_.size() <= slot) service_slots_.resize(slot + 1, nullptr);
+  service_slots_[slot] = &ref;
+  services_.push_back(std::move(created));
   return ref;
 }
 
 template <class S>
 S* World::find_service() const {
-  for (const auto& [type, service] : services_) {
-    if (type == typeid(S)) return static_cast<S*>(service.get());
-  }
-  return nullptr;
+  const uint32_t slot = service_slot<S>();
+  return slot < service_slots_.size() ? static_cast<S*>(service_slots_[slot]) : nullptr;
 }
 
+// Whether a registered type's components are T's is asked of its first one only and kept by the
+// type's index: a scene of thousands of components has a few dozen types.
 template <class T>
 std::vector<T*> World::all_of_type() const {
   std::vector<T*> out;
+  std::vector<signed char> verdicts(types_.all().size(), -1);
   for (Component* c : all_components_in_hierarchy_order()) {
-    if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+    const TypeInfo* type = c->type();
+    if (!type || type->index >= verdicts.size() || types_.all()[type->index].get() != type) {
+      if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+      continue;
+    }
+    signed char& verdict = verdicts[type->index];
+    if (verdict < 0) verdict = dynamic_cast<T*>(c) != nullptr;
+    if (!verdict) continue;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      out.push_back(static_cast<T*>(c));
+    } else {
+      out.push_back(dynamic_cast<T*>(c));
+    }
   }
   return out;
 }
