@@ -97,6 +97,7 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
   driver::ScriptOptions defaults = script.options;
   const uint64_t seed = o.seed.value_or(defaults.seed.value_or(1));
   engine::World world(seed);
+  world.service<engine::Screen>().shown = !o.screenshot.empty();
   // Silent, but with the player's levels, so that what the settings show is what a window would play.
   driver::prepare_audio(std::nullopt);
   const int scene = o.scene.value_or(defaults.scene.value_or(-1));

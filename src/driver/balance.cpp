@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
+#include "engine/view/screen.h"
 #include "game/auto_player.h"
 #include "game/battle_report.h"
 #include "game/game.h"
@@ -162,6 +163,7 @@ BattleOutcome play_battle(int level, uint64_t seed) {
   BattleOutcome outcome;
   outcome.eased = store.get_int("lost", 0) == game::easing_defeats();
   engine::World world(seed);
+  world.service<engine::Screen>().shown = false;
   game::boot(world, game::kBattleScene);
   game::AutoPlayer player(world);
   const game::BattleReport battle(world);
