@@ -13,10 +13,9 @@ TEST(ProgressLine, TellsTheTimeLeftInWordsAPersonReads) {
     double seconds;
     const char* text;
   };
-  const Case cases[] = {{0.3, "less than a second left"},  {5, "about 5 s left"},
-                        {59.6, "about 1 min left"},        {65, "about 1 min 5 s left"},
-                        {120, "about 2 min left"},         {3720, "about 1 h 2 min left"},
-                        {7200, "about 2 h left"},          {7259, "about 2 h left"}};
+  const Case cases[] = {{0.3, "less than a second left"}, {5, "about 5 s left"},     {59.6, "about 1 min left"},
+                        {65, "about 1 min 5 s left"},     {120, "about 2 min left"}, {3720, "about 1 h 2 min left"},
+                        {7200, "about 2 h left"},         {7259, "about 2 h left"}};
   for (const Case& c : cases) EXPECT_EQ(driver::time_left_text(c.seconds), c.text) << c.seconds;
 }
 
@@ -25,7 +24,8 @@ TEST(ProgressLine, SaysWhatIsDoneOfAllAndWhere) {
             "balance: 120 of 340 battles, level 7, about 1 min 5 s left");
   EXPECT_EQ(driver::progress_text("balance", 0, 340, "battles", "level 1", -1), "balance: 0 of 340 battles, level 1")
       << "no time while none is known";
-  EXPECT_EQ(driver::progress_text("balance", 340, 340, "battles", "level 16", 0), "balance: 340 of 340 battles, level 16")
+  EXPECT_EQ(driver::progress_text("balance", 340, 340, "battles", "level 16", 0),
+            "balance: 340 of 340 battles, level 16")
       << "none left at the end";
 }
 
