@@ -1,7 +1,9 @@
 // A scene opened again is copied from the one built before: the copy must be the scene as the loader
-// would have made it in that world, with its own handles, hooks and checks, and an edited file must be
-// built again.
+// would have made it in that world, with its own handles, hooks and checks, its templates shared and
+// kept while it needs them, and an edited file must be built again.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -54,16 +56,19 @@ class BuiltScenesTest : public ::testing::Test {
     return scenes.load(world, AssetReader(dir.path().string()), "scenes/test.json");
   }
 
-  // Every component in hierarchy order: where it is, its place in the world, its fields as a scene
-  // would write them.
+  // Every component in hierarchy order, where it is and its fields as a scene would write them; then
+  // where each is in the order they were made, which is the order of their updates.
   static nlohmann::json picture(const World& world) {
     nlohmann::json out = nlohmann::json::array();
-    for (Component* c : world.all_components_in_hierarchy_order()) {
+    std::vector<Component*> components = world.all_components_in_hierarchy_order();
+    for (Component* c : components) {
       nlohmann::json fields;
       for (const FieldInfo& field : c->type()->fields) fields[field.name] = field.read(*c);
-      out.push_back({c->object().path(), c->object().active_in_hierarchy(), c->id().index, c->creation_order(),
-                     c->object().id().index, fields});
+      out.push_back({c->object().path(), c->object().active_in_hierarchy(), fields});
     }
+    std::sort(components.begin(), components.end(),
+              [](Component* a, Component* b) { return a->creation_order() < b->creation_order(); });
+    for (Component* c : components) out.push_back(c->object().path());
     return out;
   }
 
@@ -81,10 +86,9 @@ TEST_F(BuiltScenesTest, ACopyIsTheSceneTheLoaderWouldHaveMade) {
   ASSERT_EQ(roots.size(), 2u);
   EXPECT_EQ(roots[1]->name, "Hud");
   EXPECT_EQ(picture(copied), picture(loaded));
-  EXPECT_EQ(copied.object_count(), loaded.object_count()) << "templates are copied too";
 }
 
-TEST_F(BuiltScenesTest, ACopysHandlesAndTemplatesAreItsOwn) {
+TEST_F(BuiltScenesTest, ACopysHandlesAreItsOwnAndItsTemplatesLastAsLongAsIt) {
   World first{1, types}, second{1, types};
   open(first);
   open(second);
@@ -93,9 +97,14 @@ TEST_F(BuiltScenesTest, ACopysHandlesAndTemplatesAreItsOwn) {
   EXPECT_EQ(battle->partner.get(), second.find_path("/Battle/Board")->get<Piece>());
   EXPECT_EQ(second.find_path("/Hud")->get<Piece>()->target.get(), second.find_path("/Hud/Right"));
   ASSERT_TRUE(battle->spawn);
-  EXPECT_EQ(&battle->spawn.get()->world(), &second);
+  EXPECT_EQ(battle->spawn.get(), first.find_path("/Battle")->get<Piece>()->spawn.get()) << "one template for both";
+
+  scenes.clear();  // the built scene now lives on in the worlds that copied it
   GameObject* spawned = second.instantiate(battle->spawn, {}, Quat::identity(), nullptr);
-  EXPECT_EQ(spawned->get<Piece>()->target.get(), spawned->child(0));
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_EQ(&spawned->world(), &second);
+  EXPECT_EQ(spawned->get<Piece>()->target.get(), spawned->child(0)) << "an instance's handles point into it";
+  EXPECT_EQ(spawned->get<Piece>()->count, 2);
   EXPECT_EQ(battle->woken, 1) << "the copy's hooks ran in its own world";
   EXPECT_EQ(second.find_path("/Battle/Board")->get<Piece>()->woken, 0) << "an inactive object stays asleep";
 }

@@ -149,7 +149,9 @@ struct FieldTraits<Ref<T>> {
       to = Ref<T>();
       return;
     }
-    to = Ref<T>(remap.world(from.world()), kComponent ? remap.component(from.id()) : remap.object(from.id()));
+    const RefRemap::Place place =
+        kComponent ? remap.component(from.world(), from.id()) : remap.object(from.world(), from.id());
+    to = Ref<T>(place.world, place.id);
   }
 };
 
@@ -158,11 +160,8 @@ struct FieldTraits<Template> {
   static const char* kind() { return "template"; }
   static void to_json(const Template& t, Json& out);
   static void from_json(Template& out, const Json& j, RefReader& refs);
-  // A template is shared, never part of the copy of an object; a copy of a whole scene has its own.
-  static void copy(const Template& from, Template& to, const RefRemap& remap) {
-    FieldTraits<ObjectRef>::copy(from.root, to.root, remap);
-    to.source = from.source;
-  }
+  // A template is shared, never part of the copy.
+  static void copy(const Template& from, Template& to, const RefRemap&) { to = from; }
 };
 
 template <class E>

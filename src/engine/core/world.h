@@ -42,8 +42,8 @@ class World {
 
   // --- objects
   GameObject& create(const std::string& name, GameObject* parent = nullptr);
-  // Deep-copies `original` under `parent` at a world position and rotation. awake and on_enable of the
-  // copy run before this returns; start waits for the next frame.
+  // Deep-copies `original`, of this world or another, under `parent` at a world position and rotation.
+  // awake and on_enable of the copy run before this returns; start waits for the next frame.
   GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent);
   GameObject* instantiate(const Template& original, Vec3 position, Quat rotation, GameObject* parent);
   // Marks `object`; it and its subtree disappear at the end of the frame.
@@ -79,11 +79,14 @@ class World {
   GameObject& create_template(const std::string& name);
   // A template made from another: a deep copy of `original` kept outside the scene.
   GameObject& copy_as_template(const GameObject& original);
-  // Copies every object and template of `built`, a world whose scene was loaded inside a batch that
-  // never ended, into this world's open batch: the objects, components and handles come in the order
-  // and the state the loader left them, so the copy plays exactly as the scene loaded here would.
+  // Copies every scene object of `built`, a world whose scene was loaded inside a batch that never
+  // ended, into this world's open batch: the objects, components and handles come in the order and the
+  // state the loader left them, so the copy plays as the scene loaded here would. The templates stay
+  // in `built`, and the copy's handles to them point there: `built` must outlive this world (hold()).
   // Returns the copied roots.
   std::vector<GameObject*> copy_scene(const World& built);
+  // Keeps `owner` alive as long as this world: what its handles point into besides itself.
+  void hold(std::shared_ptr<const void> owner);
   // Objects created between begin and end of a batch get their hooks only at the end, so a loader can
   // set every field and reference first.
   void begin_batch();
@@ -166,6 +169,7 @@ class World {
   template <class Fn>
   void for_each_service(Fn fn);
 
+  std::vector<std::shared_ptr<const void>> held_;  // first, so that it goes last
   SlotTable<std::unique_ptr<GameObject>> objects_;
   SlotTable<Component*> components_;  // owned by their objects
   std::vector<SlotId> roots_;

@@ -1,23 +1,25 @@
 // Copies of a whole built scene from another world: opening a scene again costs a copy, not a load.
+// The built world's templates are not copied: they are only ever instantiated, which works across
+// worlds, and they were three objects in four.
 #include <algorithm>
 
 #include "engine/core/world.h"
 
 namespace engine {
 
-// Maps every object and component of the built world to its copy, by slot index.
+// Maps every scene object and component of the built world to its copy, by slot index; handles to
+// the built world's templates stay where they are.
 class World::SceneRemap : public RefRemap {
  public:
   SceneRemap(const World& built, World& copy) : built_(built), copy_(copy) {}
 
-  SlotId object(SlotId id) const override { return look_up(objects, id); }
-  SlotId component(SlotId id) const override { return look_up(components, id); }
-  World* world(World* from) const override { return from == &built_ ? &copy_ : from; }
+  Place object(World* world, SlotId id) const override { return look_up(objects, world, id); }
+  Place component(World* world, SlotId id) const override { return look_up(components, world, id); }
 
-  GameObject* copied_object(SlotId id) const { return copy_.find(object(id)); }
+  GameObject* copied_object(SlotId id) const { return copy_.find(copy_of(objects, id)); }
   std::vector<SlotId> copied_objects(const std::vector<SlotId>& ids) const {
     std::vector<SlotId> out;
-    for (SlotId id : ids) out.push_back(object(id));
+    for (SlotId id : ids) out.push_back(copy_of(objects, id));
     return out;
   }
 
@@ -33,9 +35,12 @@ class World::SceneRemap : public RefRemap {
   }
 
  private:
-  static SlotId look_up(const std::vector<Entry>& table, SlotId id) {
-    if (id.index >= table.size() || table[id.index].from != id) return SlotId{};
-    return table[id.index].to;
+  static SlotId copy_of(const std::vector<Entry>& table, SlotId id) {
+    return id.index < table.size() && table[id.index].from == id ? table[id.index].to : SlotId{};
+  }
+  Place look_up(const std::vector<Entry>& table, World* world, SlotId id) const {
+    const SlotId copy = world == &built_ ? copy_of(table, id) : SlotId{};
+    return copy == SlotId{} ? Place{world, id} : Place{&copy_, copy};
   }
 
   const World& built_;
@@ -60,6 +65,7 @@ std::vector<GameObject*> World::copy_scene(const World& built) {
 // In slot order, so that the copies take their slots in the order the loader gave the originals.
 void World::copy_objects(const World& built, SceneRemap& remap) {
   built.objects_.for_each([&](const std::unique_ptr<GameObject>& from) {
+    if (from->is_template_) return;
     SlotId id = objects_.insert(std::unique_ptr<GameObject>(new GameObject(*this)));
     GameObject& copy = *find(id);
     copy.id_ = id;
@@ -71,14 +77,14 @@ void World::copy_objects(const World& built, SceneRemap& remap) {
     copy.transform_.local_scale = from->transform_.local_scale;
     copy.active_self_ = from->active_self_;
     copy.active_in_hierarchy_ = from->active_in_hierarchy_;
-    copy.is_template_ = from->is_template_;
-    copy.pending_activation_ = batch_depth_ > 0 && !copy.is_template_;
+    copy.pending_activation_ = batch_depth_ > 0;
     SceneRemap::record(remap.objects, from->id_, id);
   });
 }
 
 void World::copy_hierarchy(const World& built, const SceneRemap& remap) {
   built.objects_.for_each([&](const std::unique_ptr<GameObject>& from) {
+    if (from->is_template_) return;
     GameObject* copy = remap.copied_object(from->id_);
     copy->parent_ = from->parent_ ? remap.copied_object(from->parent_->id_) : nullptr;
     copy->children_ = remap.copied_objects(from->children_);
@@ -87,7 +93,6 @@ void World::copy_hierarchy(const World& built, const SceneRemap& remap) {
     roots_.push_back(id);
     if (batch_depth_ > 0) batch_roots_.push_back(id);
   }
-  for (SlotId id : remap.copied_objects(built.templates_)) templates_.push_back(id);
 }
 
 // In the order they were added, so that updates and starts come in the loaded scene's order; the
@@ -95,7 +100,8 @@ void World::copy_hierarchy(const World& built, const SceneRemap& remap) {
 void World::copy_components(const World& built, SceneRemap& remap) {
   std::vector<const Component*> originals;
   built.components_.for_each([&](const Component* c) {
-    if (c->type_) originals.push_back(c);  // an unregistered type cannot be copied
+    // An unregistered type cannot be copied.
+    if (c->type_ && !c->object_->is_template_) originals.push_back(c);
   });
   std::sort(originals.begin(), originals.end(),
             [](const Component* a, const Component* b) { return a->creation_order_ < b->creation_order_; });

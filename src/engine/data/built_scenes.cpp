@@ -24,7 +24,7 @@ std::vector<GameObject*> BuiltScenes::load(World& world, const AssetReader& asse
     if (scenes_.size() >= kMaxScenes) scenes_.clear();
     it = scenes_.insert_or_assign(key, std::move(built)).first;
   }
-  return loader.copy_scene(*it->second->world, file);
+  return loader.copy_scene(it->second->world, file);
 }
 
 void BuiltScenes::clear() {
@@ -47,7 +47,7 @@ bool BuiltScenes::unchanged(const Built& built, const AssetReader& assets) {
 std::unique_ptr<BuiltScenes::Built> BuiltScenes::build(World& world, const AssetReader& assets,
                                                        const std::string& file) {
   auto built = std::make_unique<Built>();
-  built->world = std::make_unique<World>(1, world.types());
+  built->world = std::make_shared<World>(1, world.types());
   if (const SceneChecks* checks = world.find_service<SceneChecks>()) {
     SceneChecks& copied = built->world->service<SceneChecks>();
     for (const SceneCheck& check : checks->all()) copied.add(check);

@@ -33,7 +33,9 @@ class BuiltScenes {
 
  private:
   struct Built {
-    std::unique_ptr<World> world;  // the scene as loaded, in a batch that never ends: no hook ever ran
+    // The scene as loaded, in a batch that never ends: no hook ever ran. Held by every world that
+    // copied it, as their templates are its own.
+    std::shared_ptr<World> world;
     std::map<std::string, std::string> texts;
   };
   // Enough for every scene of the game; tests that make many asset folders simply start over.

@@ -418,14 +418,15 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
   return loaded;
 }
 
-std::vector<GameObject*> SceneLoader::copy_scene(const World& built, const std::string& file) {
+std::vector<GameObject*> SceneLoader::copy_scene(const std::shared_ptr<const World>& built, const std::string& file) {
+  world_.hold(built);
   world_.begin_batch();
   std::vector<ObjectRef> roots;
   try {
-    std::vector<GameObject*> copied = world_.copy_scene(built);
+    std::vector<GameObject*> copied = world_.copy_scene(*built);
     for (GameObject* root : copied) roots.emplace_back(root);
     const SceneChecks* checks = world_.find_service<SceneChecks>();
-    const SceneChecks* passed = built.find_service<SceneChecks>();
+    const SceneChecks* passed = built->find_service<SceneChecks>();
     if (checks && !(passed && passed->same_as(*checks))) run_checks(*checks, world_, copied, file);
   } catch (...) {
     world_.abort_batch();

@@ -46,8 +46,9 @@ class SceneLoader {
   // uses, those first.
   Template load_template(const std::string& reference);
   // A copy of the scene `file` that another loader built into `built` (World::copy_scene), checked as
-  // a load is unless `built` passed the very same checks.
-  std::vector<GameObject*> copy_scene(const World& built, const std::string& file);
+  // a load is unless `built` passed the very same checks. The world holds `built`, whose templates
+  // the copy uses.
+  std::vector<GameObject*> copy_scene(const std::shared_ptr<const World>& built, const std::string& file);
 
   // The text of every file read so far, by its path in the asset folder.
   const std::map<std::string, std::string>& texts_read() const { return texts_read_; }
