@@ -10,6 +10,7 @@
 #include "driver/frame_recorder.h"
 #include "driver/match_balance.h"
 #include "driver/pref_assignment.h"
+#include "driver/progress_line.h"
 #include "driver/replay.h"
 #include "driver/screenshot.h"
 #include "driver/script_player.h"
@@ -97,6 +98,7 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
   driver::ScriptOptions defaults = script.options;
   const uint64_t seed = o.seed.value_or(defaults.seed.value_or(1));
   engine::World world(seed);
+  world.service<engine::Screen>().shown = !o.screenshot.empty();
   // Silent, but with the player's levels, so that what the settings show is what a window would play.
   driver::prepare_audio(std::nullopt);
   const int scene = o.scene.value_or(defaults.scene.value_or(-1));
@@ -141,14 +143,19 @@ int run_balance(const SimOptions& o, std::ostream& out, std::ostream& err) {
   request.runs = o.runs;
   request.jobs = o.jobs;
   request.seed = o.seed.value_or(1);
+  const long battles = static_cast<long>(request.last_level - request.first_level + 1) * request.runs;
+  driver::ProgressLine progress(err, driver::is_terminal(err), "balance", battles, "battles");
+  request.progress = [&progress](long done, int level) { progress.advance(done, "level " + std::to_string(level)); };
   try {
     std::vector<driver::LevelBalance> table = driver::balance_table(request);
+    progress.clear();
     if (o.json) {
       out << driver::balance_json(table).dump(2) << "\n";
     } else {
       out << driver::balance_text(table);
     }
   } catch (const engine::DataError& e) {
+    progress.clear();
     err << "hexbastion-sim: " << e.what() << "\n";
     return kBadInput;
   }

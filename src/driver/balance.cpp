@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
+#include "engine/view/screen.h"
 #include "game/auto_player.h"
 #include "game/battle_report.h"
 #include "game/game.h"
@@ -149,6 +150,7 @@ std::vector<LevelBalance> rows_side_by_side(const std::vector<int>& levels, cons
     // Rows come back in level order: the oldest job is waited for first.
     table.push_back(finish_level(running.front()));
     running.erase(running.begin());
+    if (request.progress) request.progress(static_cast<long>(table.size()) * request.runs, table.back().level);
   }
   return table;
 }
@@ -162,6 +164,7 @@ BattleOutcome play_battle(int level, uint64_t seed) {
   BattleOutcome outcome;
   outcome.eased = store.get_int("lost", 0) == game::easing_defeats();
   engine::World world(seed);
+  world.service<engine::Screen>().shown = false;
   game::boot(world, game::kBattleScene);
   game::AutoPlayer player(world);
   const game::BattleReport battle(world);
@@ -183,11 +186,14 @@ BattleOutcome play_battle(int level, uint64_t seed) {
   return outcome;
 }
 
-LevelBalance balance_row(int level, int runs, uint64_t seed) {
+LevelBalance balance_row(int level, int runs, uint64_t seed, const std::function<void(int played)>& after_battle) {
   auto previous = engine::install_prefs(std::make_unique<engine::MemoryPreferenceStore>());
   LevelBalance row;
   row.level = level;
-  for (int k = 0; k < runs; ++k) add_to(row, play_battle(level, seed + static_cast<uint64_t>(k)));
+  for (int k = 0; k < runs; ++k) {
+    add_to(row, play_battle(level, seed + static_cast<uint64_t>(k)));
+    if (after_battle) after_battle(k + 1);
+  }
   take_means(row);
   engine::install_prefs(std::move(previous));
   return row;
@@ -198,7 +204,14 @@ std::vector<LevelBalance> balance_table(const BalanceRequest& request) {
   for (int level = request.first_level; level <= request.last_level; ++level) levels.push_back(level);
   if (request.jobs <= 1 || levels.size() <= 1) {
     std::vector<LevelBalance> table;
-    for (int level : levels) table.push_back(balance_row(level, request.runs, request.seed));
+    long before = 0;
+    for (int level : levels) {
+      auto tell = [&](int played) {
+        if (request.progress) request.progress(before + played, level);
+      };
+      table.push_back(balance_row(level, request.runs, request.seed, tell));
+      before += request.runs;
+    }
     return table;
   }
   return rows_side_by_side(levels, request);

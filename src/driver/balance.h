@@ -3,6 +3,7 @@
 // A level's battles run one after another on one store, so that the easing after two defeats comes as
 // it comes to a person who keeps losing; before each battle the level is set again.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct BalanceRequest {
   int runs = 100;
   uint64_t seed = 1;  // battle k of a level plays with seed + k
   int jobs = 1;       // levels played side by side, each in a process of its own
+  // Told after each battle (with jobs, after each level) how many are done and at which level.
+  std::function<void(long battles_done, int level)> progress;
 };
 
 // One battle from the battle scene's start on the installed store, with "level" and "flevel" set first.
@@ -50,8 +53,8 @@ BattleOutcome play_battle(int level, uint64_t seed);
 // Installs a memory store of its own for each level and puts the previous store back at the end. The
 // table does not depend on the jobs.
 std::vector<LevelBalance> balance_table(const BalanceRequest& request);
-// One level's row, on a fresh memory store.
-LevelBalance balance_row(int level, int runs, uint64_t seed);
+// One level's row, on a fresh memory store; `after_battle` is told how many of the runs are done.
+LevelBalance balance_row(int level, int runs, uint64_t seed, const std::function<void(int played)>& after_battle = {});
 
 std::string balance_text(const std::vector<LevelBalance>& table);
 nlohmann::json balance_json(const std::vector<LevelBalance>& table);

@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/reflection_fwd.h"
+#include "engine/draw/shape.h"
 
 namespace effects {
 
@@ -14,8 +15,16 @@ class StageTint : public engine::Component {
 
   static void describe(engine::Describe<StageTint>& d);
 
-  // Each frame, as the stage's background is set once the scene has started.
+  void start() override;
+  // The stage's background is set once the scene has started, and may change: the shape follows it,
+  // coloured again only when the background or the tint changed.
   void update() override;
+
+ private:
+  engine::Ref<engine::Shape> shape_;
+  bool coloured_ = false;
+  engine::Color background_{};  // and tint_, those it was last coloured for
+  engine::Color tint_{};
 };
 
 }  // namespace effects

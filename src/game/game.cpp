@@ -5,7 +5,7 @@
 #include "effects/dressing.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/built_scenes.h"
 #include "engine/draw/drawing.h"
 #include "engine/engine_types.h"
 #include "game/component_list.h"
@@ -52,8 +52,7 @@ void boot(engine::World& world, int build_index) {
   world.set_scene_loader([](engine::World& w, int index) {
     std::string file = scene_file(index);
     if (file.empty()) throw engine::DataError("there is no scene with build index " + std::to_string(index));
-    engine::SceneLoader loader(w, engine::AssetReader(asset_dir()));
-    loader.load_scene(file);
+    engine::BuiltScenes::shared().load(w, engine::AssetReader(asset_dir()), file);
   });
   world.load_scene_now(build_index < 0 ? first_scene() : build_index);
 }

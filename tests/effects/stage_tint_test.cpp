@@ -1,5 +1,5 @@
 // A stage-tinted shape is the stage's background mixed toward its tint, opaque, and follows the
-// background when a stage sets another.
+// background when a stage sets another, and its tint when that changes.
 #include <gtest/gtest.h>
 
 #include "effects/stage_tint.h"
@@ -18,13 +18,15 @@ TEST(StageTint, TheShapeIsTheBackgroundMixedTowardTheTintAndOpaque) {
   engine::GameObject& road = world.create("Road");
   engine::Shape& shape = road.add_component<engine::Shape>();
   StageTint& tint = road.add_component<StageTint>();
-  tint.tint = {1, 1, 1, 0.25f};
   struct Case {
-    engine::Color background, expected;
+    engine::Color background, tint, expected;
   };
-  const Case cases[] = {{{0, 0, 0, 1}, {0.25f, 0.25f, 0.25f, 1}}, {{0.4f, 0.8f, 0, 1}, {0.55f, 0.85f, 0.25f, 1}}};
+  const Case cases[] = {{{0, 0, 0, 1}, {1, 1, 1, 0.25f}, {0.25f, 0.25f, 0.25f, 1}},
+                        {{0.4f, 0.8f, 0, 1}, {1, 1, 1, 0.25f}, {0.55f, 0.85f, 0.25f, 1}},
+                        {{0.4f, 0.8f, 0, 1}, {0, 0, 0, 0.5f}, {0.2f, 0.4f, 0, 1}}};
   for (const Case& test : cases) {
     camera.background = test.background;
+    tint.tint = test.tint;
     world.step();
     EXPECT_NEAR(shape.fill.r, test.expected.r, 1e-5f);
     EXPECT_NEAR(shape.fill.g, test.expected.g, 1e-5f);

@@ -24,11 +24,21 @@ struct Other : Component {
   static void describe(Describe<Other>&) {}
 };
 
+// A kind that components of several types share, as a class and as an interface.
+struct Listener {
+  virtual ~Listener() = default;
+};
+struct Special : Marker, Listener {
+  static void describe(Describe<Special>&) {}
+};
+struct Unlisted : Marker {};  // never registered
+
 class Hierarchy : public ::testing::Test {
  protected:
   void SetUp() override {
     types.add<Marker>("Marker");
     types.add<Other>("Other");
+    types.add<Special>("Special");
   }
   Marker& mark(GameObject& o, int id) {
     Marker& m = o.add_component<Marker>();
@@ -173,6 +183,24 @@ TEST_F(Hierarchy, AllOfTypeIsInHierarchyOrderIncludingInactive) {
   std::vector<int> ids;
   for (Marker* m : world.all_of_type<Marker>()) ids.push_back(m->id);
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(Hierarchy, AllOfTypeFindsEveryTypeOfTheKind) {
+  GameObject& a = world.create("a");
+  GameObject& b = world.create("b");
+  GameObject& c = world.create("c");
+  a.add_component<Other>();
+  a.add_component<Special>().id = 1;
+  b.add_component<Unlisted>().id = 2;
+  mark(b, 3);
+  c.add_component<Special>().id = 4;
+  c.add_component<Other>();
+  std::vector<int> markers, listeners;
+  for (Marker* m : world.all_of_type<Marker>()) markers.push_back(m->id);
+  for (Listener* l : world.all_of_type<Listener>()) listeners.push_back(dynamic_cast<Marker*>(l)->id);
+  EXPECT_EQ(markers, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(listeners, (std::vector<int>{1, 4}));
+  EXPECT_EQ(world.all_of_type<Other>().size(), 2u);
 }
 
 }  // namespace

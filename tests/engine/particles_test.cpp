@@ -8,6 +8,7 @@
 #include "engine/draw/draw_list.h"
 #include "engine/draw/drawable.h"
 #include "engine/view/camera.h"
+#include "engine/view/screen.h"
 
 using namespace engine;
 
@@ -39,6 +40,21 @@ TEST_F(ParticlesTest, PlayBurstsAndTheEffectEndsWhenItsLastParticleDies) {
   frames(16);
   EXPECT_EQ(count(), 0u);
   EXPECT_FALSE(effect.is_playing());
+}
+
+// In a world nothing paints the effect keeps its timing and emits nothing.
+TEST_F(ParticlesTest, AnUnseenEffectPlaysWithoutParticles) {
+  world.service<Screen>().shown = false;
+  effect.burst = 12;
+  effect.rate = 60;
+  effect.duration = 0.5f;
+  effect.play();
+  EXPECT_TRUE(effect.is_playing());
+  frames(20);
+  EXPECT_EQ(count(), 0u);
+  EXPECT_TRUE(effect.is_playing());
+  frames(15);
+  EXPECT_FALSE(effect.is_playing()) << "over with its emission, as no particle is out";
 }
 
 TEST_F(ParticlesTest, StopEndsPlayingAtOnceAndLetsParticlesFade) {

@@ -174,6 +174,34 @@ TEST(RectTransform, TheFramesLayoutFollowsWhateverChanged) {
   }
 }
 
+// A frame's updates read the layout of the screen and the rectangles the frame starts with: a window
+// resized or a rectangle made between frames is laid out before them.
+struct PlaceReader : Component {
+  Ref<RectTransform> rect;
+  Vec3 seen{};
+  void update() override { seen = rect->transform().local_position; }
+  static void describe(Describe<PlaceReader>&) {}
+};
+
+TEST(RectTransform, UpdatesSeeTheLayoutOfWhatChangedBetweenFrames) {
+  World world;
+  Canvas& canvas = add_canvas(world);
+  RectTransform& panel = add_rect(world, canvas.object(), "panel", {0, 0}, {0, 100});
+  panel.anchor_min = {0, 0.5f};
+  panel.anchor_max = {1, 0.5f};
+  PlaceReader& reader = world.create("reader").add_component<PlaceReader>();
+  reader.rect = &panel;
+  world.step();
+  world.step();
+
+  world.service<Screen>().width = 1080;  // the canvas grows from 720 to 1080 wide
+  RectTransform& corner = add_rect(world, panel.object(), "corner", {0, 0}, {10, 10});
+  corner.anchor_min = corner.anchor_max = {1, 1};
+  reader.rect = &corner;
+  world.step();
+  expect_near(reader.seen, {540, 50, 0});
+}
+
 TEST(RectTransform, SetSizeAccountsForStretchedAnchors) {
   World world;
   Canvas& canvas = add_canvas(world);

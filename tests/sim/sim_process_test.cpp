@@ -51,6 +51,22 @@ class SimProcess : public ::testing::Test {
   std::filesystem::path dir;
 };
 
+// A balance run says how far it is on a terminal only: piped, its output is the table alone.
+TEST_F(SimProcess, ABalanceRunShowsItsProgressOnATerminalOnly) {
+  SimRun piped = sim("--balance 1-2 --runs 2 --json");
+  ASSERT_EQ(piped.code, 0) << piped.out;
+  EXPECT_TRUE(nlohmann::json::accept(piped.out)) << piped.out;
+
+  if (std::system("command -v script > /dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1) to give the sim a terminal";
+  const std::string table = (dir / "table.json").string();
+  SimRun on_terminal =
+      sim("", "script -qec '" + std::string(HB_SIM_PATH) + " --balance 1-2 --runs 2 --json > " + table + "' /dev/null");
+  ASSERT_EQ(on_terminal.code, 0) << on_terminal.out;
+  EXPECT_NE(on_terminal.out.find("balance: 4 of 4 battles, level 2"), std::string::npos) << on_terminal.out;
+  std::ifstream written(table);
+  EXPECT_EQ(nlohmann::json::parse(written), nlohmann::json::parse(piped.out)) << "the table is the same";
+}
+
 TEST_F(SimProcess, DumpOfAnEmptyStoreShowsEveryKeyWithItsDefault) {
   SimRun r = sim("--dump prefs");
   ASSERT_EQ(r.code, 0) << r.out;

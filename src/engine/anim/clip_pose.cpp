@@ -30,14 +30,14 @@ GameObject* find_descendant(GameObject& root, const std::string& path) {
 
 Vec3 as_vec3(const TrackValue& v) { return {v[0], v[1], v[2]}; }
 
+}  // namespace
+
 template <class Fn>
-void for_each_tintable(GameObject& object, Fn fn) {
+void ClipPose::for_each_tintable(GameObject& object, Fn fn) {
   for (const auto& c : object.components()) {
-    if (auto* tintable = dynamic_cast<Tintable*>(c.get())) fn(*tintable);
+    if (Tintable* tintable = as_tintable_(*c)) fn(*tintable);
   }
 }
-
-}  // namespace
 
 void ClipPose::bind(GameObject& root, const AnimationClip& clip) {
   ++binding_;

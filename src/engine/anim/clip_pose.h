@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/core/interface_cast.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/draw/tintable.h"
 
 namespace engine {
 
@@ -24,11 +26,14 @@ class ClipPose {
     Vec3 offset;
   };
   Vec3& applied_offset(GameObject& object);
+  template <class Fn>
+  void for_each_tintable(GameObject& object, Fn fn);
 
   std::vector<ObjectRef> targets_;  // by track index
   std::vector<AppliedOffset> offsets_;
   // An active track can run hooks that start another clip here; the older write then stops.
   uint64_t binding_ = 0;
+  InterfaceCast<Tintable> as_tintable_;
 };
 
 }  // namespace engine

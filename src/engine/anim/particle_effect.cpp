@@ -5,6 +5,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
+#include "engine/view/screen.h"
 
 namespace engine {
 
@@ -111,7 +112,9 @@ void ParticleEffect::emit_for(float seconds) {
   }
 }
 
+// Unseen, an effect runs its timing and emits nothing: particles are never part of the game.
 void ParticleEffect::emit(int count) {
+  if (!world().service<Screen>().shown) return;
   int cap = std::min(max_particles, kParticleLimit);
   int room = std::max(0, cap - static_cast<int>(particles_.size()));
   count = std::min(count, room);

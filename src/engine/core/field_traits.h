@@ -149,7 +149,9 @@ struct FieldTraits<Ref<T>> {
       to = Ref<T>();
       return;
     }
-    to = Ref<T>(from.world(), kComponent ? remap.component(from.id()) : remap.object(from.id()));
+    const RefRemap::Place place =
+        kComponent ? remap.component(from.world(), from.id()) : remap.object(from.world(), from.id());
+    to = Ref<T>(place.world, place.id);
   }
 };
 

@@ -52,6 +52,7 @@ const TypeInfo* TypeRegistry::find(std::type_index type) const {
 }
 
 const TypeInfo& TypeRegistry::insert(std::unique_ptr<TypeInfo> info) {
+  info->index = static_cast<uint32_t>(types_.size());
   types_.push_back(std::move(info));
   return *types_.back();
 }

@@ -46,6 +46,7 @@ struct OpInfo {
 
 struct TypeInfo {
   std::string name;
+  uint32_t index = 0;  // its place in its registry
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   uint8_t frame_hooks = kUpdateHook | kFixedUpdateHook;

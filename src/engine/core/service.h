@@ -1,6 +1,8 @@
 #pragma once
 // A subsystem of the world (physics, input, drawing...) that takes part in the frame without the
 // world knowing it by name.
+#include <cstdint>
+
 namespace engine {
 
 class Component;
@@ -24,5 +26,18 @@ class Service {
   virtual void component_enabled(Component&) {}
   virtual void component_disabled(Component&) {}
 };
+
+// Each service type's place in a world's table of services, given the first time the type is asked
+// for: finding a service, which many components do every frame, is then an index, not a comparison of
+// type names.
+namespace detail {
+uint32_t next_service_slot();
+}  // namespace detail
+
+template <class S>
+uint32_t service_slot() {
+  static const uint32_t slot = detail::next_service_slot();
+  return slot;
+}
 
 }  // namespace engine

@@ -63,6 +63,10 @@ GameObject& World::new_object(const std::string& name, GameObject* parent, bool 
   return object;
 }
 
+void World::hold(std::shared_ptr<const void> owner) {
+  if (std::find(held_.begin(), held_.end(), owner) == held_.end()) held_.push_back(std::move(owner));
+}
+
 GameObject& World::create(const std::string& name, GameObject* parent) { return new_object(name, parent, false); }
 
 GameObject& World::create_template(const std::string& name) { return new_object(name, nullptr, true); }

@@ -42,8 +42,8 @@ class World {
 
   // --- objects
   GameObject& create(const std::string& name, GameObject* parent = nullptr);
-  // Deep-copies `original` under `parent` at a world position and rotation. awake and on_enable of the
-  // copy run before this returns; start waits for the next frame.
+  // Deep-copies `original`, of this world or another, under `parent` at a world position and rotation.
+  // awake and on_enable of the copy run before this returns; start waits for the next frame.
   GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent);
   GameObject* instantiate(const Template& original, Vec3 position, Quat rotation, GameObject* parent);
   // Marks `object`; it and its subtree disappear at the end of the frame.
@@ -79,6 +79,14 @@ class World {
   GameObject& create_template(const std::string& name);
   // A template made from another: a deep copy of `original` kept outside the scene.
   GameObject& copy_as_template(const GameObject& original);
+  // Copies every scene object of `built`, a world whose scene was loaded inside a batch that never
+  // ended, into this world's open batch: the objects, components and handles come in the order and the
+  // state the loader left them, so the copy plays as the scene loaded here would. The templates stay
+  // in `built`, and the copy's handles to them point there: `built` must outlive this world (hold()).
+  // Returns the copied roots.
+  std::vector<GameObject*> copy_scene(const World& built);
+  // Keeps `owner` alive as long as this world: what its handles point into besides itself.
+  void hold(std::shared_ptr<const void> owner);
   // Objects created between begin and end of a batch get their hooks only at the end, so a loader can
   // set every field and reference first.
   void begin_batch();
@@ -132,6 +140,10 @@ class World {
   GameObject& new_object(const std::string& name, GameObject* parent, bool is_template);
   // Copies `original` and its subtree under `parent` (or as a template root), handles remapped into the copy.
   GameObject* copy_tree(const GameObject& original, GameObject* parent, bool as_template);
+  class SceneRemap;
+  void copy_objects(const World& built, SceneRemap& remap);
+  void copy_hierarchy(const World& built, const SceneRemap& remap);
+  void copy_components(const World& built, SceneRemap& remap);
   void refresh_activity(GameObject& object, bool run_hooks);
   void activate_components(GameObject& object);
   // awake (the first time), on_enable and a queued start; false if a hook deactivated the object.
@@ -157,6 +169,7 @@ class World {
   template <class Fn>
   void for_each_service(Fn fn);
 
+  std::vector<std::shared_ptr<const void>> held_;  // first, so that it goes last
   SlotTable<std::unique_ptr<GameObject>> objects_;
   SlotTable<Component*> components_;  // owned by their objects
   std::vector<SlotId> roots_;
@@ -184,7 +197,8 @@ class World {
   TypeRegistry& types_;
   Random random_;
   Scheduler scheduler_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+  std::vector<std::unique_ptr<Service>> services_;  // in the order they were made
+  std::vector<Service*> service_slots_;             // by service_slot<S>()
 
   SceneLoader scene_loader_;
   int requested_scene_ = -1;
@@ -196,7 +210,7 @@ class World {
 template <class Fn>
 void World::for_each_service(Fn fn) {
   // Index loop: a hook may create another service.
-  for (size_t i = 0; i < services_.size(); ++i) fn(*services_[i].second);
+  for (size_t i = 0; i < services_.size(); ++i) fn(*services_[i]);
 }
 
 template <class S>
@@ -205,23 +219,39 @@ S& World::service() {
   auto created = std::make_unique<S>(*this);
   S& ref = *created;
   for_each_live_component([&ref](Component& c) { ref.component_enabled(c); });
-  services_.emplace_back(typeid(S), std::move(created));
+  const uint32_t slot = service_slot<S>();
+  if (service_slots_.size() <= slot) service_slots_.resize(slot + 1, nullptr);
+  service_slots_[slot] = &ref;
+  services_.push_back(std::move(created));
   return ref;
 }
 
 template <class S>
 S* World::find_service() const {
-  for (const auto& [type, service] : services_) {
-    if (type == typeid(S)) return static_cast<S*>(service.get());
-  }
-  return nullptr;
+  const uint32_t slot = service_slot<S>();
+  return slot < service_slots_.size() ? static_cast<S*>(service_slots_[slot]) : nullptr;
 }
 
+// Whether a registered type's components are T's is asked of its first one only and kept by the
+// type's index: a scene of thousands of components has a few dozen types.
 template <class T>
 std::vector<T*> World::all_of_type() const {
   std::vector<T*> out;
+  std::vector<signed char> verdicts(types_.all().size(), -1);
   for (Component* c : all_components_in_hierarchy_order()) {
-    if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+    const TypeInfo* type = c->type();
+    if (!type || type->index >= verdicts.size() || types_.all()[type->index].get() != type) {
+      if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+      continue;
+    }
+    signed char& verdict = verdicts[type->index];
+    if (verdict < 0) verdict = dynamic_cast<T*>(c) != nullptr;
+    if (!verdict) continue;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      out.push_back(static_cast<T*>(c));
+    } else {
+      out.push_back(dynamic_cast<T*>(c));
+    }
   }
   return out;
 }

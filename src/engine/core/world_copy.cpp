@@ -8,19 +8,26 @@ namespace engine {
 
 namespace {
 
-// Maps every object and component of the original tree to its copy.
+// Maps every object and component of the original tree, which may be another world's template, to
+// its copy.
 class CopyRemap : public RefRemap {
  public:
+  CopyRemap(const World& original, World& copy) : original_(original), copy_(copy) {}
+
   std::unordered_map<uint64_t, SlotId> objects, components;
   static uint64_t key(SlotId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
-  SlotId object(SlotId id) const override {
-    auto it = objects.find(key(id));
-    return it == objects.end() ? id : it->second;
+  Place object(World* world, SlotId id) const override { return look_up(objects, world, id); }
+  Place component(World* world, SlotId id) const override { return look_up(components, world, id); }
+
+ private:
+  Place look_up(const std::unordered_map<uint64_t, SlotId>& copies, World* world, SlotId id) const {
+    if (world != &original_) return {world, id};
+    auto it = copies.find(key(id));
+    return it == copies.end() ? Place{world, id} : Place{&copy_, it->second};
   }
-  SlotId component(SlotId id) const override {
-    auto it = components.find(key(id));
-    return it == components.end() ? id : it->second;
-  }
+
+  const World& original_;
+  World& copy_;
 };
 
 }  // namespace
@@ -42,7 +49,8 @@ GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat r
 GameObject& World::copy_as_template(const GameObject& original) { return *copy_tree(original, nullptr, true); }
 
 GameObject* World::copy_tree(const GameObject& original, GameObject* parent, bool as_template) {
-  CopyRemap remap;
+  CopyRemap remap(*original.world_, *this);
+  const World& source = *original.world_;
   std::vector<std::pair<const GameObject*, GameObject*>> pairs;
 
   // Copy the shape of the tree first, so that every handle can be remapped.
@@ -66,7 +74,7 @@ GameObject* World::copy_tree(const GameObject& original, GameObject* parent, boo
       remap.components[CopyRemap::key(c->id_)] = fresh.id_;
     }
     for (SlotId child_id : from.children_) {
-      if (const GameObject* child = find(child_id)) copy_object(*child, &copy);
+      if (const GameObject* child = source.find(child_id)) copy_object(*child, &copy);
     }
     return &copy;
   };

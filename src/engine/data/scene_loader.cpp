@@ -47,11 +47,6 @@ void run_checks(const SceneChecks& checks, World& world, const std::vector<GameO
   }
 }
 
-// The parsed document of an asset file; parsed again only when its text changed.
-std::shared_ptr<const Json> parse_asset(const AssetReader& assets, const std::string& file) {
-  return ParsedAssets::shared().parse(assets.root() + "/" + file, assets.read(file), file, parse_json);
-}
-
 }  // namespace
 
 // One file's worth of loading: builds its objects, collects its references, resolves them at the end.
@@ -374,7 +369,7 @@ struct ChainUnwind {
 std::vector<GameObject*> SceneLoader::load_scene(const std::string& file) {
   std::shared_ptr<const Json> scene;
   try {
-    scene = parse_asset(assets_, file);
+    scene = parse_asset(file);
   } catch (const LocatedError&) {
     throw;
   } catch (const DataError& e) {
@@ -421,6 +416,35 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
     if (GameObject* o = r.get()) loaded.push_back(o);
   }
   return loaded;
+}
+
+std::vector<GameObject*> SceneLoader::copy_scene(const std::shared_ptr<const World>& built, const std::string& file) {
+  world_.hold(built);
+  world_.begin_batch();
+  std::vector<ObjectRef> roots;
+  try {
+    std::vector<GameObject*> copied = world_.copy_scene(*built);
+    for (GameObject* root : copied) roots.emplace_back(root);
+    const SceneChecks* checks = world_.find_service<SceneChecks>();
+    const SceneChecks* passed = built->find_service<SceneChecks>();
+    if (checks && !(passed && passed->same_as(*checks))) run_checks(*checks, world_, copied, file);
+  } catch (...) {
+    world_.abort_batch();
+    throw;
+  }
+  world_.end_batch();
+  std::vector<GameObject*> loaded;
+  for (const ObjectRef& r : roots) {
+    if (GameObject* o = r.get()) loaded.push_back(o);
+  }
+  return loaded;
+}
+
+// The parsed document of an asset file; parsed again only when its text changed.
+std::shared_ptr<const Json> SceneLoader::parse_asset(const std::string& file) {
+  std::string text = assets_.read(file);
+  texts_read_[file] = text;
+  return ParsedAssets::shared().parse(assets_.root() + "/" + file, std::move(text), file, parse_json);
 }
 
 // A template to build once the templates it uses are built.
@@ -488,7 +512,7 @@ std::string SceneLoader::chain_to(const std::string& file) const {
 }
 
 SceneLoader::Unbuilt SceneLoader::open_template(const std::string& file) {
-  std::shared_ptr<const Json> document = parse_asset(assets_, file);
+  std::shared_ptr<const Json> document = parse_asset(file);
   std::vector<TemplateUse> uses = template_uses(*document, world_.types());
   chain_.push_back({file, true});
   return {file, std::move(document), std::move(uses)};

@@ -19,6 +19,7 @@
 // (Describe::rule), naming that file; a loaded scene then passes the world's SceneChecks, if it has any.
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ class SceneLoader {
   // "$templates/enemy.json" (or "templates/enemy.json"), loaded once per scene with the templates it
   // uses, those first.
   Template load_template(const std::string& reference);
+  // A copy of the scene `file` that another loader built into `built` (World::copy_scene), checked as
+  // a load is unless `built` passed the very same checks. The world holds `built`, whose templates
+  // the copy uses.
+  std::vector<GameObject*> copy_scene(const std::shared_ptr<const World>& built, const std::string& file);
+
+  // The text of every file read so far, by its path in the asset folder.
+  const std::map<std::string, std::string>& texts_read() const { return texts_read_; }
 
  private:
   friend class LoadPass;
@@ -59,11 +67,13 @@ class SceneLoader {
   void check_use(const std::string& file) const;
   std::string chain_to(const std::string& file) const;
   Unbuilt open_template(const std::string& file);
+  std::shared_ptr<const Json> parse_asset(const std::string& file);
   void build_template(const std::string& file, const Json& document);
 
   World& world_;
   AssetReader assets_;
   std::map<std::string, Template> templates_;
+  std::map<std::string, std::string> texts_read_;
   // The scene and the templates being loaded, each using the next.
   std::vector<ChainLink> chain_;
 };

@@ -1,7 +1,10 @@
 #pragma once
-// The UI's part in the frame: it keeps track of the enabled UI components, lays the rectangles out at the
-// start and end of each frame and before pointer events (so that what is drawn between frames and what
-// the game reads agree), takes the pointer and keys over the world, and draws the canvases over it.
+// The UI's part in the frame: it keeps track of the enabled UI components, lays the rectangles out once
+// a frame, at its end (so that what is drawn between frames and what the game reads next agree), again
+// before pointer events, and at the start of a frame only when the screen or the set of UI components
+// changed between frames (a window resized, a scene loaded); it takes the pointer and keys over the
+// world, and draws the canvases over it.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/service.h"
@@ -15,7 +18,7 @@ class UiSystem : public Service {
  public:
   explicit UiSystem(World& world);
 
-  void frame_begin() override { layout(); }
+  void frame_begin() override;
   void end_of_frame() override { layout(); }
   void component_enabled(Component& component) override { parts_.add(component); }
   void component_disabled(Component& component) override { parts_.remove(component); }
@@ -25,6 +28,16 @@ class UiSystem : public Service {
   UiInput& input() { return input_; }
 
  private:
+  // What the last layout was made for.
+  struct Stamp {
+    uint64_t rects = 0, stacks = 0, views = 0, order = 0;
+    float width = 0, height = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  Stamp stamp();
+
+  World& world_;
+  Stamp laid_out_for_;
   UiParts parts_;
   UiInput input_;
   UiDrawPass draw_pass_;

@@ -16,6 +16,9 @@ class Screen : public Service {
   // Requests to the frontend; headless they are only recorded.
   int target_frame_rate = -1;  // -1: the platform default
   bool keep_awake = false;
+  // False in a headless run that nothing paints: what only the eye takes in (particles) may then be
+  // skipped. Nothing the game reads, and nothing a recording's digests hold, may depend on it.
+  bool shown = true;
 };
 
 }  // namespace engine
