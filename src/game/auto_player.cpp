@@ -169,6 +169,7 @@ bool AutoPlayer::leave_finished_battle() {
   if (!counted_end_) {
     counted_end_ = true;
     ++battles_finished_;
+    battles_won_ += hud->done;
     note(hud->done ? "battle won" : "battle lost");
   }
   engine::Button* back = clickable_button_below(hud->done ? hud->win.get() : hud->lose.get());

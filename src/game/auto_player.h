@@ -51,6 +51,7 @@ class AutoPlayer {
   bool idle() const { return next_ >= gesture_.size(); }
   // Battles it has seen end since it started.
   int battles_finished() const { return battles_finished_; }
+  int battles_won() const { return battles_won_; }
   int matches_finished() const { return matches_finished_; }
   int matches_won() const { return matches_won_; }
   // Battles between two matches; 0 plays none.
@@ -104,6 +105,7 @@ class AutoPlayer {
   std::vector<std::string> log_;
   std::vector<Placement> placements_;
   int battles_finished_ = 0;
+  int battles_won_ = 0;
   // In the menu, counted from its opening.
   bool looked_at_deck_ = false;
   int menu_moves_ = 0;

@@ -44,73 +44,99 @@ std::vector<Case> cases() {
       {"49 gems buy nothing", with(base, [](MenuShown& s) { s.gems = 49; }), std::nullopt},
       {"50 gems upgrade the first deck item", with(base, [](MenuShown& s) { s.gems = 50; }),
        MenuChoice{Kind::ItemUpgrade, 0}},
-      {"the cheapest upgrade of the deck comes first", with(base, [](MenuShown& s) {
-         s.gems = 500;
-         s.upgrade_prices = {72, 60, 86, 103, 20, 20};
-       }),
+      {"the cheapest upgrade of the deck comes first",
+       with(base,
+            [](MenuShown& s) {
+              s.gems = 500;
+              s.upgrade_prices = {72, 60, 86, 103, 20, 20};
+            }),
        MenuChoice{Kind::ItemUpgrade, 1}},
-      {"an item outside the deck is not upgraded", with(base, [](MenuShown& s) {
-         s.gems = 60;
-         s.upgrade_prices = {72, 72, 72, 72, 50, 50};
-       }),
+      {"an item outside the deck is not upgraded",
+       with(base,
+            [](MenuShown& s) {
+              s.gems = 60;
+              s.upgrade_prices = {72, 72, 72, 72, 50, 50};
+            }),
        std::nullopt},
-      {"health where it is cheaper than every upgrade", with(base, [](MenuShown& s) {
-         s.gems = 200;
-         s.upgrade_prices = {179, 179, 179, 179, 50, 50};
-       }),
+      {"health where it is cheaper than every upgrade",
+       with(base,
+            [](MenuShown& s) {
+              s.gems = 200;
+              s.upgrade_prices = {179, 179, 179, 179, 50, 50};
+            }),
        MenuChoice{Kind::BaseHealth}},
-      {"an upgrade at health's price comes first", with(base, [](MenuShown& s) {
-         s.gems = 200;
-         s.upgrade_prices = {150, 179, 179, 179, 50, 50};
-       }),
+      {"an upgrade at health's price comes first",
+       with(base,
+            [](MenuShown& s) {
+              s.gems = 200;
+              s.upgrade_prices = {150, 179, 179, 179, 50, 50};
+            }),
        MenuChoice{Kind::ItemUpgrade, 0}},
       {"a key claims the first node", with(base, [](MenuShown& s) { s.keys = 1; }), MenuChoice{Kind::TreeNode}},
-      {"keys go before gems", with(base, [](MenuShown& s) {
-         s.keys = 1;
-         s.gems = 500;
-       }),
+      {"keys go before gems",
+       with(base,
+            [](MenuShown& s) {
+              s.keys = 1;
+              s.gems = 500;
+            }),
        MenuChoice{Kind::TreeNode}},
-      {"a node out of reach leaves the cheapest skill", with(base, [](MenuShown& s) {
-         s.keys = 3;
-         s.node_price = 4;
-       }),
+      {"a node out of reach leaves the cheapest skill",
+       with(base,
+            [](MenuShown& s) {
+              s.keys = 3;
+              s.node_price = 4;
+            }),
        MenuChoice{Kind::Skill, 0}},
-      {"a skill at its most is passed over", with(base, [](MenuShown& s) {
-         s.keys = 3;
-         s.node_price = std::nullopt;
-         s.skill_prices = {std::nullopt, 3, 4};
-       }),
+      {"a skill at its most is passed over",
+       with(base,
+            [](MenuShown& s) {
+              s.keys = 3;
+              s.node_price = std::nullopt;
+              s.skill_prices = {std::nullopt, 3, 4};
+            }),
        MenuChoice{Kind::Skill, 1}},
-      {"keys short of every price are kept", with(base, [](MenuShown& s) {
-         s.keys = 1;
-         s.node_price = 2;
-       }),
+      {"keys short of every price are kept",
+       with(base,
+            [](MenuShown& s) {
+              s.keys = 1;
+              s.node_price = 2;
+            }),
        std::nullopt},
-      {"an unlocked Lancer outside the deck empties the weakest slot", with(base, [](MenuShown& s) {
-         s.gems = 500;
-         s.deck = {0, 2, 3, 5};
-         s.unlocked = {true, true, true, true, true, true};
-       }),
+      {"an unlocked Lancer outside the deck empties the weakest slot",
+       with(base,
+            [](MenuShown& s) {
+              s.gems = 500;
+              s.deck = {0, 2, 3, 5};
+              s.unlocked = {true, true, true, true, true, true};
+            }),
        MenuChoice{Kind::EmptySlot, 3}},
-      {"an empty slot takes the best item left out", with(base, [](MenuShown& s) {
-         s.deck = {0, game::kNoItem, 2, 3};
-       }),
+      {"an empty slot takes the best item left out",
+       with(base,
+            [](MenuShown& s) {
+              s.deck = {0, game::kNoItem, 2, 3};
+            }),
        MenuChoice{Kind::PickItem, 1}},
-      {"a second copy gives its slot up", with(base, [](MenuShown& s) { s.deck = {0, 0, 2, 3}; }),
+      {"a second copy gives its slot up",
+       with(base,
+            [](MenuShown& s) {
+              s.deck = {0, 0, 2, 3};
+            }),
        MenuChoice{Kind::EmptySlot, 1}},
-      {"a locked item is not picked", with(base, [](MenuShown& s) {
-         s.deck = {0, game::kNoItem, 2, 3};
-         s.unlocked = {true, false, true, true, false, false};
-       }),
+      {"a locked item is not picked",
+       with(base,
+            [](MenuShown& s) {
+              s.deck = {0, game::kNoItem, 2, 3};
+              s.unlocked = {true, false, true, true, false, false};
+            }),
        std::nullopt},
-      {"a plain Mortar does not take the Scatter's slot", with(base, [](MenuShown& s) {
-         s.unlocked = {true, true, true, true, true, false};
-       }),
-       std::nullopt},
-      {"an upgraded Mortar does", with(base, [](MenuShown& s) {
-         s.unlocked = {true, true, true, true, true, false};
-         s.upgrade_levels = {1, 1, 1, 1, 3, 1};
-       }),
+      {"a plain Mortar does not take the Scatter's slot",
+       with(base, [](MenuShown& s) { s.unlocked = {true, true, true, true, true, false}; }), std::nullopt},
+      {"an upgraded Mortar does",
+       with(base,
+            [](MenuShown& s) {
+              s.unlocked = {true, true, true, true, true, false};
+              s.upgrade_levels = {1, 1, 1, 1, 3, 1};
+            }),
        MenuChoice{Kind::EmptySlot, 3}},
   };
 }
