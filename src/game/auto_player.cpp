@@ -42,6 +42,7 @@ constexpr int kCreditWait = 120;          // the menu credits a battle's gems an
 constexpr int kMostMenuMoves = 60;        // a purchase that keeps failing must not hold the campaign up
 constexpr int kMatchTap = 60;             // a player's pace at the counter: a tap a second
 constexpr int kBattlesPerMatch = 5;
+constexpr int kLongestSearch = 600;    // frames; a partner is found 3 s after the press
 constexpr float kScrollMargin = 0.1f;  // of the list's height: an item this near its edge is scrolled in
 
 // The cards by what they give, best first when the base is sound.
@@ -313,6 +314,8 @@ bool AutoPlayer::start_menu_battle() {
 
 // The battle's rewards are credited before anything is spent or staked.
 void AutoPlayer::decide_in_menu() {
+  // A search that opened no match (a pop-up took the press) is given up.
+  if (searching_ && world_.frame() > searching_since_ + kLongestSearch) searching_ = false;
   if (searching_ || world_.frame() < scene_frame_ + kCreditWait) {
     wait(kAfterPress);
     return;
@@ -321,8 +324,11 @@ void AutoPlayer::decide_in_menu() {
   if (match_due()) {
     engine::Button* find = AutoPlayerMenu(world_).last_open_find_button();
     if (find && reach(*find, kAfterPress, "find a partner for a match")) {
-      searching_ = find->object().active_in_hierarchy() && !covering(find->object());
-      if (searching_) battles_at_last_match_ = battles_finished_;
+      if (pressed_target_) {
+        searching_ = true;
+        searching_since_ = world_.frame();
+        battles_at_last_match_ = battles_finished_;
+      }
       return;
     }
   }
@@ -367,15 +373,19 @@ void AutoPlayer::decide_in_match() {
 }
 
 bool AutoPlayer::reach(engine::Button& button, int then_wait, std::string what) {
+  pressed_target_ = false;
   engine::GameObject& object = button.object();
   if (!object.active_in_hierarchy()) {
     engine::Button* tab = button_showing(world_, object);
-    return tab && tab->object().active_in_hierarchy() && reach(*tab, kAfterPress, "open the screen of " + object.name);
+    const bool opened =
+        tab && tab->object().active_in_hierarchy() && reach(*tab, kAfterPress, "open the screen of " + object.name);
+    pressed_target_ = false;
+    return opened;
   }
   if (!button.clickable()) return false;
   engine::GameObject* cover = covering(object);
   if (scroll_towards(object, cover != nullptr)) return true;
-  if (!cover) return press(object, then_wait, std::move(what));
+  if (!cover) return pressed_target_ = press(object, then_wait, std::move(what));
   engine::Button* close = nearest_button_around(*cover, object);
   return close && press(close->object(), kAfterPress, "close " + cover->name);
 }

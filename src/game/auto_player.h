@@ -74,7 +74,8 @@ class AutoPlayer {
   bool spend_in_menu();
   bool match_due() const;
   void decide_in_match();
-  // Presses the button, first showing its screen, scrolling it into view or putting away what covers it.
+  // Presses the button, or first shows its screen, scrolls it into view or puts away what covers it (and
+  // leaves pressed_target_ false). False if it can do none of these.
   bool reach(engine::Button& button, int then_wait, std::string what);
   bool scroll_towards(engine::GameObject& object, bool covered);
   engine::GameObject* covering(const engine::GameObject& object) const;
@@ -110,6 +111,8 @@ class AutoPlayer {
   bool looked_at_deck_ = false;
   int menu_moves_ = 0;
   bool searching_ = false;  // a find button was pressed: the match opens by itself
+  uint64_t searching_since_ = 0;
+  bool pressed_target_ = false;  // the last reach() pressed its button itself
   // Matches.
   int battles_per_match_ = 0;
   int battles_at_last_match_ = 0;

@@ -37,6 +37,12 @@ std::vector<Wallet> wallets() {
       {"4 keys and the last node at 6: the Armor at 2",
        {{"key", 4}, {"skilltree", 7}},
        {{"key", 2}, {"skilltree", 7}, {"skill1", 1}, {"skill2", 0}}},
+      {"a deck holding the Dynamo takes the Scatter back",
+       {{"level", 12}, {"flevel", 12}, {"deck4", 5}},
+       {{"deck1", 0}, {"deck2", 1}, {"deck3", 2}, {"deck4", 3}}},
+      {"a deck with an empty slot fills it with the Lancer",
+       {{"deck2", -1}},
+       {{"deck1", 0}, {"deck2", 1}, {"deck3", 2}, {"deck4", 3}}},
       {"400 gems with dear upgrades: base health twice",
        {{"gem", 400}, {"priceupg1", 179}, {"priceupg2", 179}, {"priceupg3", 179}, {"priceupg4", 179}},
        {{"gem", 100}, {"upg11", 1}},
@@ -50,6 +56,7 @@ void preset_player(const std::map<std::string, int>& preset) {
   for (const char* key : {"level", "flevel"}) store.set_int(key, 5);
   store.set_int("gem", 0);
   store.set_int("key", 0);
+  for (int slot = 1; slot <= 4; ++slot) store.set_int("deck" + std::to_string(slot), slot - 1);
   store.set_int("tut", 4);
   store.set_int("claim", 99);
   store.set_int("claimon", 5);
