@@ -121,6 +121,10 @@ void AutoPlayerMenu::read_tree(MenuShown& shown) const {
 
 void AutoPlayerMenu::read_health(MenuShown& shown) const {
   shown.health_price = number_on(button_bound_to(world_, "addhealth"));
+  // The offer reads "75 >> 80": the health now, then after the purchase.
+  if (const meta::menu* main = first_of<meta::menu>(world_)) {
+    shown.base_health = number_of(main->healthtxt).value_or(kFreshBaseHealth);
+  }
 }
 
 engine::Button* AutoPlayerMenu::button_for(const MenuChoice& choice) const {

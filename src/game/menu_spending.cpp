@@ -75,6 +75,12 @@ std::optional<MenuChoice> key_choice(const MenuShown& shown) {
   return std::nullopt;
 }
 
+// The price as the player weighs it: as dear as it is on a fresh base, dearer in step with the health.
+double weighed_health_price(const MenuShown& shown) {
+  const double share = std::max(shown.base_health, kFreshBaseHealth) / static_cast<double>(kFreshBaseHealth);
+  return *shown.health_price * share;
+}
+
 std::optional<MenuChoice> gem_choice(const MenuShown& shown) {
   std::optional<MenuChoice> choice;
   std::optional<int> lowest;
@@ -86,7 +92,7 @@ std::optional<MenuChoice> gem_choice(const MenuShown& shown) {
       choice = MenuChoice{MenuChoice::Kind::ItemUpgrade, item};
     }
   }
-  if (shown.health_price && *shown.health_price <= shown.gems && (!lowest || *shown.health_price < *lowest)) {
+  if (shown.health_price && *shown.health_price <= shown.gems && (!lowest || weighed_health_price(shown) < *lowest)) {
     choice = MenuChoice{MenuChoice::Kind::BaseHealth};
   }
   return choice;

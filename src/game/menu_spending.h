@@ -2,7 +2,8 @@
 // What the auto-player does with its wallet in the menu, decided from what the menu shows. The deck
 // comes first, since changing it costs nothing: it holds the four unlocked items worth the most. Keys go
 // to the skill tree's next node when they pay for it, else to the cheapest skill short of its most.
-// Gems go to the cheapest upgrade of an item in the deck, or to base health where that is cheaper.
+// Gems go to the cheapest upgrade of an item in the deck, or to base health where that is cheaper, its
+// price weighed by the health the base has already: five more count for less on a stronger base.
 #include <array>
 #include <optional>
 
@@ -12,11 +13,13 @@ inline constexpr int kMenuItems = 6;
 inline constexpr int kMenuSkills = 3;
 inline constexpr int kMenuSlots = 4;
 inline constexpr int kNoItem = -1;
+inline constexpr int kFreshBaseHealth = 75;
 
 struct MenuShown {
   int gems = 0;
   int keys = 0;
   std::optional<int> health_price;
+  int base_health = kFreshBaseHealth;
   std::optional<int> node_price;                             // the next tree node's; none when all are claimed
   std::array<std::optional<int>, kMenuSkills> skill_prices;  // none: the skill is at its most
   std::array<std::optional<int>, kMenuItems> upgrade_prices;

@@ -43,7 +43,7 @@ std::vector<Wallet> wallets() {
       {"a deck with an empty slot fills it with the Lancer",
        {{"deck2", -1}},
        {{"deck1", 0}, {"deck2", 1}, {"deck3", 2}, {"deck4", 3}}},
-      {"400 gems with dear upgrades: base health twice",
+      {"400 gems with dear upgrades: base health twice, weighed at 150 and 160",
        {{"gem", 400}, {"priceupg1", 179}, {"priceupg2", 179}, {"priceupg3", 179}, {"priceupg4", 179}},
        {{"gem", 100}, {"upg11", 1}},
        85},

@@ -65,6 +65,22 @@ std::vector<Case> cases() {
               s.upgrade_prices = {179, 179, 179, 179, 50, 50};
             }),
        MenuChoice{Kind::BaseHealth}},
+      {"on a base of 150 health weighs as 300: the upgrade at 179 comes first",
+       with(base,
+            [](MenuShown& s) {
+              s.gems = 200;
+              s.base_health = 150;
+              s.upgrade_prices = {179, 179, 179, 179, 50, 50};
+            }),
+       MenuChoice{Kind::ItemUpgrade, 0}},
+      {"on a base of 85 health weighs as 170, still below 179",
+       with(base,
+            [](MenuShown& s) {
+              s.gems = 200;
+              s.base_health = 85;
+              s.upgrade_prices = {179, 179, 179, 179, 50, 50};
+            }),
+       MenuChoice{Kind::BaseHealth}},
       {"an upgrade at health's price comes first",
        with(base,
             [](MenuShown& s) {
