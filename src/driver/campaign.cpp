@@ -1,6 +1,6 @@
 #include "driver/campaign.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -60,34 +60,46 @@ std::vector<CampaignStretch> empty_table(int battles) {
   return table;
 }
 
-// Follows the auto-player's counts: each battle and match goes to the stretch of the battle it
-// follows; what the menu does after a stretch's last battle still counts for that stretch.
+// Follows the auto-player's counts: a battle goes to its own stretch, and so does the time it takes;
+// the menu and a match count for the stretch of the battle before them.
 class CampaignWatch {
  public:
   CampaignWatch(const game::AutoPlayer& player, std::vector<CampaignStretch>& table) : player_(player), table_(table) {}
 
-  void look() {
+  void look(const engine::World& world) {
+    const bool in_battle = world.scene_index() == game::kBattleScene;
+    if (in_battle && !was_in_battle_) playing_ = true;
+    was_in_battle_ = in_battle;
+    count_battles();
     CampaignStretch& stretch = current();
+    stretch.matches += player_.matches_finished() - matches_;
+    stretch.matches_won += player_.matches_won() - matches_won_;
+    matches_ = player_.matches_finished();
+    matches_won_ = player_.matches_won();
+    store_.look(&stretch);
+    stretch.seconds += engine::World::kDefaultFrame;
+  }
+
+ private:
+  void count_battles() {
     while (battles_ < player_.battles_finished()) {
       ++battles_;
-      CampaignStretch& ended = table_[static_cast<size_t>((battles_ - 1) / kBattlesPerStretch)];
+      playing_ = false;
+      CampaignStretch& ended = stretch_of(battles_);
       ++ended.battles;
       ended.wins += player_.battles_won() > wins_;
       wins_ = player_.battles_won();
       ended.level = engine::prefs().get_int("flevel", 0);
     }
-    stretch.matches += player_.matches_finished() - matches_;
-    stretch.matches_won += player_.matches_won() - matches_won_;
-    matches_ = player_.matches_finished();
-    matches_won_ = player_.matches_won();
-    store_.look(&current());
-    current().seconds += engine::World::kDefaultFrame;
   }
 
- private:
-  CampaignStretch& current() {
-    const int index = battles_ > 0 ? (battles_ - 1) / kBattlesPerStretch : 0;
-    return table_[static_cast<size_t>(index)];
+  // The end panel of a battle still counts for it.
+  CampaignStretch& current() { return stretch_of(playing_ ? battles_ + 1 : battles_); }
+
+  // Battles are counted from 1; the menu before the first belongs to the first stretch.
+  CampaignStretch& stretch_of(int battle) {
+    const size_t index = static_cast<size_t>(std::max(battle - 1, 0) / kBattlesPerStretch);
+    return table_[std::min(index, table_.size() - 1)];
   }
 
   const game::AutoPlayer& player_;
@@ -97,6 +109,8 @@ class CampaignWatch {
   int wins_ = 0;
   int matches_ = 0;
   int matches_won_ = 0;
+  bool was_in_battle_ = false;
+  bool playing_ = false;  // a battle is under way, not yet counted
 };
 
 std::vector<CampaignStretch> play_campaign(const CampaignRequest& request) {
@@ -111,10 +125,10 @@ std::vector<CampaignStretch> play_campaign(const CampaignRequest& request) {
   for (long frame = 0; frame < most_frames; ++frame) {
     player.act();
     world.step();
-    watch.look();
     const bool all_played = player.battles_finished() >= request.battles;
     if (all_played && world.scene_index() != game::kBattleScene) back_in_menu = true;
     if (back_in_menu && world.scene_index() == game::kBattleScene) return table;
+    watch.look(world);
   }
   throw engine::DataError("the campaign had played " + std::to_string(player.battles_finished()) + " of " +
                           std::to_string(request.battles) + " battles after " + std::to_string(most_frames) +

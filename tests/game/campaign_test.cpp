@@ -38,4 +38,18 @@ TEST(CampaignTable, AStretchCountsItsBattlesMatchesAndPurchases) {
   EXPECT_EQ(engine::prefs().get_int("gem", 0), 123) << "the store in place is left alone";
 }
 
+// The battle after a stretch, and the time it takes, count for the next stretch: a stretch reads the
+// same whether the campaign stops after it or plays on.
+TEST(CampaignTable, AStretchReadsTheSameWhenTheCampaignPlaysOn) {
+  engine::ScopedPreferenceStore prefs;
+  const std::vector<driver::CampaignStretch> ten = driver::campaign_table({10, 5});
+  const std::vector<driver::CampaignStretch> eleven = driver::campaign_table({11, 5});
+  ASSERT_EQ(ten.size(), 1u);
+  ASSERT_EQ(eleven.size(), 2u);
+  EXPECT_EQ(driver::campaign_json(ten)["stretches"][0], driver::campaign_json(eleven)["stretches"][0]);
+  EXPECT_EQ(eleven[1].first_battle, 11);
+  EXPECT_EQ(eleven[1].battles, 1);
+  EXPECT_GT(eleven[1].seconds, 10) << "the eleventh battle's own time";
+}
+
 }  // namespace
