@@ -167,14 +167,20 @@ int run_campaign(const SimOptions& o, std::ostream& out, std::ostream& err) {
   driver::CampaignRequest request;
   request.battles = *o.campaign;
   request.seed = o.seed.value_or(1);
+  driver::ProgressLine progress(err, driver::is_terminal(err), "campaign", request.battles, "battles");
+  request.progress = [&progress](long played, int level) {
+    progress.advance(played, "level " + std::to_string(level));
+  };
   try {
     std::vector<driver::CampaignStretch> table = driver::campaign_table(request);
+    progress.clear();
     if (o.json) {
       out << driver::campaign_json(table).dump(2) << "\n";
     } else {
       out << driver::campaign_text(table);
     }
   } catch (const engine::DataError& e) {
+    progress.clear();
     err << "hexbastion-sim: " << e.what() << "\n";
     return kBadInput;
   }

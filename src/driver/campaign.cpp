@@ -121,6 +121,7 @@ std::vector<CampaignStretch> play_campaign(const CampaignRequest& request) {
   CampaignWatch watch(player, table);
   // After the last battle the menu still credits and spends, up to the next battle's start.
   bool back_in_menu = false;
+  int told = 0;
   const long most_frames = frames_in(kLongestBattle) * request.battles;
   for (long frame = 0; frame < most_frames; ++frame) {
     player.act();
@@ -129,6 +130,10 @@ std::vector<CampaignStretch> play_campaign(const CampaignRequest& request) {
     if (all_played && world.scene_index() != game::kBattleScene) back_in_menu = true;
     if (back_in_menu && world.scene_index() == game::kBattleScene) return table;
     watch.look(world);
+    if (request.progress && player.battles_finished() > told) {
+      told = player.battles_finished();
+      request.progress(told, engine::prefs().get_int("flevel", 0));
+    }
   }
   throw engine::DataError("the campaign had played " + std::to_string(player.battles_finished()) + " of " +
                           std::to_string(request.battles) + " battles after " + std::to_string(most_frames) +

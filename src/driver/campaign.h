@@ -3,6 +3,7 @@
 // does, spending what it wins and playing a match now and then, and the battles are summed up by
 // stretches of ten.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct CampaignStretch {
 struct CampaignRequest {
   int battles = 100;
   uint64_t seed = 1;
+  // Told after each battle: the battles played so far and the player's level.
+  std::function<void(long played, int level)> progress;
 };
 
 inline constexpr int kBattlesPerStretch = 10;

@@ -311,7 +311,8 @@ TEST_F(SimProcess, WithoutItsPainterModuleOnlyAScreenshotFails) {
   EXPECT_FALSE(std::filesystem::exists(png));
 }
 
-// The table's command prints its stretches as text and as JSON, alike for the same seed.
+// The table's command prints its stretches as text and as JSON, alike for the same seed; a terminal also
+// shows how far it is.
 TEST_F(SimProcess, ACampaignPrintsItsTableByStretches) {
   SimRun text = sim("--campaign 2 --seed 4");
   ASSERT_EQ(text.code, 0) << text.out;
@@ -323,6 +324,15 @@ TEST_F(SimProcess, ACampaignPrintsItsTableByStretches) {
   ASSERT_EQ(table["stretches"].size(), 1u);
   EXPECT_EQ(table["stretches"][0]["battles"], 2);
   EXPECT_EQ(sim("--campaign 2 --seed 4 --json").out, json.out);
+
+  if (std::system("command -v script > /dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1) to give the sim a terminal";
+  const std::string kept = (dir / "table.json").string();
+  SimRun on_terminal =
+      sim("", "script -qec '" + std::string(HB_SIM_PATH) + " --campaign 2 --seed 4 --json > " + kept + "' /dev/null");
+  ASSERT_EQ(on_terminal.code, 0) << on_terminal.out;
+  EXPECT_NE(on_terminal.out.find("campaign: 2 of 2 battles, level "), std::string::npos) << on_terminal.out;
+  std::ifstream written(kept);
+  EXPECT_EQ(nlohmann::json::parse(written), table) << "the table is the same";
 }
 
 }  // namespace
