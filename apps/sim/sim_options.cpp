@@ -14,6 +14,7 @@ const char* const kSimUsage =
     "                      [--screenshot FILE.png]\n"
     "       hexbastion-sim --balance FIRST-LAST [--runs N] [--seed N] [--jobs N] [--json]\n"
     "       hexbastion-sim --match-balance RUNS [--seed N]\n"
+    "       hexbastion-sim --campaign N [--seed N] [--json]\n"
     "       hexbastion-sim --replay FILE\n"
     "Runs Hex Bastion without a window. Exit codes: 0 done, 1 an expectation failed, 2 bad arguments or data.\n";
 
@@ -42,12 +43,16 @@ bool parse_level_range(const std::string& text, std::pair<int, int>* out) {
   return true;
 }
 
+Problem take_count(const char* name, long long most, const std::string& v, long long* count) {
+  if (parse_whole(v, 1, most, count)) return std::nullopt;
+  return std::string(name) + " takes a count from 1 to " + std::to_string(most) + ", got \"" + engine::quote_text(v) +
+         "\"";
+}
+
 driver::CommandOption count_option(const char* name, long long most, const char* help, int& into) {
   return {name, "", "N", "a count", help, [name, most, &into](const std::string& v) -> Problem {
             long long count = 0;
-            if (!parse_whole(v, 1, most, &count))
-              return std::string(name) + " takes a count from 1 to " + std::to_string(most) + ", got \"" +
-                     engine::quote_text(v) + "\"";
+            if (Problem bad = take_count(name, most, v, &count)) return bad;
             into = static_cast<int>(count);
             return std::nullopt;
           }};
@@ -85,6 +90,15 @@ void add_balance_options(driver::CommandLine& line, SimOptions& o) {
             }});
   line.add(count_option("--runs", 100000, "battles a level (default 100)", o.runs));
   line.add(count_option("--jobs", 64, "levels played side by side, each in a process (default 1)", o.jobs));
+  line.add({"--campaign", "", "N", "a count of battles",
+            "from a fresh store the auto-player plays N battles through the menu,\nspending as a player does, and "
+            "prints the table by ten battles",
+            [&o](const std::string& v) -> Problem {
+              long long battles = 0;
+              if (Problem bad = take_count("--campaign", 10000, v, &battles)) return bad;
+              o.campaign = static_cast<int>(battles);
+              return std::nullopt;
+            }});
   line.add({"--json", "", "", "", "the table as JSON", [&o](const std::string&) -> Problem {
               o.json = true;
               return std::nullopt;
@@ -104,13 +118,20 @@ driver::CommandLine sim_command_line(SimOptions& o) {
   return line;
 }
 
-// The balance table and a replay are runs of their own: an option of another run would be ignored.
+bool json_has_a_table(const driver::CommandLine& line, std::string* error) {
+  if (!line.given("--json") || line.given("--balance") || line.given("--campaign")) return true;
+  *error = "--json goes with --balance or --campaign";
+  return false;
+}
+
+// The tables and a replay are runs of their own: an option of another run would be ignored.
 bool check_modes(const driver::CommandLine& line, std::string* error) {
   return line.only_with("--replay", "plays the recording alone", {"--assets"}, error) &&
          line.only_with("--balance", "", {"--runs", "--seed", "--jobs", "--json", "--assets"}, error) &&
          line.only_with("--match-balance", "", {"--seed", "--assets"}, error) &&
+         line.only_with("--campaign", "", {"--seed", "--json", "--assets"}, error) &&
          line.goes_with("--runs", "--balance", error) && line.goes_with("--jobs", "--balance", error) &&
-         line.goes_with("--json", "--balance", error);
+         json_has_a_table(line, error);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ struct SimOptions : driver::RunOptions {
   std::optional<std::pair<int, int>> balance;  // first and last level
   int runs = 100;
   int jobs = 1;
+  std::optional<int> campaign;  // battles
   bool json = false;
   int match_runs = 0;  // --match-balance: matches at each stage and pace
 };

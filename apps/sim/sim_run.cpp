@@ -6,6 +6,7 @@
 #include "driver/asset_dir.h"
 #include "driver/balance.h"
 #include "driver/bot_play.h"
+#include "driver/campaign.h"
 #include "driver/dump.h"
 #include "driver/frame_recorder.h"
 #include "driver/match_balance.h"
@@ -162,6 +163,30 @@ int run_balance(const SimOptions& o, std::ostream& out, std::ostream& err) {
   return kDone;
 }
 
+int run_campaign(const SimOptions& o, std::ostream& out, std::ostream& err) {
+  driver::CampaignRequest request;
+  request.battles = *o.campaign;
+  request.seed = o.seed.value_or(1);
+  driver::ProgressLine progress(err, driver::is_terminal(err), "campaign", request.battles, "battles");
+  request.progress = [&progress](long played, int level) {
+    progress.advance(played, "level " + std::to_string(level));
+  };
+  try {
+    std::vector<driver::CampaignStretch> table = driver::campaign_table(request);
+    progress.clear();
+    if (o.json) {
+      out << driver::campaign_json(table).dump(2) << "\n";
+    } else {
+      out << driver::campaign_text(table);
+    }
+  } catch (const engine::DataError& e) {
+    progress.clear();
+    err << "hexbastion-sim: " << e.what() << "\n";
+    return kBadInput;
+  }
+  return kDone;
+}
+
 }  // namespace
 
 int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
@@ -183,6 +208,7 @@ int run_sim(const SimOptions& o, std::ostream& out, std::ostream& err) {
     out << driver::match_text(driver::match_table(o.match_runs, o.seed.value_or(1)));
     return kDone;
   }
+  if (o.campaign) return run_campaign(o, out, err);
   if (!o.replay.empty()) return run_replay(o, out, err);
   auto script = load_script(o.script, err);
   if (!script) return kBadInput;

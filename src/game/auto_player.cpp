@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "battle/ingame.h"
 #include "battle/starter.h"
@@ -15,7 +16,12 @@
 #include "engine/core/world.h"
 #include "engine/input/event_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "game/auto_player_board.h"
+#include "game/auto_player_buttons.h"
+#include "game/auto_player_match.h"
+#include "game/auto_player_menu.h"
 
 namespace game {
 
@@ -32,24 +38,16 @@ constexpr int kChestWait = 60;        // the chest comes back 0.5 s after a wave
 constexpr int kMostMovesAPhase = 24;  // a move that keeps failing must not hold the battle up
 constexpr int kMostRerollsAPhase = 2;
 constexpr float kHealthCardShare = 0.6f;  // below this share of its health the base is healed first
+constexpr int kCreditWait = 120;          // the menu credits a battle's gems and keys 1.5 s after it opens
+constexpr int kMostMenuMoves = 60;        // a purchase that keeps failing must not hold the campaign up
+constexpr int kMatchTap = 60;             // a player's pace at the counter: a tap a second
+constexpr int kBattlesPerMatch = 5;
+constexpr int kLongestSearch = 600;    // frames; a partner is found 3 s after the press
+constexpr float kScrollMargin = 0.1f;  // of the list's height: an item this near its edge is scrolled in
 
 // The cards by what they give, best first when the base is sound.
 constexpr std::array<const char*, 6> kCardOrder = {"dmgup",       "speedup", "critchance",
                                                    "multichance", "ADDCOIN", "healthup"};
-
-bool binds(const engine::Button& button, const std::string& op) {
-  return std::any_of(button.onclick.begin(), button.onclick.end(),
-                     [&op](const engine::UiBinding& b) { return b.op == op; });
-}
-
-engine::Button* clickable_button_below(engine::GameObject* root) {
-  if (!root || !root->active_in_hierarchy()) return nullptr;
-  if (auto* button = root->get<engine::Button>(); button && button->clickable()) return button;
-  for (int i = 0; i < root->child_count(); ++i) {
-    if (engine::Button* found = clickable_button_below(root->child(i))) return found;
-  }
-  return nullptr;
-}
 
 bool live(const engine::GameObject* object) { return object && !object->marked_for_destroy(); }
 
@@ -74,9 +72,29 @@ int price_of(engine::GameObject& offer, const board::itemui& lead) {
   return offer.tag == board::kGroupTag ? lead.totalprice : lead.pricenum;
 }
 
+std::string what_it_does(const MenuChoice& choice) {
+  const std::string index = std::to_string(choice.index);
+  switch (choice.kind) {
+    case MenuChoice::Kind::EmptySlot: return "empty deck slot " + index;
+    case MenuChoice::Kind::PickItem: return "put item " + index + " in the deck";
+    case MenuChoice::Kind::TreeNode: return "claim the next tree node";
+    case MenuChoice::Kind::Skill: return "upgrade skill " + std::to_string(choice.index + 1);
+    case MenuChoice::Kind::ItemUpgrade: return "upgrade item " + index;
+    case MenuChoice::Kind::BaseHealth: return "buy base health";
+  }
+  return "";
+}
+
+engine::ScrollView* scroll_view_around(engine::GameObject& object) {
+  for (engine::GameObject* o = object.parent(); o; o = o->parent()) {
+    if (auto* view = o->get<engine::ScrollView>()) return view;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::World& world) : world_(world) {}
+AutoPlayer::AutoPlayer(engine::World& world) : world_(world), battles_per_match_(kBattlesPerMatch) {}
 
 void AutoPlayer::act() {
   if (std::optional<engine::PointerStep> step = next_step()) engine::apply(world_, *step);
@@ -106,8 +124,10 @@ void AutoPlayer::decide() {
   }
   if (battle::starter* battle = battle_.get()) {
     decide_in_battle(*battle);
-  } else if (!start_menu_battle()) {
-    wait(kInMenu);
+  } else if (AutoPlayerMatch(world_).in_match()) {
+    decide_in_match();
+  } else {
+    decide_in_menu();
   }
 }
 
@@ -120,6 +140,10 @@ void AutoPlayer::take_in_scene() {
   std::vector<battle::ingame*> huds = world_.all_of_type<battle::ingame>();
   hud_ = huds.empty() ? nullptr : huds.front();
   counted_end_ = false;
+  counted_match_ = false;
+  looked_at_deck_ = false;
+  menu_moves_ = 0;
+  searching_ = false;
   start_phase();
 }
 
@@ -146,6 +170,7 @@ bool AutoPlayer::leave_finished_battle() {
   if (!counted_end_) {
     counted_end_ = true;
     ++battles_finished_;
+    battles_won_ += hud->done;
     note(hud->done ? "battle won" : "battle lost");
   }
   engine::Button* back = clickable_button_below(hud->done ? hud->win.get() : hud->lose.get());
@@ -283,19 +308,112 @@ bool AutoPlayer::reroll(battle::starter& battle) {
 }
 
 bool AutoPlayer::start_menu_battle() {
-  if (world_.frame() < scene_frame_ + kInMenu) return false;
-  engine::Button* play = nullptr;
-  for (engine::Button* button : world_.all_of_type<engine::Button>()) {
-    if (button->clickable() && (binds(*button, "loadsc") || button->object().name == "Play")) {
-      play = button;
-      break;
+  engine::Button* play = AutoPlayerMenu(world_).play_button();
+  return play && reach(*play, kInMenu, "play");
+}
+
+// The battle's rewards are credited before anything is spent or staked.
+void AutoPlayer::decide_in_menu() {
+  // A search that opened no match (a pop-up took the press) is given up.
+  if (searching_ && world_.frame() > searching_since_ + kLongestSearch) searching_ = false;
+  if (searching_ || world_.frame() < scene_frame_ + kCreditWait) {
+    wait(kAfterPress);
+    return;
+  }
+  if (spend_in_menu()) return;
+  if (match_due()) {
+    engine::Button* find = AutoPlayerMenu(world_).last_open_find_button();
+    if (find && reach(*find, kAfterPress, "find a partner for a match")) {
+      if (pressed_target_) {
+        searching_ = true;
+        searching_since_ = world_.frame();
+        battles_at_last_match_ = battles_finished_;
+      }
+      return;
     }
   }
-  if (!play) return false;
-  engine::GameObject* cover = covering(play->object());
-  if (!cover) return press(play->object(), kInMenu, "play");
-  engine::Button* close = nearest_button_around(*cover, play->object());
+  if (!start_menu_battle()) wait(kInMenu);
+}
+
+// The deck screen is looked at first: it draws the items' locks afresh.
+bool AutoPlayer::spend_in_menu() {
+  if (menu_moves_ >= kMostMenuMoves) return false;
+  AutoPlayerMenu menu(world_);
+  if (!looked_at_deck_) {
+    looked_at_deck_ = true;
+    engine::Button* tab = menu.deck_tab();
+    if (tab && tab->clickable()) {
+      ++menu_moves_;
+      return press(tab->object(), kAfterPress, "look at the deck");
+    }
+  }
+  std::optional<MenuChoice> choice = next_menu_choice(menu.shown());
+  engine::Button* button = choice ? menu.button_for(*choice) : nullptr;
+  if (!button) return false;
+  ++menu_moves_;
+  return reach(*button, kAfterPress, what_it_does(*choice));
+}
+
+bool AutoPlayer::match_due() const {
+  return battles_per_match_ > 0 && battles_finished_ - battles_at_last_match_ >= battles_per_match_;
+}
+
+void AutoPlayer::decide_in_match() {
+  AutoPlayerMatch match(world_);
+  if (match.over() && !counted_match_) {
+    counted_match_ = true;
+    ++matches_finished_;
+    matches_won_ += match.won();
+    note(match.won() ? "match won" : "match lost");
+  }
+  engine::Button* next = match.next_press();
+  if (!next || !reach(*next, match.over() ? kAfterPress : kMatchTap, "press " + next->object().name)) {
+    wait(kAfterPress);
+  }
+}
+
+bool AutoPlayer::reach(engine::Button& button, int then_wait, std::string what) {
+  pressed_target_ = false;
+  engine::GameObject& object = button.object();
+  if (!object.active_in_hierarchy()) {
+    engine::Button* tab = button_showing(world_, object);
+    const bool opened =
+        tab && tab->object().active_in_hierarchy() && reach(*tab, kAfterPress, "open the screen of " + object.name);
+    pressed_target_ = false;
+    return opened;
+  }
+  if (!button.clickable()) return false;
+  engine::GameObject* cover = covering(object);
+  if (scroll_towards(object, cover != nullptr)) return true;
+  if (!cover) return pressed_target_ = press(object, then_wait, std::move(what));
+  engine::Button* close = nearest_button_around(*cover, object);
   return close && press(close->object(), kAfterPress, "close " + cover->name);
+}
+
+// A finger's drag on the list brings the object towards the list's middle.
+bool AutoPlayer::scroll_towards(engine::GameObject& object, bool covered) {
+  engine::ScrollView* view = scroll_view_around(object);
+  engine::RectTransform* port = view ? view->viewport.get() : nullptr;
+  if (!port) port = view ? view->get<engine::RectTransform>() : nullptr;
+  std::optional<engine::Vec2> at = engine::screen_point_of(world_, object);
+  if (!port || !at) return false;
+  const engine::ScreenRect rect = port->screen_rect();
+  const engine::Vec2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
+  const float off = view->horizontal ? at->x - middle.x : at->y - middle.y;
+  const float size = view->horizontal ? rect.width : rect.height;
+  // A covered object is brought to the middle, where nothing lies over the list.
+  const float margin = covered ? kScrollMargin : 0.5f - kScrollMargin;
+  if (std::abs(off) <= margin * size) return false;
+  // The finger goes down on the list, on the side of the object, where its items take the press.
+  const engine::Vec2 from{std::clamp(at->x, rect.x + 0.2f * rect.width, rect.x + 0.8f * rect.width),
+                          std::clamp(at->y, rect.y + 0.2f * rect.height, rect.y + 0.8f * rect.height)};
+  const float step = std::clamp(-off, -size / 3, size / 3);
+  const engine::Vec2 to = view->horizontal ? engine::Vec2{from.x + step, from.y} : engine::Vec2{from.x, from.y + step};
+  gesture_ = engine::drag_gesture(from, to);
+  next_ = 0;
+  wait(kAfterDrop);
+  note("scroll towards " + object.name);
+  return true;
 }
 
 // What a press on the object would reach instead of it (a pop-up over it); null if it reaches the object.

@@ -3,7 +3,8 @@
 // seen through the camera, and never calls a game operation or writes a field; it reads the world to
 // decide. In a build phase it opens the chest, merges equal pieces, buys what it can pay for onto cells
 // linked to the network, rerolls useless offers it can afford to replace, then presses fight. It picks
-// an upgrade card when the choice opens, leaves a finished battle for the menu and starts the next.
+// an upgrade card when the choice opens and leaves a finished battle for the menu. There it spends what
+// it has won (game/menu_spending.h), plays a match every few battles, and starts the next battle.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +51,11 @@ class AutoPlayer {
   bool idle() const { return next_ >= gesture_.size(); }
   // Battles it has seen end since it started.
   int battles_finished() const { return battles_finished_; }
+  int battles_won() const { return battles_won_; }
+  int matches_finished() const { return matches_finished_; }
+  int matches_won() const { return matches_won_; }
+  // Battles between two matches; 0 plays none.
+  void play_a_match_every(int battles) { battles_per_match_ = battles; }
 
  private:
   void decide();
@@ -64,6 +70,14 @@ class AutoPlayer {
   bool take_offer(battle::starter& battle);
   bool reroll(battle::starter& battle);
   bool start_menu_battle();
+  void decide_in_menu();
+  bool spend_in_menu();
+  bool match_due() const;
+  void decide_in_match();
+  // Presses the button, or first shows its screen, scrolls it into view or puts away what covers it (and
+  // leaves pressed_target_ false). False if it can do none of these.
+  bool reach(engine::Button& button, int then_wait, std::string what);
+  bool scroll_towards(engine::GameObject& object, bool covered);
   engine::GameObject* covering(const engine::GameObject& object) const;
   engine::Button* nearest_button_around(engine::GameObject& cover, const engine::GameObject& spare) const;
 
@@ -92,6 +106,19 @@ class AutoPlayer {
   std::vector<std::string> log_;
   std::vector<Placement> placements_;
   int battles_finished_ = 0;
+  int battles_won_ = 0;
+  // In the menu, counted from its opening.
+  bool looked_at_deck_ = false;
+  int menu_moves_ = 0;
+  bool searching_ = false;  // a find button was pressed: the match opens by itself
+  uint64_t searching_since_ = 0;
+  bool pressed_target_ = false;  // the last reach() pressed its button itself
+  // Matches.
+  int battles_per_match_ = 0;
+  int battles_at_last_match_ = 0;
+  bool counted_match_ = false;
+  int matches_finished_ = 0;
+  int matches_won_ = 0;
 };
 
 }  // namespace game

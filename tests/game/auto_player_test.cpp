@@ -72,6 +72,8 @@ class DragsLandWhereAimed : public ::testing::TestWithParam<int> {};
 TEST_P(DragsLandWhereAimed, APieceDraggedOntoAFreeCellFillsIt) {
   engine::ScopedPreferenceStore prefs;
   engine::prefs().set_int("level", GetParam());
+  // A base that holds out leaves the battle long enough for several placements at every level.
+  engine::prefs().set_float("hp", 300);
   engine::World world(5);
   game::boot(world, game::kBattleScene);
   game::AutoPlayer player(world);

@@ -163,6 +163,11 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--replay x.json --bot", "--replay plays the recording alone: it takes only --assets"},
       {"--record", "--record needs a file"},
       {"--balance 40-40 --runs 1", "the battle scene has no layout for level 40 (it has 0 to 16)"},
+      {"--campaign 0", "--campaign takes a count from 1 to 10000, got \"0\""},
+      {"--campaign 10001", "--campaign takes a count from 1 to 10000, got \"10001\""},
+      {"--campaign -3", "--campaign takes a count from 1 to 10000, got \"-3\""},
+      {"--campaign x", "--campaign takes a count from 1 to 10000, got \"x\""},
+      {"--campaign", "--campaign needs a count of battles"},
       {"--assets /no/such/folder", "--assets /no/such/folder: no scenes/ folder there"},
   };
   for (const BadRun& c : cases) {
@@ -210,7 +215,10 @@ TEST_F(SimProcess, OptionsARunCannotUseAreRefusedBeforeItStarts) {
       {"--balance 1-1 --run 5", only + "--run"},
       {"--runs 3", "--runs goes with --balance"},
       {"--jobs 2", "--jobs goes with --balance"},
-      {"--json", "--json goes with --balance"},
+      {"--json", "--json goes with --balance or --campaign"},
+      {"--campaign 3 --runs 2", "--campaign takes only --seed, --json and --assets, not --runs"},
+      {"--campaign 3 --set gem=5", "--campaign takes only --seed, --json and --assets, not --set"},
+      {"--campaign 3 --balance 1-2", "--balance takes only"},
       {"--replay " + no_events + " --seed 3", "--replay plays the recording alone: it takes only --assets, not --seed"},
       {"--script ''", "--script needs a file, not an empty name"},
       {"--screenshot ''", "--screenshot needs a file, not an empty name"},
@@ -301,6 +309,30 @@ TEST_F(SimProcess, WithoutItsPainterModuleOnlyAScreenshotFails) {
   EXPECT_NE(shot.out.find("cannot load the screenshot painter hb_screenshot.so"), std::string::npos) << shot.out;
   EXPECT_NE(shot.out.find((dir / "hb_screenshot.so").string() + ": not there"), std::string::npos) << shot.out;
   EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+// The table's command prints its stretches as text and as JSON, alike for the same seed; a terminal also
+// shows how far it is.
+TEST_F(SimProcess, ACampaignPrintsItsTableByStretches) {
+  SimRun text = sim("--campaign 2 --seed 4");
+  ASSERT_EQ(text.code, 0) << text.out;
+  EXPECT_EQ(text.out.rfind("battles   won    level", 0), 0u) << text.out;
+  EXPECT_NE(text.out.find("\n1-2 "), std::string::npos) << text.out;
+  SimRun json = sim("--campaign 2 --seed 4 --json");
+  ASSERT_EQ(json.code, 0) << json.out;
+  nlohmann::json table = nlohmann::json::parse(json.out);
+  ASSERT_EQ(table["stretches"].size(), 1u);
+  EXPECT_EQ(table["stretches"][0]["battles"], 2);
+  EXPECT_EQ(sim("--campaign 2 --seed 4 --json").out, json.out);
+
+  if (std::system("command -v script > /dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1) to give the sim a terminal";
+  const std::string kept = (dir / "table.json").string();
+  SimRun on_terminal =
+      sim("", "script -qec '" + std::string(HB_SIM_PATH) + " --campaign 2 --seed 4 --json > " + kept + "' /dev/null");
+  ASSERT_EQ(on_terminal.code, 0) << on_terminal.out;
+  EXPECT_NE(on_terminal.out.find("campaign: 2 of 2 battles, level "), std::string::npos) << on_terminal.out;
+  std::ifstream written(kept);
+  EXPECT_EQ(nlohmann::json::parse(written), table) << "the table is the same";
 }
 
 }  // namespace

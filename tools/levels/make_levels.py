@@ -48,6 +48,7 @@ class Level:
         self.rows = []
         self.played = {}   # wave number -> (count, delay, enemy names)
         self.bosses = {}   # wave number -> enemy names
+        self.growth = None  # the enemies' health gain per wave; None leaves the scene's rate
 
 
 def read_wave(level, number, words):
@@ -82,6 +83,21 @@ def read_boss(level, number, words):
     level.bosses[wave] = names
 
 
+def read_growth(level, number, words):
+    """growth P: the share of its health an enemy gains per wave"""
+    try:
+        growth = float(words[1])
+        if len(words) != 2:
+            raise ValueError
+    except (ValueError, IndexError):
+        raise MapError(f"line {number}: expected 'growth P'")
+    if not 0 <= growth <= 10:
+        raise MapError(f"line {number}: a growth lies from 0 to 10")
+    if level.growth is not None:
+        raise MapError(f"line {number}: the growth of level {level.number} appears twice")
+    level.growth = growth
+
+
 def read_waves(text, maps, templates):
     current = None
     for number, line in enumerate(text.splitlines(), 1):
@@ -99,8 +115,10 @@ def read_waves(text, maps, templates):
             read_wave(current, number, words)
         elif words[0] == "boss":
             read_boss(current, number, words)
+        elif words[0] == "growth":
+            read_growth(current, number, words)
         else:
-            raise MapError(f"line {number}: expected 'level', 'wave' or 'boss'")
+            raise MapError(f"line {number}: expected 'level', 'growth', 'wave' or 'boss'")
         for name in words[2:] if words[0] == "boss" else words[6:] if words[0] == "wave" else []:
             if not (templates / ENEMY_TEMPLATE.format(name)).exists():
                 raise MapError(f"line {number}: no enemy template {ENEMY_TEMPLATE.format(name)}")
@@ -216,7 +234,10 @@ def enemy_refs(names):
 
 
 def wavegen_json(level):
-    fields = {"type": "wavegen", "coinstart": level.coins, "itemavail": level.variants, "totalwaves": level.waves}
+    fields = {"type": "wavegen"}
+    if level.growth is not None:
+        fields["percent"] = level.growth
+    fields.update({"coinstart": level.coins, "itemavail": level.variants, "totalwaves": level.waves})
     for wave in sorted(level.played):
         count, delay, names = level.played[wave]
         fields[f"wave{wave}num"] = count
