@@ -120,3 +120,39 @@ describe('a co-op match from the menu, by touch', () => {
     assert.deepEqual(page.problems, []);
   });
 });
+
+// A reload is the browser's way out of a match: the stake still up when the menu opens again is settled
+// as a loss, once, never credited whole.
+describe('a co-op match left by reloading the page', () => {
+  let context, page, session;
+  before(async () => {
+    context = await browser.newContext(PHONE);
+    await context.addInitScript((start) => {
+      if (sessionStorage.getItem('started')) return;
+      sessionStorage.setItem('started', '1');
+      for (const [key, value] of Object.entries(start)) localStorage.setItem('hexbastion.' + key, JSON.stringify({ int: value }));
+    }, START);
+    page = await openPage(context);
+    await page.clock.install();
+    await page.goto(server.url);
+    for (let i = 0; i < 100 && !(await sceneIs(page, '/Menu#menu.mover')); ++i) await run(page, 100);
+    session = await context.newCDPSession(page);
+  });
+  after(() => context.close());
+
+  test('settles as a loss: trophies less the stake plus one, the gem stake, no key', async () => {
+    await run(page, 2000);
+    await tapAt(page, session, FIND);
+    await run(page, 4600);
+    assert.equal(await get(page, '/Match#CountdownTimer.finish'), false, 'the match is open');
+    await page.reload();
+    for (let i = 0; i < 100 && !(await sceneIs(page, '/Menu#menu.mover')); ++i) await run(page, 100);
+    await run(page, 2000);
+    assert.equal(await get(page, 'prefs.matchstage'), 0, 'settled');
+    assert.equal(await get(page, 'prefs.trophy'), START.trophy - 8 + 1);
+    assert.equal(await get(page, 'prefs.key'), START.key);
+    assert.equal(await get(page, 'prefs.tmpkey'), 0);
+    assert.equal(await get(page, 'prefs.gem'), START.gem + 20);
+    assert.deepEqual(page.problems, []);
+  });
+});
