@@ -133,8 +133,8 @@
     canvas.style.height = height + 'px';
     canvas.width = Math.max(1, Math.round(width * ratio));
     canvas.height = Math.max(1, Math.round(height * ratio));
-    // The game lays itself out in the 9:16 part of the canvas, at the screen's own pixel density.
-    const screen = page.fitAspect(SCREEN_WIDTH, SCREEN_HEIGHT, canvas.width, canvas.height);
+    // A phone taller than 9:16 gives the game its whole height; a wider window keeps a 9:16 column.
+    const screen = page.gameScreen(SCREEN_WIDTH, SCREEN_HEIGHT, canvas.width, canvas.height);
     if (module) module._hb_resize(screen.width, screen.height);
   }
   window.addEventListener('resize', resize);
