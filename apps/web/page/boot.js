@@ -147,6 +147,12 @@
     const scaleX = canvas.width / rect.width, scaleY = canvas.height / rect.height;
     return painter.box.toScreen((clientX - rect.left) * scaleX, (clientY - rect.top) * scaleY);
   }
+  // The texts of the frame painted last, from the second frame after the first call on; sizes in CSS pixels.
+  state.paintedTexts = function () {
+    painter.noteTexts = true;
+    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+    return painter.notedTexts.map((t) => ({ text: t.text, size: t.pixels / ratio, x: t.x / ratio, y: t.y / ratio }));
+  };
   state.toClient = function (x, y) {
     const rect = canvas.getBoundingClientRect();
     const w = painter.box.toWindow(x, y);

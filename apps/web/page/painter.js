@@ -34,6 +34,9 @@
       this.decoder = new TextDecoder('utf-8');
       this.box = new page.Letterbox(720, 1280, canvas.width, canvas.height);
       this.icons = new Map();
+      // Set by the tests: each frame then notes the texts it painted, their sizes in canvas pixels.
+      this.noteTexts = false;
+      this.notedTexts = [];
     }
 
     // Until they are in, icons are left out.
@@ -49,6 +52,7 @@
       this.text = bytes.subarray(textStart, textStart + textBytes);
       const ctx = this.context;
       this.box = new page.Letterbox(f[0], f[1], this.canvas.width, this.canvas.height);
+      if (this.noteTexts) this.notedTexts = [];
       ctx.save();
       this.clear(f);
       this.clip = null;
@@ -313,6 +317,7 @@
       ctx.textBaseline = 'alphabetic';
       ctx.textAlign = 'left';
       const anchor = this.box.toWindow(f[p], f[p + 1]);
+      if (this.noteTexts) this.notedTexts.push({ text, pixels, x: anchor[0], y: anchor[1] });
       const lines = text.split('\n');
       let widest = 0;
       for (const line of lines) widest = Math.max(widest, ctx.measureText(line).width);

@@ -5,12 +5,25 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { PHONE, clientPoint, frames, launch, openPage, output, startServer, waitForGame } from './harness.mjs';
+import { PHONE, clientPoint, frames, launch, openPage, output, probe, startServer, tap, waitForGame }
+  from './harness.mjs';
 
 const PHONES = [{ width: 390, height: 844 }, { width: 430, height: 932 }];
 // What the tutorial's victory leaves in the store: the menu opens, not the first battle.
 const PAST_TUTORIAL = { 'hexbastion.level': '{"int":1}', 'hexbastion.tut': '{"int":4}' };
 const BATTLE = '?scene=1';
+// What a fingertip hits reliably, and the smallest text read at arm's length, in CSS pixels.
+const SMALLEST_CONTROL = 44;
+const SMALLEST_TEXT = 12;
+// The menu's screens, each behind its tab, and the battle's moments, each reached by its taps.
+const MENU_SCREENS = ['Home', 'Deck', 'Tree', 'Skills', 'Rewards'];
+const BATTLE_MOMENTS = [
+  { name: 'the build phase', taps: [] },
+  { name: 'the offers', taps: ['/Chest'] },
+  { name: 'the pause dialog', taps: ['/Main Camera/Canvas/Pause'] },
+  { name: 'the settings', taps: ['/Main Camera/Canvas/Pause', '/Main Camera/Canvas/Quit/Card/Settings'] },
+  { name: 'the credits', taps: ['/Main Camera/Canvas/Pause', '/Main Camera/Canvas/Quit/Card/Credits'] },
+];
 
 let server, browser;
 before(async () => {
@@ -63,6 +76,63 @@ describe('a phone taller than 9:16', () => {
       if (viewport.width === 390) await page.screenshot({ path: path.join(output, 'battle-full-height.png') });
       assert.deepEqual(page.problems, []);
       await context.close();
+    });
+  }
+});
+
+// Every text painted on the page and every control that can be pressed now, smaller than the floors.
+async function tooSmall(page, viewport, where) {
+  await page.evaluate(() => window.HexBastion.paintedTexts());
+  await frames(page, 3);
+  const texts = await page.evaluate(() => window.HexBastion.paintedTexts());
+  const onPage = (x, y) => x >= 0 && x <= viewport.width && y >= 0 && y <= viewport.height;
+  const faults = texts.filter((t) => onPage(t.x, t.y) && t.size < SMALLEST_TEXT)
+    .map((t) => `${where}: "${t.text}" is ${t.size.toFixed(1)} px`);
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const { controls } = await probe(page, { controls: true });
+  for (const c of controls) {
+    const width = c.width / ratio, height = c.height / ratio;
+    if (width < SMALLEST_CONTROL || height < SMALLEST_CONTROL) {
+      faults.push(`${where}: ${c.path} is ${width.toFixed(1)} x ${height.toFixed(1)} px`);
+    }
+  }
+  return { faults, texts: texts.length, controls: controls.length };
+}
+
+async function tapObject(page, objectPath) {
+  await tap(page, await clientPoint(page, objectPath));
+  await frames(page, 45);
+}
+
+describe('sizes a finger and an eye can use', () => {
+  for (const viewport of PHONES) {
+    const size = `${viewport.width} x ${viewport.height}`;
+    test(`every control and text of the menu's screens at ${size}`, async () => {
+      const { context, page } = await openGame(viewport);
+      // The first level's reward greets a player who reached it.
+      const { faults } = await tooSmall(page, viewport, 'the level reward');
+      await tapObject(page, '/Canvas/LevelRewards/Reward1/Panel/Great');
+      for (const screen of MENU_SCREENS) {
+        await tapObject(page, '/Canvas/Tabs/' + screen);
+        const found = await tooSmall(page, viewport, 'menu ' + screen);
+        assert.ok(found.texts > 5 && found.controls > 3, `the ${screen} screen is measured`);
+        faults.push(...found.faults);
+      }
+      assert.deepEqual(faults, []);
+      await context.close();
+    });
+
+    test(`every control and text of the battle at ${size}`, async () => {
+      const faults = [];
+      for (const moment of BATTLE_MOMENTS) {
+        const { context, page } = await openGame(viewport, BATTLE);
+        for (const objectPath of moment.taps) await tapObject(page, objectPath);
+        const found = await tooSmall(page, viewport, moment.name);
+        assert.ok(found.texts > 2 && found.controls > 0, `${moment.name} is measured`);
+        faults.push(...found.faults);
+        await context.close();
+      }
+      assert.deepEqual(faults, []);
     });
   }
 });
