@@ -63,6 +63,12 @@ EMSCRIPTEN_KEEPALIVE void hb_resize(int screen_width, int screen_height) {
   if (the_game) the_game->resize(screen_width, screen_height);
 }
 
+// While the page asks for the phone to be turned upright, the game holds still.
+EMSCRIPTEN_KEEPALIVE void hb_hold(int on) {
+  if (!the_game) return;
+  on ? emscripten_pause_main_loop() : emscripten_resume_main_loop();
+}
+
 EMSCRIPTEN_KEEPALIVE void hb_pointer(int kind, float x, float y) {
   if (the_game) the_game->pointer(kind, x, y);
 }

@@ -16,7 +16,7 @@
   // What the tests and the figures read.
   const state = window.HexBastion = {
     ready: false, frames: 0, firstFrameMs: null, frameTimes: [], problem: null,
-    probe: null, toClient: null,
+    probe: null, toClient: null, screen: null,
   };
 
   function showProblem(text, offerReload) {
@@ -135,10 +135,25 @@
     canvas.height = Math.max(1, Math.round(height * ratio));
     // A phone taller than 9:16 gives the game its whole height; a wider window keeps a 9:16 column.
     const screen = page.gameScreen(SCREEN_WIDTH, SCREEN_HEIGHT, canvas.width, canvas.height);
+    state.screen = screen;
     if (module) module._hb_resize(screen.width, screen.height);
   }
-  window.addEventListener('resize', resize);
-  window.addEventListener('orientationchange', resize);
+  // A phone on its side: the game waits behind the request to turn it upright.
+  const turn = document.getElementById('turn');
+  const touchScreen = window.matchMedia('(pointer: coarse)');
+  function sideways() { return touchScreen.matches && window.innerWidth > window.innerHeight; }
+  function followOrientation() {
+    const held = sideways();
+    turn.hidden = !held;
+    if (module && state.ready) module._hb_hold(held ? 1 : 0);
+  }
+
+  function onResize() {
+    resize();
+    followOrientation();
+  }
+  window.addEventListener('resize', onResize);
+  window.addEventListener('orientationchange', onResize);
   resize();
 
   // Page coordinates to the game's screen pixels, and back.
@@ -238,6 +253,7 @@
     resize();
     state.probe = (question) => JSON.parse(instance.ccall('hb_probe', 'string', ['string'], [JSON.stringify(question)]));
     state.ready = true;
+    followOrientation();
     performance.mark('hexbastion-started');
   }
 

@@ -50,9 +50,8 @@ async function openGame(viewport, address = '') {
 // The page corners of the game's screen, in CSS pixels.
 function screenCorners(page) {
   return page.evaluate(() => {
-    const canvas = document.getElementById('game');
-    return { bottomLeft: window.HexBastion.toClient(0, 0),
-             topRight: window.HexBastion.toClient(canvas.width, canvas.height) };
+    const game = window.HexBastion;
+    return { bottomLeft: game.toClient(0, 0), topRight: game.toClient(game.screen.width, game.screen.height) };
   });
 }
 
@@ -135,4 +134,34 @@ describe('sizes a finger and an eye can use', () => {
       assert.deepEqual(faults, []);
     });
   }
+});
+
+describe('a phone on its side', () => {
+  test('asks to be turned upright while the game waits, and plays on when it is', async () => {
+    const { context, page } = await openGame(PHONES[0], BATTLE);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForFunction(() => !document.getElementById('turn').hidden);
+    assert.equal(await page.locator('#turn-text').textContent(), 'Turn your phone upright to play');
+    const held = await page.evaluate(() => window.HexBastion.frames);
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => window.HexBastion.frames), held, 'the game holds still');
+
+    await page.setViewportSize(PHONES[0]);
+    await page.waitForFunction(() => document.getElementById('turn').hidden);
+    await frames(page, 5);
+    assert.deepEqual((await screenCorners(page)).bottomLeft, [0, PHONES[0].height], 'the whole height again');
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
+  test('a window wider than 9:16 without a touch screen keeps the game in a column', async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await openPage(context, server.url + BATTLE);
+    await waitForGame(page);
+    assert.equal(await page.evaluate(() => document.getElementById('turn').hidden), true);
+    const corners = await screenCorners(page);
+    assert.deepEqual([corners.bottomLeft[1], corners.topRight[1]], [720, 0], 'the whole height');
+    assert.ok(Math.abs(corners.topRight[0] - corners.bottomLeft[0] - 405) <= 1, 'a 9:16 column, 405 px wide');
+    await context.close();
+  });
 });
