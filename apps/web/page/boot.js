@@ -125,6 +125,7 @@
 
   let module = null;
   const painter = new page.Painter(canvas);
+  const safeArea = document.getElementById('safe-area');
 
   function resize() {
     const ratio = window.devicePixelRatio || 1;
@@ -136,7 +137,11 @@
     // A phone taller than 9:16 gives the game its whole height; a wider window keeps a 9:16 column.
     const screen = page.gameScreen(SCREEN_WIDTH, SCREEN_HEIGHT, canvas.width, canvas.height);
     state.screen = screen;
-    if (module) module._hb_resize(screen.width, screen.height);
+    if (!module) return;
+    module._hb_resize(screen.width, screen.height);
+    // The notch and the home bar only matter where the game has the whole window.
+    const margins = screen.width === canvas.width ? page.unsafeMargins(safeArea, ratio) : [0, 0, 0, 0];
+    module._hb_safe_area(margins[0], margins[1], margins[2], margins[3]);
   }
   // A phone on its side: the game waits behind the request to turn it upright.
   const turn = document.getElementById('turn');

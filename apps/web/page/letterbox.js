@@ -20,6 +20,14 @@
     return page.fitAspect(aspectWidth, aspectHeight, windowWidth, windowHeight);
   };
 
+  // What the notch, rounded corners and home bar take off the left, right, top and bottom edges, in
+  // canvas pixels, read from an element that the page pads with the browser's safe-area insets.
+  page.unsafeMargins = function (element, ratio) {
+    const style = window.getComputedStyle(element);
+    const inset = (side) => Math.max(0, parseFloat(style['padding' + side]) || 0) * ratio;
+    return [inset('Left'), inset('Right'), inset('Top'), inset('Bottom')];
+  };
+
   page.Letterbox = class {
     constructor(screenWidth, screenHeight, windowWidth, windowHeight) {
       this.screenHeight = screenHeight;

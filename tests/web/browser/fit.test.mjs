@@ -103,6 +103,22 @@ async function tapObject(page, objectPath) {
   await frames(page, 45);
 }
 
+describe('a phone with a notch and a home bar', () => {
+  test('keeps the menu\'s bars clear of them, anchored to the safe area', async () => {
+    const { context, page } = await openGame(PHONES[0]);
+    const before = [await clientPoint(page, '/Canvas/TopBar'), await clientPoint(page, '/Canvas/Tabs')];
+    // What an iPhone of this size reports; headless Chromium has no cut-outs of its own.
+    await page.addStyleTag({ content: '#safe-area { padding: 47px 0 34px 0 !important; }' });
+    await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+    await frames(page, 3);
+    const after = [await clientPoint(page, '/Canvas/TopBar'), await clientPoint(page, '/Canvas/Tabs')];
+    assert.ok(Math.abs(after[0][1] - before[0][1] - 47) < 1, `the top bar moves below the notch: ${after[0][1]}`);
+    assert.ok(Math.abs(before[1][1] - after[1][1] - 34) < 1, `the tabs move above the home bar: ${after[1][1]}`);
+    assert.deepEqual((await screenCorners(page)).bottomLeft, [0, PHONES[0].height], 'the world still has it all');
+    await context.close();
+  });
+});
+
 describe('sizes a finger and an eye can use', () => {
   for (const viewport of PHONES) {
     const size = `${viewport.width} x ${viewport.height}`;
