@@ -19,6 +19,8 @@ def fit_top_buttons(canvas):
     size(child(speed, "Label"), 64, FINGERTIP)
     size(help_button, FINGERTIP, FINGERTIP)
     size(child(help_button, "Label"), FINGERTIP, FINGERTIP)
+    # The mark grows with its button.
+    component(child(help_button, "Label"), "Text")["font_size"] = 44
 
 
 def fit_dialog_buttons(canvas):
