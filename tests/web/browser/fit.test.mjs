@@ -72,7 +72,11 @@ describe('a phone taller than 9:16', () => {
       await frames(page, 10);
       const fight = await clientPoint(page, '/Main Camera/Canvas/BuildPanel/Fight');
       assert.ok(fight[1] > viewport.height - 80, `Fight sits at the bottom edge, its middle at ${fight[1]} px`);
-      if (viewport.width === 390) await page.screenshot({ path: path.join(output, 'battle-full-height.png') });
+      if (viewport.width === 390) {
+        await tap(page, await clientPoint(page, '/Chest'));
+        await frames(page, 45);
+        await page.screenshot({ path: path.join(output, 'battle-phone.png'), scale: 'css' });
+      }
       assert.deepEqual(page.problems, []);
       await context.close();
     });
