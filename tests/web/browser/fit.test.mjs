@@ -137,6 +137,11 @@ describe('sizes a finger and an eye can use', () => {
         assert.ok(found.texts > 5 && found.controls > 3, `the ${screen} screen is measured`);
         faults.push(...found.faults);
       }
+      await tapObject(page, '/Canvas/Tabs/Home');
+      await tapObject(page, '/Canvas/Screens/Home/Profile/Picture');
+      const { controls } = await probe(page, { controls: true });
+      assert.ok(controls.some((c) => c.path === '/Canvas/ProfilePanel/Panel/Done'), 'the pictures are open');
+      faults.push(...(await tooSmall(page, viewport, 'the pictures')).faults);
       assert.deepEqual(faults, []);
       await context.close();
     });
