@@ -12,6 +12,9 @@ const PHONES = [{ width: 390, height: 844 }, { width: 430, height: 932 }];
 // What the tutorial's victory leaves in the store: the menu opens, not the first battle.
 const PAST_TUTORIAL = { 'hexbastion.level': '{"int":1}', 'hexbastion.tut': '{"int":4}' };
 const BATTLE = '?scene=1';
+const MATCH = '?scene=2';
+// Game time for the match's first customers to queue with their trays, in frames of 1/60 s.
+const CUSTOMERS_QUEUED = 200;
 // What a fingertip hits reliably, and the smallest text read at arm's length, in CSS pixels.
 const SMALLEST_CONTROL = 44;
 const SMALLEST_TEXT = 12;
@@ -143,6 +146,15 @@ describe('sizes a finger and an eye can use', () => {
       assert.ok(controls.some((c) => c.path === '/Canvas/ProfilePanel/Panel/Done'), 'the pictures are open');
       faults.push(...(await tooSmall(page, viewport, 'the pictures')).faults);
       assert.deepEqual(faults, []);
+      await context.close();
+    });
+
+    test(`every control and text of the co-op match at ${size}`, async () => {
+      const { context, page } = await openGame(viewport, MATCH);
+      await frames(page, CUSTOMERS_QUEUED);
+      const found = await tooSmall(page, viewport, 'the match');
+      assert.ok(found.texts > 10 && found.controls > 3, 'the match is measured');
+      assert.deepEqual(found.faults, []);
       await context.close();
     });
 
