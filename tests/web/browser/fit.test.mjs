@@ -131,9 +131,10 @@ describe('sizes a finger and an eye can use', () => {
     const size = `${viewport.width} x ${viewport.height}`;
     test(`every control and text of the menu's screens at ${size}`, async () => {
       const { context, page } = await openGame(viewport);
-      // The first level's reward greets a player who reached it.
-      const { faults } = await tooSmall(page, viewport, 'the level reward');
-      await tapObject(page, '/Canvas/LevelRewards/Reward1/Panel/Great');
+      // A level's reward may greet the player first: measured, and put away.
+      const { faults } = await tooSmall(page, viewport, 'the first view');
+      const great = '/Canvas/LevelRewards/Reward1/Panel/Great';
+      if ((await probe(page, { controls: true })).controls.some((c) => c.path === great)) await tapObject(page, great);
       for (const screen of MENU_SCREENS) {
         await tapObject(page, '/Canvas/Tabs/' + screen);
         const found = await tooSmall(page, viewport, 'menu ' + screen);
