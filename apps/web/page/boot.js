@@ -143,6 +143,7 @@
     const margins = screen.width === canvas.width ? page.unsafeMargins(safeArea, ratio) : [0, 0, 0, 0];
     module._hb_safe_area(margins[0], margins[1], margins[2], margins[3]);
   }
+
   // A phone on its side: the game waits behind the request to turn it upright.
   const turn = document.getElementById('turn');
   const touchScreen = window.matchMedia('(pointer: coarse)');
