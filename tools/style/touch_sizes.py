@@ -38,9 +38,9 @@ def fit_canvas(canvas):
 
 def fit_price_tag(tag):
     """The price beside its coin, on a tag grown around it."""
-    component(tag, "Shape")["size"] = [1.04, 0.46]
-    child(tag, "Coin")["position"][0] = -0.3
+    component(tag, "Shape")["size"] = [1.24, 0.46]
+    child(tag, "Coin")["position"][0] = -0.38
     price = child(tag, "Price")
-    price["position"][0] = 0.14
+    price["position"][0] = 0.24
     component(price, "RectTransform")["size_delta"] = [0.6, 0.42]
     component(price, "Text")["font_size"] = WORLD_TEXT
