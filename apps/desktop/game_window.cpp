@@ -51,9 +51,10 @@ GameWindow::GameWindow(engine::World& world, hb::Fonts& fonts, hb::WindowPtr win
 void GameWindow::update_geometry() {
   SDL_GetWindowSize(window_.get(), &geometry_.window_width, &geometry_.window_height);
   SDL_GetRendererOutputSize(renderer_.get(), &geometry_.drawable_width, &geometry_.drawable_height);
-  // The game lays itself out in the 9:16 part of the window, at the window's own pixel density.
+  // A window taller than 9:16 gives the game its whole height, as a phone does; a wider one keeps a 9:16
+  // column. Either at the window's own pixel density.
   int width = 0, height = 0;
-  hb::fit_aspect(kScreenWidth, kScreenHeight, geometry_.drawable_width, geometry_.drawable_height, width, height);
+  hb::game_screen(kScreenWidth, kScreenHeight, geometry_.drawable_width, geometry_.drawable_height, width, height);
   engine::Screen& screen = world_.service<engine::Screen>();
   screen.width = replay_screen_ ? replay_screen_->x : static_cast<float>(width);
   screen.height = replay_screen_ ? replay_screen_->y : static_cast<float>(height);

@@ -63,6 +63,17 @@ EMSCRIPTEN_KEEPALIVE void hb_resize(int screen_width, int screen_height) {
   if (the_game) the_game->resize(screen_width, screen_height);
 }
 
+// What the phone's notch, rounded corners and home bar take off each edge, screen pixels.
+EMSCRIPTEN_KEEPALIVE void hb_safe_area(float left, float right, float top, float bottom) {
+  if (the_game) the_game->set_unsafe_margins({left, right, top, bottom});
+}
+
+// While the page asks for the phone to be turned upright, the game holds still.
+EMSCRIPTEN_KEEPALIVE void hb_hold(int on) {
+  if (!the_game) return;
+  on ? emscripten_pause_main_loop() : emscripten_resume_main_loop();
+}
+
 EMSCRIPTEN_KEEPALIVE void hb_pointer(int kind, float x, float y) {
   if (the_game) the_game->pointer(kind, x, y);
 }

@@ -7,6 +7,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/pointer_gestures.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_system.h"
 
 namespace web {
 
@@ -32,6 +37,33 @@ json value_of(engine::World& world, const std::string& text) {
   return {{"value", *value}};
 }
 
+std::string path_of(const engine::GameObject& object) {
+  std::string path;
+  for (const engine::GameObject* o = &object; o; o = o->parent()) path = "/" + o->name + path;
+  return path;
+}
+
+// Whether a press at the middle of the button reaches it, not something over it.
+bool pressable(engine::World& world, engine::GameObject& object, engine::Vec2 middle) {
+  engine::GameObject* top = world.service<engine::UiSystem>().input().target_at(middle);
+  return top && (top == &object || top->is_descendant_of(object));
+}
+
+// Every button a finger could press now: drawn, clickable, not clipped away by a mask nor covered.
+json controls_of(engine::World& world) {
+  json found = json::array();
+  engine::for_each_ui_object(world, [&](engine::GameObject& object, const engine::UiRegion& region) {
+    const engine::Button* button = object.get<engine::Button>();
+    const engine::RectTransform* rect = object.get<engine::RectTransform>();
+    if (!button || !rect || !button->clickable()) return;
+    engine::Vec2 middle = rect->screen_center();
+    if (!region.admits(middle) || !pressable(world, object, middle)) return;
+    engine::ScreenRect r = rect->screen_rect();
+    found.push_back({{"path", path_of(object)}, {"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}});
+  });
+  return {{"controls", found}};
+}
+
 }  // namespace
 
 std::string answer_probe(engine::World& world, const std::string& question) {
@@ -41,8 +73,11 @@ std::string answer_probe(engine::World& world, const std::string& question) {
     answer = point_of(world, asked["point"].get<std::string>());
   } else if (asked.is_object() && asked.contains("get") && asked["get"].is_string()) {
     answer = value_of(world, asked["get"].get<std::string>());
+  } else if (asked.is_object() && asked.contains("controls")) {
+    answer = controls_of(world);
   } else {
-    answer = failure("a question is {\"point\": OBJECT} or {\"get\": PATH#type.field or prefs.KEY}");
+    answer =
+        failure("a question is {\"point\": OBJECT}, {\"get\": PATH#type.field or prefs.KEY} or {\"controls\": true}");
   }
   return answer.dump(-1, ' ', false, json::error_handler_t::replace);
 }

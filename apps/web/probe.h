@@ -5,6 +5,9 @@
 //   {"point": "#tile@3"}                    -> the object of that component
 //   {"get": "/Battle#starter.basehp"}       -> {"value": 75.0}
 //   {"get": "prefs.tut"}                    -> {"value": 1}    the stored value, or the key's default
+//   {"controls": true}                      -> {"controls": [{"path": "/Canvas/Tabs/Deck", "x": 144.0,
+//                                               "y": 14.0, "width": 144.0, "height": 124.0}, ...]}
+//                                               every button that can be pressed now, its screen rectangle
 // A question that cannot be answered gets {"error": "..."}.
 #include <string>
 

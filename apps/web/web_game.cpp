@@ -72,6 +72,8 @@ void WebGame::resize(int screen_width, int screen_height) {
   screen.height = static_cast<float>(screen_height);
 }
 
+void WebGame::set_unsafe_margins(engine::Screen::Margins margins) { world_.service<engine::Screen>().unsafe = margins; }
+
 void WebGame::pointer(int kind, float x, float y) {
   engine::Input& input = world_.service<engine::Input>();
   engine::Vec2 at{x, y};

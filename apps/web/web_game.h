@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/draw/draw_list.h"
 #include "engine/ui/input_field.h"
+#include "engine/view/screen.h"
 #include "frame_clock.h"
 
 namespace web {
@@ -22,6 +23,7 @@ class WebGame {
   bool refresh(double now_seconds);
 
   void resize(int screen_width, int screen_height);
+  void set_unsafe_margins(engine::Screen::Margins margins);
   // `kind`: 0 down, 1 move, 2 up; screen pixels, origin bottom left.
   void pointer(int kind, float x, float y);
   // A key edits the text field being edited, or clicks the button bound to it; B switches the

@@ -41,4 +41,14 @@ void fit_aspect(float aspect_width, float aspect_height, int window_width, int w
   height = std::min(height, std::max(1, window_height));
 }
 
+void game_screen(float aspect_width, float aspect_height, int window_width, int window_height, int& width,
+                 int& height) {
+  if (window_width * aspect_height <= window_height * aspect_width) {
+    width = std::max(1, window_width);
+    height = std::max(1, window_height);
+    return;
+  }
+  fit_aspect(aspect_width, aspect_height, window_width, window_height, width, height);
+}
+
 }  // namespace hb

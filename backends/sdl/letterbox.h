@@ -33,5 +33,8 @@ class Letterbox {
 
 // The largest size of the shape `aspect_width` x `aspect_height` that fits in the window, in whole pixels.
 void fit_aspect(float aspect_width, float aspect_height, int window_width, int window_height, int& width, int& height);
+// The game's screen in the window: all of a window as tall as the shape or taller (the game anchors its bars
+// to the edges), else the shape fitted in, with bars at the sides.
+void game_screen(float aspect_width, float aspect_height, int window_width, int window_height, int& width, int& height);
 
 }  // namespace hb

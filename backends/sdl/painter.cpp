@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backends/sdl/shapes.h"
+#include "engine/draw/text_weight.h"
 
 namespace hb {
 
@@ -12,9 +13,6 @@ using engine::Vec2;
 using Kind = engine::DrawCommand::Kind;
 
 namespace {
-// Headings read better in bold; the draw list carries no weight of its own.
-constexpr float kBoldFromSize = 18;
-
 bool same(const PixelRect& a, const PixelRect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
@@ -56,6 +54,7 @@ void Painter::paint(const engine::DrawList& list) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
   box_ = Letterbox(list.width, list.height, width, height);
+  screen_ = {list.width, list.height};
   clear(list);
   for (const DrawCommand& command : list.commands()) paint_command(command);
   flush();
@@ -283,7 +282,7 @@ void Painter::paint_text(const DrawCommand& command) {
 
 void Painter::put_text(const DrawCommand& command, SDL_Color color, Vec2 shift) {
   float pixels = command.text_size * box_.scale();
-  bool bold = command.text_size >= kBoldFromSize;
+  bool bold = engine::drawn_bold(command.text_size, screen_.x, screen_.y);
   TextImage image = text_.get(command.text, static_cast<int>(std::lround(pixels)), bold, color);
   if (!image.texture) return;
   Vec2 anchor = box_.to_window(command.center) + shift;

@@ -48,6 +48,7 @@ class Painter {
   SpriteCache discs_;
   Mesh mesh_;
   Letterbox box_;
+  engine::Vec2 screen_{720, 1280};  // the size of the draw list being painted
   PixelRect clip_{};
   std::vector<engine::Vec2> path_;
 };

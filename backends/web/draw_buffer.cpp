@@ -1,5 +1,7 @@
 #include "backends/web/draw_buffer.h"
 
+#include "engine/draw/text_weight.h"
+
 namespace web {
 
 using engine::DrawCommand;
@@ -11,7 +13,7 @@ void DrawBuffer::encode(const engine::DrawList& list) {
   const engine::Color& bg = list.background;
   floats_.insert(floats_.end(),
                  {list.width, list.height, bg.r, bg.g, bg.b, bg.a, static_cast<float>(list.commands().size())});
-  for (const DrawCommand& command : list.commands()) add_command(command);
+  for (const DrawCommand& command : list.commands()) add_command(command, list);
 }
 
 void DrawBuffer::add_points(const std::vector<engine::Vec2>& points) {
@@ -19,7 +21,7 @@ void DrawBuffer::add_points(const std::vector<engine::Vec2>& points) {
   for (engine::Vec2 p : points) floats_.insert(floats_.end(), {p.x, p.y});
 }
 
-void DrawBuffer::add_command(const DrawCommand& command) {
+void DrawBuffer::add_command(const DrawCommand& command, const engine::DrawList& list) {
   const engine::Color& c = command.color;
   const engine::ScreenRect& clip = command.clip;
   floats_.insert(floats_.end(),
@@ -47,11 +49,13 @@ void DrawBuffer::add_command(const DrawCommand& command) {
       floats_.insert(floats_.end(), {r.x, r.y, r.width, r.height, command.corner_radius, command.thickness});
       break;
     }
-    case Kind::Text:
-      floats_.insert(floats_.end(),
-                     {command.center.x, command.center.y, command.text_size, static_cast<float>(command.align)});
+    case Kind::Text: {
+      bool bold = engine::drawn_bold(command.text_size, list.width, list.height);
+      floats_.insert(floats_.end(), {command.center.x, command.center.y, command.text_size,
+                                     static_cast<float>(command.align), bold ? 1.0f : 0.0f});
       add_text(command.text);
       break;
+    }
     case Kind::Icon: {
       const engine::ScreenRect& r = command.rect;
       floats_.insert(floats_.end(), {r.x, r.y, r.width, r.height});

@@ -9,7 +9,8 @@
 //            Circle, CircleOutline          centre x, y, radius, thickness
 //            Line                           x0, y0, x1, y1, thickness
 //            RoundedRect, RoundedRectOutline  x, y, width, height, corner radius, thickness
-//            Text                           x, y, size, align (0 left, 1 centre, 2 right), text start, byte count
+//            Text                           x, y, size, align (0 left, 1 centre, 2 right), bold (1 or 0),
+//                                           text start, byte count
 //            Icon                           x, y, width, height, id start, byte count (the id is in the text)
 //   then     the dressing's float count, 0 or kDressingFloats:
 //            gradient (1 or 0), top r, g, b, a, outline r, g, b, a, outline width,
@@ -35,7 +36,7 @@ class DrawBuffer {
   const std::string& text() const { return text_; }
 
  private:
-  void add_command(const engine::DrawCommand& command);
+  void add_command(const engine::DrawCommand& command, const engine::DrawList& list);
   void add_points(const std::vector<engine::Vec2>& points);
   void add_dressing(const engine::DrawCommand& command);
   void add_text(const std::string& text);

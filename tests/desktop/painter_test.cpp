@@ -203,6 +203,23 @@ TEST(Letterbox, ConvertsBothWaysThroughTheBars) {
   EXPECT_TRUE(box.contains({500, 600}));
 }
 
+TEST(Letterbox, TheGameTakesAllOfATallWindowAndAColumnOfAWideOne) {
+  struct Case {
+    const char* window;
+    int window_width, window_height, width, height;
+  } cases[] = {{"9:16", 450, 800, 450, 800},
+               {"a phone's 390 x 844", 390, 844, 390, 844},
+               {"wider than 9:16", 1000, 1280, 720, 1280},
+               {"landscape", 1920, 1080, 608, 1080},
+               {"nothing", 0, 0, 1, 1}};
+  for (const Case& c : cases) {
+    int width = 0, height = 0;
+    hb::game_screen(720, 1280, c.window_width, c.window_height, width, height);
+    EXPECT_EQ(width, c.width) << c.window;
+    EXPECT_EQ(height, c.height) << c.window;
+  }
+}
+
 TEST(Letterbox, DegenerateSizesDoNotDivideByZero) {
   hb::Letterbox box(720, 1280, 0, 0);
   engine::Vec2 p = box.to_screen({10, 10});

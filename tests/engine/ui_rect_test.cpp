@@ -75,6 +75,38 @@ TEST(Canvas, ScalesTheReferenceSizeToFitTheScreen) {
   }
 }
 
+// A phone's notch and home bar: what is anchored to an edge keeps clear of them, and margins that would
+// leave no screen are not trusted.
+TEST(Canvas, LaysOutInTheSafeArea) {
+  struct Case {
+    const char* name;
+    Screen::Margins unsafe;
+    float top, bottom, left;  // of the rectangles pinned to the corners
+    float width;              // of a rectangle 100 canvas units wide: the safe width holds 720 of them
+  } cases[] = {{"no cut-outs", {}, 2532, 0, 0, 162.5f},
+               {"a notch and a home bar", {0, 0, 141, 102}, 2391, 102, 0, 162.5f},
+               {"a notch on the left", {141, 0, 0, 63}, 2532, 63, 141, 142.92f},
+               {"margins past the screen", {0, 0, 2000, 1000}, 2532, 0, 0, 162.5f},
+               {"a negative margin", {0, 0, -40, 0}, 2532, 0, 0, 162.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    world.service<Screen>().width = 1170;
+    world.service<Screen>().height = 2532;
+    world.service<Screen>().unsafe = c.unsafe;
+    Canvas& canvas = add_canvas(world);
+    RectTransform& top = add_rect(world, canvas.object(), "top", {0, 0}, {100, 100});
+    top.anchor_min = top.anchor_max = top.pivot = {0.5f, 1};
+    RectTransform& corner = add_rect(world, canvas.object(), "corner", {0, 0}, {100, 100});
+    corner.anchor_min = corner.anchor_max = corner.pivot = {0, 0};
+    ScreenRect t = top.screen_rect(), b = corner.screen_rect();
+    EXPECT_NEAR(t.y + t.height, c.top, 1e-2);
+    EXPECT_NEAR(b.y, c.bottom, 1e-2);
+    EXPECT_NEAR(b.x, c.left, 1e-2);
+    EXPECT_NEAR(b.width, c.width, 1e-2);
+  }
+}
+
 TEST(RectTransform, ScreenPointsIntoLocalSpace) {
   World world;
   world.service<Screen>().width = 1440;

@@ -79,7 +79,7 @@ TEST(DrawBuffer, EachKindHasItsDocumentedPayload) {
        [](engine::DrawList& l, engine::Color k) {
          l.text("Fight", {10, 20}, 24, k, engine::TextAlign::Right);
        },
-       with(base(Kind::Text), {10, 20, 24, 2, 0, 5})},
+       with(base(Kind::Text), {10, 20, 24, 2, 1, 0, 5})},
       {"icon",
        [](engine::DrawList& l, engine::Color k) {
          l.icon("coin", {1, 2, 30, 40}, k);
@@ -107,12 +107,13 @@ TEST(DrawBuffer, TextsFollowOneAnotherAndClipsTravelWithTheirCommand) {
   buffer.encode(list);
   EXPECT_EQ(buffer.text(), "Zoë42");
   std::vector<float> f = command_floats(buffer);
-  const size_t second = web::kCommandFloats + 6 + 1;
-  EXPECT_EQ(f[web::kCommandFloats + 4], 0);  // first text starts at byte 0
-  EXPECT_EQ(f[web::kCommandFloats + 5], 4);  // "Zoë" is four bytes of UTF-8
+  const size_t second = web::kCommandFloats + 7 + 1;
+  EXPECT_EQ(f[web::kCommandFloats + 4], 0);  // 16 pixels of a 720 x 1280 screen are not bold
+  EXPECT_EQ(f[web::kCommandFloats + 5], 0);  // first text starts at byte 0
+  EXPECT_EQ(f[web::kCommandFloats + 6], 4);  // "Zoë" is four bytes of UTF-8
   EXPECT_EQ(std::vector<float>(f.begin() + second + 5, f.begin() + second + 9), (std::vector<float>{5, 6, 70, 80}));
-  EXPECT_EQ(f[second + web::kCommandFloats + 4], 4);
-  EXPECT_EQ(f[second + web::kCommandFloats + 5], 2);
+  EXPECT_EQ(f[second + web::kCommandFloats + 5], 4);
+  EXPECT_EQ(f[second + web::kCommandFloats + 6], 2);
 }
 
 TEST(DrawBuffer, ALineWithoutTwoPointsPaintsNothing) {
@@ -135,7 +136,7 @@ TEST(DrawBuffer, EncodingAgainStartsAfresh) {
   buffer.encode(list);
   buffer.encode(list);
   EXPECT_EQ(buffer.text(), "one");
-  EXPECT_EQ(buffer.floats().size(), static_cast<size_t>(web::kHeaderFloats + web::kCommandFloats + 6 + 1));
+  EXPECT_EQ(buffer.floats().size(), static_cast<size_t>(web::kHeaderFloats + web::kCommandFloats + 7 + 1));
 }
 
 TEST(DrawBuffer, AGradientARimAndAShadowTravelAfterThePayload) {

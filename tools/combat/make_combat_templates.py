@@ -246,7 +246,7 @@ def enemy(entry):
                     MARKS_LAYER, BAR_ORDER)),
                 {"name": "Numbers", "children": [damage_number(i) for i in range(DAMAGE_NUMBERS)]},
                 dict(name="Crit", active=False, **flat_rect([1.2, 0.4], [0, 0.25, radius + 0.6], [
-                    {"type": "Text", "text": "CRIT!", "font_size": 0.3, "color": "#FFD166"},
+                    {"type": "Text", "text": "CRIT!", "font_size": 0.4, "color": "#FFD166"},
                     {"type": "Animator", "states": [crit_state]}], MARKS_LAYER, CRIT_ORDER)),
                 dict(burst("Glow", "#FFFFFF", 6, radius * 0.8, 0.2, 1.0)),
                 dict(burst("Hit", colour, 10, 0.14, 0.35, 3.0)),

@@ -27,7 +27,8 @@ def tutorial_caption():
         {"type": "Text", "text": "", "font_size": 26, "color": "#FFFFFF", "outline_color": INK,
          "outline_width": 2}]}
     return {"name": "Caption", "active": False, "components": [
-        rect((0, -62), (680, 76), (0.5, 1)) | {"pivot": [0.5, 1], "anchored_position": [0, -652]},
+        # From the middle, as the board is: a taller screen moves the bars, never the board.
+        rect((0, -12), (680, 76)) | {"pivot": [0.5, 1]},
         {"type": "Image", "shape": "rounded", "color": "#2B2340E0", "corner_radius": 22,
          "outline_color": "#FFE066", "outline_width": 3, "shadow": "low"}], "children": [label]}
 

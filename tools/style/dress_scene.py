@@ -10,6 +10,7 @@ from fight_hud import dress_fight_hud
 from power_look import dress_core_connectors, dress_landing_power
 from stage_look import dress_stage_fort, dress_stage_lane
 from panels import dress_pause_dialog, icon_image, rect
+from touch_sizes import fit_canvas
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "battle.json"
 
@@ -29,6 +30,12 @@ def lane_decorations():
     return children
 
 
+# The strips run from the wall to past the top of the tallest phone's screen; the enemies still enter
+# where they always did.
+STRIP_LENGTH = 15.0
+STRIP_Z = 2.1
+
+
 def dress_lane(scene_objects):
     lane = next(o for o in scene_objects if o["name"] == "Lane")
     # The verge darkens the stage's background and the road lightens it, so each stage keeps its hue.
@@ -36,18 +43,18 @@ def dress_lane(scene_objects):
     shape = component(lane, "Shape")
     shape["fill"] = "#1E3A2A00"
     # Opaque, each the stage's background mixed toward its tint: the stage's hue at no blending cost.
-    verges = [{"name": "Verge" + side, "position": [x, 0.001, 0],
-               "components": [{"type": "Shape", "kind": "box", "size": [3.2, 10.8], "fill": "#5C6F4E",
+    verges = [{"name": "Verge" + side, "position": [x, 0.001, STRIP_Z],
+               "components": [{"type": "Shape", "kind": "box", "size": [3.2, STRIP_LENGTH], "fill": "#5C6F4E",
                                "layer": 0, "order": 1},
                               {"type": "StageTint", "tint": "#1E3A2A55"}]} for side, x in (("Left", -4.4), ("Right", 4.4))]
-    road = {"name": "Road", "position": [0, 0.001, 0],
-            "components": [{"type": "Shape", "kind": "box", "size": [5.6, 10.8], "fill": "#D8D2C8",
+    road = {"name": "Road", "position": [0, 0.001, STRIP_Z],
+            "components": [{"type": "Shape", "kind": "box", "size": [5.6, STRIP_LENGTH], "fill": "#D8D2C8",
                             "layer": 0, "order": 1},
                            {"type": "StageTint", "tint": "#D8D2C870"}]}
-    edge_left = {"name": "EdgeLeft", "position": [-2.85, 0.002, 0],
-                 "components": [{"type": "Shape", "kind": "box", "size": [0.18, 10.8], "fill": "#FFFFFF50",
+    edge_left = {"name": "EdgeLeft", "position": [-2.85, 0.002, STRIP_Z],
+                 "components": [{"type": "Shape", "kind": "box", "size": [0.18, STRIP_LENGTH], "fill": "#FFFFFF50",
                                  "layer": 0, "order": 2}]}
-    edge_right = dict(edge_left, name="EdgeRight", position=[2.85, 0.002, 0])
+    edge_right = dict(edge_left, name="EdgeRight", position=[2.85, 0.002, STRIP_Z])
     decorations = {"name": "Decorations", "position": [0, 0.002, -6.9], "children": lane_decorations()}
     dress_stage_lane(verges, road, decorations["children"])
     for c in verges + [road, edge_left, edge_right, decorations]:
@@ -206,6 +213,7 @@ def dress_scene(out):
     slide_in(find(objects[0], "Canvas/Cards"))
     dress_pause_dialog(find(objects[0], "Canvas"))
     dress_fight_hud(find(objects[0], "Canvas"))
+    fit_canvas(find(objects[0], "Canvas"))
     marker = next(o for o in objects if o["name"] == "LandingMarker")
     glow(marker)
     dress_landing_power(marker)

@@ -9,6 +9,7 @@ from json_tree import child, component, find, layout_of, put_child
 from look import INK, dress_shape, outline_text
 from power_look import dress_cell_glow, dress_piece_power
 from stage_look import dress_stage_cell
+from touch_sizes import fit_price_tag
 from variants import expand, variant_file
 
 TEMPLATES = pathlib.Path(__file__).resolve().parents[2] / "assets" / "templates"
@@ -94,6 +95,7 @@ def dress_piece(piece):
         tag = child(part, "PriceTag")
         if tag:
             dress_shape(component(tag, "Shape"), "low")
+            fit_price_tag(tag)
         if component(part, "itemui"):
             dress_piece_power(part)
 

@@ -16,7 +16,7 @@
   // What the tests and the figures read.
   const state = window.HexBastion = {
     ready: false, frames: 0, firstFrameMs: null, frameTimes: [], problem: null,
-    probe: null, toClient: null,
+    probe: null, toClient: null, screen: null,
   };
 
   function showProblem(text, offerReload) {
@@ -125,6 +125,7 @@
 
   let module = null;
   const painter = new page.Painter(canvas);
+  const safeArea = document.getElementById('safe-area');
 
   function resize() {
     const ratio = window.devicePixelRatio || 1;
@@ -133,12 +134,32 @@
     canvas.style.height = height + 'px';
     canvas.width = Math.max(1, Math.round(width * ratio));
     canvas.height = Math.max(1, Math.round(height * ratio));
-    // The game lays itself out in the 9:16 part of the canvas, at the screen's own pixel density.
-    const screen = page.fitAspect(SCREEN_WIDTH, SCREEN_HEIGHT, canvas.width, canvas.height);
-    if (module) module._hb_resize(screen.width, screen.height);
+    // A phone taller than 9:16 gives the game its whole height; a wider window keeps a 9:16 column.
+    const screen = page.gameScreen(SCREEN_WIDTH, SCREEN_HEIGHT, canvas.width, canvas.height);
+    state.screen = screen;
+    if (!module) return;
+    module._hb_resize(screen.width, screen.height);
+    // The notch and the home bar only matter where the game has the whole window.
+    const margins = screen.width === canvas.width ? page.unsafeMargins(safeArea, ratio) : [0, 0, 0, 0];
+    module._hb_safe_area(margins[0], margins[1], margins[2], margins[3]);
   }
-  window.addEventListener('resize', resize);
-  window.addEventListener('orientationchange', resize);
+
+  // A phone on its side: the game waits behind the request to turn it upright.
+  const turn = document.getElementById('turn');
+  const touchScreen = window.matchMedia('(pointer: coarse)');
+  function sideways() { return touchScreen.matches && window.innerWidth > window.innerHeight; }
+  function followOrientation() {
+    const held = sideways();
+    turn.hidden = !held;
+    if (module && state.ready) module._hb_hold(held ? 1 : 0);
+  }
+
+  function onResize() {
+    resize();
+    followOrientation();
+  }
+  window.addEventListener('resize', onResize);
+  window.addEventListener('orientationchange', onResize);
   resize();
 
   // Page coordinates to the game's screen pixels, and back.
@@ -147,6 +168,12 @@
     const scaleX = canvas.width / rect.width, scaleY = canvas.height / rect.height;
     return painter.box.toScreen((clientX - rect.left) * scaleX, (clientY - rect.top) * scaleY);
   }
+  // The texts of the frame painted last, from the second frame after the first call on; sizes in CSS pixels.
+  state.paintedTexts = function () {
+    painter.noteTexts = true;
+    const ratio = canvas.width / canvas.getBoundingClientRect().width;
+    return painter.notedTexts.map((t) => ({ text: t.text, size: t.pixels / ratio, x: t.x / ratio, y: t.y / ratio }));
+  };
   state.toClient = function (x, y) {
     const rect = canvas.getBoundingClientRect();
     const w = painter.box.toWindow(x, y);
@@ -232,6 +259,7 @@
     resize();
     state.probe = (question) => JSON.parse(instance.ccall('hb_probe', 'string', ['string'], [JSON.stringify(question)]));
     state.ready = true;
+    followOrientation();
     performance.mark('hexbastion-started');
   }
 

@@ -1,5 +1,5 @@
-// The game's 9:16 screen (origin bottom left, y up) fitted, centred, into the canvas's pixels (y down),
-// with bars where the shapes differ. The same arithmetic as the desktop's letterbox.
+// The game's screen (origin bottom left, y up) placed in the canvas's pixels (y down): the whole canvas
+// on a phone, else 9:16 fitted and centred, with bars where the shapes differ.
 (function (page) {
   'use strict';
 
@@ -9,6 +9,23 @@
     const width = Math.min(Math.max(1, Math.round(aspectWidth * scale)), Math.max(1, windowWidth));
     const height = Math.min(Math.max(1, Math.round(aspectHeight * scale)), Math.max(1, windowHeight));
     return { width, height };
+  };
+
+  // The game's screen in the window: the whole window where it is as tall as the shape or taller (the
+  // game anchors its bars to the edges), else the shape fitted in, with bars at the sides.
+  page.gameScreen = function (aspectWidth, aspectHeight, windowWidth, windowHeight) {
+    if (windowWidth * aspectHeight <= windowHeight * aspectWidth) {
+      return { width: Math.max(1, windowWidth), height: Math.max(1, windowHeight) };
+    }
+    return page.fitAspect(aspectWidth, aspectHeight, windowWidth, windowHeight);
+  };
+
+  // What the notch, rounded corners and home bar take off the left, right, top and bottom edges, in
+  // canvas pixels, read from an element that the page pads with the browser's safe-area insets.
+  page.unsafeMargins = function (element, ratio) {
+    const style = window.getComputedStyle(element);
+    const inset = (side) => Math.max(0, parseFloat(style['padding' + side]) || 0) * ratio;
+    return [inset('Left'), inset('Right'), inset('Top'), inset('Bottom')];
   };
 
   page.Letterbox = class {

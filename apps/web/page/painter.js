@@ -8,8 +8,6 @@
                  RoundedRectOutline: 6, Text: 7, Icon: 8 };
   const HEADER_FLOATS = 7;
   const COMMAND_FLOATS = 9;
-  // Headings read better in bold; the draw list carries no weight of its own.
-  const BOLD_FROM_SIZE = 18;
   // DejaVu Sans's distance between lines, in ems.
   const LINE_SKIP = 1.164;
   const BAR_DIM = 0.55;
@@ -34,6 +32,9 @@
       this.decoder = new TextDecoder('utf-8');
       this.box = new page.Letterbox(720, 1280, canvas.width, canvas.height);
       this.icons = new Map();
+      // Set by the tests: each frame then notes the texts it painted, their sizes in canvas pixels.
+      this.noteTexts = false;
+      this.notedTexts = [];
     }
 
     // Until they are in, icons are left out.
@@ -49,6 +50,7 @@
       this.text = bytes.subarray(textStart, textStart + textBytes);
       const ctx = this.context;
       this.box = new page.Letterbox(f[0], f[1], this.canvas.width, this.canvas.height);
+      if (this.noteTexts) this.notedTexts = [];
       ctx.save();
       this.clear(f);
       this.clip = null;
@@ -165,6 +167,7 @@
         case Kind.Line: return p + 5;
         case Kind.RoundedRect:
         case Kind.RoundedRectOutline: return p + 6;
+        case Kind.Text: return p + 7;
         default: return p + 6;
       }
     }
@@ -304,15 +307,16 @@
     paintText(f, p, color, alpha) {
       const pixels = Math.round(f[p + 2] * this.box.scale);
       if (channel(alpha) === 0 || !(pixels >= 1) || pixels > 2048) return;
-      const bytes = f[p + 5];
+      const bytes = f[p + 6];
       if (bytes <= 0) return;
-      const text = this.decoder.decode(this.text.subarray(f[p + 4], f[p + 4] + bytes));
+      const text = this.decoder.decode(this.text.subarray(f[p + 5], f[p + 5] + bytes));
       const ctx = this.context;
-      ctx.font = f[p + 2] >= BOLD_FROM_SIZE ? 'bold ' + pixels + 'px ' + DISPLAY_FAMILY : pixels + 'px ' + FONT_FAMILY;
+      ctx.font = f[p + 4] === 1 ? 'bold ' + pixels + 'px ' + DISPLAY_FAMILY : pixels + 'px ' + FONT_FAMILY;
       ctx.fillStyle = color;
       ctx.textBaseline = 'alphabetic';
       ctx.textAlign = 'left';
       const anchor = this.box.toWindow(f[p], f[p + 1]);
+      if (this.noteTexts) this.notedTexts.push({ text, pixels, x: anchor[0], y: anchor[1] });
       const lines = text.split('\n');
       let widest = 0;
       for (const line of lines) widest = Math.max(widest, ctx.measureText(line).width);

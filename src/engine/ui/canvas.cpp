@@ -18,20 +18,42 @@ void Canvas::describe(Describe<Canvas>& d) {
 // The UI draws the canvas and lays out what is on it.
 void Canvas::awake() { world().service<UiSystem>(); }
 
-Vec2 Canvas::screen_size() const {
+namespace {
+
+// Margins that leave no screen are ignored rather than trusted.
+bool leaves_room(const Screen& screen) {
+  const Screen::Margins& m = screen.unsafe;
+  bool sound = m.left >= 0 && m.right >= 0 && m.top >= 0 && m.bottom >= 0;
+  return sound && m.left + m.right < screen.width && m.top + m.bottom < screen.height;
+}
+
+}  // namespace
+
+Vec2 Canvas::safe_size() const {
   const Screen& screen = world().service<Screen>();
-  return {std::max(screen.width, 1.0f), std::max(screen.height, 1.0f)};
+  Vec2 size{screen.width, screen.height};
+  if (leaves_room(screen))
+    size = size - Vec2{screen.unsafe.left + screen.unsafe.right, screen.unsafe.top + screen.unsafe.bottom};
+  return {std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
+}
+
+Vec2 Canvas::safe_middle() const {
+  const Screen& screen = world().service<Screen>();
+  Vec2 middle{0.5f * screen.width, 0.5f * screen.height};
+  if (!leaves_room(screen)) return middle;
+  const Screen::Margins& m = screen.unsafe;
+  return middle + Vec2{0.5f * (m.left - m.right), 0.5f * (m.bottom - m.top)};
 }
 
 float Canvas::scale_factor() const {
-  Vec2 screen = screen_size();
+  Vec2 screen = safe_size();
   float w = reference_width > 0 ? reference_width : screen.x;
   float h = reference_height > 0 ? reference_height : screen.y;
   return std::min(screen.x / w, screen.y / h);
 }
 
 Vec2 Canvas::size() const {
-  Vec2 screen = screen_size();
+  Vec2 screen = safe_size();
   float s = scale_factor();
   return {screen.x / s, screen.y / s};
 }
@@ -52,16 +74,16 @@ const Canvas& Canvas::root() const {
 Vec2 Canvas::world_to_screen(Vec3 world_point) const {
   const Canvas& top = root();
   Vec3 local = top.transform().world_to_local(world_point);
-  Vec2 screen = top.screen_size();
+  Vec2 middle = top.safe_middle();
   float s = top.scale_factor();
-  return {0.5f * screen.x + local.x * s, 0.5f * screen.y + local.y * s};
+  return {middle.x + local.x * s, middle.y + local.y * s};
 }
 
 Vec3 Canvas::screen_to_world(Vec2 screen_point) const {
   const Canvas& top = root();
-  Vec2 screen = top.screen_size();
+  Vec2 middle = top.safe_middle();
   float s = top.scale_factor();
-  Vec3 local{(screen_point.x - 0.5f * screen.x) / s, (screen_point.y - 0.5f * screen.y) / s, 0};
+  Vec3 local{(screen_point.x - middle.x) / s, (screen_point.y - middle.y) / s, 0};
   return top.transform().local_to_world(local);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The root of a UI tree. Its reference size (720 x 1280 by default) is scaled to fit the screen, and
-// its children are laid out in canvas units; canvases are drawn over the world by sort order.
+// The root of a UI tree. Its reference size (720 x 1280 by default) is scaled to fit the screen's safe
+// area (the screen less its notch and rounded corners), and its children are laid out in canvas units
+// there, so that what is anchored to an edge stays clear of the cut-outs; canvases are drawn over the
+// world by sort order.
 // The canvas maps its own local space to the screen, whatever its transform says, so it can sit
 // under the camera or anywhere else.
 #include "engine/core/component.h"
@@ -20,7 +22,7 @@ class Canvas : public Component {
 
   // Screen pixels per canvas unit.
   float scale_factor() const;
-  // The canvas' size in canvas units: the reference size, widened or heightened to the screen's shape.
+  // The canvas' size in canvas units: the reference size, widened or heightened to the safe area's shape.
   Vec2 size() const;
   // A canvas under another canvas only sorts its subtree; the topmost one is fitted to the screen.
   bool is_root() const;
@@ -30,7 +32,9 @@ class Canvas : public Component {
   Vec3 screen_to_world(Vec2 screen_point) const;
 
  private:
-  Vec2 screen_size() const;
+  // The safe area's size and its middle, in screen pixels.
+  Vec2 safe_size() const;
+  Vec2 safe_middle() const;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// The size of the screen in pixels, and the frontend's requests (frame rate, screen awake).
-// Frontends set the size; headless runs keep the portrait default.
+// The size of the screen in pixels, the part of it that no notch or rounded corner covers, and the
+// frontend's requests (frame rate, screen awake). Frontends set the size and the safe area's margins;
+// headless runs keep the portrait default, all of it safe.
 #include "engine/core/service.h"
 
 namespace engine {
@@ -12,6 +13,11 @@ class Screen : public Service {
   explicit Screen(World&) {}
   float width = 720;
   float height = 1280;
+  // What the device's cut-outs and bars take off each edge, pixels.
+  struct Margins {
+    float left = 0, right = 0, top = 0, bottom = 0;
+  };
+  Margins unsafe;
 
   // Requests to the frontend; headless they are only recorded.
   int target_frame_rate = -1;  // -1: the platform default

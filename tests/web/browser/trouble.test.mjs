@@ -163,22 +163,26 @@ describe('installed on a phone', () => {
     await context.close();
   });
 
-  test('turning the phone keeps the 9:16 picture whole, letterboxed and sharp', async () => {
+  test('turning the phone keeps the canvas sharp behind the request to turn it back, and the picture whole', async () => {
     const context = await browser.newContext(PHONE);
     const page = await openPage(context, server.url);
     await waitForGame(page);
     await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForFunction(() => !document.getElementById('turn').hidden);
+    const sideways = await page.evaluate(() => {
+      const c = document.getElementById('game');
+      return { width: c.width, height: c.height, screen: window.HexBastion.screen };
+    });
+    // 390 pixels tall at 9:16 is 219.4 wide: the game keeps its shape behind the request.
+    assert.deepEqual(sideways, { width: 844 * 3, height: 390 * 3, screen: { width: 658, height: 1170 } });
+    await page.setViewportSize({ width: 390, height: 844 });
     await frames(page, 5);
-    const shape = await page.evaluate(() => {
+    const upright = await page.evaluate(() => {
       const c = document.getElementById('game');
       const bottomLeft = window.HexBastion.toClient(0, 0);
       return { width: c.width, height: c.height, left: bottomLeft[0], bottom: bottomLeft[1] };
     });
-    assert.equal(shape.width, 844 * 3);
-    assert.equal(shape.height, 390 * 3);
-    // 390 pixels tall at 9:16 is 219.4 wide, centred in 844.
-    assert.ok(Math.abs(shape.left - (844 - 390 * 9 / 16) / 2) < 1, JSON.stringify(shape));
-    assert.ok(Math.abs(shape.bottom - 390) < 1, JSON.stringify(shape));
+    assert.deepEqual(upright, { width: 390 * 3, height: 844 * 3, left: 0, bottom: 844 });
     assert.deepEqual(page.problems, []);
     await context.close();
   });
