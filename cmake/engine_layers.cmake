@@ -9,6 +9,8 @@ function(hb_engine_subsystem name)
   set(target hb_engine_${name})
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  # The sim's screenshot module is a shared object that links the painter and, through it, the engine.
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   hb_warnings(${target})
 
   set(below "")

@@ -15,10 +15,12 @@
 
 namespace {
 
+// Counts into the test's own number: the object it rides on may be gone once it has met something (a
+// shot that strikes the base ends).
 class ContactCount : public engine::Component {
  public:
-  int entered = 0;
-  void on_trigger_enter(engine::Collider&) override { ++entered; }
+  int* entered = nullptr;
+  void on_trigger_enter(engine::Collider&) override { ++*entered; }
 };
 
 struct Meeting {
@@ -61,10 +63,11 @@ TEST(BattleCollisionLayers, OnlyProjectilesEnemiesAndTheBaseMeet) {
     auto place = [&](const char* name) {
       return world.instantiate(loader.load_template(std::string("$templates/") + name + ".json"), m.at, {}, nullptr);
     };
-    ContactCount& count = place(m.first)->add_component<ContactCount>();
+    int entered = 0;
+    place(m.first)->add_component<ContactCount>().entered = &entered;
     if (*m.second) place(m.second);
     world.advance(0.1f);
-    EXPECT_EQ(count.entered, m.contacts);
+    EXPECT_EQ(entered, m.contacts);
   }
 }
 
