@@ -10,6 +10,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/view/view_settings.h"
 #include "ui_test_support.h"
 
 using namespace engine;
@@ -118,6 +119,20 @@ TEST_F(DrawScene, ShapesFollowTurnScaleTintAndTheDrawnCamera) {
   EXPECT_NEAR(0.5f * (lo_x + hi_x), 420, 1e-2);
   EXPECT_NEAR(0.5f * (lo_y + hi_y), 580, 1e-2);
   EXPECT_EQ(commands[0].color, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+}
+
+// A player who asked for less motion sees the camera still, whatever its shake.
+TEST_F(DrawScene, ReducedMotionDrawsTheCameraWithoutItsShake) {
+  shape("Cell", Shape::Kind::Circle, {});
+  const Vec2 still = build().at(0).center;
+  camera.draw_offset = {0, 0, 1};
+  const Vec2 shaken = build().at(0).center;
+  world.service<ViewSettings>().reduced_motion = true;
+  const Vec2 calm = build().at(0).center;
+  EXPECT_NE(shaken.y, still.y);
+  EXPECT_EQ(calm.x, still.x);
+  EXPECT_EQ(calm.y, still.y);
+  EXPECT_EQ(camera.draw_offset, (Vec3{0, 0, 1})) << "the world's shake itself is untouched";
 }
 
 TEST_F(DrawScene, CanvasesPaintOverTheWorldBySortOrder) {

@@ -120,6 +120,10 @@
     for (const name of ['seed', 'scene']) {
       if (query.has(name)) args.push('--' + name, query.get(name));
     }
+    // What the player asked of every page; the game's own stored setting wins.
+    if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches) {
+      args.push('--reduced-motion', '1');
+    }
     return args;
   }
 
@@ -223,6 +227,10 @@
     },
     fatal(text) { showProblem('Hex Bastion cannot go on: ' + text, true); },
     editText(on, text, limit) { textEntry.edit(on, text, limit); },
+    // Phones only: a desktop browser may take the call and buzz nothing.
+    vibrate(milliseconds) {
+      if (typeof navigator.vibrate === 'function' && navigator.maxTouchPoints > 0) navigator.vibrate(milliseconds);
+    },
     keepAwake(on) {
       if (!('wakeLock' in navigator)) return;
       if (on && !wakeLock) {
