@@ -81,8 +81,9 @@ def switch_button(name, y, colour, op, icon, text):
 
 
 def look_rows():
-    """Motion and vibration, below the sound."""
-    return [switch_button("Motion", -150, "#9B7BE0", "togglemotion", "motion", "Motion: full"),
+    """Text size, motion and vibration, below the sound."""
+    return [stepper_row("TextSize", "Text size", -40, LOOK, "smallertext", "largertext"),
+            switch_button("Motion", -150, "#9B7BE0", "togglemotion", "motion", "Motion: full"),
             switch_button("Haptics", -260, "#9B7BE0", "togglehaptics", "vibration", "Vibration on")]
 
 
@@ -101,7 +102,8 @@ def settings_panel():
                                 "mastertext": "@./Card/Master/Level#Text", "effectstext": "@./Card/Effects/Level#Text",
                                 "musictext": "@./Card/Music/Level#Text", "mutetext": "@./Card/Mute/Label#Text"})
     panel["components"].append({"type": "LookSettings", "motiontext": "@./Card/Motion/Label#Text",
-                                "hapticstext": "@./Card/Haptics/Label#Text"})
+                                "hapticstext": "@./Card/Haptics/Label#Text",
+                                "textsizetext": "@./Card/TextSize/Level#Text"})
     return panel
 
 

@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/draw/dressing.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_fit.h"
+#include "engine/view/view_settings.h"
 
 namespace engine {
 
@@ -27,11 +29,16 @@ Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align) {
   return {rect.x + 0.5f * rect.width, baseline};
 }
 
+float drawn_text_size(World& world, std::string_view text, float designed, const ScreenRect& rect) {
+  const float scale = world.service<ViewSettings>().text_scale;
+  return fitted_text_size(text, designed, scale, {rect.width, rect.height});
+}
+
 void Text::draw(DrawContext& context) const {
   RectTransform* rect = get<RectTransform>();
   if (!rect || text.empty()) return;
   ScreenRect r = rect->screen_rect();
-  float pixels = font_size * rect->screen_scale();
+  float pixels = drawn_text_size(context.world, text, font_size * rect->screen_scale(), r);
   size_t first = context.list.commands().size();
   context.list.text(text, text_anchor(r, pixels, align), pixels, color, align);
   if (outline_width > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // A text label, drawn in its rectangle: vertically centred, aligned left, centre or right.
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/field_enum.h"
@@ -33,6 +34,10 @@ class Text : public Component, public Drawable, public Tintable {
   void set_tint(Color value) override { color = value; }
   void set_alpha(float value) override { color.a = value; }
 };
+
+// The size a text designed at `designed` pixels is drawn at in `rect`: grown by the player's text
+// size as far as the rectangle holds it.
+float drawn_text_size(World& world, std::string_view text, float designed, const ScreenRect& rect);
 
 // Where a line of `size` pixels tall sits in `rect`: the baseline point for the alignment.
 Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align);
