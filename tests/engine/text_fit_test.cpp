@@ -23,7 +23,7 @@ TEST(TextFit, MeasuresTheWidestLineInTheWidestFace) {
       {"i", 0.343f, 1.2f},
       {"W", 1.103f, 1.2f},
       {"100%", 3 * 0.696f + 1.002f, 1.2f},
-      {"ab\nW", 0.675f + 0.716f, 1.2f + 2 * 1.164f},
+      {"ab\nW", 0.675f + 0.716f, 1.2f + 1.164f},
       {"\xC3\xA9t\xC3\xA9", 1.103f + 0.478f + 1.103f, 1.2f},  // one advance a character, not a byte
   };
   for (const Case& c : cases) {
@@ -51,6 +51,20 @@ TEST(TextFit, GrowsAsFarAsTheRoomAllowsAndNeverShrinks) {
       {"a scale below 1", 0.5f, {1000, 1000}, 20},
   };
   for (const Case& c : cases) EXPECT_NEAR(fitted_text_size("ii", 20, c.scale, c.room), c.size, 1e-3f) << c.what;
+}
+
+// Several lines stand centred in their rectangle as one line does, not hanging from its middle.
+TEST(TextFit, SeveralLinesAreCentredAsABlock) {
+  const ScreenRect rect{0, 0, 100, 100};
+  const float one = text_anchor(rect, 10, TextAlign::Center, 1).y;
+  EXPECT_FLOAT_EQ(one, 50 - 3.5f);
+  for (int lines : {2, 3, 10}) {
+    const float first = text_anchor(rect, 10, TextAlign::Center, lines).y;
+    const float last = first - 11.64f * static_cast<float>(lines - 1);
+    EXPECT_NEAR(0.5f * (first + last), one, 1e-3f) << lines << " lines";
+  }
+  EXPECT_EQ(line_count("a"), 1);
+  EXPECT_EQ(line_count("a\n\nb"), 3);
 }
 
 TEST(TextFit, ALabelIsDrawnAtThePlayersTextSize) {

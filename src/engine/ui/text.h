@@ -39,7 +39,10 @@ class Text : public Component, public Drawable, public Tintable {
 // size as far as the rectangle holds it.
 float drawn_text_size(World& world, std::string_view text, float designed, const ScreenRect& rect);
 
-// Where a line of `size` pixels tall sits in `rect`: the baseline point for the alignment.
-Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align);
+// Where a text of `lines` lines `size` pixels tall sits in `rect`: the first line's baseline point for
+// the alignment. The lines together are centred, the others hanging below the first.
+Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align, int lines = 1);
+// How many lines `text` is drawn in.
+int line_count(std::string_view text);
 
 }  // namespace engine

@@ -43,8 +43,7 @@ Vec2 text_extent(std::string_view text, float pixels) {
   }
   widest = std::max(widest, line);
   // A line reaches about 0.6 em above and below its middle.
-  const float reach = 0.6f + kLineSkip * static_cast<float>(lines - 1);
-  return {widest * pixels, 2 * reach * pixels};
+  return {widest * pixels, (1.2f + kLineSkip * static_cast<float>(lines - 1)) * pixels};
 }
 
 float fitted_text_size(std::string_view text, float designed, float scale, Vec2 room) {

@@ -12,8 +12,7 @@ namespace engine {
 inline constexpr float kLineSkip = 1.164f;
 
 // The room `text` takes at `pixels` per em, measured in the widest of the faces the game draws with so
-// that no face overruns it: its widest line, and twice the reach of its lines from the middle of its
-// rectangle (the first line is centred there, the others hang below it).
+// that no face overruns it: its widest line, and its lines' height.
 Vec2 text_extent(std::string_view text, float pixels);
 
 // `designed` pixels times `scale`, as far as `room` allows, and at least `designed`.
