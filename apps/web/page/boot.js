@@ -16,7 +16,7 @@
   // What the tests and the figures read.
   const state = window.HexBastion = {
     ready: false, frames: 0, firstFrameMs: null, frameTimes: [], problem: null,
-    probe: null, toClient: null, screen: null,
+    probe: null, toClient: null, screen: null, recordText: null, textBoxes: null,
   };
 
   function showProblem(text, offerReload) {
@@ -177,6 +177,14 @@
     painter.noteTexts = true;
     const ratio = canvas.width / canvas.getBoundingClientRect().width;
     return painter.notedTexts.map((t) => ({ text: t.text, size: t.pixels / ratio, x: t.x / ratio, y: t.y / ratio }));
+  };
+  // The texts of the frames from now on, as painted, in CSS pixels of the page.
+  state.recordText = (on) => { painter.recordsText = on; };
+  state.textBoxes = function () {
+    const rect = canvas.getBoundingClientRect();
+    const sx = rect.width / canvas.width, sy = rect.height / canvas.height;
+    return painter.textBoxes.map((b) => ({ text: b.text, left: rect.left + b.left * sx, top: rect.top + b.top * sy,
+                                           right: rect.left + b.right * sx, bottom: rect.top + b.bottom * sy }));
   };
   state.toClient = function (x, y) {
     const rect = canvas.getBoundingClientRect();
