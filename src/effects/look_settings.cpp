@@ -15,8 +15,10 @@ void LookSettings::describe(engine::Describe<LookSettings>& d) {
   d.field("motiontext", &LookSettings::motiontext)
       .field("hapticstext", &LookSettings::hapticstext)
       .field("textsizetext", &LookSettings::textsizetext)
+      .field("colourstext", &LookSettings::colourstext)
       .op("togglemotion", &LookSettings::togglemotion)
       .op("togglehaptics", &LookSettings::togglehaptics)
+      .op("togglecolours", &LookSettings::togglecolours)
       .op("largertext", &LookSettings::largertext)
       .op("smallertext", &LookSettings::smallertext);
 }
@@ -27,6 +29,7 @@ progress::PlayerSettings settings_in_effect(engine::World& world) {
   settings.reduced_motion = view.reduced_motion;
   settings.haptics = view.haptics;
   settings.text_size = progress::nearest_text_size(static_cast<int>(view.text_scale * 100 + 0.5f));
+  settings.colour_safe = view.colour_safe;
   return settings;
 }
 
@@ -35,6 +38,7 @@ void put_in_effect(engine::World& world, const progress::PlayerSettings& setting
   view.reduced_motion = settings.reduced_motion;
   view.haptics = settings.haptics;
   view.text_scale = static_cast<float>(progress::nearest_text_size(settings.text_size)) / 100.0f;
+  view.colour_safe = settings.colour_safe;
 }
 
 void bring_in_player_settings(engine::World& world) {
@@ -67,6 +71,12 @@ void LookSettings::togglehaptics() {
   change(settings);
 }
 
+void LookSettings::togglecolours() {
+  progress::PlayerSettings settings = settings_in_effect(world());
+  settings.colour_safe = !settings.colour_safe;
+  change(settings);
+}
+
 void LookSettings::largertext() {
   progress::PlayerSettings settings = settings_in_effect(world());
   settings.text_size = stepped_text_size(settings.text_size, 1);
@@ -90,6 +100,7 @@ void LookSettings::show() {
   if (engine::Text* t = motiontext.get()) t->set_text(settings.reduced_motion ? "Motion: reduced" : "Motion: full");
   if (engine::Text* t = hapticstext.get()) t->set_text(settings.haptics ? "Vibration on" : "Vibration off");
   if (engine::Text* t = textsizetext.get()) t->set_text(std::to_string(settings.text_size) + "%");
+  if (engine::Text* t = colourstext.get()) t->set_text(settings.colour_safe ? "Colour-safe" : "Colours: usual");
 }
 
 }  // namespace effects

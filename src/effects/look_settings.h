@@ -1,5 +1,6 @@
 #pragma once
-// The look-and-feel half of the settings panel: reduced motion, haptics and the text size, each shown
+// The look-and-feel half of the settings panel: reduced motion, haptics, the text size and colour-safe
+// colours, each shown
 // on its label, in effect at once and kept in the preference store under the settings.* keys.
 #include "engine/core/component.h"
 #include "engine/core/reflection_fwd.h"
@@ -17,12 +18,14 @@ class LookSettings : public engine::Component {
   engine::Ref<engine::Text> motiontext;
   engine::Ref<engine::Text> hapticstext;
   engine::Ref<engine::Text> textsizetext;
+  engine::Ref<engine::Text> colourstext;
 
   static void describe(engine::Describe<LookSettings>& d);
 
   void on_enable() override;
   void togglemotion();
   void togglehaptics();
+  void togglecolours();
   // One offered size up or down; past the largest or the smallest it stays.
   void largertext();
   void smallertext();

@@ -46,6 +46,7 @@ std::vector<KnownKey> build_table() {
   add_int(std::string(reduced_motion_key), look.reduced_motion ? 1 : 0, KnownKey::Access::Setting);
   add_int(std::string(haptics_key), look.haptics ? 1 : 0, KnownKey::Access::Setting);
   add_int(std::string(text_size_key), look.text_size, KnownKey::Access::Setting);
+  add_int(std::string(colour_safe_key), look.colour_safe ? 1 : 0, KnownKey::Access::Setting);
   return table;
 }
 

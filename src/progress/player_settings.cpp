@@ -52,6 +52,7 @@ PlayerSettings load_player_settings(const engine::PreferenceStore& store, const 
   settings.reduced_motion = stored_switch(store, reduced_motion_key, defaults.reduced_motion);
   settings.haptics = stored_switch(store, haptics_key, defaults.haptics);
   settings.text_size = stored_text_size(store, nearest_text_size(defaults.text_size));
+  settings.colour_safe = stored_switch(store, colour_safe_key, defaults.colour_safe);
   return settings;
 }
 
@@ -61,6 +62,7 @@ void save_player_settings(engine::PreferenceStore& store, const PlayerSettings& 
     store.set_int(std::string(reduced_motion_key), settings.reduced_motion ? 1 : 0);
     store.set_int(std::string(haptics_key), settings.haptics ? 1 : 0);
     store.set_int(std::string(text_size_key), nearest_text_size(settings.text_size));
+    store.set_int(std::string(colour_safe_key), settings.colour_safe ? 1 : 0);
   }
   store.flush();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The player's look-and-feel settings in the preference store, under the settings.* keys: reduced
-// motion, haptics and the text size. None of them changes what the game computes.
+// motion, haptics, the text size and colour-safe colours. None of them changes what the game computes.
 #include <string_view>
 
 #include "engine/store/preference_store.h"
@@ -10,6 +10,7 @@ namespace progress {
 inline constexpr std::string_view reduced_motion_key = "settings.reduced_motion";
 inline constexpr std::string_view haptics_key = "settings.haptics";
 inline constexpr std::string_view text_size_key = "settings.text_size";
+inline constexpr std::string_view colour_safe_key = "settings.colour_safe";
 
 // The text sizes offered, in percent of the designed size, smallest first.
 inline constexpr int text_sizes[] = {100, 125, 150};
@@ -18,6 +19,7 @@ struct PlayerSettings {
   bool reduced_motion = false;
   bool haptics = true;
   int text_size = 100;  // one of text_sizes
+  bool colour_safe = false;
 
   bool operator==(const PlayerSettings&) const = default;
 };

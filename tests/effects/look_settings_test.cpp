@@ -81,6 +81,20 @@ TEST_F(LookPanel, PressesAreInEffectShownAndKept) {
   }
 }
 
+TEST_F(LookPanel, TheColourSwitchIsInEffectShownAndKept) {
+  engine::GameObject& row = world.create("Colours");
+  engine::Text& label = row.add_component<engine::Text>();
+  settings->colourstext = &label;
+  settings->on_enable();
+  EXPECT_EQ(label.text, "Colours: usual");
+  for (bool on : {true, false}) {
+    settings->togglecolours();
+    EXPECT_EQ(view().colour_safe, on);
+    EXPECT_EQ(label.text, on ? "Colour-safe" : "Colours: usual");
+    EXPECT_EQ(prefs.store().get_int("settings.colour_safe", -1), on ? 1 : 0);
+  }
+}
+
 TEST(LookSettingsAtStart, TheStoreOverridesWhatTheFrontendSetOnlyWhereItHoldsAChoice) {
   engine::ScopedPreferenceStore prefs;
   prefs.store().set_int("settings.text_size", 125);

@@ -135,6 +135,23 @@ TEST_F(DrawScene, ReducedMotionDrawsTheCameraWithoutItsShake) {
   EXPECT_EQ(camera.draw_offset, (Vec3{0, 0, 1})) << "the world's shake itself is untouched";
 }
 
+// Colour-safe colours are drawn only for a player who asked for them, and only by a shape that has them.
+TEST_F(DrawScene, ColourSafeColoursAreDrawnOnlyWhenAskedAndWhereGiven) {
+  Shape& weapon = shape("Weapon", Shape::Kind::Circle, {});
+  weapon.fill = {1, 0, 0, 1};
+  weapon.safe_fill = {0, 0, 1, 1};
+  Shape& cell = shape("Cell", Shape::Kind::Circle, {2, 0, 0});
+  cell.fill = {0, 1, 0, 1};
+  auto fills = [&] {
+    const auto& commands = build();
+    return std::pair{commands.at(0).color, commands.at(1).color};
+  };
+  EXPECT_EQ(fills(), (std::pair{Color{1, 0, 0, 1}, Color{0, 1, 0, 1}}));
+  world.service<ViewSettings>().colour_safe = true;
+  EXPECT_EQ(fills(), (std::pair{Color{0, 0, 1, 1}, Color{0, 1, 0, 1}}));
+  EXPECT_EQ(weapon.fill, (Color{1, 0, 0, 1})) << "the world's colours are untouched";
+}
+
 TEST_F(DrawScene, CanvasesPaintOverTheWorldBySortOrder) {
   Canvas& popup = add_canvas(world, "Popup", 3);
   Canvas& hud = add_canvas(world, "Hud", 0);

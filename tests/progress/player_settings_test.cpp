@@ -18,7 +18,7 @@ using progress::PlayerSettings;
 TEST(PlayerSettings, ChoicesSurviveARestart) {
   test_support::TempDir dir;
   const auto file = dir / "prefs.db";
-  const PlayerSettings chosen{true, false, 150};
+  const PlayerSettings chosen{true, false, 150, true};
   {
     std::string message;
     auto store = engine::open_sqlite_store(file, &message);
@@ -57,6 +57,8 @@ TEST(PlayerSettings, StoredValuesAreReadAsOutsideInput) {
       {"the lowest whole number", "settings.text_size", -2147483647 - 1, {false, true, 100}, true},
       {"a switch past on", "settings.reduced_motion", 7, {true, true, 100}, true},
       {"a switch below off", "settings.haptics", -1, {false, false, 100}, true},
+      {"colour-safe on", "settings.colour_safe", 1, {false, true, 100, true}, false},
+      {"colour-safe past on", "settings.colour_safe", 2, {false, true, 100, true}, true},
   };
   for (const Case& c : cases) {
     engine::MemoryPreferenceStore store;

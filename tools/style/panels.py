@@ -81,29 +81,31 @@ def switch_button(name, y, colour, op, icon, text):
 
 
 def look_rows():
-    """Text size, motion and vibration, below the sound."""
-    return [stepper_row("TextSize", "Text size", -40, LOOK, "smallertext", "largertext"),
-            switch_button("Motion", -150, "#9B7BE0", "togglemotion", "motion", "Motion: full"),
-            switch_button("Haptics", -260, "#9B7BE0", "togglehaptics", "vibration", "Vibration on")]
+    """Text size, motion, vibration and colours, below the sound."""
+    return [stepper_row("TextSize", "Text size", 50, LOOK, "smallertext", "largertext"),
+            switch_button("Motion", -60, "#9B7BE0", "togglemotion", "motion", "Motion: full"),
+            switch_button("Haptics", -170, "#9B7BE0", "togglehaptics", "vibration", "Vibration on"),
+            switch_button("Colours", -280, "#9B7BE0", "togglecolours", "colours", "Colours: usual")]
 
 
 def settings_panel():
-    rows = [stepper_row(field, field, 410 - i * 110, SETTINGS, "softer", "louder", i)
+    rows = [stepper_row(field, field, 490 - i * 110, SETTINGS, "softer", "louder", i)
             for i, field in enumerate(("Master", "Effects", "Music"))]
-    mute = push_button("Mute", (0, 80), (300, 90), "#FFC23D", [{"target": SETTINGS, "op": "togglemute"}],
+    mute = push_button("Mute", (0, 160), (300, 90), "#FFC23D", [{"target": SETTINGS, "op": "togglemute"}],
                        icon="sound-on")
     mute["children"].append(label("Label", "Sound on", (24, 0), (240, 80), 32))
     mute["children"][0]["components"][0]["anchored_position"] = [-110, 0]
-    close = push_button("Close", (0, -400), (260, 90), "#57C75E",
+    close = push_button("Close", (0, -470), (260, 90), "#57C75E",
                         [{"target": "@/Main Camera/Canvas/Settings#SoundSettings", "op": "set_active", "arg": 0}],
                         text="Done")
-    panel = overlay("Settings", (560, 1060), "Settings", "#4FA3F7", rows + [mute] + look_rows() + [close])
+    panel = overlay("Settings", (560, 1200), "Settings", "#4FA3F7", rows + [mute] + look_rows() + [close])
     panel["components"].append({"type": "SoundSettings",
                                 "mastertext": "@./Card/Master/Level#Text", "effectstext": "@./Card/Effects/Level#Text",
                                 "musictext": "@./Card/Music/Level#Text", "mutetext": "@./Card/Mute/Label#Text"})
     panel["components"].append({"type": "LookSettings", "motiontext": "@./Card/Motion/Label#Text",
                                 "hapticstext": "@./Card/Haptics/Label#Text",
-                                "textsizetext": "@./Card/TextSize/Level#Text"})
+                                "textsizetext": "@./Card/TextSize/Level#Text",
+                                "colourstext": "@./Card/Colours/Label#Text"})
     return panel
 
 

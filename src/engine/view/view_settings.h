@@ -14,6 +14,8 @@ class ViewSettings : public Service {
   bool reduced_motion = false;
   // Vibration requests reach the device.
   bool haptics = true;
+  // Shapes that have colour-safe colours are drawn in them.
+  bool colour_safe = false;
   // Every text is drawn this many times its size.
   float text_scale = 1;
 };
