@@ -152,6 +152,16 @@ TEST_F(DrawScene, ColourSafeColoursAreDrawnOnlyWhenAskedAndWhereGiven) {
   EXPECT_EQ(weapon.fill, (Color{1, 0, 0, 1})) << "the world's colours are untouched";
 }
 
+TEST_F(DrawScene, AColourSafeImageKeepsTheAlphaAnimationGivesIt) {
+  Canvas& canvas = add_canvas(world);
+  Image& picture = image(canvas.object(), "Picture", {0, 0}, {10, 10});
+  picture.color = {1, 0, 0, 0.5f};
+  picture.safe_color = {0, 0, 1, 1};
+  EXPECT_EQ(build().at(0).color, (Color{1, 0, 0, 0.5f}));
+  world.service<ViewSettings>().colour_safe = true;
+  EXPECT_EQ(build().at(0).color, (Color{0, 0, 1, 0.5f}));
+}
+
 TEST_F(DrawScene, CanvasesPaintOverTheWorldBySortOrder) {
   Canvas& popup = add_canvas(world, "Popup", 3);
   Canvas& hud = add_canvas(world, "Hud", 0);

@@ -6,7 +6,8 @@ matrices of Machado, Oliveira and Fernandes, 2009, at full severity, on linear s
 else does; two colours are apart when their CIE76 distance in CIELAB reaches the one docs/style.md sets.
 Checked, as the committed files hold them:
   - the weapons' colour-safe colours (safe_fill of each weapon template), every pair;
-  - every bar (Slider) of the battle scene and the enemy templates: its fill against its back.
+  - every bar (Slider) of the battle scene and the enemy templates: its fill against its back;
+  - the menu's weapon pictures: each weapon's colour-safe colour there is the one its piece has.
 
     tools/style/colour_check.py     # exits 1 naming each pair that comes too close, 0 when none does
 """
@@ -85,9 +86,41 @@ def bars():
                     yield path.name, c["fill_color"][:7], c["background"][:7]
 
 
+def usual_weapon_colours():
+    colours = {}
+    for path in sorted(TEMPLATES.glob("weapon_*.json")):
+        weapon = json.loads(path.read_text())
+        shape = next(c for c in weapon["components"] if c["type"] == "Shape")
+        colours[shape["fill"][:7].upper()] = weapon["name"]
+    return colours
+
+
+def menu_pictures():
+    """(where, usual colour, colour-safe colour) of every menu picture that has a colour-safe colour."""
+    for path in [ROOT / "assets" / "scenes" / "menu.json"] + sorted(TEMPLATES.glob("menu_*.json")):
+        text = json.loads(path.read_text())
+        stack = [text]
+        while stack:
+            node = stack.pop()
+            if isinstance(node, dict):
+                if node.get("type") == "Image" and "safe_color" in node:
+                    yield path.name, node.get("color", ""), node["safe_color"]
+                for key, value in node.items():
+                    if key.endswith("#Image.safe_color"):
+                        yield path.name, node.get(key.replace("safe_color", "color"), ""), value
+                stack.extend(node.values())
+            elif isinstance(node, list):
+                stack.extend(node)
+
+
 def problems():
     found = []
     weapons = safe_weapon_colours()
+    usual = usual_weapon_colours()
+    for where, colour, safe in menu_pictures():
+        weapon = usual.get(colour[:7].upper())
+        if weapon and weapons[weapon] != safe[:7]:
+            found.append("%s: %s's picture is %s where its piece is %s" % (where, weapon, safe, weapons[weapon]))
     for (a, ca), (b, cb) in itertools.combinations(weapons.items(), 2):
         found += too_close("colour-safe %s and %s" % (a, b), ca, cb)
     for name, fill, back in bars():
