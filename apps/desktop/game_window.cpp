@@ -62,7 +62,10 @@ void GameWindow::update_geometry() {
 }
 
 void GameWindow::honour_screen_requests() {
-  bool keep_awake = world_.service<engine::Screen>().keep_awake;
+  engine::Screen& screen = world_.service<engine::Screen>();
+  // A desktop has nothing to buzz: the request is spent unfelt.
+  screen.take_vibration();
+  bool keep_awake = screen.keep_awake;
   if (keep_awake == keeping_awake_) return;
   keeping_awake_ = keep_awake;
   keep_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
   game::use_asset_dir("/assets");
   install_stores();
   the_game = new web::WebGame(options.seed);
+  the_game->use_device(options);
   if (!the_game->start(options.scene)) return 0;
   emscripten_set_main_loop(refresh, 0, false);
   return 0;

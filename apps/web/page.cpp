@@ -10,6 +10,7 @@ EM_JS(void, hb_page_notice, (const char* text), { Module.page.notice(UTF8ToStrin
 EM_JS(void, hb_page_saving_status, (const char* line), { Module.page.savingStatus(UTF8ToString(line)); });
 EM_JS(void, hb_page_fatal, (const char* text), { Module.page.fatal(UTF8ToString(text)); });
 EM_JS(void, hb_page_keep_awake, (int on), { Module.page.keepAwake(on !== 0); });
+EM_JS(void, hb_page_vibrate, (int milliseconds), { Module.page.vibrate(milliseconds); });
 EM_JS(void, hb_page_edit_text, (int on, const char* text, int limit), {
   Module.page.editText(on !== 0, UTF8ToString(text), limit);
 });
@@ -27,6 +28,7 @@ void page_notice(const std::string& text) { hb_page_notice(text.c_str()); }
 void page_saving_status(const std::string& line) { hb_page_saving_status(line.c_str()); }
 void page_fatal(const std::string& text) { hb_page_fatal(text.c_str()); }
 void page_keep_awake(bool on) { hb_page_keep_awake(on ? 1 : 0); }
+void page_vibrate(int milliseconds) { hb_page_vibrate(milliseconds); }
 void page_edit_text(bool on, const std::string& text, int limit) { hb_page_edit_text(on ? 1 : 0, text.c_str(), limit); }
 void page_log(const std::string& line) { hb_page_log(line.c_str()); }
 

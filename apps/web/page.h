@@ -16,6 +16,8 @@ void page_saving_status(const std::string& line);
 // The game cannot go on: the page shows `text` instead of the canvas.
 void page_fatal(const std::string& text);
 void page_keep_awake(bool on);
+// A buzz of `milliseconds`, where the browser offers vibration.
+void page_vibrate(int milliseconds);
 // The game began editing a text field holding `text` of at most `limit` characters (0 for any), or
 // ended it: the page's text input takes the keyboard, or gives it back.
 void page_edit_text(bool on, const std::string& text, int limit);

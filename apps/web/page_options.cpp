@@ -14,6 +14,12 @@ void read_number(std::string_view text, T& out) {
   if (error == std::errc() && end == text.data() + text.size()) out = value;
 }
 
+void read_switch(std::string_view text, bool& out) {
+  int value = out ? 1 : 0;
+  read_number(text, value);
+  out = value != 0;
+}
+
 }  // namespace
 
 PageOptions parse_page_options(int argc, char** argv) {
@@ -22,6 +28,7 @@ PageOptions parse_page_options(int argc, char** argv) {
     std::string_view name = argv[i];
     if (name == "--seed") read_number(argv[i + 1], options.seed);
     if (name == "--scene") read_number(argv[i + 1], options.scene);
+    if (name == "--reduced-motion") read_switch(argv[i + 1], options.reduced_motion);
   }
   return options;
 }

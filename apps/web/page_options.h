@@ -7,9 +7,12 @@ namespace web {
 struct PageOptions {
   uint64_t seed = 1;  // the desktop's default
   int scene = -1;     // -1: the game's first scene
+  // The browser's prefers-reduced-motion.
+  bool reduced_motion = false;
 };
 
-// "--seed N" and "--scene N"; anything else, or a value that is not a whole number, is left at the default.
+// "--seed N", "--scene N",  and "--reduced-motion 1"; anything else, or a value that is not a whole
+// number, is left at the default.
 PageOptions parse_page_options(int argc, char** argv);
 
 }  // namespace web

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_system.h"
 
@@ -64,6 +65,28 @@ json controls_of(engine::World& world) {
   return {{"controls", found}};
 }
 
+// Every label drawn now: its text, its rectangle (screen pixels, origin bottom left) and the size it is
+// drawn at, for the tests that check that text fits where it stands.
+json shown_texts(engine::World& world) {
+  json texts = json::array();
+  for (engine::Component* c : world.all_components_in_hierarchy_order()) {
+    auto* label = dynamic_cast<engine::Text*>(c);
+    if (!label || label->text.empty() || label->color.a <= 0 || !label->is_active_and_enabled()) continue;
+    engine::RectTransform* rect = label->get<engine::RectTransform>();
+    if (!rect) continue;
+    const engine::ScreenRect r = rect->screen_rect();
+    const float size = engine::drawn_text_size(world, label->text, label->font_size * rect->screen_scale(), r);
+    texts.push_back({{"path", label->object().path()},
+                     {"text", label->text},
+                     {"x", r.x},
+                     {"y", r.y},
+                     {"width", r.width},
+                     {"height", r.height},
+                     {"size", size}});
+  }
+  return {{"texts", texts}};
+}
+
 }  // namespace
 
 std::string answer_probe(engine::World& world, const std::string& question) {
@@ -75,9 +98,12 @@ std::string answer_probe(engine::World& world, const std::string& question) {
     answer = value_of(world, asked["get"].get<std::string>());
   } else if (asked.is_object() && asked.contains("controls")) {
     answer = controls_of(world);
+  } else if (asked.is_object() && asked.contains("texts")) {
+    answer = shown_texts(world);
   } else {
-    answer =
-        failure("a question is {\"point\": OBJECT}, {\"get\": PATH#type.field or prefs.KEY} or {\"controls\": true}");
+    answer = failure(
+        "a question is {\"point\": OBJECT}, {\"get\": PATH#type.field or prefs.KEY}, {\"controls\": true} or "
+        "{\"texts\": true}");
   }
   return answer.dump(-1, ' ', false, json::error_handler_t::replace);
 }

@@ -11,12 +11,17 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
 #include "engine/view/screen.h"
+#include "engine/view/view_settings.h"
 #include "game/game.h"
 #include "page.h"
 
 namespace web {
 
 WebGame::WebGame(uint64_t seed) : world_(seed) {}
+
+void WebGame::use_device(const PageOptions& device) {
+  world_.service<engine::ViewSettings>().reduced_motion = device.reduced_motion;
+}
 
 bool WebGame::start(int scene) {
   try {
@@ -54,7 +59,9 @@ void WebGame::frame(float step) {
 }
 
 void WebGame::honour_screen_requests() {
-  bool keep_awake = world_.service<engine::Screen>().keep_awake;
+  engine::Screen& screen = world_.service<engine::Screen>();
+  if (int buzz = screen.take_vibration()) page_vibrate(buzz);
+  bool keep_awake = screen.keep_awake;
   if (keep_awake != keeping_awake_) {
     keeping_awake_ = keep_awake;
     page_keep_awake(keep_awake);

@@ -10,12 +10,16 @@
 #include "engine/ui/input_field.h"
 #include "engine/view/screen.h"
 #include "frame_clock.h"
+#include "page_options.h"
 
 namespace web {
 
 class WebGame {
  public:
   explicit WebGame(uint64_t seed);
+
+  // What the browser says the player wants, before start(): a stored setting overrides it.
+  void use_device(const PageOptions& device);
 
   // Loads the first scene; false (the page told why) when the game's data is bad.
   bool start(int scene);

@@ -1,6 +1,7 @@
 #include "battle/ingame.h"
 
 #include "battle/pending_rewards.h"
+#include "effects/haptics.h"
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/core/reflection.h"
@@ -114,6 +115,7 @@ void ingame::show_warning(int index) {
 void ingame::winon() {
   if (done || defeated_) return;
   effects::play("victory");
+  effects::buzz(world(), effects::Buzz::Victory);
   put_guide_away();
   store_victory();
   end_at_normal_speed();

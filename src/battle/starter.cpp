@@ -16,6 +16,7 @@
 #include "board/tile.h"
 #include "combat/shootitem.h"
 #include "combat/upgradecards.h"
+#include "effects/haptics.h"
 #include "effects/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/camera_shake.h"
@@ -200,6 +201,7 @@ void starter::basehit1() { hit_base(kProjectileHit); }
 void starter::hit_base(float damage) {
   if (!(basehp > 0)) return;
   effects::play("base-hit");
+  effects::buzz(world(), effects::Buzz::BaseHit);
   if (engine::Camera* camera = engine::Camera::main(world())) {
     if (auto* shake = camera->object().get<engine::CameraShake>()) shake->induce_stress(kHitShake);
   }

@@ -9,6 +9,7 @@
 #include "board/power_reach.h"
 #include "board/tags.h"
 #include "board/tile.h"
+#include "effects/haptics.h"
 #include "effects/sounds.h"
 #include "engine/anim/particle_effect.h"
 #include "engine/core/reflection.h"
@@ -261,6 +262,7 @@ void mover::merge(itemui& target) {
   if (!piece || !can_still_pay()) return send_back();
   hascard = false;
   effects::play("merge");
+  effects::buzz(world(), effects::Buzz::Merge);
   piece->join(target);
   if (tile* old = piece->tile.get()) {
     old->filled = false;

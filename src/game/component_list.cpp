@@ -38,6 +38,7 @@
 #include "effects/cameramove.h"
 #include "effects/enabledisable.h"
 #include "effects/hitflash.h"
+#include "effects/look_settings.h"
 #include "effects/register.h"
 #include "effects/screen_follow.h"
 #include "effects/sound_settings.h"
@@ -117,6 +118,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<social::MatchCustomer>("MatchCustomer");
   registry.add<social::PartnerServing>("PartnerServing");
   registry.add<effects::SoundSettings>("SoundSettings");
+  registry.add<effects::LookSettings>("LookSettings");
   registry.add<effects::StageTint>("StageTint");
   registry.add<effects::ScreenFollow>("ScreenFollow");
   registry.add<effects::StageColour>("StageColour");

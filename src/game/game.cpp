@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "effects/dressing.h"
+#include "effects/look_settings.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/data/built_scenes.h"
@@ -49,6 +50,7 @@ void boot(engine::World& world, int build_index) {
   register_types();
   install_scene_checks(world);
   world.service<engine::Drawing>().set_dressing(effects::dressing());
+  effects::bring_in_player_settings(world);
   world.set_scene_loader([](engine::World& w, int index) {
     std::string file = scene_file(index);
     if (file.empty()) throw engine::DataError("there is no scene with build index " + std::to_string(index));

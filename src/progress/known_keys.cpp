@@ -5,6 +5,7 @@
 #include "progress/audio_settings.h"
 #include "progress/direct_keys.h"
 #include "progress/level_loader.h"
+#include "progress/player_settings.h"
 #include "progress/usable_values.h"
 
 namespace progress {
@@ -41,6 +42,11 @@ std::vector<KnownKey> build_table() {
   add_volume(effects_volume_key, sound.effects);
   add_volume(music_volume_key, sound.music);
   add_int(std::string(muted_key), sound.muted ? 1 : 0, KnownKey::Access::Setting);
+  const PlayerSettings look;
+  add_int(std::string(reduced_motion_key), look.reduced_motion ? 1 : 0, KnownKey::Access::Setting);
+  add_int(std::string(haptics_key), look.haptics ? 1 : 0, KnownKey::Access::Setting);
+  add_int(std::string(text_size_key), look.text_size, KnownKey::Access::Setting);
+  add_int(std::string(colour_safe_key), look.colour_safe ? 1 : 0, KnownKey::Access::Setting);
   return table;
 }
 

@@ -1,6 +1,8 @@
 // Base health: hits, the bar and its label, the clamp at 0 and the one report of defeat.
 #include <climits>
 
+#include "engine/view/screen.h"
+
 #include "battle_world.h"
 
 namespace battle_test {
@@ -50,6 +52,15 @@ TEST_F(Health, AHitShakesTheCameraAndAHitAfterDefeatDoesNot) {
   battle->basehp = 0;
   battle->basehit();
   EXPECT_FLOAT_EQ(shake->stress, 0);
+}
+
+TEST_F(Health, AHitBuzzesThePhoneAndAHitAfterDefeatDoesNot) {
+  engine::Screen& screen = world.service<engine::Screen>();
+  battle->basehit();
+  EXPECT_EQ(screen.take_vibration(), 40);
+  battle->basehp = 0;
+  battle->basehit();
+  EXPECT_EQ(screen.take_vibration(), 0);
 }
 
 TEST_F(Health, HpupdateWritesTheHealthAsAFloatWithoutTheDefeatTest) {

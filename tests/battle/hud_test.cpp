@@ -116,6 +116,14 @@ TEST_F(Hud, SetUpKeepsTheScreenAwakeAndReportsTheStartWithTheNextLevel) {
   EXPECT_EQ(events()[0].level, "5");
 }
 
+TEST_F(Hud, VictoryBuzzesThePhoneOnce) {
+  ingame& hud = new_battle();
+  hud.winon();
+  EXPECT_EQ(world.service<engine::Screen>().take_vibration(), 120);
+  hud.winon();
+  EXPECT_EQ(world.service<engine::Screen>().take_vibration(), 0) << "a battle is won once";
+}
+
 TEST_F(Hud, VictoryStoresTheRewardsShowsThemAndReportsTheWin) {
   store("flevel", 4);
   ingame& hud = new_battle();

@@ -13,6 +13,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/view/screen.h"
 #include "support/expect_near.h"
 
 using board::itemui;
@@ -195,6 +196,21 @@ TEST_F(DragTest, MergingAPlacedPieceFreesItsCellRaisesTheTargetAndChargesNothing
   EXPECT_TRUE(has_branch(target, board::kTop));
   EXPECT_TRUE(has_branch(target, board::kBotRight));
   EXPECT_TRUE(has_branch(target, board::kBottom));
+}
+
+TEST_F(DragTest, AMergeBuzzesThePhoneAndAMoveDoesNot) {
+  engine::Screen& screen = world.service<engine::Screen>();
+  itemui& target = place_piece(kAbove, {{}, 3});
+  settle();
+  ASSERT_TRUE(engine::drag(world, target.object(), cell(kFar).object()));
+  world.step();
+  EXPECT_EQ(screen.take_vibration(), 0);
+  itemui& moved = place_piece(kAbove, {{}, 3});
+  settle();
+  ASSERT_TRUE(engine::drag(world, moved.object(), target.object()));
+  world.step();
+  EXPECT_EQ(weapon(target).level, 2);
+  EXPECT_EQ(screen.take_vibration(), 20);
 }
 
 TEST_F(DragTest, MergingAnOfferChargesItsPrice) {

@@ -10,6 +10,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/view/view_settings.h"
 #include "ui_test_support.h"
 
 using namespace engine;
@@ -118,6 +119,47 @@ TEST_F(DrawScene, ShapesFollowTurnScaleTintAndTheDrawnCamera) {
   EXPECT_NEAR(0.5f * (lo_x + hi_x), 420, 1e-2);
   EXPECT_NEAR(0.5f * (lo_y + hi_y), 580, 1e-2);
   EXPECT_EQ(commands[0].color, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+}
+
+// A player who asked for less motion sees the camera still, whatever its shake.
+TEST_F(DrawScene, ReducedMotionDrawsTheCameraWithoutItsShake) {
+  shape("Cell", Shape::Kind::Circle, {});
+  const Vec2 still = build().at(0).center;
+  camera.draw_offset = {0, 0, 1};
+  const Vec2 shaken = build().at(0).center;
+  world.service<ViewSettings>().reduced_motion = true;
+  const Vec2 calm = build().at(0).center;
+  EXPECT_NE(shaken.y, still.y);
+  EXPECT_EQ(calm.x, still.x);
+  EXPECT_EQ(calm.y, still.y);
+  EXPECT_EQ(camera.draw_offset, (Vec3{0, 0, 1})) << "the world's shake itself is untouched";
+}
+
+// Colour-safe colours are drawn only for a player who asked for them, and only by a shape that has them.
+TEST_F(DrawScene, ColourSafeColoursAreDrawnOnlyWhenAskedAndWhereGiven) {
+  Shape& weapon = shape("Weapon", Shape::Kind::Circle, {});
+  weapon.fill = {1, 0, 0, 1};
+  weapon.safe_fill = {0, 0, 1, 1};
+  Shape& cell = shape("Cell", Shape::Kind::Circle, {2, 0, 0});
+  cell.fill = {0, 1, 0, 1};
+  auto fills = [&] {
+    const auto& commands = build();
+    return std::pair{commands.at(0).color, commands.at(1).color};
+  };
+  EXPECT_EQ(fills(), (std::pair{Color{1, 0, 0, 1}, Color{0, 1, 0, 1}}));
+  world.service<ViewSettings>().colour_safe = true;
+  EXPECT_EQ(fills(), (std::pair{Color{0, 0, 1, 1}, Color{0, 1, 0, 1}}));
+  EXPECT_EQ(weapon.fill, (Color{1, 0, 0, 1})) << "the world's colours are untouched";
+}
+
+TEST_F(DrawScene, AColourSafeImageKeepsTheAlphaAnimationGivesIt) {
+  Canvas& canvas = add_canvas(world);
+  Image& picture = image(canvas.object(), "Picture", {0, 0}, {10, 10});
+  picture.color = {1, 0, 0, 0.5f};
+  picture.safe_color = {0, 0, 1, 1};
+  EXPECT_EQ(build().at(0).color, (Color{1, 0, 0, 0.5f}));
+  world.service<ViewSettings>().colour_safe = true;
+  EXPECT_EQ(build().at(0).color, (Color{0, 0, 1, 0.5f}));
 }
 
 TEST_F(DrawScene, CanvasesPaintOverTheWorldBySortOrder) {

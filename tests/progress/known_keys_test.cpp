@@ -28,8 +28,8 @@ const KnownKey* find_key(const std::string& name) {
 TEST(KnownKeys, ListsEveryKeyOnceWithAKindThatMatchesItsDefault) {
   auto keys = progress::known_keys();
   // 27 LevelLoader keys, "trophyChange", "matchstage", 3 skills, 3 skill prices, 6 upgrade levels,
-  // 6 upgrade prices, 4 sound settings.
-  EXPECT_EQ(keys.size(), 51u);
+  // 6 upgrade prices, 4 sound settings, 4 look-and-feel settings.
+  EXPECT_EQ(keys.size(), 55u);
   std::set<std::string> names;
   for (const KnownKey& key : keys) {
     EXPECT_TRUE(names.insert(key.name).second) << "listed twice: " << key.name;
@@ -100,13 +100,14 @@ TEST(KnownKeys, DirectKeysCarryTheirSeeds) {
   EXPECT_EQ(find_key("skill4"), nullptr);
 }
 
-TEST(KnownKeys, SoundSettingsComeLastWithTheDefaultLevels) {
+TEST(KnownKeys, SettingsComeLastWithTheirDefaults) {
   struct Expected {
     const char* name;
     KeyValue value;
   };
-  const Expected expected[] = {
-      {"audio.master", 1.0f}, {"audio.effects", 1.0f}, {"audio.music", 0.6f}, {"audio.muted", 0}};
+  const Expected expected[] = {{"audio.master", 1.0f},      {"audio.effects", 1.0f},        {"audio.music", 0.6f},
+                               {"audio.muted", 0},          {"settings.reduced_motion", 0}, {"settings.haptics", 1},
+                               {"settings.text_size", 100}, {"settings.colour_safe", 0}};
   auto keys = progress::known_keys();
   ASSERT_GE(keys.size(), std::size(expected));
   const std::size_t first = keys.size() - std::size(expected);

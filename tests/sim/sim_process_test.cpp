@@ -335,4 +335,20 @@ TEST_F(SimProcess, ACampaignPrintsItsTableByStretches) {
   EXPECT_EQ(nlohmann::json::parse(written), table) << "the table is the same";
 }
 
+// The player's text size, motion, vibration and colours change how the game looks and feels, never what it
+// computes: a battle played by the same hands gives the same world at every frame.
+TEST_F(SimProcess, TheLookAndFeelSettingsLeaveEveryFrameOfABattleAsItWas) {
+  const std::string plain = (dir / "plain.json").string(), chosen = (dir / "chosen.json").string();
+  ASSERT_EQ(sim("--scene 1 --seed 4 --bot --run 40 --record " + plain).code, 0);
+  SimRun r =
+      sim("--scene 1 --seed 4 --bot --run 40 --set settings.text_size=150 --set settings.reduced_motion=1 "
+          "--set settings.haptics=0 --set settings.colour_safe=1 --record " +
+          chosen);
+  ASSERT_EQ(r.code, 0) << r.out;
+  nlohmann::json a = nlohmann::json::parse(std::ifstream(plain)), b = nlohmann::json::parse(std::ifstream(chosen));
+  ASSERT_FALSE(a["digests"].empty());
+  EXPECT_EQ(a["digests"], b["digests"]);
+  EXPECT_EQ(a["world"], b["world"]);
+}
+
 }  // namespace

@@ -62,11 +62,12 @@ TEST(FrameClock, ATimeGoingBackwardsStepsNothing) {
   EXPECT_TRUE(!step || *step == 0.0f);
 }
 
-TEST(PageOptions, SeedAndSceneComeFromTheAddressAndJunkIsIgnored) {
+TEST(PageOptions, SeedSceneAndReducedMotionComeFromTheAddressAndJunkIsIgnored) {
   struct Case {
     std::vector<std::string> args;
     uint64_t seed;
     int scene;
+    bool reduced_motion = false;
   };
   const Case cases[] = {
       {{}, 1, -1},
@@ -77,6 +78,9 @@ TEST(PageOptions, SeedAndSceneComeFromTheAddressAndJunkIsIgnored) {
       {{"--scene", "99999999999"}, 1, -1},
       {{"--colour", "red", "--scene", "0"}, 1, 0},
       {{"--seed"}, 1, -1},
+      {{"--reduced-motion", "1"}, 1, -1, true},
+      {{"--reduced-motion", "0"}, 1, -1, false},
+      {{"--reduced-motion", "yes"}, 1, -1, false},
   };
   for (const Case& c : cases) {
     std::vector<std::string> words = c.args;
@@ -86,6 +90,7 @@ TEST(PageOptions, SeedAndSceneComeFromTheAddressAndJunkIsIgnored) {
     web::PageOptions options = web::parse_page_options(static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(options.seed, c.seed) << ::testing::PrintToString(c.args);
     EXPECT_EQ(options.scene, c.scene) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(options.reduced_motion, c.reduced_motion) << ::testing::PrintToString(c.args);
   }
 }
 

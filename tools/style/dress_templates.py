@@ -4,6 +4,7 @@ behind projectiles."""
 import json
 import pathlib
 
+from colour_safe import give_safe_colours
 from creatures import dress_creature
 from json_tree import child, component, find, layout_of, put_child
 from look import INK, dress_shape, outline_text
@@ -81,6 +82,7 @@ def dress_weapon(name, weapon):
     shape = component(weapon, "Shape")
     dress_shape(shape, "low", WEAPON_ICONS[name], "#FFFFFF")
     shape["glyph_size"] = 0.5
+    give_safe_colours(shape, name)
 
 
 def dress_piece(piece):

@@ -57,28 +57,55 @@ CREDITS_TEXT = ("Icons: Game Icons (game-icons.net)\nby Lorc, Delapouite and the
                 "Sounds and music: made for\nthe game with its own tool")
 
 
+LOOK = "@/Main Camera/Canvas/Settings#LookSettings"
+
+
+def stepper_row(field, name, y, target, softer, louder, arg=None):
+    """A named setting with a minus and a plus button either side of its level."""
+    def press(op):
+        call = {"target": target, "op": op}
+        return [call | {"arg": arg}] if arg is not None else [call]
+    return {"name": field, "components": [rect((0, y), (480, 90))], "children": [
+        label("Name", name, (-120, 0), (200, 60), 34, align="left"),
+        push_button("Softer", (40, 0), (76, 76), "#4FA3F7", press(softer), text="-", radius=38),
+        label("Level", "", (130, 0), (110, 60), 32),
+        push_button("Louder", (220, 0), (76, 76), "#4FA3F7", press(louder), text="+", radius=38)]}
+
+
+def switch_button(name, y, colour, op, icon, text):
+    """A wide button that turns a setting on and off; its label says which it is."""
+    button = push_button(name, (0, y), (400, 90), colour, [{"target": LOOK, "op": op}], icon=icon)
+    button["children"].append(label("Label", text, (30, 0), (320, 80), 32))
+    button["children"][0]["components"][0]["anchored_position"] = [-150, 0]
+    return button
+
+
+def look_rows():
+    """Text size, motion, vibration and colours, below the sound."""
+    return [stepper_row("TextSize", "Text size", 50, LOOK, "smallertext", "largertext"),
+            switch_button("Motion", -60, "#9B7BE0", "togglemotion", "motion", "Motion: full"),
+            switch_button("Haptics", -170, "#9B7BE0", "togglehaptics", "vibration", "Vibration on"),
+            switch_button("Colours", -280, "#9B7BE0", "togglecolours", "colours", "Colours: usual")]
+
+
 def settings_panel():
-    rows = []
-    for i, (name, field) in enumerate((("Master", "Master"), ("Effects", "Effects"), ("Music", "Music"))):
-        y = 220 - i * 110
-        rows.append({"name": field, "components": [rect((0, y), (480, 90))], "children": [
-            label("Name", name, (-120, 0), (200, 60), 34, align="left"),
-            push_button("Softer", (40, 0), (76, 76), "#4FA3F7", [{"target": SETTINGS, "op": "softer", "arg": i}],
-                        text="-", radius=38),
-            label("Level", "", (130, 0), (110, 60), 32),
-            push_button("Louder", (220, 0), (76, 76), "#4FA3F7", [{"target": SETTINGS, "op": "louder", "arg": i}],
-                        text="+", radius=38)]})
-    mute = push_button("Mute", (0, -130), (300, 90), "#FFC23D", [{"target": SETTINGS, "op": "togglemute"}],
+    rows = [stepper_row(field, field, 490 - i * 110, SETTINGS, "softer", "louder", i)
+            for i, field in enumerate(("Master", "Effects", "Music"))]
+    mute = push_button("Mute", (0, 160), (300, 90), "#FFC23D", [{"target": SETTINGS, "op": "togglemute"}],
                        icon="sound-on")
     mute["children"].append(label("Label", "Sound on", (24, 0), (240, 80), 32))
     mute["children"][0]["components"][0]["anchored_position"] = [-110, 0]
-    close = push_button("Close", (0, -250), (260, 90), "#57C75E",
+    close = push_button("Close", (0, -470), (260, 90), "#57C75E",
                         [{"target": "@/Main Camera/Canvas/Settings#SoundSettings", "op": "set_active", "arg": 0}],
                         text="Done")
-    panel = overlay("Settings", (560, 680), "Sound", "#4FA3F7", rows + [mute, close])
+    panel = overlay("Settings", (560, 1200), "Settings", "#4FA3F7", rows + [mute] + look_rows() + [close])
     panel["components"].append({"type": "SoundSettings",
                                 "mastertext": "@./Card/Master/Level#Text", "effectstext": "@./Card/Effects/Level#Text",
                                 "musictext": "@./Card/Music/Level#Text", "mutetext": "@./Card/Mute/Label#Text"})
+    panel["components"].append({"type": "LookSettings", "motiontext": "@./Card/Motion/Label#Text",
+                                "hapticstext": "@./Card/Haptics/Label#Text",
+                                "textsizetext": "@./Card/TextSize/Level#Text",
+                                "colourstext": "@./Card/Colours/Label#Text"})
     return panel
 
 

@@ -26,7 +26,7 @@ def fit_top_buttons(canvas):
 def fit_dialog_buttons(canvas):
     for name in ("Settings", "Credits"):
         size(find(canvas, "Quit/Card/" + name), FINGERTIP, FINGERTIP)
-    for row in ("Master", "Effects", "Music"):
+    for row in ("Master", "Effects", "Music", "TextSize"):
         for name in ("Softer", "Louder"):
             size(find(canvas, "Settings/Card/%s/%s" % (row, name)), FINGERTIP, FINGERTIP)
 

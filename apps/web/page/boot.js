@@ -16,7 +16,7 @@
   // What the tests and the figures read.
   const state = window.HexBastion = {
     ready: false, frames: 0, firstFrameMs: null, frameTimes: [], problem: null,
-    probe: null, toClient: null, screen: null,
+    probe: null, toClient: null, screen: null, recordText: null, textBoxes: null,
   };
 
   function showProblem(text, offerReload) {
@@ -120,6 +120,10 @@
     for (const name of ['seed', 'scene']) {
       if (query.has(name)) args.push('--' + name, query.get(name));
     }
+    // What the player asked of every page; the game's own stored setting wins.
+    if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches) {
+      args.push('--reduced-motion', '1');
+    }
     return args;
   }
 
@@ -174,6 +178,14 @@
     const ratio = canvas.width / canvas.getBoundingClientRect().width;
     return painter.notedTexts.map((t) => ({ text: t.text, size: t.pixels / ratio, x: t.x / ratio, y: t.y / ratio }));
   };
+  // The texts of the frames from now on, as painted, in CSS pixels of the page.
+  state.recordText = (on) => { painter.recordsText = on; };
+  state.textBoxes = function () {
+    const rect = canvas.getBoundingClientRect();
+    const sx = rect.width / canvas.width, sy = rect.height / canvas.height;
+    return painter.textBoxes.map((b) => ({ text: b.text, left: rect.left + b.left * sx, top: rect.top + b.top * sy,
+                                           right: rect.left + b.right * sx, bottom: rect.top + b.bottom * sy }));
+  };
   state.toClient = function (x, y) {
     const rect = canvas.getBoundingClientRect();
     const w = painter.box.toWindow(x, y);
@@ -223,6 +235,10 @@
     },
     fatal(text) { showProblem('Hex Bastion cannot go on: ' + text, true); },
     editText(on, text, limit) { textEntry.edit(on, text, limit); },
+    // Phones only: a desktop browser may take the call and buzz nothing.
+    vibrate(milliseconds) {
+      if (typeof navigator.vibrate === 'function' && navigator.maxTouchPoints > 0) navigator.vibrate(milliseconds);
+    },
     keepAwake(on) {
       if (!('wakeLock' in navigator)) return;
       if (on && !wakeLock) {

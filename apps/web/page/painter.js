@@ -35,6 +35,9 @@
       // Set by the tests: each frame then notes the texts it painted, their sizes in canvas pixels.
       this.noteTexts = false;
       this.notedTexts = [];
+      // While on, each frame's texts as painted, their boxes in canvas pixels (for the tests).
+      this.recordsText = false;
+      this.textBoxes = [];
     }
 
     // Until they are in, icons are left out.
@@ -54,6 +57,7 @@
       ctx.save();
       this.clear(f);
       this.clip = null;
+      if (this.recordsText) this.textBoxes = [];
       const commands = f[6];
       let at = HEADER_FLOATS;
       for (let i = 0; i < commands && at < f.length; ++i) at = this.paintCommand(f, at);
@@ -341,6 +345,20 @@
       }
       ctx.fillStyle = color;
       each((line, x, y) => ctx.fillText(line, x, y));
+      if (this.recordsText) this.recordText(text, lines, Math.round(left), Math.round(anchor[1]), skip);
+    }
+
+    recordText(text, lines, left, baseline, skip) {
+      const box = { text, left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
+      lines.forEach((line, i) => {
+        if (line === '') return;
+        const m = this.context.measureText(line);
+        box.left = Math.min(box.left, left - m.actualBoundingBoxLeft);
+        box.right = Math.max(box.right, left + m.actualBoundingBoxRight);
+        box.top = Math.min(box.top, baseline + i * skip - m.actualBoundingBoxAscent);
+        box.bottom = Math.max(box.bottom, baseline + i * skip + m.actualBoundingBoxDescent);
+      });
+      this.textBoxes.push(box);
     }
   };
 })(window.HexBastionPage = window.HexBastionPage || {});

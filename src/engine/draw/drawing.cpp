@@ -4,6 +4,7 @@
 
 #include "engine/view/camera.h"
 #include "engine/view/screen.h"
+#include "engine/view/view_settings.h"
 
 namespace engine {
 
@@ -20,10 +21,16 @@ void Drawing::build(DrawList& list) {
   list.height = screen.height;
   const Camera* camera = Camera::main(world_);
   list.background = camera ? camera->background : Color::black();
-  DrawContext context{list, world_, camera, camera ? camera->draw_offset : Vec3{}, &dressing_};
+  DrawContext context{list, world_, camera, drawn_offset(camera), &dressing_};
   draw_world(context);
   for (DrawPass* pass : passes_) pass->draw(context);
   list.sort();
+}
+
+// The camera's shake is drawn only, and not at all for a player who asked for less motion.
+Vec3 Drawing::drawn_offset(const Camera* camera) const {
+  if (!camera || world_.service<ViewSettings>().reduced_motion) return {};
+  return camera->draw_offset;
 }
 
 void Drawing::draw_world(DrawContext& context) {

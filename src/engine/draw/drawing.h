@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Camera;
+
 class Drawing : public Service {
  public:
   explicit Drawing(World& world) : world_(world) {}
@@ -32,6 +34,7 @@ class Drawing : public Service {
   void component_disabled(Component& component) override;
 
  private:
+  Vec3 drawn_offset(const Camera* camera) const;
   void draw_world(DrawContext& context);
   bool claimed(uint32_t rank) const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/draw/dressing.h"
 #include "engine/draw/hexagon.h"
+#include "engine/view/view_settings.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ void Shape::describe(Describe<Shape>& d) {
       .field("fill", &Shape::fill)
       .field("outline", &Shape::outline)
       .field("outline_width", &Shape::outline_width)
+      .field("safe_fill", &Shape::safe_fill)
+      .field("safe_outline", &Shape::safe_outline)
       .field("glyph", &Shape::glyph)
       .field("glyph_color", &Shape::glyph_color)
       .field("glyph_size", &Shape::glyph_size)
@@ -90,6 +93,9 @@ std::vector<Vec2> Shape::outline_points() const {
 
 void Shape::draw(DrawContext& context) const {
   if (!context.camera) return;
+  const bool safe = context.world.service<ViewSettings>().colour_safe && safe_fill.a > 0;
+  const Color face = safe ? safe_fill : fill;
+  const Color rim = safe ? safe_outline : outline;
   const Transform& t = transform();
   Vec3 origin = t.position();
   Vec3 scale = t.lossy_scale();
@@ -114,35 +120,34 @@ void Shape::draw(DrawContext& context) const {
   auto dress = [&](DrawCommand& command) {
     context.dressing().dress_fill(command, gradient, depth, context.list.width / 720.0f);
     if (outline_width > 0) {
-      command.outline_color = shade(outline);
+      command.outline_color = shade(rim);
       command.outline_width = outline_width * ppu;
     }
   };
   if (kind == Kind::Circle) {
     float r = radius * flat_scale * ppu;
-    list.circle(center, r, shade(fill), layer, order);
+    list.circle(center, r, shade(face), layer, order);
     if (dressed) dress(list.back());
-    if (outline_width > 0 && !dressed)
-      list.circle_outline(center, r, shade(outline), outline_width * ppu, layer, order);
+    if (outline_width > 0 && !dressed) list.circle_outline(center, r, shade(rim), outline_width * ppu, layer, order);
   } else if (kind == Kind::Line) {
     float width = std::max(outline_width, 0.0f) * ppu;
     for (size_t i = 1; i < points.size(); ++i)
-      list.line(to_screen(points[i - 1]), to_screen(points[i]), shade(fill), width, layer, order);
+      list.line(to_screen(points[i - 1]), to_screen(points[i]), shade(face), width, layer, order);
   } else {
     std::vector<Vec2> screen_points;
     for (Vec2 p : outline_points()) screen_points.push_back(to_screen(p));
     if (screen_points.size() >= 3) {
-      list.polygon(screen_points, shade(fill), layer, order);
+      list.polygon(screen_points, shade(face), layer, order);
       if (dressed) dress(list.back());
       if (outline_width > 0 && !dressed)
-        list.polygon_outline(screen_points, shade(outline), outline_width * ppu, layer, order);
+        list.polygon_outline(screen_points, shade(rim), outline_width * ppu, layer, order);
     }
   }
   if (!icon.empty()) {
     float side = glyph_size * flat_scale * ppu;
     DrawCommand& drawn =
         list.icon(icon, {center.x - side / 2, center.y - side / 2, side, side}, shade(glyph_color), layer, order);
-    drawn.outline_color = shade(outline);
+    drawn.outline_color = shade(rim);
     drawn.outline_width = std::max(1.0f, side / 24);
   }
   if (!glyph.empty()) {

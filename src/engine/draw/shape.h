@@ -29,6 +29,10 @@ class Shape : public Component, public Drawable, public Tintable {
   Color fill = Color::white();
   Color outline = Color::black();
   float outline_width = 0;  // world units; 0 draws no outline. A line's width.
+  // The fill and outline drawn for a player who asked for colour-safe colours; a clear fill keeps the
+  // usual ones.
+  Color safe_fill = Color::clear();
+  Color safe_outline = Color::black();
   std::string glyph;
   Color glyph_color = Color::black();
   float glyph_size = 0.5f;  // world units; the icon's size too

@@ -8,11 +8,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image_shapes.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/view/view_settings.h"
 
 namespace engine {
 
 void Image::describe(Describe<Image>& d) {
   d.field("color", &Image::color)
+      .field("safe_color", &Image::safe_color)
       .field("shape", &Image::shape)
       .field("corner_radius", &Image::corner_radius)
       .field("glyph", &Image::glyph)
@@ -28,10 +30,12 @@ void Image::describe(Describe<Image>& d) {
       .field("blocks_pointer", &Image::blocks_pointer);
 }
 
-Color Image::drawn_color() const {
+Color Image::drawn_color(bool colour_safe) const {
   const Button* button = get<Button>();
   if (button && button->shows_disabled_face()) return button->disabled_face;
-  return button ? multiply(color, button->tint()) : color;
+  // The safe colour keeps the alpha that animation gives the usual one.
+  const Color own = colour_safe && safe_color.a > 0 ? Color{safe_color.r, safe_color.g, safe_color.b, color.a} : color;
+  return button ? multiply(own, button->tint()) : own;
 }
 
 namespace {
@@ -59,7 +63,7 @@ void Image::draw(DrawContext& context) const {
 void Image::draw_filled(const RectTransform& rect, float amount, DrawContext& context) const {
   ScreenRect r = rect.screen_rect();
   float scale = rect.screen_scale();
-  Color c = drawn_color();
+  Color c = drawn_color(context.world.service<ViewSettings>().colour_safe);
   if (amount < 1 && fill_method == FillMethod::Radial) {
     context.list.polygon(pie_points(r, amount, fill_reverse), c);
     return;

@@ -35,6 +35,8 @@ struct EnumNames<FillMethod> {
 class Image : public Component, public Drawable, public Tintable {
  public:
   Color color = Color::white();
+  // The colour drawn for a player who asked for colour-safe colours; a clear one keeps `color`.
+  Color safe_color = Color::clear();
   ImageShape shape = ImageShape::Rect;
   float corner_radius = 12;  // canvas units, for the rounded shape
   // When set, the glyph (a character or a short word) is drawn instead of the shape.
@@ -65,7 +67,7 @@ class Image : public Component, public Drawable, public Tintable {
   void set_alpha(float value) override { color.a = value; }
 
  private:
-  Color drawn_color() const;
+  Color drawn_color(bool colour_safe) const;
   void draw_filled(const RectTransform& rect, float amount, DrawContext& context) const;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -69,13 +70,14 @@ void InputField::draw(DrawContext& context) const {
   RectTransform* rect = get<RectTransform>();
   if (!rect) return;
   ScreenRect r = rect->screen_rect();
-  float pixels = font_size * rect->screen_scale();
+  float designed = font_size * rect->screen_scale();
   bool showing_placeholder = text.empty() && !focused_;
   const std::string& shown = showing_placeholder ? placeholder : text;
   std::string line = focused_ ? shown + "|" : shown;
   if (line.empty()) return;
   // A little inset keeps the text off the field's edges.
-  ScreenRect inner{r.x + 0.25f * pixels, r.y, r.width - 0.5f * pixels, r.height};
+  ScreenRect inner{r.x + 0.25f * designed, r.y, r.width - 0.5f * designed, r.height};
+  float pixels = drawn_text_size(context.world, line, designed, inner);
   context.list.text(line, text_anchor(inner, pixels, align), pixels, showing_placeholder ? placeholder_color : color,
                     align);
 }

@@ -1,9 +1,13 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "engine/draw/dressing.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_fit.h"
+#include "engine/view/view_settings.h"
 
 namespace engine {
 
@@ -16,9 +20,13 @@ void Text::describe(Describe<Text>& d) {
       .field("outline_width", &Text::outline_width);
 }
 
-Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align) {
-  // The baseline sits about a third of the line below the middle, which centres capitals.
-  float baseline = rect.y + 0.5f * rect.height - 0.35f * size;
+int line_count(std::string_view text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align, int lines) {
+  // The baseline sits about a third of the line below the middle, which centres capitals; the first of
+  // several lines rises by half of what the others take below it.
+  float rise = 0.5f * kLineSkip * size * static_cast<float>(std::max(lines, 1) - 1);
+  float baseline = rect.y + 0.5f * rect.height - 0.35f * size + rise;
   switch (align) {
     case TextAlign::Left: return {rect.x, baseline};
     case TextAlign::Right: return {rect.x + rect.width, baseline};
@@ -27,13 +35,18 @@ Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align) {
   return {rect.x + 0.5f * rect.width, baseline};
 }
 
+float drawn_text_size(World& world, std::string_view text, float designed, const ScreenRect& rect) {
+  const float scale = world.service<ViewSettings>().text_scale;
+  return fitted_text_size(text, designed, scale, {rect.width, rect.height});
+}
+
 void Text::draw(DrawContext& context) const {
   RectTransform* rect = get<RectTransform>();
   if (!rect || text.empty()) return;
   ScreenRect r = rect->screen_rect();
-  float pixels = font_size * rect->screen_scale();
+  float pixels = drawn_text_size(context.world, text, font_size * rect->screen_scale(), r);
   size_t first = context.list.commands().size();
-  context.list.text(text, text_anchor(r, pixels, align), pixels, color, align);
+  context.list.text(text, text_anchor(r, pixels, align, line_count(text)), pixels, color, align);
   if (outline_width > 0) {
     DrawCommand& drawn = context.list.back();
     float width = outline_width * rect->screen_scale();

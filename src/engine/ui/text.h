@@ -1,6 +1,7 @@
 #pragma once
 // A text label, drawn in its rectangle: vertically centred, aligned left, centre or right.
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/field_enum.h"
@@ -34,7 +35,14 @@ class Text : public Component, public Drawable, public Tintable {
   void set_alpha(float value) override { color.a = value; }
 };
 
-// Where a line of `size` pixels tall sits in `rect`: the baseline point for the alignment.
-Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align);
+// The size a text designed at `designed` pixels is drawn at in `rect`: grown by the player's text
+// size as far as the rectangle holds it.
+float drawn_text_size(World& world, std::string_view text, float designed, const ScreenRect& rect);
+
+// Where a text of `lines` lines `size` pixels tall sits in `rect`: the first line's baseline point for
+// the alignment. The lines together are centred, the others hanging below the first.
+Vec2 text_anchor(const ScreenRect& rect, float size, TextAlign align, int lines = 1);
+// How many lines `text` is drawn in.
+int line_count(std::string_view text);
 
 }  // namespace engine

@@ -9,5 +9,8 @@ class World;
 void request_frame_rate(World& world, int frames_per_second);
 // Keeps the screen from dimming or sleeping while on.
 void keep_screen_awake(World& world, bool on);
+// A short buzz of `milliseconds`, where the device can and the player has not turned haptics off. Two
+// asked for in one frame make one, the longer.
+void vibrate(World& world, int milliseconds);
 
 }  // namespace engine

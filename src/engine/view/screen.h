@@ -1,7 +1,7 @@
 #pragma once
 // The size of the screen in pixels, the part of it that no notch or rounded corner covers, and the
-// frontend's requests (frame rate, screen awake). Frontends set the size and the safe area's margins;
-// headless runs keep the portrait default, all of it safe.
+// frontend's requests (frame rate, screen awake, a buzz). Frontends set the size and the safe area's
+// margins; headless runs keep the portrait default, all of it safe.
 #include "engine/core/service.h"
 
 namespace engine {
@@ -25,6 +25,15 @@ class Screen : public Service {
   // False in a headless run that nothing paints: what only the eye takes in (particles) may then be
   // skipped. Nothing the game reads, and nothing a recording's digests hold, may depend on it.
   bool shown = true;
+  // A buzz asked for since the frontend last took it; 0 for none.
+  int vibration_ms = 0;
+
+  // The buzz to give now, if any; the request is then spent.
+  int take_vibration() {
+    int taken = vibration_ms;
+    vibration_ms = 0;
+    return taken;
+  }
 };
 
 }  // namespace engine
