@@ -48,7 +48,7 @@ TEST_F(LookPanel, StartsAtTheDefaults) {
 TEST_F(LookPanel, PressesAreInEffectShownAndKept) {
   struct Case {
     const char* name;
-    void (LookSettings::*press)();
+    void (*press)(LookSettings&);
     bool reduced_motion, haptics;
     float text_scale;
     int stored_size;
@@ -56,19 +56,19 @@ TEST_F(LookPanel, PressesAreInEffectShownAndKept) {
   };
   // One after another, on one panel.
   const Case cases[] = {
-      {"less motion", &LookSettings::togglemotion, true, true, 1.0f, 100, "100%"},
-      {"no vibration", &LookSettings::togglehaptics, true, false, 1.0f, 100, "100%"},
-      {"larger text", &LookSettings::largertext, true, false, 1.25f, 125, "125%"},
-      {"larger again", &LookSettings::largertext, true, false, 1.5f, 150, "150%"},
-      {"the largest stays", &LookSettings::largertext, true, false, 1.5f, 150, "150%"},
-      {"smaller", &LookSettings::smallertext, true, false, 1.25f, 125, "125%"},
-      {"full motion again", &LookSettings::togglemotion, false, false, 1.25f, 125, "125%"},
-      {"vibration again", &LookSettings::togglehaptics, false, true, 1.25f, 125, "125%"},
-      {"smaller", &LookSettings::smallertext, false, true, 1.0f, 100, "100%"},
-      {"the smallest stays", &LookSettings::smallertext, false, true, 1.0f, 100, "100%"},
+      {"less motion", [](LookSettings& s) { s.togglemotion(); }, true, true, 1.0f, 100, "100%"},
+      {"no vibration", [](LookSettings& s) { s.togglehaptics(); }, true, false, 1.0f, 100, "100%"},
+      {"larger text", [](LookSettings& s) { s.largertext(); }, true, false, 1.25f, 125, "125%"},
+      {"larger again", [](LookSettings& s) { s.largertext(); }, true, false, 1.5f, 150, "150%"},
+      {"the largest stays", [](LookSettings& s) { s.largertext(); }, true, false, 1.5f, 150, "150%"},
+      {"smaller", [](LookSettings& s) { s.smallertext(); }, true, false, 1.25f, 125, "125%"},
+      {"full motion again", [](LookSettings& s) { s.togglemotion(); }, false, false, 1.25f, 125, "125%"},
+      {"vibration again", [](LookSettings& s) { s.togglehaptics(); }, false, true, 1.25f, 125, "125%"},
+      {"smaller", [](LookSettings& s) { s.smallertext(); }, false, true, 1.0f, 100, "100%"},
+      {"the smallest stays", [](LookSettings& s) { s.smallertext(); }, false, true, 1.0f, 100, "100%"},
   };
   for (const Case& c : cases) {
-    (settings->*c.press)();
+    c.press(*settings);
     EXPECT_EQ(view().reduced_motion, c.reduced_motion) << c.name;
     EXPECT_EQ(view().haptics, c.haptics) << c.name;
     EXPECT_FLOAT_EQ(view().text_scale, c.text_scale) << c.name;
