@@ -106,8 +106,8 @@ void Physics::file(bool for_step) {
       if (!c->enabled) list_unfiled(*c);
       continue;
     }
-    WorldShape shape = c->shape_in(r.object->transform());
-    Aabb box = shape.bounds();
+    const WorldShape& shape = r.shape.shape(*c, r.object->transform());
+    const Aabb box = r.shape.bounds();
     uint32_t group = group_of(r.object->layer, c->trigger);
     bool unchanged = c->was_live_ && shape.center == c->previous_center_ && box == r.rest.filed_bounds &&
                      group == r.rest.filed_group;
@@ -387,10 +387,10 @@ void Physics::consider_pair(const Body& a, const Body& b) {
   if (touching) current_.push_back({key, lo.collider, hi.collider});
 }
 
-WorldShape Physics::shape_of(const Body& body) const {
+WorldShape Physics::shape_of(const Body& body) {
   if (body.radius < 0) {
     // Nothing has moved since the filing in this step.
-    if (Collider* c = resolve(body.collider)) return c->world_shape();
+    if (Collider* c = resolve(body.collider)) return registry_[c->registry_index_].shape.shape(*c, c->transform());
   }
   WorldShape shape;
   shape.kind = ShapeKind::Sphere;
@@ -471,7 +471,7 @@ void Physics::object_destroyed(GameObject& object) {
     if (!c || c->sequence_ == 0) continue;
     uint32_t index = c->registry_index_;
     leave_rest(registry_[index].rest);
-    registry_[index] = registry_.back();
+    registry_[index] = std::move(registry_.back());
     registry_.pop_back();
     if (index < registry_.size()) registry_[index].collider->registry_index_ = index;
     c->sequence_ = 0;

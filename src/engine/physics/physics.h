@@ -33,6 +33,7 @@
 #include "engine/core/service.h"
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/shape_memo.h"
 
 namespace engine {
 
@@ -104,7 +105,7 @@ class Physics : public Service {
     Vec3 center;
     Vec3 motion;  // since the last step
   };
-  WorldShape shape_of(const Body& body) const;
+  WorldShape shape_of(const Body& body);
   // What the filing keeps of a collider between steps, to tell whether it rests: here rather than in
   // the collider, which it would make a cache line longer.
   struct Rest {
@@ -158,6 +159,7 @@ class Physics : public Service {
     Collider* collider;
     GameObject* object;
     Rest rest;
+    ShapeMemo shape;
   };
   std::vector<Registered> registry_;
   static void prefetch_filing(const Registered& r);
