@@ -142,7 +142,8 @@ class Physics : public Service {
   uint32_t begin_query();
   bool first_meeting(Collider& collider, uint32_t query) const;
   BroadPhase::GroupMask groups_in(uint32_t layer_mask) const;
-  BroadPhase::MeetTable meet_table() const;
+  // Which groups meet, worked out again only after the layer matrix changed.
+  const BroadPhase::MeetTable& meet_table();
   template <class Fn>
   void for_each_unfiled(Fn&& fn);
   void prefetch_event(size_t index) const;
@@ -152,6 +153,8 @@ class Physics : public Service {
 
   World& world_;
   std::array<uint32_t, 32> meets_;
+  BroadPhase::MeetTable group_meets_{};
+  bool group_meets_stale_ = true;
   // Every registered collider, with its object. The pointers hold until object_destroyed removes the
   // entry, before either is freed.
   struct Registered {
