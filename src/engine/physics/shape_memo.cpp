@@ -28,18 +28,19 @@ const WorldShape& ShapeMemo::shape(const Collider& collider, const Transform& t)
   return shape_;
 }
 
+// The object's own pose first: what moves is most often the object itself.
 bool ShapeMemo::still_holds(const Collider& collider, const Transform& t) const {
-  if (!known_ || !same_bits(center_, collider.center) || !same_bits(size_, collider.shape_size())) return false;
+  if (!known_) return false;
   size_t level = 0;
   for (const Transform* up = &t; up; up = parent_of(*up), ++level) {
-    if (level == chain_.size()) return false;
-    const LocalPose& was = chain_[level];
-    if (!same_bits(was.position, up->local_position) || !same_bits(was.rotation, up->local_rotation) ||
-        !same_bits(was.scale, up->local_scale)) {
-      return false;
-    }
+    if (level == chain_.size() || !same_pose(chain_[level], *up)) return false;
   }
-  return level == chain_.size();
+  return level == chain_.size() && same_bits(center_, collider.center) && same_bits(size_, collider.shape_size());
+}
+
+bool ShapeMemo::same_pose(const LocalPose& was, const Transform& t) {
+  return same_bits(was.position, t.local_position) && same_bits(was.rotation, t.local_rotation) &&
+         same_bits(was.scale, t.local_scale);
 }
 
 void ShapeMemo::remember(const Collider& collider, const Transform& t) {

@@ -26,6 +26,7 @@ class ShapeMemo {
     Vec3 scale;
   };
   bool still_holds(const Collider& collider, const Transform& t) const;
+  static bool same_pose(const LocalPose& was, const Transform& t);
   void remember(const Collider& collider, const Transform& t);
 
   std::vector<LocalPose> chain_;  // the object's first, then up to the root's
