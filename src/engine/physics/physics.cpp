@@ -472,7 +472,7 @@ void Physics::object_destroyed(GameObject& object) {
   for (const GameObject* o = &object; o && !announce; o = o->parent()) announce = o->marked_for_destroy();
   std::vector<SlotId> dying;
   for (const auto& c : object.components()) {
-    auto* collider = dynamic_cast<Collider*>(c.get());
+    Collider* collider = as_collider_(*c);
     if (collider && collider->sequence_ != 0) dying.push_back(detail::id_of(*collider));
   }
   for (SlotId id : dying) {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/interface_cast.h"
 #include "engine/core/ray.h"
 #include "engine/core/reflection.h"
 #include "engine/core/service.h"
@@ -153,6 +154,7 @@ class Physics : public Service {
 
   World& world_;
   std::array<uint32_t, 32> meets_;
+  InterfaceCast<Collider> as_collider_;  // most components of a dying object are none
   BroadPhase::MeetTable group_meets_{};
   bool group_meets_stale_ = true;
   // Every registered collider, with its object. The pointers hold until object_destroyed removes the
