@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/show.h"
 #include "engine/core/world.h"
 
@@ -32,6 +34,29 @@ struct Special : Marker, Listener {
   static void describe(Describe<Special>&) {}
 };
 struct Unlisted : Marker {};  // never registered
+
+// Every object's rank follows the tree's depth-first order, and its span holds its descendants and
+// nothing after them.
+void expect_ranked_in_order(const World& world) {
+  uint32_t last = 0;
+  bool first = true;
+  std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+    const World::HierarchySpan span = world.hierarchy_span(o);
+    EXPECT_TRUE(first || span.rank > last) << o.name;
+    first = false;
+    last = span.rank;
+    for (int i = 0; i < o.child_count(); ++i) {
+      if (const GameObject* c = o.child(i)) visit(*c);
+    }
+    EXPECT_LT(last, span.end) << o.name << ": its span holds its last descendant";
+  };
+  uint32_t previous_end = 0;
+  for (const GameObject* root : world.roots()) {
+    EXPECT_GE(world.hierarchy_span(*root).rank, previous_end) << root->name << ": past the span before";
+    visit(*root);
+    previous_end = world.hierarchy_span(*root).end;
+  }
+}
 
 class Hierarchy : public ::testing::Test {
  protected:
@@ -104,6 +129,33 @@ TEST_F(Hierarchy, SetParentRefusesCycles) {
   a.set_parent(&b);
   EXPECT_EQ(a.parent(), nullptr);
   EXPECT_EQ(b.parent(), &a);
+}
+
+TEST_F(Hierarchy, RanksFollowTheTreeOrderAsObjectsComeAndGo) {
+  GameObject& a = world.create("a");
+  world.create("a1", &a);
+  GameObject& b = world.create("b");
+  GameObject& b1 = world.create("b1", &b);
+  expect_ranked_in_order(world);
+  world.create("b2", &b);    // ends the order
+  world.create("b11", &b1);  // inside it
+  world.create("c");
+  expect_ranked_in_order(world);
+  GameObject& d = world.create("d");
+  world.create("d1", &d);
+  world.create("a2", &a);
+  world.destroy(b1);
+  world.step();
+  expect_ranked_in_order(world);
+  GameObject& e = world.create("e");
+  GameObject& e1 = world.create("e1", &e);
+  GameObject& e11 = world.create("e11", &e1);
+  expect_ranked_in_order(world);
+  world.destroy(e11);  // leaves a gap at the end
+  world.step();
+  world.create("e12", &e1);
+  world.create("f");
+  expect_ranked_in_order(world);
 }
 
 TEST_F(Hierarchy, SiblingIndex) {

@@ -34,6 +34,16 @@ struct Switcher : Component {
   }
 };
 
+// Activates its targets from inside its own update, once, in the order given.
+struct CrowdSwitcher : Component {
+  std::vector<GameObject*> targets;
+  static void describe(Describe<CrowdSwitcher>&) {}
+  void update() override {
+    for (GameObject* target : targets) target->set_active(true);
+    targets.clear();
+  }
+};
+
 // Overrides update where the frame loop cannot name it.
 struct Hidden : Component {
   int updates = 0;
@@ -177,6 +187,29 @@ TEST_F(Lifecycle, AComponentEnabledAgainDuringUpdatesIsUpdatedOnlyIfItsTurnIsSti
     local.step();
     EXPECT_EQ(journal, c.wanted);
   }
+}
+
+TEST_F(Lifecycle, ManyEnabledAgainInOneUpdateAreUpdatedInCreationOrderFromTheSwitcherOn) {
+  World local{1, types};
+  std::vector<GameObject*> early, late;
+  for (const char* name : {"e0", "e1", "e2"}) early.push_back(&local.create(name));
+  for (GameObject* o : early) o->add_component<Recorder>();
+  CrowdSwitcher& switcher = local.create("s").add_component<CrowdSwitcher>();
+  for (const char* name : {"l0", "l1", "l2"}) late.push_back(&local.create(name));
+  for (GameObject* o : late) o->add_component<Recorder>();
+  local.step();
+  for (GameObject* o : early) o->set_active(false);
+  for (GameObject* o : late) o->set_active(false);
+  local.step();
+  journal.clear();
+  switcher.targets = {late[2], early[1], late[0], early[2], late[1], early[0]};
+  local.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"l2.on_enable", "e1.on_enable", "l0.on_enable", "e2.on_enable",
+                                               "l1.on_enable", "e0.on_enable", "l0.update", "l1.update", "l2.update"}));
+  journal.clear();
+  local.step();
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"e0.update", "e1.update", "e2.update", "l0.update", "l1.update", "l2.update"}));
 }
 
 TEST_F(Lifecycle, AnUpdateOverriddenOutOfSightIsStillCalled) {

@@ -144,6 +144,42 @@ TEST(PhysicsRestChanges, WhateverChangesARestingColliderTakesItOut) {
   }
 }
 
+// A resting collider's shape follows every ancestor of its object, not only the object itself.
+TEST(PhysicsRestChanges, WhateverChangesAnAncestorOfARestingColliderTakesItOut) {
+  struct Change {
+    const char* what;
+    std::function<void(engine::Transform&)> apply;  // to the zone's grandparent
+  };
+  const Change changes[] = {
+      {"moved onto the ball",
+       [](engine::Transform& t) {
+         t.local_position = {3, 0, 0};
+       }},
+      {"scaled to reach it",
+       [](engine::Transform& t) {
+         t.local_scale = {7, 1, 1};
+       }},
+      {"turned to point at it",
+       [](engine::Transform& t) {
+         t.local_rotation = engine::Quat::euler({0, 90, 0});
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    Scene scene;
+    GameObject& board = scene.world.create("board");
+    GameObject& row = scene.world.create("row", &board);
+    auto& zone = scene.make<BoxCollider>("zone", {0, 0, 0}, true);
+    zone.size = {1, 1, 7};  // long along z, the ball lies along x
+    zone.object().set_parent(&row);
+    scene.make("ball", {3, 0, 0}, false);
+    scene.steps(10);
+    ASSERT_EQ(scene.physics.resting_count(), 2u);
+    change.apply(board.transform());
+    EXPECT_EQ(scene.step(), (Log{"zone: enter ball", "ball: enter zone"}));
+  }
+}
+
 TEST_F(PhysicsRest, ARestingColliderLeavesItsContactsWhenSwitchedOffOrDestroyed) {
   auto& zone = make<BoxCollider>("zone", {0, 0, 0}, true);
   auto& wall = make<BoxCollider>("wall", {0.2f, 0, 0}, false);

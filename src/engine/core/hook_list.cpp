@@ -6,17 +6,42 @@
 
 namespace engine {
 
+namespace {
+
+bool earlier(uint64_t a, uint64_t b) { return a < b; }
+
+// Orders a heap whose top is the earliest member.
+template <typename Entry>
+bool later(const Entry& a, const Entry& b) {
+  return earlier(b.creation_order, a.creation_order);
+}
+
+}  // namespace
+
 void HookList::join(Component& c) {
   if (c.hook_listed_ & hook_) return;  // its place from before it left is still here
   c.hook_listed_ |= hook_;
-  if (!entries_.empty() && entries_.back().creation_order > c.creation_order_) unsorted_ = true;
-  entries_.push_back({c.id_, c.creation_order_});
+  const Entry entry{c.id_, c.creation_order_};
+  joiners_.push_back(entry);
+  if (!running_ || !earlier(run_position_, entry.creation_order)) return;
+  still_to_come_.push_back(entry);
+  std::push_heap(still_to_come_.begin(), still_to_come_.end(), later<Entry>);
 }
 
-void HookList::sort() {
-  std::sort(entries_.begin(), entries_.end(),
-            [](const Entry& a, const Entry& b) { return a.creation_order < b.creation_order; });
-  unsorted_ = false;
+// Joiners come in batches (a wave, a pool re-activated): one merge each frame instead of a sort each join.
+void HookList::file_joiners() {
+  if (joiners_.empty()) return;
+  auto by_order = [](const Entry& a, const Entry& b) { return earlier(a.creation_order, b.creation_order); };
+  if (!std::is_sorted(joiners_.begin(), joiners_.end(), by_order)) {
+    std::sort(joiners_.begin(), joiners_.end(), by_order);
+  }
+  const auto old_end = static_cast<std::ptrdiff_t>(entries_.size());
+  entries_.insert(entries_.end(), joiners_.begin(), joiners_.end());
+  joiners_.clear();
+  auto middle = entries_.begin() + old_end;
+  if (middle != entries_.begin() && middle != entries_.end() && by_order(*middle, *(middle - 1))) {
+    std::inplace_merge(entries_.begin(), middle, entries_.end(), by_order);
+  }
 }
 
 void HookList::call(Component& c) const {
@@ -39,26 +64,44 @@ void HookList::prefetch(const World& world, size_t index) const {
   }
 }
 
+// The earlier of the filed members' next and the earliest joiner still to come.
+bool HookList::next_of_run(size_t& index, Entry& next) {
+  const bool filed_left = index < entries_.size();
+  if (still_to_come_.empty()) {
+    if (!filed_left) return false;
+    next = entries_[index++];
+    return true;
+  }
+  if (filed_left && earlier(entries_[index].creation_order, still_to_come_.front().creation_order)) {
+    next = entries_[index++];
+    return true;
+  }
+  std::pop_heap(still_to_come_.begin(), still_to_come_.end(), later<Entry>);
+  next = still_to_come_.back();
+  still_to_come_.pop_back();
+  return true;
+}
+
 void HookList::run(const World& world) {
-  if (unsorted_) sort();
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    prefetch(world, i);
-    const Entry entry = entries_[i];
+  file_joiners();
+  running_ = true;
+  size_t index = 0;
+  Entry entry{};
+  while (next_of_run(index, entry)) {
+    prefetch(world, index);
+    run_position_ = entry.creation_order;
     Component* c = world.find_component(entry.id);
     if (!c || !c->live_ || !c->started_ || !c->enabled || !c->object().active_in_hierarchy()) continue;
     call(*c);
-    if (!unsorted_) continue;
-    // An earlier component came back during the call: go on from this one's place in the new order.
-    sort();
-    auto here = std::lower_bound(entries_.begin(), entries_.end(), entry.creation_order,
-                                 [](const Entry& e, uint64_t order) { return e.creation_order < order; });
-    i = static_cast<size_t>(here - entries_.begin());
   }
+  running_ = false;
+  file_joiners();
 }
 
 void HookList::compact(const World& world) {
   if (!has_leavers_) return;
   has_leavers_ = false;
+  file_joiners();
   auto gone = [&](const Entry& e) {
     Component* c = world.find_component(e.id);
     if (c && c->live_) return false;

@@ -28,13 +28,19 @@ class HookList {
     SlotId id;
     uint64_t creation_order;
   };
-  void sort();
+  // Puts the members that joined since into their places among the others.
+  void file_joiners();
+  bool next_of_run(size_t& index, Entry& next);
   void prefetch(const World& world, size_t index) const;
   void call(Component& component) const;
 
   FrameHook hook_;
-  std::vector<Entry> entries_;
-  bool unsorted_ = false;
+  std::vector<Entry> entries_;  // in creation order
+  std::vector<Entry> joiners_;  // not yet filed, in joining order
+  // While a run lasts: the joiners its position has not passed, earliest on top of the heap.
+  std::vector<Entry> still_to_come_;
+  bool running_ = false;
+  uint64_t run_position_ = 0;
   bool has_leavers_ = false;
 };
 

@@ -43,7 +43,6 @@ Component* World::find_component(SlotId id) const {
 
 GameObject& World::new_object(const std::string& name, GameObject* parent, bool is_template) {
   SlotId id = objects_.insert(std::unique_ptr<GameObject>(new GameObject(*this)));
-  hierarchy_changed(false);
   GameObject& object = *find(id);
   object.id_ = id;
   object.name = name;
@@ -54,6 +53,7 @@ GameObject& World::new_object(const std::string& name, GameObject* parent, bool 
   } else {
     (object.is_template_ ? templates_ : roots_).push_back(object.id_);
   }
+  if (!rank_at_end(object)) hierarchy_changed(false);
   if (batch_depth_ > 0 && !object.is_template_) {
     object.pending_activation_ = true;
     if (!parent || !parent->pending_activation_) batch_roots_.push_back(object.id_);
@@ -261,18 +261,15 @@ World::HierarchySpan World::hierarchy_span(const GameObject& object) const {
 void World::refresh_ranks() const {
   ranked_version_ = structure_version_;
   uint32_t next = 0;
-  struct Visit {
-    GameObject* object;
-    size_t child;
-  };
-  std::vector<Visit> stack;
+  std::vector<RankVisit>& stack = rank_stack_;
+  stack.clear();
   for (SlotId root_id : roots_) {
     GameObject* root = find(root_id);
     if (!root) continue;
     root->rank_ = next++;
     stack.push_back({root, 0});
     while (!stack.empty()) {
-      Visit& top = stack.back();
+      RankVisit& top = stack.back();
       if (top.child == top.object->children_.size()) {
         top.object->rank_end_ = next;
         stack.pop_back();
@@ -284,6 +281,19 @@ void World::refresh_ranks() const {
       stack.push_back({child, 0});
     }
   }
+  next_rank_ = next;
+}
+
+// A new object that comes last in the hierarchy's order (a new root, or a last child of the subtree
+// that ends it, as every object of a fresh copy is) takes the next rank: no walk of every object.
+bool World::rank_at_end(GameObject& object) {
+  if (ranked_version_ != structure_version_ || object.is_template_ || next_rank_ == ~uint32_t{0}) return false;
+  GameObject* parent = object.parent_;
+  if (parent && parent->rank_end_ != next_rank_) return false;
+  object.rank_ = next_rank_++;
+  object.rank_end_ = next_rank_;
+  for (GameObject* up = parent; up; up = up->parent_) up->rank_end_ = next_rank_;
+  return true;
 }
 
 GameObject* World::find_path(const std::string& path) const {
@@ -389,7 +399,7 @@ void World::free_tree(GameObject& object) {
   free_late_children(object);
   for (auto& c : object.components_) components_.take(c->id_);
   freed_since_compaction_ = true;
-  hierarchy_changed(false);
+  // The others keep their ranks: with a gap where this one was, they are in the same order.
   // The object and its components go once no slot names them.
   std::unique_ptr<GameObject> doomed = objects_.take(object.id_);
 }

@@ -155,6 +155,7 @@ class World {
   void for_each_live_component(const std::function<void(Component&)>& fn) const;
   void hierarchy_changed(bool order_too);
   void refresh_ranks() const;
+  bool rank_at_end(GameObject& object);
   void queue_start(Component& component);
   void run_pending_starts();
   void run_physics_steps();
@@ -186,6 +187,12 @@ class World {
   uint64_t structure_version_ = 0;
   uint64_t order_version_ = 0;
   mutable uint64_t ranked_version_ = ~uint64_t{0};
+  mutable uint32_t next_rank_ = 0;  // one past the last rank given
+  struct RankVisit {
+    GameObject* object;
+    size_t child;
+  };
+  mutable std::vector<RankVisit> rank_stack_;  // kept so that ranking allocates nothing once warm
 
   double time_ = 0;
   double physics_time_ = 0;

@@ -27,6 +27,8 @@ class Collider : public Component {
   WorldShape world_shape() const { return shape_in(transform()); }
   // The same for the transform of its object, when the caller holds it already.
   virtual WorldShape shape_in(const Transform& t) const = 0;
+  // The sizes of its own that its shape depends on, besides `center`.
+  virtual Vec3 shape_size() const = 0;
 
   void awake() override;
   void on_enable() override;
@@ -45,6 +47,7 @@ class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
   WorldShape shape_in(const Transform& t) const override;
+  Vec3 shape_size() const override { return {radius, 0, 0}; }
   static void describe(Describe<SphereCollider>& d);
 };
 
@@ -53,6 +56,7 @@ class BoxCollider : public Collider {
  public:
   Vec3 size = Vec3::one();
   WorldShape shape_in(const Transform& t) const override;
+  Vec3 shape_size() const override { return size; }
   static void describe(Describe<BoxCollider>& d);
 };
 

@@ -38,6 +38,7 @@ void Physics::add(Collider& collider) {
 
 void Physics::set_layers_meet(int a, int b, bool meet) {
   if (a < 0 || a > 31 || b < 0 || b > 31) return;
+  group_meets_stale_ = true;
   if (meet) {
     meets_[a] |= 1u << b;
     meets_[b] |= 1u << a;
@@ -52,9 +53,15 @@ bool Physics::layers_meet(int a, int b) const {
   return (meets_[a] >> b) & 1;
 }
 
-void Physics::reset_layers() { meets_.fill(kAllLayers); }
+void Physics::reset_layers() {
+  meets_.fill(kAllLayers);
+  group_meets_stale_ = true;
+}
 
-void Physics::clear_layers() { meets_.fill(0); }
+void Physics::clear_layers() {
+  meets_.fill(0);
+  group_meets_stale_ = true;
+}
 
 BroadPhase::GroupMask Physics::groups_in(uint32_t layer_mask) const {
   BroadPhase::GroupMask groups = 0;
@@ -64,15 +71,17 @@ BroadPhase::GroupMask Physics::groups_in(uint32_t layer_mask) const {
   return groups;
 }
 
-BroadPhase::MeetTable Physics::meet_table() const {
-  BroadPhase::MeetTable table{};
+const BroadPhase::MeetTable& Physics::meet_table() {
+  if (!group_meets_stale_) return group_meets_;
+  group_meets_stale_ = false;
+  group_meets_.fill(0);
   for (int g = 0; g < BroadPhase::kGroups; ++g) {
     for (int h = 0; h < BroadPhase::kGroups; ++h) {
       bool any_trigger = (g & 1) || (h & 1);
-      if (any_trigger && layers_meet(g / 2, h / 2)) table[g] |= BroadPhase::GroupMask{1} << h;
+      if (any_trigger && layers_meet(g / 2, h / 2)) group_meets_[g] |= BroadPhase::GroupMask{1} << h;
     }
   }
-  return table;
+  return group_meets_;
 }
 
 void Physics::set_cell_size(float size) {
@@ -106,8 +115,8 @@ void Physics::file(bool for_step) {
       if (!c->enabled) list_unfiled(*c);
       continue;
     }
-    WorldShape shape = c->shape_in(r.object->transform());
-    Aabb box = shape.bounds();
+    const WorldShape& shape = r.shape.shape(*c, r.object->transform());
+    const Aabb box = r.shape.bounds();
     uint32_t group = group_of(r.object->layer, c->trigger);
     bool unchanged = c->was_live_ && shape.center == c->previous_center_ && box == r.rest.filed_bounds &&
                      group == r.rest.filed_group;
@@ -364,7 +373,7 @@ void Physics::physics_step(float) {
 
 // Pairs within each grid, and between every collider filed this step and those at rest.
 void Physics::find_pairs() {
-  const BroadPhase::MeetTable meets = meet_table();
+  const BroadPhase::MeetTable& meets = meet_table();
   current_.clear();
   broad_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(bodies_[i], bodies_[j]); });
   resting_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], resting_bodies_[j]); });
@@ -387,10 +396,10 @@ void Physics::consider_pair(const Body& a, const Body& b) {
   if (touching) current_.push_back({key, lo.collider, hi.collider});
 }
 
-WorldShape Physics::shape_of(const Body& body) const {
+WorldShape Physics::shape_of(const Body& body) {
   if (body.radius < 0) {
     // Nothing has moved since the filing in this step.
-    if (Collider* c = resolve(body.collider)) return c->world_shape();
+    if (Collider* c = resolve(body.collider)) return registry_[c->registry_index_].shape.shape(*c, c->transform());
   }
   WorldShape shape;
   shape.kind = ShapeKind::Sphere;
@@ -463,7 +472,7 @@ void Physics::object_destroyed(GameObject& object) {
   for (const GameObject* o = &object; o && !announce; o = o->parent()) announce = o->marked_for_destroy();
   std::vector<SlotId> dying;
   for (const auto& c : object.components()) {
-    auto* collider = dynamic_cast<Collider*>(c.get());
+    Collider* collider = as_collider_(*c);
     if (collider && collider->sequence_ != 0) dying.push_back(detail::id_of(*collider));
   }
   for (SlotId id : dying) {
@@ -471,7 +480,7 @@ void Physics::object_destroyed(GameObject& object) {
     if (!c || c->sequence_ == 0) continue;
     uint32_t index = c->registry_index_;
     leave_rest(registry_[index].rest);
-    registry_[index] = registry_.back();
+    registry_[index] = std::move(registry_.back());
     registry_.pop_back();
     if (index < registry_.size()) registry_[index].collider->registry_index_ = index;
     c->sequence_ = 0;

@@ -28,11 +28,13 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/interface_cast.h"
 #include "engine/core/ray.h"
 #include "engine/core/reflection.h"
 #include "engine/core/service.h"
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/shape_memo.h"
 
 namespace engine {
 
@@ -104,7 +106,7 @@ class Physics : public Service {
     Vec3 center;
     Vec3 motion;  // since the last step
   };
-  WorldShape shape_of(const Body& body) const;
+  WorldShape shape_of(const Body& body);
   // What the filing keeps of a collider between steps, to tell whether it rests: here rather than in
   // the collider, which it would make a cache line longer.
   struct Rest {
@@ -141,7 +143,8 @@ class Physics : public Service {
   uint32_t begin_query();
   bool first_meeting(Collider& collider, uint32_t query) const;
   BroadPhase::GroupMask groups_in(uint32_t layer_mask) const;
-  BroadPhase::MeetTable meet_table() const;
+  // Which groups meet, worked out again only after the layer matrix changed.
+  const BroadPhase::MeetTable& meet_table();
   template <class Fn>
   void for_each_unfiled(Fn&& fn);
   void prefetch_event(size_t index) const;
@@ -151,6 +154,9 @@ class Physics : public Service {
 
   World& world_;
   std::array<uint32_t, 32> meets_;
+  InterfaceCast<Collider> as_collider_;  // most components of a dying object are none
+  BroadPhase::MeetTable group_meets_{};
+  bool group_meets_stale_ = true;
   // Every registered collider, with its object. The pointers hold until object_destroyed removes the
   // entry, before either is freed.
   struct Registered {
@@ -158,6 +164,7 @@ class Physics : public Service {
     Collider* collider;
     GameObject* object;
     Rest rest;
+    ShapeMemo shape;
   };
   std::vector<Registered> registry_;
   static void prefetch_filing(const Registered& r);

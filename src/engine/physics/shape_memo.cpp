@@ -1,0 +1,58 @@
+#include "engine/physics/shape_memo.h"
+
+#include <cstring>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+namespace {
+
+// Bit for bit, so that a memo never stands for a shape that a recomputation would give differently.
+template <typename T>
+bool same_bits(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(float) == 0, "floats only, no padding");
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+const Transform* parent_of(const Transform& t) {
+  GameObject* parent = t.object().parent();
+  return parent ? &parent->transform() : nullptr;
+}
+
+}  // namespace
+
+const WorldShape& ShapeMemo::shape(const Collider& collider, const Transform& t) {
+  if (!still_holds(collider, t)) remember(collider, t);
+  return shape_;
+}
+
+// The object's own pose first: what moves is most often the object itself.
+bool ShapeMemo::still_holds(const Collider& collider, const Transform& t) const {
+  if (!known_) return false;
+  size_t level = 0;
+  for (const Transform* up = &t; up; up = parent_of(*up), ++level) {
+    if (level == chain_.size() || !same_pose(chain_[level], *up)) return false;
+  }
+  return level == chain_.size() && same_bits(center_, collider.center) && same_bits(size_, collider.shape_size());
+}
+
+bool ShapeMemo::same_pose(const LocalPose& was, const Transform& t) {
+  return same_bits(was.position, t.local_position) && same_bits(was.rotation, t.local_rotation) &&
+         same_bits(was.scale, t.local_scale);
+}
+
+void ShapeMemo::remember(const Collider& collider, const Transform& t) {
+  chain_.clear();
+  for (const Transform* up = &t; up; up = parent_of(*up)) {
+    chain_.push_back({up->local_position, up->local_rotation, up->local_scale});
+  }
+  center_ = collider.center;
+  size_ = collider.shape_size();
+  shape_ = collider.shape_in(t);
+  bounds_ = shape_.bounds();
+  known_ = true;
+}
+
+}  // namespace engine
