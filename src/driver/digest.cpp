@@ -25,8 +25,10 @@ class Hash {
   void add(const T& v) {
     bytes(&v, sizeof v);
   }
+  // Sizes as 64 bits everywhere: a size_t is 4 bytes in WebAssembly, and a digest is the same on
+  // every build.
   void text(const std::string& s) {
-    add(s.size());
+    add(static_cast<uint64_t>(s.size()));
     bytes(s.data(), s.size());
   }
   uint64_t value() const { return value_; }

@@ -204,15 +204,23 @@ std::optional<Recording> read_recording(const std::string& file, std::string* er
     *error = "cannot read the recording " + engine::quote_text(file) + ": " + why;
     return std::nullopt;
   }
-  engine::JsonProblem problem;
-  std::optional<json> value = engine::read_json(*text, kMaxDepth, &problem);
-  if (!value) {
-    *error = engine::quote_text(file) + ": " + problem.message;
-    return std::nullopt;
-  }
-  auto recording = recording_from_json(*value, &why);
+  auto recording = parse_recording(*text, &why);
   if (!recording) *error = engine::quote_text(file) + ": " + why;
   return recording;
+}
+
+std::optional<Recording> parse_recording(const std::string& text, std::string* error) {
+  if (text.size() > kMaxBytes) {
+    *error = "a recording holds at most " + std::to_string(kMaxBytes >> 20) + " MB";
+    return std::nullopt;
+  }
+  engine::JsonProblem problem;
+  std::optional<json> value = engine::read_json(text, kMaxDepth, &problem);
+  if (!value) {
+    *error = problem.message;
+    return std::nullopt;
+  }
+  return recording_from_json(*value, error);
 }
 
 json store_snapshot(const engine::PreferenceStore& store) {

@@ -40,6 +40,8 @@ std::optional<Recording> recording_from_json(const nlohmann::json& json, std::st
 
 bool write_recording(const Recording& recording, const std::string& file, std::string* error);
 std::optional<Recording> read_recording(const std::string& file, std::string* error);
+// The same checks on a recording's text that came some other way (a file picked in the browser).
+std::optional<Recording> parse_recording(const std::string& text, std::string* error);
 
 // Every stored key as {"key": {"int": 3}}, and back into an emptied store.
 nlohmann::json store_snapshot(const engine::PreferenceStore& store);
