@@ -114,7 +114,12 @@ EMSCRIPTEN_KEEPALIVE const char* hb_recording() {
   return text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int hb_recording_level() { return the_game ? the_game->recording_level() : 0; }
+// The name its file gets, which lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* hb_recording_name() {
+  static std::string name;
+  name = the_game ? the_game->recording_name() : "";
+  return name.c_str();
+}
 
 // Plays the recording `text` in place of the game; answers "" or why it cannot, which lives until the
 // next call.

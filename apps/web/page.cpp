@@ -17,6 +17,8 @@ EM_JS(void, hb_page_edit_text, (int on, const char* text, int limit), {
 EM_JS(void, hb_page_replay_state, (int over, int same, const char* message), {
   Module.page.replayState(over !== 0, same !== 0, UTF8ToString(message));
 });
+EM_JS(void, hb_page_save_replay, (), { Module.page.saveReplay(); });
+EM_JS(void, hb_page_pick_replay, (), { Module.page.pickReplay(); });
 EM_JS(void, hb_page_log, (const char* text), { console.log(UTF8ToString(text)); });
 // clang-format on
 
@@ -36,6 +38,8 @@ void page_edit_text(bool on, const std::string& text, int limit) { hb_page_edit_
 void page_replay_state(bool over, bool same, const std::string& message) {
   hb_page_replay_state(over ? 1 : 0, same ? 1 : 0, message.c_str());
 }
+void page_save_replay() { hb_page_save_replay(); }
+void page_pick_replay() { hb_page_pick_replay(); }
 void page_log(const std::string& line) { hb_page_log(line.c_str()); }
 
 }  // namespace web

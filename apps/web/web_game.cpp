@@ -2,17 +2,19 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "driver/frame_recorder.h"
 #include "driver/recording.h"
+#include "driver/replay_name.h"
 #include "engine/draw/drawing.h"
 #include "engine/input/input.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
+#include "engine/view/device.h"
 #include "engine/view/screen.h"
 #include "engine/view/view_settings.h"
 #include "game/game.h"
@@ -73,6 +75,7 @@ void WebGame::frame(float step) {
   double started = emscripten_get_now();
   auto_play_.act();
   world_->step(step);
+  answer_asks();
   follow_battle_start();
   honour_screen_requests();
   follow_text_edit();
@@ -105,6 +108,20 @@ void WebGame::follow_battle_start() {
   if (auto_playing) auto_play_.toggle(*world_);
   begin_world(world_->random().next_u64(), game::kBattleScene);
   if (auto_playing) auto_play_.toggle(*world_);
+}
+
+// The battle's buttons for what only the page does.
+void WebGame::answer_asks() {
+  for (const std::string& what : engine::take_frontend_asks(*world_)) {
+    if (what == "save-replay") page_save_replay();
+    if (what == "open-replay") page_pick_replay();
+    if (what == "auto-player") toggle_auto_player();
+  }
+}
+
+void WebGame::toggle_auto_player() {
+  bool playing = auto_play_.toggle(*world_);
+  std::printf(playing ? "the auto-player plays; B takes play back\n" : "play is yours again\n");
 }
 
 void WebGame::honour_screen_requests() {
@@ -149,8 +166,7 @@ void WebGame::key(const std::string& name) {
   if (replay_ || !world_) return;
   engine::UiInput& ui = world_->service<engine::UiSystem>().input();
   if (name == "B" && !ui.focused_field()) {
-    bool playing = auto_play_.toggle(*world_);
-    std::printf(playing ? "the auto-player plays; B takes play back\n" : "play is yours again\n");
+    toggle_auto_player();
     return;
   }
   ui.key(name);
@@ -179,12 +195,8 @@ std::string WebGame::recording_text() {
   return driver::recording_json(recorder_->recording()).dump() + "\n";
 }
 
-int WebGame::recording_level() const {
-  if (!recorder_) return 0;
-  const nlohmann::json& store = recorder_->recording().store;
-  auto it = store.find("flevel");
-  if (it == store.end() || !it->contains("int") || !(*it)["int"].is_number_integer()) return 0;
-  return std::max(0, (*it)["int"].get<int>());
+std::string WebGame::recording_name() const {
+  return recorder_ ? driver::replay_file_name(recorder_->recording(), std::time(nullptr)) : "";
 }
 
 bool WebGame::play_replay(const std::string& text, std::string* error) {

@@ -52,9 +52,9 @@ class WebGame {
 
   bool has_game() const { return world_ != nullptr; }
   // The running battle's recording (since the page's start before the first battle), sealed with the
-  // state as it is now, as JSON text; and the player's level at its start, for the file's name.
+  // state as it is now, as JSON text; and the name of its file.
   std::string recording_text();
-  int recording_level() const;
+  std::string recording_name() const;
   // Plays a recording in place of the game, which waits; false with `*error` for text that is not one.
   bool play_replay(const std::string& text, std::string* error);
   // Back to the game that waited.
@@ -65,6 +65,8 @@ class WebGame {
   void frame(float step);
   void replay_frame();
   void follow_battle_start();
+  void answer_asks();
+  void toggle_auto_player();
   void honour_screen_requests();
   void follow_text_edit();
   void paint(double started);

@@ -227,7 +227,7 @@
   }
   const replays = page.attachReplays(document.getElementById('replay'), {
     recording: () => module.UTF8ToString(module._hb_recording()),
-    level: () => module._hb_recording_level(),
+    name: () => module.UTF8ToString(module._hb_recording_name()),
     play: (text) => passText(text, (at) => module._hb_play_replay(at)),
     leave: () => module._hb_leave_replay(),
     hasGame: () => !new URLSearchParams(location.search).has('replay'),
@@ -263,6 +263,8 @@
       if (typeof navigator.vibrate === 'function' && navigator.maxTouchPoints > 0) navigator.vibrate(milliseconds);
     },
     replayState(over, same, message) { replays.changed(over, same, message); },
+    saveReplay() { replays.save(); },
+    pickReplay() { replays.pick(); },
     keepAwake(on) {
       if (!('wakeLock' in navigator)) return;
       if (on && !wakeLock) {

@@ -17,14 +17,7 @@
     return url.href;
   };
 
-  // hexbastion-level3-2027-01-04.json
-  page.replayFileName = function (level, date) {
-    const two = (n) => String(n).padStart(2, '0');
-    return 'hexbastion-level' + level + '-' + date.getFullYear() + '-' + two(date.getMonth() + 1) + '-' +
-           two(date.getDate()) + '.json';
-  };
-
-  // `game`: recording() -> the recording's text, level() -> the player's level at its start,
+  // `game`: recording() -> the recording's text, name() -> the name of its file,
   // play(text) -> '' or why it is not a replay, leave() back to the game, hasGame() whether a game waits.
   page.attachReplays = function (banner, game) {
     const text = banner.querySelector('.replay-text');
@@ -82,7 +75,7 @@
         const blob = new Blob([game.recording()], { type: 'application/json' });
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);
-        link.download = page.replayFileName(game.level(), new Date());
+        link.download = game.name();
         document.body.appendChild(link);
         link.click();
         link.remove();

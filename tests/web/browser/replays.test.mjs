@@ -6,7 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { PHONE, frames, get, launch, openPage, output, repo, site, startServer, waitForGame } from './harness.mjs';
+import { PHONE, clientPoint, frames, get, launch, openPage, output, repo, site, startServer, tap, waitForGame }
+  from './harness.mjs';
 
 const SIM = process.env.HB_SIM || path.join(repo, 'build/release/apps/sim/hexbastion-sim');
 // Served with the site while the tests run, as a replay a player put beside the game.
@@ -80,6 +81,33 @@ test('battles recorded in the page replay natively with every digest equal', asy
     assert.deepEqual(page.problems, []);
     await context.close();
   }
+});
+
+test('the pause dialog saves the replay, opens one and hands play to the auto-player', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openPage(context, server.url + '?seed=4&scene=1');
+  const said = [];
+  page.on('console', (message) => said.push(message.text()));
+  await waitForGame(page);
+  await frames(page, 60);
+  const button = (name) => clientPoint(page, '/Main Camera/Canvas/Quit/Card/' + name);
+  await tap(page, await clientPoint(page, '/Main Camera/Canvas/Pause'));
+
+  const [download] = await Promise.all([page.waitForEvent('download'), button('SaveReplay').then((at) => tap(page, at))]);
+  assert.match(download.suggestedFilename(), /^hexbastion-level0-\d{4}-\d\d-\d\d\.json$/);
+  const saved = path.join(output, 'page-paused.json');
+  await download.saveAs(saved);
+  assert.equal(sim(['--replay', saved]).code, 0, 'the saved replay replays natively');
+
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), button('OpenReplay').then((at) => tap(page, at))]);
+  assert.equal(chooser.isMultiple(), false);
+
+  await tap(page, await button('AutoPlayer'));
+  await page.waitForFunction(() => window.HexBastion.probe({ get: '/Battle/Levels/Level0/Tut1#tile.filled' }).value,
+                             null, { timeout: 30000 });
+  assert.ok(said.includes('the auto-player plays; B takes play back'), said.join('\n'));
+  assert.deepEqual(page.problems, []);
+  await context.close();
 });
 
 test('battles recorded by the sim replay in the page, named in the address or picked', async () => {
