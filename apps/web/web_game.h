@@ -50,7 +50,6 @@ class WebGame {
   // The world on the screen: the replay's while one plays; none before the game or a replay starts.
   engine::World* shown() { return replay_ ? &replay_->world() : world_.get(); }
 
-  bool has_game() const { return world_ != nullptr; }
   // The running battle's recording (since the page's start before the first battle), sealed with the
   // state as it is now, as JSON text; and the name of its file.
   std::string recording_text();

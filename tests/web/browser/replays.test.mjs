@@ -38,7 +38,8 @@ async function storedProgress(page) {
 
 // Saves the running battle's replay as the player would, and answers the downloaded file.
 async function saveReplay(page, name) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => window.HexBastion.saveReplay())]);
+  const [download] = await Promise.all([page.waitForEvent('download'),
+                                        page.evaluate(() => window.HexBastion.saveReplay())]);
   const file = path.join(output, name);
   await download.saveAs(file);
   return { file, suggested: download.suggestedFilename() };
@@ -47,7 +48,8 @@ async function saveReplay(page, name) {
 async function replayOver(page) {
   await page.waitForFunction(() => window.HexBastion.replay.over || window.HexBastion.replay.message !== '',
                              null, { timeout: 120000 });
-  return page.evaluate(() => ({ ...window.HexBastion.replay, banner: document.getElementById('replay').textContent }));
+  return page.evaluate(() => ({ ...window.HexBastion.replay,
+                               banner: document.getElementById('replay').textContent }));
 }
 
 test('battles recorded in the page replay natively with every digest equal', async () => {
@@ -62,7 +64,9 @@ test('battles recorded in the page replay natively with every digest equal', asy
     await context.addInitScript((stored) => {
       if (sessionStorage.getItem('seeded')) return;
       sessionStorage.setItem('seeded', '1');
-      for (const [key, value] of Object.entries(stored)) localStorage.setItem('hexbastion.' + key, JSON.stringify({ int: value }));
+      for (const [key, value] of Object.entries(stored)) {
+        localStorage.setItem('hexbastion.' + key, JSON.stringify({ int: value }));
+      }
     }, c.stored);
     const page = await openPage(context, server.url + c.address);
     await waitForGame(page);
@@ -93,16 +97,17 @@ test('the pause dialog saves the replay, opens one and hands play to the auto-pl
   const button = (name) => clientPoint(page, '/Main Camera/Canvas/Quit/Card/' + name);
   await tap(page, await clientPoint(page, '/Main Camera/Canvas/Pause'));
 
-  const [download] = await Promise.all([page.waitForEvent('download'), button('SaveReplay').then((at) => tap(page, at))]);
+  const pressed = (name) => button(name).then((at) => tap(page, at));
+  const [download] = await Promise.all([page.waitForEvent('download'), pressed('SaveReplay')]);
   assert.match(download.suggestedFilename(), /^hexbastion-level0-\d{4}-\d\d-\d\d\.json$/);
   const saved = path.join(output, 'page-paused.json');
   await download.saveAs(saved);
   assert.equal(sim(['--replay', saved]).code, 0, 'the saved replay replays natively');
 
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), button('OpenReplay').then((at) => tap(page, at))]);
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), pressed('OpenReplay')]);
   assert.equal(chooser.isMultiple(), false);
 
-  await tap(page, await button('AutoPlayer'));
+  await pressed('AutoPlayer');
   await page.waitForFunction(() => window.HexBastion.probe({ get: '/Battle/Levels/Level0/Tut1#tile.filled' }).value,
                              null, { timeout: 30000 });
   assert.ok(said.includes('the auto-player plays; B takes play back'), said.join('\n'));
@@ -164,7 +169,8 @@ test('a replay that is not one, or not of this site, says so and leaves the prog
   const before = await storedProgress(player);
   await player.setInputFiles('#replay .replay-pick', bad);
   await player.waitForFunction(() => !document.getElementById('replay').hidden, null, { timeout: 30000 });
-  assert.match(await player.textContent('#replay'), /not-a-replay\.json is not a replay the game can play: "store" must be/);
+  assert.match(await player.textContent('#replay'),
+               /not-a-replay\.json is not a replay the game can play: "store" must be/);
   await frames(player, 10);
   assert.deepEqual(await storedProgress(player), before);
   assert.deepEqual(player.problems, []);
