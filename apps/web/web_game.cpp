@@ -77,6 +77,7 @@ void WebGame::frame(float step) {
   world_->step(step);
   answer_asks();
   follow_battle_start();
+  follow_page_size();
   honour_screen_requests();
   follow_text_edit();
   paint(started);
@@ -122,6 +123,13 @@ void WebGame::answer_asks() {
 void WebGame::toggle_auto_player() {
   bool playing = auto_play_.toggle(*world_);
   std::printf(playing ? "the auto-player plays; B takes play back\n" : "play is yours again\n");
+}
+
+void WebGame::follow_page_size() {
+  if (world_->scene_index() == game::kBattleScene) return;
+  engine::Screen& screen = world_->service<engine::Screen>();
+  screen.width = screen_.x;
+  screen.height = screen_.y;
 }
 
 void WebGame::honour_screen_requests() {

@@ -35,7 +35,8 @@ class WebGame {
   // One display refresh: steps and paints when a frame is due. False once the game cannot go on.
   bool refresh(double now_seconds);
 
-  // A world keeps the size it started with, so that its recording replays alike; the page scales it.
+  // A battle keeps the size it started with, so that its recording replays alike, and the page scales
+  // its picture; anything else follows the page's size at once.
   void resize(int screen_width, int screen_height);
   // Like the size, the safe area's margins reach a world when it starts.
   void set_unsafe_margins(engine::Screen::Margins margins);
@@ -64,6 +65,7 @@ class WebGame {
   void frame(float step);
   void replay_frame();
   void follow_battle_start();
+  void follow_page_size();
   void answer_asks();
   void toggle_auto_player();
   void honour_screen_requests();
