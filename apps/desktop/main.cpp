@@ -65,6 +65,8 @@ int replay_in_window(const desktop::Options& options) {
     } else {
       try {
         driver::start_recording_services(world);
+        // A phone's recording lays the game out within the safe area it had.
+        world.service<engine::Screen>().unsafe = recording->unsafe;
         game::boot(world, recording->scene);
         desktop::WindowSettings settings{std::nullopt, options.exit_after, std::nullopt, &*recording};
         driver::RunResult failure;

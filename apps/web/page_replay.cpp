@@ -35,6 +35,7 @@ bool PageReplay::boot(std::string* error) {
     engine::Screen& screen = world_->service<engine::Screen>();
     screen.width = recording_.screen.x;
     screen.height = recording_.screen.y;
+    screen.unsafe = recording_.unsafe;
     game::boot(*world_, recording_.scene);
   } catch (const std::exception& problem) {
     *error = problem.what();

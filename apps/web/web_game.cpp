@@ -130,6 +130,7 @@ void WebGame::follow_page_size() {
   engine::Screen& screen = world_->service<engine::Screen>();
   screen.width = screen_.x;
   screen.height = screen_.y;
+  screen.unsafe = unsafe_;
 }
 
 void WebGame::honour_screen_requests() {

@@ -32,8 +32,7 @@ std::string text_of(const driver::Recording& recording) { return driver::recordi
 
 // Plays it to its end; answers how it went.
 driver::ReplayCheck play_through(web::PageReplay& replay) {
-  while (replay.step()) {
-  }
+  while (replay.step()) {}
   return replay.check();
 }
 

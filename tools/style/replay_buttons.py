@@ -3,6 +3,7 @@ open one, hand play to the auto-player) and a Save replay button under the victo
 The game only asks for these; the window and the page do them (the canvas's FrontendAsks)."""
 from json_tree import component, find, put_child
 from panels import push_button
+from touch_sizes import FINGERTIP
 
 ASKS = "@/Main Camera/Canvas#FrontendAsks"
 ROW_WIDTH = 180
@@ -12,7 +13,7 @@ RESUME = {"target": "@/Main Camera#ingame", "op": "quitgame"}
 
 
 def ask_button(name, text, op, position, width=ROW_WIDTH, then=()):
-    button = push_button(name, position, (width, 72), "#8E7CC3", [{"target": ASKS, "op": op}, *then], text=text)
+    button = push_button(name, position, (width, FINGERTIP), "#8E7CC3", [{"target": ASKS, "op": op}, *then], text=text)
     component(button["children"][0], "Text")["font_size"] = 26
     return button
 
