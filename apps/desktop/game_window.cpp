@@ -1,16 +1,19 @@
 #include "game_window.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "backends/sdl/offscreen.h"
 #include "data_dir.h"
 #include "driver/frame_recorder.h"
+#include "driver/replay_name.h"
 #include "driver/screenshot.h"
 #include "engine/core/world.h"
 #include "engine/draw/drawing.h"
 #include "engine/input/input.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_system.h"
+#include "engine/view/device.h"
 #include "engine/view/screen.h"
 #include "frame_pacer.h"
 #include "game/game.h"
@@ -97,6 +100,7 @@ bool GameWindow::run(WindowSettings settings, driver::RunResult* failure) {
     }
     auto_play_.act();
     world_.step(frame_seconds);
+    answer_asks();
     honour_screen_requests();
     paint();
     // A script always plays to its end: on a slow machine its frames take longer than their game time.
@@ -153,6 +157,34 @@ void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
 void GameWindow::toggle_auto_player() {
   bool playing = auto_play_.toggle(world_);
   std::printf(playing ? "the auto-player plays; B takes play back\n" : "play is yours again\n");
+}
+
+void GameWindow::answer_asks() {
+  for (const std::string& what : engine::take_frontend_asks(world_)) {
+    if (what == "auto-player") toggle_auto_player();
+    if (what == "save-replay") save_replay();
+    // The window has no file dialog: it says how to watch one.
+    if (what == "open-replay") std::printf("hexbastion: hexbastion --replay FILE plays a saved replay\n");
+  }
+}
+
+// Into the data folder, beside the screenshots, as the page names its downloads.
+void GameWindow::save_replay() {
+  driver::FrameRecorder* recorder = world_.find_service<driver::FrameRecorder>();
+  if (!recorder) return;
+  recorder->finish(engine::prefs());
+  const std::filesystem::path name = driver::replay_file_name(recorder->recording(), std::time(nullptr));
+  // A second save of the day keeps the first, as a browser's downloads do.
+  std::filesystem::path file = screenshot_folder_ / name;
+  for (int copy = 2; std::filesystem::exists(file); ++copy) {
+    file = screenshot_folder_ / (name.stem().string() + "-" + std::to_string(copy) + ".json");
+  }
+  std::string error;
+  if (driver::write_recording(recorder->recording(), file.string(), &error)) {
+    std::printf("hexbastion: saved the replay to %s\n", file.string().c_str());
+  } else {
+    std::fprintf(stderr, "hexbastion: %s\n", error.c_str());
+  }
 }
 
 void GameWindow::paint() {

@@ -47,6 +47,9 @@ class GameWindow {
   void handle_key(const SDL_KeyboardEvent& key);
   // B hands play to the auto-player and takes it back.
   void toggle_auto_player();
+  // The battle's buttons for what only the window does.
+  void answer_asks();
+  void save_replay();
   void update_geometry();
   void honour_screen_requests();
   void paint();

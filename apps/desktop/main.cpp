@@ -65,6 +65,8 @@ int replay_in_window(const desktop::Options& options) {
     } else {
       try {
         driver::start_recording_services(world);
+        // A phone's recording lays the game out within the safe area it had.
+        world.service<engine::Screen>().unsafe = recording->unsafe;
         game::boot(world, recording->scene);
         desktop::WindowSettings settings{std::nullopt, options.exit_after, std::nullopt, &*recording};
         driver::RunResult failure;
@@ -124,8 +126,8 @@ int run_window(const desktop::Options& options, std::optional<driver::Script> sc
       code = fail(error);
     } else {
       try {
-        driver::FrameRecorder* recorder =
-            options.record.empty() ? nullptr : &driver::start_recording(world, seed, scene);
+        // Always recorded: the battle's Save replay writes what has been played so far.
+        driver::FrameRecorder& recorder = driver::start_recording(world, seed, scene);
         game::boot(world, scene);
         desktop::WindowSettings settings{folder, options.exit_after, std::nullopt};
         if (script) settings.script.emplace(std::move(*script));
@@ -134,9 +136,9 @@ int run_window(const desktop::Options& options, std::optional<driver::Script> sc
           fail(failure.message);
           code = driver::exit_code(failure);
         }
-        if (recorder) {
-          recorder->finish(engine::prefs());
-          if (!driver::write_recording(recorder->recording(), options.record, &error)) code = fail(error);
+        if (!options.record.empty()) {
+          recorder.finish(engine::prefs());
+          if (!driver::write_recording(recorder.recording(), options.record, &error)) code = fail(error);
         }
       } catch (const std::exception& problem) {
         code = fail(problem.what());

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/store/analytics.h"
 #include "engine/store/preference_store.h"
+#include "engine/view/screen.h"
 #include "game/game.h"
 #include "page.h"
 #include "page_options.h"
@@ -24,6 +25,9 @@ namespace {
 
 // Lives as long as the page.
 web::WebGame* the_game = nullptr;
+// The page sizes the screen and its safe area before the game is made.
+engine::Vec2 screen_size{720, 1280};
+engine::Screen::Margins unsafe_margins;
 
 // The sound index is packed with the scenes; the sounds are fetched from the site once the first frame
 // is up, so that they never hold it back.
@@ -60,12 +64,15 @@ void install_stores() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void hb_resize(int screen_width, int screen_height) {
+  if (screen_width < 1 || screen_height < 1) return;
+  screen_size = {static_cast<float>(screen_width), static_cast<float>(screen_height)};
   if (the_game) the_game->resize(screen_width, screen_height);
 }
 
 // What the phone's notch, rounded corners and home bar take off each edge, screen pixels.
 EMSCRIPTEN_KEEPALIVE void hb_safe_area(float left, float right, float top, float bottom) {
-  if (the_game) the_game->set_unsafe_margins({left, right, top, bottom});
+  unsafe_margins = {left, right, top, bottom};
+  if (the_game) the_game->set_unsafe_margins(unsafe_margins);
 }
 
 // While the page asks for the phone to be turned upright, the game holds still.
@@ -95,8 +102,36 @@ EMSCRIPTEN_KEEPALIVE const char* hb_replace_text(const char* text) {
 // The answer lives until the next question.
 EMSCRIPTEN_KEEPALIVE const char* hb_probe(const char* question) {
   static std::string answer;
-  answer = the_game ? web::answer_probe(the_game->world(), question ? question : "") : "{\"error\":\"not started\"}";
+  engine::World* world = the_game ? the_game->shown() : nullptr;
+  answer = world ? web::answer_probe(*world, question ? question : "") : "{\"error\":\"not started\"}";
   return answer.c_str();
+}
+
+// The running battle's recording as JSON text, which lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* hb_recording() {
+  static std::string text;
+  text = the_game ? the_game->recording_text() : "";
+  return text.c_str();
+}
+
+// The name its file gets, which lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* hb_recording_name() {
+  static std::string name;
+  name = the_game ? the_game->recording_name() : "";
+  return name.c_str();
+}
+
+// Plays the recording `text` in place of the game; answers "" or why it cannot, which lives until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const char* hb_play_replay(const char* text) {
+  static std::string error;
+  error.clear();
+  if (the_game && text && !the_game->play_replay(text, &error) && error.empty()) error = "not a recording";
+  return error.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void hb_leave_replay() {
+  if (the_game) the_game->leave_replay();
 }
 
 }  // extern "C"
@@ -106,9 +141,10 @@ int main(int argc, char** argv) {
   // The loader packs the scenes and templates under /assets.
   game::use_asset_dir("/assets");
   install_stores();
-  the_game = new web::WebGame(options.seed);
+  the_game = new web::WebGame(options.seed, screen_size, unsafe_margins);
   the_game->use_device(options);
-  if (!the_game->start(options.scene)) return 0;
+  // A replay named in the address waits for its file; the game does not start under it.
+  if (!options.replay && !the_game->start(options.scene)) return 0;
   emscripten_set_main_loop(refresh, 0, false);
   return 0;
 }

@@ -14,6 +14,11 @@ EM_JS(void, hb_page_vibrate, (int milliseconds), { Module.page.vibrate(milliseco
 EM_JS(void, hb_page_edit_text, (int on, const char* text, int limit), {
   Module.page.editText(on !== 0, UTF8ToString(text), limit);
 });
+EM_JS(void, hb_page_replay_state, (int over, int same, const char* message), {
+  Module.page.replayState(over !== 0, same !== 0, UTF8ToString(message));
+});
+EM_JS(void, hb_page_save_replay, (), { Module.page.saveReplay(); });
+EM_JS(void, hb_page_pick_replay, (), { Module.page.pickReplay(); });
 EM_JS(void, hb_page_log, (const char* text), { console.log(UTF8ToString(text)); });
 // clang-format on
 
@@ -30,6 +35,11 @@ void page_fatal(const std::string& text) { hb_page_fatal(text.c_str()); }
 void page_keep_awake(bool on) { hb_page_keep_awake(on ? 1 : 0); }
 void page_vibrate(int milliseconds) { hb_page_vibrate(milliseconds); }
 void page_edit_text(bool on, const std::string& text, int limit) { hb_page_edit_text(on ? 1 : 0, text.c_str(), limit); }
+void page_replay_state(bool over, bool same, const std::string& message) {
+  hb_page_replay_state(over ? 1 : 0, same ? 1 : 0, message.c_str());
+}
+void page_save_replay() { hb_page_save_replay(); }
+void page_pick_replay() { hb_page_pick_replay(); }
 void page_log(const std::string& line) { hb_page_log(line.c_str()); }
 
 }  // namespace web

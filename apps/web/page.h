@@ -21,6 +21,11 @@ void page_vibrate(int milliseconds);
 // The game began editing a text field holding `text` of at most `limit` characters (0 for any), or
 // ended it: the page's text input takes the keyboard, or gives it back.
 void page_edit_text(bool on, const std::string& text, int limit);
+// A replay began (`over` false), or ended: `same` whether it reached the recorded state, `message` how.
+void page_replay_state(bool over, bool same, const std::string& message);
+// The player asked to save the running battle's replay, or to pick one to watch.
+void page_save_replay();
+void page_pick_replay();
 // An analytics event, one JSON line on the console.
 void page_log(const std::string& line);
 

@@ -29,6 +29,7 @@ PageOptions parse_page_options(int argc, char** argv) {
     if (name == "--seed") read_number(argv[i + 1], options.seed);
     if (name == "--scene") read_number(argv[i + 1], options.scene);
     if (name == "--reduced-motion") read_switch(argv[i + 1], options.reduced_motion);
+    if (name == "--replay") options.replay = std::string_view(argv[i + 1]) == "1";
   }
   return options;
 }

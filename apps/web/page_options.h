@@ -9,10 +9,11 @@ struct PageOptions {
   int scene = -1;     // -1: the game's first scene
   // The browser's prefers-reduced-motion.
   bool reduced_motion = false;
+  bool replay = false;  // the page plays a recording it fetches, not the game
 };
 
-// "--seed N", "--scene N",  and "--reduced-motion 1"; anything else, or a value that is not a whole
-// number, is left at the default.
+// "--seed N", "--scene N", "--reduced-motion 1" and "--replay 1"; anything else, or a value that is not
+// a whole number, is left at the default.
 PageOptions parse_page_options(int argc, char** argv);
 
 }  // namespace web

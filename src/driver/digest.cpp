@@ -11,37 +11,50 @@ namespace driver {
 
 namespace {
 
-// FNV-1a, 64 bits.
+// FNV-1a, 64 bits, taking eight bytes a step where it can: an object's digest each frame is the cost of
+// recording. Xor and an odd multiply keep any one difference to the end. Both builds are little-endian.
 class Hash {
  public:
   void bytes(const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-      value_ ^= p[i];
-      value_ *= 1099511628211ull;
+    for (; size >= 8; p += 8, size -= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      mix(word);
     }
+    for (size_t i = 0; i < size; ++i) mix(p[i]);
   }
   template <class T>
   void add(const T& v) {
     bytes(&v, sizeof v);
   }
+  // Sizes as 64 bits everywhere: a size_t is 4 bytes in WebAssembly, and a digest is the same on
+  // every build.
   void text(const std::string& s) {
-    add(s.size());
+    add(static_cast<uint64_t>(s.size()));
     bytes(s.data(), s.size());
   }
   uint64_t value() const { return value_; }
 
  private:
+  void mix(uint64_t v) {
+    value_ ^= v;
+    value_ *= 1099511628211ull;
+  }
+
   uint64_t value_ = 14695981039346656037ull;
 };
 
 void hash_tree(Hash& hash, const engine::GameObject& object) {
   hash.text(object.name);
   hash.add(object.active_self());
-  engine::Vec3 p = object.transform().position();
-  hash.add(p.x);
-  hash.add(p.y);
-  hash.add(p.z);
+  // The local place, turn and size: a world position differs only where one of these does along the
+  // chain, and needs no walk up it for every object of every frame.
+  const engine::Transform& t = object.transform();
+  const float place[] = {t.local_position.x, t.local_position.y, t.local_position.z, t.local_rotation.w,
+                         t.local_rotation.x, t.local_rotation.y, t.local_rotation.z, t.local_scale.x,
+                         t.local_scale.y,    t.local_scale.z};
+  hash.add(place);
   hash.add(object.child_count());
   for (int i = 0; i < object.child_count(); ++i) {
     if (const engine::GameObject* child = object.child(i)) hash_tree(hash, *child);

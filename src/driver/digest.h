@@ -1,7 +1,7 @@
 #pragma once
-// Digests that tell two runs of the game apart: a light one of a frame (every object's name, activity
-// and place, and the time), and full ones of the world (every reflected field of every component) and
-// of the preference store, for the end of a run.
+// Digests that tell two runs of the game apart: a light one of a frame (every object's name, activity,
+// local place, turn and size, and the time), and full ones of the world (every reflected field of every
+// component) and of the preference store, for the end of a run.
 #include <cstdint>
 #include <string>
 

@@ -43,6 +43,7 @@ FrameRecorder& start_recording(engine::World& world, uint64_t seed, int scene) {
   recording.store = store_snapshot(engine::prefs());
   const engine::Screen& screen = world.service<engine::Screen>();
   recording.screen = {screen.width, screen.height};
+  recording.unsafe = screen.unsafe;
   return recorder;
 }
 

@@ -111,6 +111,26 @@ bool read_frames(const json& j, Recording* r, std::string* error) {
   return true;
 }
 
+bool has_margins(const engine::Screen::Margins& m) {
+  return m.left != 0 || m.right != 0 || m.top != 0 || m.bottom != 0;
+}
+
+// Optional: recordings of screens without a cut-out leave it out.
+bool read_margins(const json& j, Recording* r, std::string* error) {
+  if (!j.contains("unsafe")) return true;
+  const json& m = j["unsafe"];
+  bool whole = m.is_array() && m.size() == 4;
+  for (size_t i = 0; whole && i < 4; ++i) {
+    whole = m[i].is_number() && m[i].get<double>() >= 0 && m[i].get<double>() <= kLargestScreenSide;
+  }
+  if (!whole) {
+    *error = "\"unsafe\" must be [left, right, top, bottom], pixels from 0 to 16384";
+    return false;
+  }
+  r->unsafe = {m[0].get<float>(), m[1].get<float>(), m[2].get<float>(), m[3].get<float>()};
+  return true;
+}
+
 }  // namespace
 
 json recording_json(const Recording& r) {
@@ -120,16 +140,18 @@ json recording_json(const Recording& r) {
   }
   json digests = json::array();
   for (uint64_t d : r.digests) digests.push_back(digest_text(d));
-  return {{"seed", r.seed},
-          {"scene", r.scene},
-          {"store", r.store},
-          {"screen", {r.screen.x, r.screen.y}},
-          {"frames", r.digests.size()},
-          {"frame_times", frame_times(r.frame_seconds)},
-          {"events", events},
-          {"digests", digests},
-          {"world", digest_text(r.world)},
-          {"prefs", digest_text(r.prefs)}};
+  json out = {{"seed", r.seed},
+              {"scene", r.scene},
+              {"store", r.store},
+              {"screen", {r.screen.x, r.screen.y}},
+              {"frames", r.digests.size()},
+              {"frame_times", frame_times(r.frame_seconds)},
+              {"events", events},
+              {"digests", digests},
+              {"world", digest_text(r.world)},
+              {"prefs", digest_text(r.prefs)}};
+  if (has_margins(r.unsafe)) out["unsafe"] = {r.unsafe.left, r.unsafe.right, r.unsafe.top, r.unsafe.bottom};
+  return out;
 }
 
 std::optional<Recording> recording_from_json(const json& j, std::string* error) {
@@ -160,6 +182,7 @@ std::optional<Recording> recording_from_json(const json& j, std::string* error) 
     return std::nullopt;
   }
   r.screen = point_of(j["screen"]);
+  if (!read_margins(j, &r, error)) return std::nullopt;
   if (!read_frames(j, &r, error)) return std::nullopt;
   // A recording without its events would replay as a run in which nobody touched the screen.
   if (!j.contains("events") || !j["events"].is_array()) {
@@ -204,15 +227,23 @@ std::optional<Recording> read_recording(const std::string& file, std::string* er
     *error = "cannot read the recording " + engine::quote_text(file) + ": " + why;
     return std::nullopt;
   }
-  engine::JsonProblem problem;
-  std::optional<json> value = engine::read_json(*text, kMaxDepth, &problem);
-  if (!value) {
-    *error = engine::quote_text(file) + ": " + problem.message;
-    return std::nullopt;
-  }
-  auto recording = recording_from_json(*value, &why);
+  auto recording = parse_recording(*text, &why);
   if (!recording) *error = engine::quote_text(file) + ": " + why;
   return recording;
+}
+
+std::optional<Recording> parse_recording(const std::string& text, std::string* error) {
+  if (text.size() > kMaxBytes) {
+    *error = "a recording holds at most " + std::to_string(kMaxBytes >> 20) + " MB";
+    return std::nullopt;
+  }
+  engine::JsonProblem problem;
+  std::optional<json> value = engine::read_json(text, kMaxDepth, &problem);
+  if (!value) {
+    *error = problem.message;
+    return std::nullopt;
+  }
+  return recording_from_json(*value, error);
 }
 
 json store_snapshot(const engine::PreferenceStore& store) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/pointer_gestures.h"
+#include "engine/view/screen.h"
 
 namespace engine {
 class PreferenceStore;
@@ -27,6 +28,7 @@ struct Recording {
   int scene = -1;  // the build index opened; -1 the game's first scene
   nlohmann::json store = nlohmann::json::object();
   engine::Vec2 screen{720, 1280};
+  engine::Screen::Margins unsafe;  // what a phone's notch and bars took off each edge; written when any did
   std::vector<RecordedEvent> events;
   std::vector<float> frame_seconds;  // the real time of each frame, first frame first
   std::vector<uint64_t> digests;     // frame_digest after each frame
@@ -40,6 +42,8 @@ std::optional<Recording> recording_from_json(const nlohmann::json& json, std::st
 
 bool write_recording(const Recording& recording, const std::string& file, std::string* error);
 std::optional<Recording> read_recording(const std::string& file, std::string* error);
+// The same checks on a recording's text that came some other way (a file picked in the browser).
+std::optional<Recording> parse_recording(const std::string& text, std::string* error);
 
 // Every stored key as {"key": {"int": 3}}, and back into an emptied store.
 nlohmann::json store_snapshot(const engine::PreferenceStore& store);

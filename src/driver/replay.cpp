@@ -71,6 +71,7 @@ ReplayCheck replay_headless(const Recording& recording, std::string* error) {
     engine::Screen& screen = world.service<engine::Screen>();
     screen.width = recording.screen.x;
     screen.height = recording.screen.y;
+    screen.unsafe = recording.unsafe;
     screen.shown = false;
     game::boot(world, recording.scene);
     ReplayFeed feed(recording);

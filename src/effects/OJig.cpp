@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/math.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
@@ -39,12 +40,12 @@ void OJig::jiggle(float seconds) {
   rotationTime += seconds * rotationFrequency;
   scaleTime += seconds * scaleFrequency;
   engine::Transform& t = transform();
-  if (jigPosition) t.local_position = basePosition + positionJigAmount * (std::sin(positionTime) * power);
+  if (jigPosition) t.local_position = basePosition + positionJigAmount * (engine::sine(positionTime) * power);
   if (jigRotation) {
-    engine::Vec3 degrees = rotationJigAmount * (std::sin(rotationTime) * power);
+    engine::Vec3 degrees = rotationJigAmount * (engine::sine(rotationTime) * power);
     t.local_rotation = baseRotation * engine::Quat::euler(degrees);
   }
-  if (jigScale) t.local_scale = baseScale + scaleJigAmount * (std::sin(scaleTime) * power);
+  if (jigScale) t.local_scale = baseScale + scaleJigAmount * (engine::sine(scaleTime) * power);
 }
 
 }  // namespace effects

@@ -5,6 +5,7 @@
 #include "battle/bossbar.h"
 #include "battle/chest.h"
 #include "battle/coinfloat.h"
+#include "battle/frontend_asks.h"
 #include "battle/ingame.h"
 #include "battle/level_layout.h"
 #include "battle/offer_check.h"
@@ -83,6 +84,7 @@ void register_game_components(engine::TypeRegistry& registry) {
   registry.add<battle::LevelLayout>("LevelLayout");
   registry.add<battle::chest>("chest");
   registry.add<battle::SceneSwitch>("SceneSwitch");
+  registry.add<battle::FrontendAsks>("FrontendAsks");
   registry.add<battle::screencanv>("screencanv");
   registry.add<battle::bossbar>("bossbar");
   registry.add<battle::coinfloat>("coinfloat");

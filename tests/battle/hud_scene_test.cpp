@@ -2,6 +2,9 @@
 // shown when it should be.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,6 +27,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/view/camera.h"
+#include "engine/view/device.h"
 #include "engine/view/screen.h"
 #include "game/game.h"
 
@@ -180,6 +184,35 @@ TEST_F(HudScene, TheSpeedPauseAndMenuButtonsWork) {
   ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Quit/Card/Menu")));
   ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Leave/Card/Yes")));
   EXPECT_EQ(world.scene_index(), game::kMenuScene);
+  EXPECT_FLOAT_EQ(world.time_scale(), 1);
+}
+
+// The game only asks; the window and the page save or open the replay and switch the auto-player.
+TEST_F(HudScene, ThePanelsReplayButtonsAskTheFrontend) {
+  struct Case {
+    const char* panel;
+    const char* button;
+    const char* ask;
+  } cases[] = {{"Victory", "SaveReplay", "save-replay"},
+               {"Defeat", "SaveReplay", "save-replay"},
+               {"Quit", "SaveReplay", "save-replay"},
+               {"Quit", "OpenReplay", "open-replay"},
+               {"Quit", "AutoPlayer", "auto-player"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.panel) + "/" + c.button);
+    open(2);
+    const std::string panel = c.panel;
+    if (panel == "Quit") {
+      ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Pause")));
+    } else {
+      panel == "Victory" ? hud->winon() : hud->loseon();
+    }
+    engine::take_frontend_asks(world);
+    ASSERT_TRUE(engine::press(world, at(std::string("/Main Camera/Canvas/") + c.panel + "/Card/" + c.button)));
+    EXPECT_EQ(engine::take_frontend_asks(world), std::vector<std::string>{c.ask});
+  }
+  // The last: handing play over closes the dialog.
+  EXPECT_FALSE(hud->quit->active_self()) << "the auto-player goes on playing at once";
   EXPECT_FLOAT_EQ(world.time_scale(), 1);
 }
 

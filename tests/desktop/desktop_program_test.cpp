@@ -356,6 +356,34 @@ TEST_F(DesktopWindow, ARecordingOfTheWindowReplaysInTheSim) {
   EXPECT_NE(said.find("reached the recorded state"), std::string::npos) << said;
 }
 
+// The pause dialog's Save replay writes what has been played into the data folder, a second save of the
+// day beside the first, and each replays.
+TEST_F(DesktopWindow, SaveReplayWritesTheBattleSoFarIntoTheDataFolder) {
+  if (playable_scene() != game::kBattleScene) GTEST_SKIP() << "no battle scene to pause";
+  Outcome window = run_window(R"([
+      {"advance": 0.3}, {"press": "/Main Camera/Canvas/Pause"}, {"advance": 0.1},
+      {"press": "/Main Camera/Canvas/Quit/Card/SaveReplay"}, {"advance": 0.1},
+      {"press": "/Main Camera/Canvas/Quit/Card/SaveReplay"}, {"advance": 0.1}
+    ])",
+                              0.3);
+  ASSERT_EQ(window.exit_code, 0) << window.output;
+  std::set<fs::path> saved;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder_ / "data")) {
+    if (e.path().filename().string().starts_with("hexbastion-level0-")) saved.insert(e.path());
+  }
+  ASSERT_EQ(saved.size(), 2u) << window.output;
+  EXPECT_TRUE(saved.begin()->stem().string().ends_with("-2")) << "the later one is the copy";
+  for (const fs::path& file : saved) {
+    EXPECT_NE(window.output.find("saved the replay to " + file.string()), std::string::npos) << window.output;
+    FILE* pipe = popen((std::string(HB_SIM_PATH) + " --replay " + file.string() + " 2>&1").c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string said;
+    std::array<char, 512> chunk{};
+    while (fgets(chunk.data(), chunk.size(), pipe)) said += chunk.data();
+    EXPECT_EQ(pclose(pipe), 0) << file << ": " << said;
+  }
+}
+
 TEST_F(DesktopWindow, AScriptPlaysToItsEndThoughExitAfterComesFirst) {
   Outcome first = run_window(R"([{"advance": 0.5}, {"set": {"prefs.level": 4}}])", 0.05);
   EXPECT_EQ(first.exit_code, 0) << first.output;

@@ -47,3 +47,12 @@ TEST(Device, VibrationRequestsWaitForTheFrontendAsTheLongestOfThem) {
     EXPECT_EQ(screen.take_vibration(), 0) << c.what << ": a buzz is felt once";
   }
 }
+
+TEST(Device, AsksWaitForTheFrontendInTheirOrder) {
+  World world;
+  EXPECT_TRUE(take_frontend_asks(world).empty());
+  ask_frontend(world, "save-replay");
+  ask_frontend(world, "auto-player");
+  EXPECT_EQ(take_frontend_asks(world), (std::vector<std::string>{"save-replay", "auto-player"}));
+  EXPECT_TRUE(take_frontend_asks(world).empty()) << "each ask is answered once";
+}

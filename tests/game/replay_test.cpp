@@ -89,6 +89,28 @@ TEST_F(Replays, AChangedStoreShowsAtTheEnd) {
   EXPECT_EQ(check.message, "every frame matched, but at the end the store differs from the recording");
 }
 
+// A phone's notch and home bar move the battle's buttons in; its recording keeps them, and replays so.
+TEST(SafeAreaReplays, ARecordingKeepsTheSafeAreaItWasPlayedIn) {
+  engine::ScopedPreferenceStore prefs;
+  engine::World world(4);
+  driver::FrameRecorder& recorder = driver::start_recording_services(world);
+  world.service<engine::Screen>().unsafe = {0, 0, 90, 60};
+  driver::start_recording(world, 4, game::kBattleScene);
+  game::boot(world, game::kBattleScene);
+  world.advance(1.0f);
+  recorder.finish(engine::prefs());
+  std::string error;
+  std::optional<driver::Recording> read =
+      driver::recording_from_json(driver::recording_json(recorder.recording()), &error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->unsafe.top, 90);
+  EXPECT_EQ(read->unsafe.bottom, 60);
+  EXPECT_TRUE(driver::replay_headless(*read, &error).same);
+  read->unsafe = {};
+  EXPECT_FALSE(driver::replay_headless(*read, &error).same) << "the margins reach the layout";
+  EXPECT_FALSE(driver::recording_json(*read).contains("unsafe")) << "left out where nothing was taken off";
+}
+
 TEST(RecordingFile, WhatIsWrongIsNamed) {
   engine::ScopedPreferenceStore prefs;
   driver::Recording small;
@@ -123,6 +145,8 @@ TEST(RecordingFile, WhatIsWrongIsNamed) {
       {"/events/0/frame", 3, "events[0] names frame 3, out of order or past the frames recorded"},
       {"/events/0/down", {1}, "events[0] needs one of \"down\", \"move\" or \"up\""},
       {"/world", 7, "\"world\" and \"prefs\" must be digests"},
+      {"/unsafe", {0, 0, 90}, "\"unsafe\" must be [left, right, top, bottom], pixels from 0 to 16384"},
+      {"/unsafe", {0, 0, -1, 0}, "\"unsafe\" must be [left, right, top, bottom], pixels from 0 to 16384"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer);

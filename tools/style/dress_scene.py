@@ -10,6 +10,7 @@ from fight_hud import dress_fight_hud
 from power_look import dress_core_connectors, dress_landing_power
 from stage_look import dress_stage_fort, dress_stage_lane
 from panels import dress_pause_dialog, icon_image, rect
+from replay_buttons import dress_replay_buttons
 from touch_sizes import fit_canvas
 
 SCENE = pathlib.Path(__file__).resolve().parents[2] / "assets" / "scenes" / "battle.json"
@@ -212,6 +213,7 @@ def dress_scene(out):
     dress_canvas(find(objects[0], "Canvas"))
     slide_in(find(objects[0], "Canvas/Cards"))
     dress_pause_dialog(find(objects[0], "Canvas"))
+    dress_replay_buttons(find(objects[0], "Canvas"))
     dress_fight_hud(find(objects[0], "Canvas"))
     fit_canvas(find(objects[0], "Canvas"))
     marker = next(o for o in objects if o["name"] == "LandingMarker")

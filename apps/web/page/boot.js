@@ -124,6 +124,7 @@
     if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches) {
       args.push('--reduced-motion', '1');
     }
+    if (query.has('replay')) args.push('--replay', '1');
     return args;
   }
 
@@ -213,6 +214,28 @@
     module.ccall('hb_key', null, ['string'], [name]);
   });
 
+  // Recordings go in and out through the module's memory: a long one would not fit on its stack.
+  function passText(text, call) {
+    const bytes = module.lengthBytesUTF8(text) + 1;
+    const at = module._malloc(bytes);
+    module.stringToUTF8(text, at, bytes);
+    try {
+      return module.UTF8ToString(call(at));
+    } finally {
+      module._free(at);
+    }
+  }
+  const replays = page.attachReplays(document.getElementById('replay'), {
+    recording: () => module.UTF8ToString(module._hb_recording()),
+    name: () => module.UTF8ToString(module._hb_recording_name()),
+    play: (text) => passText(text, (at) => module._hb_play_replay(at)),
+    leave: () => module._hb_leave_replay(),
+    hasGame: () => !new URLSearchParams(location.search).has('replay'),
+  });
+  state.replay = replays.state;
+  state.saveReplay = () => replays.save();
+  state.playReplay = (text) => replays.play(text, 'The recording');
+
   let wakeLock = null;
   const pageCalls = {
     paint(floats, start, count, bytes, textStart, textBytes, logicMs) {
@@ -239,6 +262,9 @@
     vibrate(milliseconds) {
       if (typeof navigator.vibrate === 'function' && navigator.maxTouchPoints > 0) navigator.vibrate(milliseconds);
     },
+    replayState(over, same, message) { replays.changed(over, same, message); },
+    saveReplay() { replays.save(); },
+    pickReplay() { replays.pick(); },
     keepAwake(on) {
       if (!('wakeLock' in navigator)) return;
       if (on && !wakeLock) {
@@ -277,6 +303,8 @@
     state.ready = true;
     followOrientation();
     performance.mark('hexbastion-started');
+    const named = new URLSearchParams(location.search).get('replay');
+    if (named !== null) replays.fromAddress(named);
   }
 
   Promise.all([compileModule(), download(DATA), loadScript(SCRIPT)])

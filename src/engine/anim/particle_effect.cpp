@@ -134,20 +134,20 @@ Vec3 ParticleEffect::ring_direction(int i, int count, float phase) const {
   Vec3 u = cross(helper, axis).normalized();
   Vec3 v = cross(axis, u);
   float angle = phase + 2 * kPi * float(i) / float(count);
-  return u * std::cos(angle) + v * std::sin(angle);
+  return u * cosine(angle) + v * sine(angle);
 }
 
 // Uniform over the cap of directions within `spread` of `direction`.
 Vec3 ParticleEffect::random_direction() {
   Vec3 axis = direction.length_squared() > 1e-12f ? direction.normalized() : Vec3::up();
-  float cap = std::cos(std::clamp(spread, 0.0f, 180.0f) * kDegToRad);
+  float cap = cosine(std::clamp(spread, 0.0f, 180.0f) * kDegToRad);
   float cos_theta = 1 - random_.value() * (1 - cap);
   float sin_theta = std::sqrt(std::max(0.0f, 1 - cos_theta * cos_theta));
   float phi = random_.range(0.0f, 2 * kPi);
   Vec3 helper = std::fabs(axis.y) < 0.9f ? Vec3::up() : Vec3::right();
   Vec3 u = cross(helper, axis).normalized();
   Vec3 v = cross(axis, u);
-  return axis * cos_theta + (u * std::cos(phi) + v * std::sin(phi)) * sin_theta;
+  return axis * cos_theta + (u * cosine(phi) + v * sine(phi)) * sin_theta;
 }
 
 void ParticleEffect::draw(DrawContext& context) const {

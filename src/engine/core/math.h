@@ -8,6 +8,16 @@ inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDegToRad = kPi / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / kPi;
 
+// Sine, cosine and arc functions that give the same bits on every build. The maths library's differ
+// between native and WebAssembly builds in the last bit now and then, and one such bit in a rotation
+// parts a replay from its recording; these use only the operations IEEE 754 rounds exactly.
+float sine(float radians);
+float cosine(float radians);
+// The angle of (x, y) from the x axis, from -pi to pi, as std::atan2.
+float arc_tangent2(float y, float x);
+// From -pi/2 to pi/2; x is clamped to -1 to 1.
+float arc_sine(float x);
+
 struct Vec2 {
   float x = 0, y = 0;
   constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }

@@ -438,6 +438,7 @@ void World::unload_scene() {
 void World::load_scene_now(int build_index) {
   unload_scene();
   scene_index_ = build_index;
+  ++scenes_loaded_;
   if (scene_loader_) scene_loader_(*this, build_index);
 }
 

@@ -124,6 +124,8 @@ class World {
   // Unloads everything not kept across scenes and loads `build_index` now.
   void load_scene_now(int build_index);
   int scene_index() const { return scene_index_; }
+  // Scenes loaded so far: a frontend tells a scene loaded again (a retry) from the count.
+  uint64_t scenes_loaded() const { return scenes_loaded_; }
   void set_scene_index(int index) { scene_index_ = index; }
   // Destroys every object not kept across scenes, and every template, at once.
   void unload_scene();
@@ -210,6 +212,7 @@ class World {
   SceneLoader scene_loader_;
   int requested_scene_ = -1;
   int scene_index_ = -1;
+  uint64_t scenes_loaded_ = 0;
 
   friend class Scheduler;
 };

@@ -1,6 +1,7 @@
 #include "engine/view/device.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/view/screen.h"
@@ -19,5 +20,9 @@ void vibrate(World& world, int milliseconds) {
   int& pending = world.service<Screen>().vibration_ms;
   pending = std::max(pending, milliseconds);
 }
+
+void ask_frontend(World& world, std::string what) { world.service<Screen>().asks.push_back(std::move(what)); }
+
+std::vector<std::string> take_frontend_asks(World& world) { return std::exchange(world.service<Screen>().asks, {}); }
 
 }  // namespace engine

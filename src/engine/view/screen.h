@@ -1,7 +1,10 @@
 #pragma once
 // The size of the screen in pixels, the part of it that no notch or rounded corner covers, and the
-// frontend's requests (frame rate, screen awake, a buzz). Frontends set the size and the safe area's
-// margins; headless runs keep the portrait default, all of it safe.
+// frontend's requests (frame rate, screen awake, a buzz, asks). Frontends set the size and the safe
+// area's margins; headless runs keep the portrait default, all of it safe.
+#include <string>
+#include <vector>
+
 #include "engine/core/service.h"
 
 namespace engine {
@@ -34,6 +37,8 @@ class Screen : public Service {
     vibration_ms = 0;
     return taken;
   }
+
+  std::vector<std::string> asks;  // ask_frontend's, oldest first, until the frontend takes them
 };
 
 }  // namespace engine
