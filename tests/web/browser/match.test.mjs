@@ -53,21 +53,30 @@ async function sceneIs(page, probePath) {
   return page.evaluate((p) => window.HexBastion?.ready && !window.HexBastion.probe({ get: p }).error, probePath);
 }
 
+async function untilTheMenu(page) {
+  for (let i = 0; i < 100 && !(await sceneIs(page, '/Menu#menu.mover')); ++i) await run(page, 100);
+}
+
+// A phone whose store holds START on its first load only, on the page's own clock, at the menu.
+async function openTheMenu() {
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript((start) => {
+    if (sessionStorage.getItem('started')) return;
+    sessionStorage.setItem('started', '1');
+    for (const [key, value] of Object.entries(start)) localStorage.setItem('hexbastion.' + key, JSON.stringify({ int: value }));
+  }, START);
+  const page = await openPage(context);
+  await page.clock.install();
+  await page.goto(server.url);
+  await untilTheMenu(page);
+  assert.equal(await page.evaluate(() => window.HexBastion.problem ?? null), null);
+  return { context, page, session: await context.newCDPSession(page) };
+}
+
 describe('a co-op match from the menu, by touch', () => {
   let context, page, session;
   before(async () => {
-    context = await browser.newContext(PHONE);
-    await context.addInitScript((start) => {
-      if (sessionStorage.getItem('started')) return;
-      sessionStorage.setItem('started', '1');
-      for (const [key, value] of Object.entries(start)) localStorage.setItem('hexbastion.' + key, JSON.stringify({ int: value }));
-    }, START);
-    page = await openPage(context);
-    await page.clock.install();
-    await page.goto(server.url);
-    for (let i = 0; i < 100 && !(await sceneIs(page, '/Menu#menu.mover')); ++i) await run(page, 100);
-    assert.equal(await page.evaluate(() => window.HexBastion.problem ?? null), null);
-    session = await context.newCDPSession(page);
+    ({ context, page, session } = await openTheMenu());
   });
   after(() => context.close());
 
@@ -126,17 +135,7 @@ describe('a co-op match from the menu, by touch', () => {
 describe('a co-op match left by reloading the page', () => {
   let context, page, session;
   before(async () => {
-    context = await browser.newContext(PHONE);
-    await context.addInitScript((start) => {
-      if (sessionStorage.getItem('started')) return;
-      sessionStorage.setItem('started', '1');
-      for (const [key, value] of Object.entries(start)) localStorage.setItem('hexbastion.' + key, JSON.stringify({ int: value }));
-    }, START);
-    page = await openPage(context);
-    await page.clock.install();
-    await page.goto(server.url);
-    for (let i = 0; i < 100 && !(await sceneIs(page, '/Menu#menu.mover')); ++i) await run(page, 100);
-    session = await context.newCDPSession(page);
+    ({ context, page, session } = await openTheMenu());
   });
   after(() => context.close());
 
@@ -146,7 +145,7 @@ describe('a co-op match left by reloading the page', () => {
     await run(page, 4600);
     assert.equal(await get(page, '/Match#CountdownTimer.finish'), false, 'the match is open');
     await page.reload();
-    for (let i = 0; i < 100 && !(await sceneIs(page, '/Menu#menu.mover')); ++i) await run(page, 100);
+    await untilTheMenu(page);
     await run(page, 2000);
     assert.equal(await get(page, 'prefs.matchstage'), 0, 'settled');
     assert.equal(await get(page, 'prefs.trophy'), START.trophy - 8 + 1);
