@@ -28,6 +28,7 @@
 #include "engine/physics/physics.h"
 #include "engine/store/scoped_preference_store.h"
 #include "game/game.h"
+#include "support/growth_run.h"
 
 using battle::starter;
 using battle::wavegen;
@@ -147,28 +148,13 @@ Figure run_once(int enemies, int frames) {
           crowd.world.service<engine::Physics>().touching_pair_count(), crowd.flying()};
 }
 
-int parse(const char* arg, const char* prefix, int fallback) {
-  size_t k = std::strlen(prefix);
-  return std::strncmp(arg, prefix, k) == 0 ? std::max(1, std::atoi(arg + k)) : fallback;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<int> sizes{100, 200, 400, 800};
-  int frames = 300, runs = 3;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--n=", 4) == 0) {
-      sizes = {parse(argv[i], "--n=", 100)};
-    } else if (std::strncmp(argv[i], "--frames=", 9) == 0) {
-      frames = parse(argv[i], "--frames=", frames);
-    } else if (std::strncmp(argv[i], "--runs=", 7) == 0) {
-      runs = parse(argv[i], "--runs=", runs);
-    } else {
-      std::fprintf(stderr, "usage: %s [--n=N] [--frames=F] [--runs=R]\n", argv[0]);
-      return 2;
-    }
-  }
+  std::optional<bench_support::GrowthRun> run = bench_support::read_growth_run(argc, argv, {{100, 200, 400, 800}});
+  if (!run) return 2;
+  const std::vector<int>& sizes = run->sizes;
+  const int frames = run->frames, runs = run->runs;
   std::printf("battle crowd, level %d: best of %d runs of %d frames after 2 s of fire\n", kHardestLevel, runs, frames);
   std::printf("%8s %12s %10s %12s %10s %10s %8s\n", "enemies", "ms/frame", "x/doubling", "cpu ms", "x/doubling",
               "contacts", "flying");

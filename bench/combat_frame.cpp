@@ -29,6 +29,7 @@
 #include "engine/physics/path_agent.h"
 #include "engine/store/preference_store.h"
 #include "game/game.h"
+#include "support/growth_run.h"
 
 using battle::starter;
 using battle::wavegen;
@@ -160,25 +161,12 @@ struct Moment {
   }
 };
 
-int parse(const char* arg, const char* prefix, int fallback) {
-  size_t k = std::strlen(prefix);
-  return std::strncmp(arg, prefix, k) == 0 ? std::max(1, std::atoi(arg + k)) : fallback;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 300, runs = 3;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--frames=", 9) == 0) {
-      frames = parse(argv[i], "--frames=", frames);
-    } else if (std::strncmp(argv[i], "--runs=", 7) == 0) {
-      runs = parse(argv[i], "--runs=", runs);
-    } else {
-      std::fprintf(stderr, "usage: %s [--frames=F] [--runs=R]\n", argv[0]);
-      return 2;
-    }
-  }
+  std::optional<bench_support::GrowthRun> run = bench_support::read_growth_run(argc, argv, {});
+  if (!run) return 2;
+  const int frames = run->frames, runs = run->runs;
   double best = 1e30;
   Moment* shown = nullptr;
   std::vector<Moment*> moments;

@@ -26,6 +26,7 @@
 #include "engine/physics/path_agent.h"
 #include "engine/physics/physics.h"
 #include "game/component_list.h"
+#include "support/growth_run.h"
 
 using combat::bullet;
 using combat::enemy;
@@ -167,29 +168,15 @@ Figure run_once(int n, int frames) {
           stress.hits - hits_before};
 }
 
-int parse(const char* arg, const char* prefix, int fallback) {
-  size_t k = std::strlen(prefix);
-  return std::strncmp(arg, prefix, k) == 0 ? std::max(1, std::atoi(arg + k)) : fallback;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   game::register_game_components(TypeRegistry::global());
-  std::vector<int> sizes{125, 250, 500, 1000, 2000, 4000, 8000};
-  int frames = 300, runs = 3;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--n=", 4) == 0) {
-      sizes = {parse(argv[i], "--n=", 1000)};
-    } else if (std::strncmp(argv[i], "--frames=", 9) == 0) {
-      frames = parse(argv[i], "--frames=", frames);
-    } else if (std::strncmp(argv[i], "--runs=", 7) == 0) {
-      runs = parse(argv[i], "--runs=", runs);
-    } else {
-      std::fprintf(stderr, "usage: %s [--n=N] [--frames=F] [--runs=R]\n", argv[0]);
-      return 2;
-    }
-  }
+  std::optional<bench_support::GrowthRun> run =
+      bench_support::read_growth_run(argc, argv, {{125, 250, 500, 1000, 2000, 4000, 8000}});
+  if (!run) return 2;
+  const std::vector<int>& sizes = run->sizes;
+  const int frames = run->frames, runs = run->runs;
   std::printf("combat stress: best of %d runs of %d frames after %d warm-up frames\n", runs, frames, kWarmUpFrames);
   std::printf("%8s %8s %12s %10s %12s %10s %10s %10s %14s\n", "n", "shots", "ms/frame", "x/doubling", "cpu ms",
               "x/doubling", "hits", "x/doubling", "cpu us/contact");
