@@ -209,6 +209,19 @@ void ingame::quitgame() {
   } else {
     clock().hold(*this);
   }
+  keep_guide_under_dialog(!showing);
+}
+
+// The tutorial's guide draws over every canvas, so it steps aside while the dialog, or the settings and
+// credits opened from it, are up, and comes back as it was.
+void ingame::keep_guide_under_dialog(bool dialog_open) {
+  if (dialog_open) {
+    guide_waits_for_dialog_ = guide && guide->active_self();
+    if (guide_waits_for_dialog_) engine::show(guide, false);
+  } else if (guide_waits_for_dialog_) {
+    guide_waits_for_dialog_ = false;
+    engine::show(guide, true);
+  }
 }
 
 void ingame::mainscene() {
@@ -244,7 +257,10 @@ void ingame::end_at_normal_speed() {
   ToggleSpeed1();
 }
 
-void ingame::put_guide_away() { engine::show(guide, false); }
+void ingame::put_guide_away() {
+  guide_waits_for_dialog_ = false;
+  engine::show(guide, false);
+}
 
 engine::TimeKeeper& ingame::clock() const { return world().service<engine::TimeKeeper>(); }
 

@@ -74,10 +74,12 @@ class ingame : public engine::Component {
   // The battle is over or left: no pause of the dialog's and no fast speed.
   void end_at_normal_speed();
   void put_guide_away();
+  void keep_guide_under_dialog(bool dialog_open);
   engine::TimeKeeper& clock() const;
 
   int64_t started_level_ = 0;  // "flevel" as loaded at set-up
   bool defeated_ = false;
+  bool guide_waits_for_dialog_ = false;  // the dialog put the guide away and gives it back
 };
 
 }  // namespace battle

@@ -2,9 +2,6 @@
 // shown when it should be.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -18,6 +15,7 @@
 #include "board/mover.h"
 #include "board/tile.h"
 #include "engine/anim/animator.h"
+#include "engine/core/show.h"
 #include "engine/core/world.h"
 #include "engine/input/pointer_gestures.h"
 #include "engine/physics/collider.h"
@@ -304,6 +302,28 @@ TEST_F(HudScene, TheTutorialsGuideNeverCoversTheEndPanels) {
     EXPECT_FALSE(caption.active_in_hierarchy());
     EXPECT_FALSE(at("/Main Camera/Guide/Pointer").active_in_hierarchy());
   }
+}
+
+// The guide draws over every canvas: it stood over the pause dialog and the settings and credits
+// opened from it.
+TEST_F(HudScene, TheTutorialsGuideStepsAsideWhileThePauseDialogIsUp) {
+  open(0);
+  world.advance(1.0f);
+  GameObject& guide = at("/Main Camera/Guide");
+  ASSERT_TRUE(guide.active_in_hierarchy());
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Pause")));
+  EXPECT_FALSE(guide.active_in_hierarchy()) << "under the pause dialog";
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Quit/Card/Credits")));
+  EXPECT_FALSE(guide.active_in_hierarchy()) << "under the credits";
+  engine::show(&at("/Main Camera/Canvas/Credits"), false);
+  ASSERT_TRUE(engine::click_button_for_key(world, "Escape"));
+  EXPECT_FALSE(hud->quit->active_self());
+  EXPECT_TRUE(guide.active_in_hierarchy()) << "back once the dialog closes";
+
+  hud->winon();
+  world.advance(1.0f);
+  ASSERT_TRUE(engine::press(world, at("/Main Camera/Canvas/Pause")));
+  EXPECT_FALSE(guide.active_in_hierarchy()) << "a battle that has ended keeps it away";
 }
 
 TEST_F(HudScene, TheTutorialLevelHasItsCellsHandMasksAndHidesTheReroll) {
