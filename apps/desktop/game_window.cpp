@@ -6,6 +6,7 @@
 #include "backends/sdl/offscreen.h"
 #include "data_dir.h"
 #include "driver/frame_recorder.h"
+#include "driver/keyboard.h"
 #include "driver/replay_name.h"
 #include "driver/screenshot.h"
 #include "engine/core/world.h"
@@ -133,7 +134,7 @@ bool GameWindow::handle_events() {
     if (replaying_) continue;
     if (event.type == SDL_KEYDOWN && (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE))
       handle_key(event.key);
-    if (event.type == SDL_TEXTINPUT) world_.service<engine::UiSystem>().input().text(event.text.text);
+    if (event.type == SDL_TEXTINPUT) driver::type_text(world_, event.text.text);
     pointer_.handle(event, geometry_);
   }
   return true;
@@ -151,7 +152,7 @@ void GameWindow::handle_key(const SDL_KeyboardEvent& key) {
     toggle_auto_player();
     return;
   }
-  ui.key(SDL_GetKeyName(key.keysym.sym));
+  driver::press_key(world_, SDL_GetKeyName(key.keysym.sym));
 }
 
 void GameWindow::toggle_auto_player() {

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "driver/frame_recorder.h"
+#include "driver/keyboard.h"
 #include "driver/recording.h"
 #include "driver/replay_name.h"
 #include "engine/draw/drawing.h"
@@ -178,7 +179,7 @@ void WebGame::key(const std::string& name) {
     toggle_auto_player();
     return;
   }
-  ui.key(name);
+  driver::press_key(*world_, name);
 }
 
 bool WebGame::field_at(float x, float y) {
@@ -191,11 +192,8 @@ bool WebGame::field_at(float x, float y) {
 }
 
 std::string WebGame::replace_text(const std::string& text) {
-  engine::InputField* field = world_ ? world_->service<engine::UiSystem>().input().focused_field() : nullptr;
-  if (!field || replay_) return text;
-  field->set_text("");
-  field->type(text);
-  return field->text;
+  if (!world_ || replay_) return text;
+  return driver::replace_field_text(*world_, text);
 }
 
 std::string WebGame::recording_text() {

@@ -77,6 +77,60 @@ bool read_event(const json& j, size_t index, RecordedEvent* out, std::string* er
   return false;
 }
 
+// A key name is short; typed text is what a field holds at most, with room to spare.
+constexpr size_t kMaxKeyText = 4096;
+
+const char* key_kind_name(RecordedKey::Kind kind) {
+  switch (kind) {
+    case RecordedKey::Kind::Key: return "key";
+    case RecordedKey::Kind::Text: return "text";
+    case RecordedKey::Kind::Replace: break;
+  }
+  return "replace";
+}
+
+bool read_key(const json& j, size_t index, RecordedKey* out, std::string* error) {
+  const std::string where = "keys[" + std::to_string(index) + "]";
+  if (!j.is_object() || !j.contains("frame") || !is_whole(j["frame"]) || j["frame"].get<int64_t>() < 1) {
+    *error = where + " needs a \"frame\": a whole number from 1";
+    return false;
+  }
+  out->frame = j["frame"].get<uint64_t>();
+  for (auto kind : {RecordedKey::Kind::Key, RecordedKey::Kind::Text, RecordedKey::Kind::Replace}) {
+    auto it = j.find(key_kind_name(kind));
+    if (it == j.end()) continue;
+    if (!it->is_string() || it->get_ref<const std::string&>().size() > kMaxKeyText) break;
+    out->kind = kind;
+    out->value = it->get<std::string>();
+    return true;
+  }
+  *error = where + " needs one of \"key\", \"text\" or \"replace\" with a text of at most " +
+           std::to_string(kMaxKeyText) + " bytes";
+  return false;
+}
+
+// Optional: recordings in which nobody used the keyboard leave it out.
+bool read_keys(const json& j, Recording* r, std::string* error) {
+  if (!j.contains("keys")) return true;
+  if (!j["keys"].is_array()) {
+    *error = "\"keys\" must be a list of the keys and text the keyboard gave";
+    return false;
+  }
+  const json& keys = j["keys"];
+  for (size_t i = 0; i < keys.size(); ++i) {
+    RecordedKey k;
+    if (!read_key(keys[i], i, &k, error)) return false;
+    // A key may come after the last frame: it still acted on the world and the store the end's digests took.
+    if (k.frame > r->digests.size() + 1 || (!r->keys.empty() && k.frame < r->keys.back().frame)) {
+      *error = "keys[" + std::to_string(i) + "] names frame " + std::to_string(k.frame) +
+               ", out of order or past the frames recorded";
+      return false;
+    }
+    r->keys.push_back(std::move(k));
+  }
+  return true;
+}
+
 bool read_frames(const json& j, Recording* r, std::string* error) {
   if (!j.contains("frames") || !is_whole(j["frames"])) {
     *error = "\"frames\" must be a whole number, the frames recorded";
@@ -151,6 +205,11 @@ json recording_json(const Recording& r) {
               {"world", digest_text(r.world)},
               {"prefs", digest_text(r.prefs)}};
   if (has_margins(r.unsafe)) out["unsafe"] = {r.unsafe.left, r.unsafe.right, r.unsafe.top, r.unsafe.bottom};
+  if (!r.keys.empty()) {
+    json keys = json::array();
+    for (const RecordedKey& k : r.keys) keys.push_back({{"frame", k.frame}, {key_kind_name(k.kind), k.value}});
+    out["keys"] = keys;
+  }
   return out;
 }
 
@@ -200,6 +259,7 @@ std::optional<Recording> recording_from_json(const json& j, std::string* error) 
     }
     r.events.push_back(e);
   }
+  if (!read_keys(j, &r, error)) return std::nullopt;
   std::optional<uint64_t> world = j.contains("world") ? digest_of(j["world"]) : std::nullopt;
   std::optional<uint64_t> prefs = j.contains("prefs") ? digest_of(j["prefs"]) : std::nullopt;
   if (!world || !prefs) {

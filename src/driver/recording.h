@@ -1,7 +1,7 @@
 #pragma once
-// A recorded run: the seed, the scene opened, the store as it was before the start, and every pointer
-// event with the frame that took it, with a digest after each frame and of the world and the store at
-// the end. Written as JSON; a recorded defeat is a bug report a player can attach.
+// A recorded run: the seed, the scene opened, the store as it was before the start, every pointer event
+// with the frame that took it and every key and text the keyboard gave, with a digest after each frame
+// and of the world and the store at the end. Written as JSON; a recorded defeat is a bug report a player can attach.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +23,16 @@ struct RecordedEvent {
   engine::PointerStep step;
 };
 
+// A key or text from the keyboard, which acts at once, between frames: `frame` is the frame it came
+// before. A key clicks the button bound to it or edits the focused field; text is typed into the focused
+// field, or replaces what it holds (the page's own text box gives the field's whole text).
+struct RecordedKey {
+  enum class Kind { Key, Text, Replace };
+  uint64_t frame = 0;
+  Kind kind = Kind::Key;
+  std::string value;
+};
+
 struct Recording {
   uint64_t seed = 1;
   int scene = -1;  // the build index opened; -1 the game's first scene
@@ -30,6 +40,7 @@ struct Recording {
   engine::Vec2 screen{720, 1280};
   engine::Screen::Margins unsafe;  // what a phone's notch and bars took off each edge; written when any did
   std::vector<RecordedEvent> events;
+  std::vector<RecordedKey> keys;     // written when there are any
   std::vector<float> frame_seconds;  // the real time of each frame, first frame first
   std::vector<uint64_t> digests;     // frame_digest after each frame
   uint64_t world = 0;                // world_digest at the end

@@ -4,6 +4,7 @@
 
 #include "driver/digest.h"
 #include "driver/frame_recorder.h"
+#include "driver/keyboard.h"
 #include "engine/core/data_error.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -16,8 +17,16 @@ namespace driver {
 
 bool ReplayFeed::done(const engine::World& world) const { return world.frame() >= recording_.digests.size(); }
 
+// Keys act at once, as they did between the frames; pointer events wait in the input for the frame.
+void ReplayFeed::give_keys_before(engine::World& world, uint64_t frame) {
+  while (next_key_ < recording_.keys.size() && recording_.keys[next_key_].frame == frame) {
+    apply_key(world, recording_.keys[next_key_++]);
+  }
+}
+
 float ReplayFeed::before_frame(engine::World& world) {
   const uint64_t frame = world.frame() + 1;
+  give_keys_before(world, frame);
   while (next_event_ < recording_.events.size() && recording_.events[next_event_].frame == frame) {
     engine::apply(world, recording_.events[next_event_++].step);
   }
@@ -35,8 +44,9 @@ bool ReplayFeed::check_frame(const engine::World& world, uint64_t digest, Replay
   return false;
 }
 
-void ReplayFeed::check_end(engine::World& world, ReplayCheck& check) const {
+void ReplayFeed::check_end(engine::World& world, ReplayCheck& check) {
   if (!check.same) return;
+  give_keys_before(world, world.frame() + 1);
   const bool world_same = world_digest(world) == recording_.world;
   const bool store_same = store_digest(engine::prefs()) == recording_.prefs;
   if (world_same && store_same) {

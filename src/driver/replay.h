@@ -20,8 +20,8 @@ struct ReplayCheck {
   std::string message;
 };
 
-// Feeds the recorded events due for the frame about to run and answers that frame's real time. The
-// world must have been started from the recording's seed, store and scene.
+// Feeds the recorded keys and pointer events due for the frame about to run and answers that frame's
+// real time. The world must have been started from the recording's seed, store and scene.
 class ReplayFeed {
  public:
   explicit ReplayFeed(const Recording& recording) : recording_(recording) {}
@@ -29,12 +29,16 @@ class ReplayFeed {
   float before_frame(engine::World& world);
   // After the frame, with the digest a FrameRecorder took of it: false once it differs from the recorded one.
   bool check_frame(const engine::World& world, uint64_t digest, ReplayCheck& check) const;
-  // At the end: the world's and the store's digests against the recorded ones.
-  void check_end(engine::World& world, ReplayCheck& check) const;
+  // At the end, after any keys that came after the last frame: the world's and the store's digests against
+  // the recorded ones.
+  void check_end(engine::World& world, ReplayCheck& check);
 
  private:
+  void give_keys_before(engine::World& world, uint64_t frame);
+
   const Recording& recording_;
   size_t next_event_ = 0;
+  size_t next_key_ = 0;
 };
 
 class FrameRecorder;

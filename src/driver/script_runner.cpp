@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "driver/keyboard.h"
 #include "driver/member_path.h"
 #include "driver/member_value.h"
 #include "driver/pref_values.h"
@@ -141,7 +142,7 @@ RunResult run_instant(World& world, const Action& a) {
     case Action::Kind::Expect: return run_expect(world, a);
     case Action::Kind::Key:
       // A key with no button for it now does nothing, as on the keyboard.
-      engine::click_button_for_key(world, a.body.get<std::string>());
+      press_key(world, a.body.get<std::string>());
       return {};
     default: return bad_action(a, "takes time; the script player runs it");
   }

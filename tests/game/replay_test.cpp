@@ -1,9 +1,11 @@
-// A recorded battle plays back to the same state frame for frame; a recording edited by one event says
-// at which frame the replay parts from it; a damaged recording is refused naming what is wrong.
+// A recorded battle plays back to the same state frame for frame, keys pressed between its frames
+// included; a recording edited by one event says at which frame the replay parts from it; a damaged
+// recording is refused naming what is wrong.
 #include <gtest/gtest.h>
 
 #include "driver/bot_play.h"
 #include "driver/frame_recorder.h"
+#include "driver/keyboard.h"
 #include "driver/replay.h"
 #include "engine/core/world.h"
 #include "engine/store/preference_store.h"
@@ -111,18 +113,67 @@ TEST(SafeAreaReplays, ARecordingKeepsTheSafeAreaItWasPlayedIn) {
   EXPECT_FALSE(driver::recording_json(*read).contains("unsafe")) << "left out where nothing was taken off";
 }
 
+// Space, R, F and Escape act between frames, not through the pointer: a battle sped up and paused from
+// the keyboard replayed as one left at 1x until the keys were recorded too.
+TEST(KeyReplays, KeysPressedBetweenFramesReplayAtTheSameMoments) {
+  engine::ScopedPreferenceStore prefs;
+  engine::prefs().set_int("level", 2);
+  engine::World world(9);
+  driver::FrameRecorder& recorder = driver::start_recording_services(world);
+  recorder.recording().seed = 9;
+  recorder.recording().scene = game::kBattleScene;
+  recorder.recording().store = driver::store_snapshot(engine::prefs());
+  game::boot(world, game::kBattleScene);
+  game::AutoPlayer player(world);
+  driver::play_with_bot(world, player, {600, 0, {}});
+  driver::press_key(world, "F");
+  driver::play_with_bot(world, player, {600, 0, {}});
+  driver::press_key(world, "Escape");
+  for (int frame = 0; frame < 30; ++frame) world.step();
+  driver::press_key(world, "Escape");
+  driver::play_with_bot(world, player, {600, 0, {}});
+  driver::press_key(world, "F");
+  recorder.finish(engine::prefs());
+  driver::Recording recording = recorder.recording();
+  ASSERT_EQ(recording.keys.size(), 4u);
+  EXPECT_EQ(recording.keys[0].frame, 601u) << "the key came before the 601st frame";
+  EXPECT_EQ(recording.keys[3].frame, recording.digests.size() + 1) << "after the last frame";
+
+  std::string error;
+  driver::ReplayCheck check = driver::replay_headless(recording, &error);
+  EXPECT_TRUE(check.same) << check.message;
+
+  driver::Recording keyless = recording;
+  keyless.keys.clear();
+  check = driver::replay_headless(keyless, &error);
+  EXPECT_FALSE(check.same);
+  EXPECT_EQ(check.parted_at, std::optional<uint64_t>{601});
+
+  // The last key changed only the end's state.
+  driver::Recording last_lost = recording;
+  last_lost.keys.pop_back();
+  check = driver::replay_headless(last_lost, &error);
+  EXPECT_FALSE(check.same);
+  EXPECT_FALSE(check.parted_at) << check.message;
+}
+
 TEST(RecordingFile, WhatIsWrongIsNamed) {
   engine::ScopedPreferenceStore prefs;
   driver::Recording small;
   small.digests = {1, 2};
   small.frame_seconds = {engine::World::kDefaultFrame, 0.05f};
   small.events = {{1, {engine::PointerStep::Kind::Down, {10, 20}}}};
+  EXPECT_FALSE(driver::recording_json(small).contains("keys")) << "left out when nobody typed";
+  small.keys = {{1, driver::RecordedKey::Kind::Key, "Escape"}, {3, driver::RecordedKey::Kind::Replace, "Bo"}};
   const nlohmann::json good = driver::recording_json(small);
   std::string error;
   std::optional<driver::Recording> back = driver::recording_from_json(good, &error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->frame_seconds, small.frame_seconds);
   EXPECT_EQ(back->events.at(0).step.at.y, 20);
+  ASSERT_EQ(back->keys.size(), 2u);
+  EXPECT_EQ(back->keys[1].kind, driver::RecordedKey::Kind::Replace);
+  EXPECT_EQ(back->keys[1].value, "Bo");
 
   struct Case {
     const char* pointer;
@@ -147,6 +198,11 @@ TEST(RecordingFile, WhatIsWrongIsNamed) {
       {"/world", 7, "\"world\" and \"prefs\" must be digests"},
       {"/unsafe", {0, 0, 90}, "\"unsafe\" must be [left, right, top, bottom], pixels from 0 to 16384"},
       {"/unsafe", {0, 0, -1, 0}, "\"unsafe\" must be [left, right, top, bottom], pixels from 0 to 16384"},
+      {"/keys", 5, "\"keys\" must be a list of the keys and text"},
+      {"/keys/1/frame", 4, "keys[1] names frame 4, out of order or past the frames recorded"},
+      {"/keys/0/frame", 0, "keys[0] needs a \"frame\": a whole number from 1"},
+      {"/keys/0/key", 7, "keys[0] needs one of \"key\", \"text\" or \"replace\" with a text of at most 4096 bytes"},
+      {"/keys/0/key", std::string(4097, 'a'), "keys[0] needs one of \"key\", \"text\" or \"replace\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer);

@@ -57,7 +57,8 @@ test('battles recorded in the page replay natively with every digest equal', asy
     // The first start: the guided battle, played by the auto-player from its first frame.
     { name: 'page-tutorial.json', address: '?seed=5&scene=1', stored: {}, level: 0, frames: 700 },
     // A later battle, begun from the menu: a fresh recording with a seed of its own.
-    { name: 'page-level3.json', address: '?seed=9', stored: { level: 3, flevel: 3, tut: 1 }, level: 3, frames: 900 },
+    { name: 'page-level3.json', address: '?seed=9', stored: { level: 3, flevel: 3, tut: 1 }, level: 3, frames: 900,
+      keys: ['f', 'Escape', 'Escape'] },
   ];
   for (const c of cases) {
     const context = await browser.newContext({ ...PHONE, hasTouch: false, isMobile: false });
@@ -74,11 +75,19 @@ test('battles recorded in the page replay natively with every digest equal', asy
     await page.waitForFunction(() => window.HexBastion.probe({ get: '/Battle#starter.basehp' }).value !== undefined,
                                null, { timeout: 60000 });
     await frames(page, c.frames);
+    if (c.keys) {
+      // Keys act between frames: the speed from F and a pause from Escape must replay where they fell.
+      for (const key of c.keys) {
+        await page.keyboard.press(key);
+        await frames(page, 30);
+      }
+    }
     const saved = await saveReplay(page, c.name);
     assert.match(saved.suggested, new RegExp('^hexbastion-level' + c.level + '-\\d{4}-\\d\\d-\\d\\d\\.json$'));
     const recording = JSON.parse(fs.readFileSync(saved.file, 'utf8'));
     assert.equal(recording.scene, 1, c.name + ' begins with its battle');
     assert.ok(recording.events.length > 0, c.name + ' holds the auto-player\'s pointer events');
+    if (c.keys) assert.equal(recording.keys.length, c.keys.length, c.name + ' holds the keys pressed');
     const replay = sim(['--replay', saved.file]);
     assert.equal(replay.code, 0, c.name + ': ' + replay.said);
     assert.match(replay.said, /reached the recorded state in all \d+ frames/);
