@@ -162,6 +162,7 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--replay " + bad_json, "not valid JSON"},
       {"--replay x.json --bot", "--replay plays the recording alone: it takes only --assets"},
       {"--record", "--record needs a file"},
+      {"--scene 1 --marks m.json", "--marks goes with --screenshot"},
       {"--balance 40-40 --runs 1", "the battle scene has no layout for level 40 (it has 0 to 16)"},
       {"--campaign 0", "--campaign takes a count from 1 to 10000, got \"0\""},
       {"--campaign 10001", "--campaign takes a count from 1 to 10000, got \"10001\""},
