@@ -8,14 +8,23 @@ Checked, as the committed files hold them:
   - the weapons' colour-safe colours (safe_fill of each weapon template), every pair;
   - every bar (Slider) of the battle scene and the enemy templates: its fill against its back;
   - the menu's weapon pictures: each weapon's colour-safe colour there is the one its piece has.
+With --sim, also what the screen shows with colour-safe colours on: the sim paints the battle (every
+weapon placed, enemies hit) and the deck, and writes beside each picture where its pieces and bars sit
+(--marks); the pixels there, as each viewer sees them, must keep the pieces of two kinds and a bar's
+fill and back apart.
 
-    tools/style/colour_check.py     # exits 1 naming each pair that comes too close, 0 when none does
+    tools/style/colour_check.py [--sim SIM]  # exits 1 naming each pair that comes too close, 0 when none does
 """
+import argparse
 import itertools
 import json
 import math
 import pathlib
+import subprocess
 import sys
+import tempfile
+
+import png_pixels
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 TEMPLATES = ROOT / "assets" / "templates"
@@ -31,11 +40,13 @@ VIEWERS = {
 }
 
 
+def linear_channel(value):
+    c = value / 255
+    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+
 def linear(hex_colour):
-    def channel(value):
-        c = value / 255
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    return [channel(int(hex_colour[i:i + 2], 16)) for i in (1, 3, 5)]
+    return [linear_channel(int(hex_colour[i:i + 2], 16)) for i in (1, 3, 5)]
 
 
 def seen(rgb, matrix):
@@ -128,8 +139,71 @@ def problems():
     return found
 
 
+# The pictures the sim paints for the check, each a script of docs/screenshots/scripts/.
+SHOTS = ["colour-safe-battle", "colour-safe-deck"]
+
+
+def hex_of(rgb):
+    return "#%02X%02X%02X" % tuple(rgb)
+
+
+def median_colour(pixels):
+    """Per channel, so that a stray pixel (a spark, a pictogram's rim) does not move it."""
+    return hex_of(sorted(p[channel] for p in pixels)[len(pixels) // 2] for channel in range(3))
+
+
+def seen_at(picture, points):
+    return median_colour([picture.pixel(x, y) for x, y in points])
+
+
+def picture_problems(name, picture, marks):
+    found = []
+    if (marks["width"], marks["height"]) != (picture.width, picture.height):
+        return ["%s: the marks are for %dx%d, the picture is %dx%d" %
+                (name, marks["width"], marks["height"], picture.width, picture.height)]
+    # Pieces in one look side by side: a dimmed, unpowered piece is told by its unplugged mark.
+    looks = {}
+    for body in marks["bodies"]:
+        kinds = looks.setdefault(tuple(body["look"]), {})
+        kinds.setdefault(body["kind"], set()).add(seen_at(picture, body["points"]))
+    for kinds in looks.values():
+        for (a, seen_a), (b, seen_b) in itertools.combinations(sorted(kinds.items()), 2):
+            for ca, cb in itertools.product(sorted(seen_a), sorted(seen_b)):
+                found += too_close("%s: %s and %s" % (name, a, b), ca, cb)
+    for bar in marks["bars"]:
+        found += too_close("%s: the bar %s" % (name, bar["where"]), seen_at(picture, bar["fill"]),
+                           seen_at(picture, bar["back"]))
+    return found
+
+
+def shot_problems(sim, folder):
+    found = []
+    for name in SHOTS:
+        script = ROOT / "docs" / "screenshots" / "scripts" / (name + ".json")
+        png, marks = folder / (name + ".png"), folder / (name + ".marks.json")
+        run = subprocess.run([sim, "--script", str(script), "--screenshot", str(png), "--marks", str(marks)],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            found.append("%s: the sim could not paint it: %s" % (name, run.stdout + run.stderr))
+            continue
+        marked = json.loads(marks.read_text())
+        if not marked["bodies"]:
+            found.append("%s: no colour-safe piece is on the screen" % name)
+        found += picture_problems(name, png_pixels.read(png), marked)
+    if not any(json.loads((folder / (n + ".marks.json")).read_text())["bars"] for n in SHOTS
+               if (folder / (n + ".marks.json")).exists()):
+        found.append("no bar is part filled on any picture")
+    return found
+
+
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sim", help="hexbastion-sim, to check what the screen shows too")
+    args = parser.parse_args()
     found = problems()
+    if args.sim:
+        with tempfile.TemporaryDirectory() as folder:
+            found += shot_problems(args.sim, pathlib.Path(folder))
     for line in found:
         print(line)
     return 1 if found else 0
