@@ -1,6 +1,7 @@
 #include "driver/screen_marks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,17 +75,57 @@ void add_body(json& bodies, const std::string& kind, engine::Color look, json po
   bodies.push_back({{"kind", kind}, {"look", {look.r, look.g, look.b, look.a}}, {"points", std::move(points)}});
 }
 
+// A body in the world as the camera shows it.
+struct ShownBody {
+  const engine::Shape* shape;
+  engine::Vec2 centre;
+  float radius;  // pixels
+  std::vector<engine::Vec2> points;
+};
+
+// A body flashing from a hit, or fading, shows another colour than its own for the moment; it still
+// hides what lies under it.
+bool shows_its_colour(const engine::Shape& shape) {
+  return shape.safe_fill.a > 0 && shape.flash <= 0 && shape.alpha >= 1;
+}
+
+std::vector<ShownBody> shown_bodies(engine::World& world, const engine::Camera& camera) {
+  std::vector<ShownBody> bodies;
+  for (const engine::Shape* shape : world.all_of_type<engine::Shape>()) {
+    if (!shown(*shape) || shape->icon.empty()) continue;
+    const engine::Transform& t = shape->transform();
+    const engine::Vec3 at = camera.world_to_screen(t.position(), camera.draw_offset);
+    // A body turned to face left has a negative x scale.
+    const float pixels = camera.pixels_per_unit() * std::fabs(t.lossy_scale().x);
+    const engine::Vec2 centre{at.x, at.y};
+    bodies.push_back({shape, centre, shape->radius * pixels,
+                      beside(centre, shape->glyph_size / 2 * pixels, (shape->radius - shape->outline_width) * pixels)});
+  }
+  return bodies;
+}
+
+// What a body wears past its radius: a creature's broader base, its feet and wings, its rim.
+constexpr float kReachPastRadius = 1.4f;
+
+// Where bodies overlap (a crowd of enemies at the wall), neither is sure to show there.
+bool under_another(const std::vector<ShownBody>& bodies, const ShownBody& own, engine::Vec2 p) {
+  for (const ShownBody& other : bodies) {
+    if (&other != &own && (p - other.centre).length() < other.radius * kReachPastRadius) return true;
+  }
+  return false;
+}
+
 void mark_shapes(engine::World& world, const Picture& picture, json& bodies) {
   const engine::Camera* camera = engine::Camera::main(world);
   if (!camera) return;
-  for (const engine::Shape* shape : world.all_of_type<engine::Shape>()) {
-    if (!shown(*shape) || shape->safe_fill.a <= 0 || shape->icon.empty()) continue;
-    const engine::Transform& t = shape->transform();
-    const engine::Vec3 at = camera->world_to_screen(t.position(), camera->draw_offset);
-    const float pixels = camera->pixels_per_unit() * t.lossy_scale().x;
-    const std::vector<engine::Vec2> points =
-        beside({at.x, at.y}, shape->glyph_size / 2 * pixels, (shape->radius - shape->outline_width) * pixels);
-    add_body(bodies, shape->icon, shape->tint, points_of(picture, shape->object(), points));
+  const std::vector<ShownBody> shown_ones = shown_bodies(world, *camera);
+  for (const ShownBody& body : shown_ones) {
+    if (!shows_its_colour(*body.shape)) continue;
+    std::vector<engine::Vec2> clear;
+    for (engine::Vec2 p : body.points) {
+      if (!under_another(shown_ones, body, p)) clear.push_back(p);
+    }
+    add_body(bodies, body.shape->icon, body.shape->tint, points_of(picture, body.shape->object(), clear));
   }
 }
 

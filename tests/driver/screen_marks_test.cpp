@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../engine/ui_test_support.h"
 #include "driver/screen_marks.h"
 #include "engine/draw/shape.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/slider.h"
 #include "engine/view/screen.h"
-#include "../engine/ui_test_support.h"
 
 namespace {
 
@@ -66,6 +66,18 @@ TEST_F(ScreenMarks, APieceIsSampledBesideItsPictogramInsideItsRim) {
   EXPECT_EQ(arc["kind"], "weapon-arc");
   EXPECT_EQ(arc["look"], json::parse("[1.0, 1.0, 1.0, 1.0]"));
   EXPECT_EQ(arc["points"], json::parse("[[403, 910], [403, 910], [402, 910], [436, 910], [436, 910], [437, 910]]"));
+}
+
+// Bodies 0.5 apart (30 pixels) overlap: each side facing the other lies under its neighbour, whose
+// disc reaches 1.4 times its 21.6 pixels. A body flashing from a hit shows white, not its colour, but
+// still hides what it covers.
+TEST_F(ScreenMarks, WhereBodiesOverlapOrFlashNothingIsSampled) {
+  weapon("weapon-arc", {1, 0.1f, -4});
+  weapon("weapon-lancer", {1.5f, 0.1f, -4}).flash = 0.5f;
+  const json m = marks();
+  ASSERT_EQ(m["bodies"].size(), 1u) << m.dump();
+  EXPECT_EQ(m["bodies"][0]["kind"], "weapon-arc");
+  EXPECT_EQ(m["bodies"][0]["points"], json::parse("[[403, 910], [403, 910], [402, 910]]"));
 }
 
 // A bar 200 wide centred on the screen runs from x 260 to 460: half full, its fill shows at 310 and its

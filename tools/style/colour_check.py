@@ -6,6 +6,8 @@ matrices of Machado, Oliveira and Fernandes, 2009, at full severity, on linear s
 else does; two colours are apart when their CIE76 distance in CIELAB reaches the one docs/style.md sets.
 Checked, as the committed files hold them:
   - the weapons' colour-safe colours (safe_fill of each weapon template), every pair;
+  - the enemies' colour-safe colours (their bodies' safe_fill), every pair of enemies and every pair of
+    bosses (a boss is told from the rest by its crown and size too);
   - every bar (Slider) of the battle scene and the enemy templates: its fill against its back;
   - the menu's weapon pictures: each weapon's colour-safe colour there is the one its piece has.
 With --sim, also what the screen shows with colour-safe colours on: the sim paints the battle (every
@@ -86,6 +88,26 @@ def safe_weapon_colours():
     return colours
 
 
+def safe_enemy_colours():
+    """{icon: colour-safe colour} of every enemy's body; the grunt is the base itself."""
+    base = json.loads((TEMPLATES / "enemy_base.json").read_text())
+    sprite = next(c for c in components(base) if c["type"] == "Shape" and "icon" in c and "safe_fill" in c)
+    colours = {}
+    for path in sorted(TEMPLATES.glob("enemy_*.json")):
+        data = json.loads(path.read_text())
+        fields = data.get("set", {})
+        if path.stem in ("enemy_base", "enemy_shot") or "template" not in data:
+            continue
+        icon = fields.get("Body/Sprite#Shape.icon", sprite["icon"])
+        colours[icon] = fields.get("Body/Sprite#Shape.safe_fill", sprite["safe_fill"])[:7]
+    return colours
+
+
+def family(icon):
+    """Kinds that must be told apart by colour share a family: the weapons, the enemies, the bosses."""
+    return icon.split("-")[0]
+
+
 def bars():
     files = [SCENE] + sorted(TEMPLATES.glob("enemy_*.json"))
     for path in files:
@@ -134,6 +156,9 @@ def problems():
             found.append("%s: %s's picture is %s where its piece is %s" % (where, weapon, safe, weapons[weapon]))
     for (a, ca), (b, cb) in itertools.combinations(weapons.items(), 2):
         found += too_close("colour-safe %s and %s" % (a, b), ca, cb)
+    for (a, ca), (b, cb) in itertools.combinations(sorted(safe_enemy_colours().items()), 2):
+        if family(a) == family(b):
+            found += too_close("colour-safe %s and %s" % (a, b), ca, cb)
     for name, fill, back in bars():
         found += too_close("a bar of %s" % name, fill, back)
     return found
@@ -152,8 +177,20 @@ def median_colour(pixels):
     return hex_of(sorted(p[channel] for p in pixels)[len(pixels) // 2] for channel in range(3))
 
 
+# A body whose samples differ by more than this is partly covered (a damage number, a spark).
+AGREEING = 8.0
+
+
 def seen_at(picture, points):
     return median_colour([picture.pixel(x, y) for x, y in points])
+
+
+def seen_whole(picture, points):
+    """The body's colour, or None where its samples disagree."""
+    colours = [hex_of(picture.pixel(x, y)) for x, y in points]
+    middle = median_colour([picture.pixel(x, y) for x, y in points])
+    usual = VIEWERS["usual vision"]
+    return middle if all(distance(c, middle, usual) <= AGREEING for c in colours) else None
 
 
 def picture_problems(name, picture, marks):
@@ -161,11 +198,14 @@ def picture_problems(name, picture, marks):
     if (marks["width"], marks["height"]) != (picture.width, picture.height):
         return ["%s: the marks are for %dx%d, the picture is %dx%d" %
                 (name, marks["width"], marks["height"], picture.width, picture.height)]
-    # Pieces in one look side by side: a dimmed, unpowered piece is told by its unplugged mark.
+    # Bodies of one family in one look side by side: a dimmed, unpowered piece is told by its unplugged
+    # mark, an enemy from a weapon by where it stands.
     looks = {}
     for body in marks["bodies"]:
-        kinds = looks.setdefault(tuple(body["look"]), {})
-        kinds.setdefault(body["kind"], set()).add(seen_at(picture, body["points"]))
+        colour = seen_whole(picture, body["points"])
+        if colour:
+            kinds = looks.setdefault((family(body["kind"]),) + tuple(body["look"]), {})
+            kinds.setdefault(body["kind"], set()).add(colour)
     for kinds in looks.values():
         for (a, seen_a), (b, seen_b) in itertools.combinations(sorted(kinds.items()), 2):
             for ca, cb in itertools.product(sorted(seen_a), sorted(seen_b)):

@@ -88,6 +88,12 @@ class PictureProblems(unittest.TestCase):
             ("one kind in two places is never its own rival", [body("weapon-arc", 2), body("weapon-arc", 3)], []),
             ("a dimmed piece is set against the dimmed only",
              [body("weapon-mortar", 2), body("weapon-arc", 3, (0.4, 0.4, 0.48, 1))], []),
+            ("an enemy is not set against a weapon", [body("weapon-mortar", 2), body("enemy-grunt", 3)], []),
+            ("enemies are set against each other", [body("enemy-bat", 2), body("enemy-grunt", 3)],
+             ["enemy-bat and enemy-grunt"]),
+            ("a body partly covered is left out",
+             [body("weapon-mortar", 2), {"kind": "weapon-arc", "look": [1, 1, 1, 1], "points": [[3, 0], [0, 0]]}],
+             []),
         ]
         for what, bodies, named in cases:
             with self.subTest(what):
