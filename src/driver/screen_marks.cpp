@@ -1,6 +1,5 @@
 #include "driver/screen_marks.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -69,7 +68,7 @@ std::vector<engine::Vec2> beside(engine::Vec2 centre, float pictogram_half, floa
   return points;
 }
 
-// `look` tells a body dimmed or flashed by its tint from one drawn as it is.
+// `look` is the tint the body is drawn in: an unpowered piece is dimmed by it.
 void add_body(json& bodies, const std::string& kind, engine::Color look, json points) {
   if (kind.empty() || points.empty()) return;
   bodies.push_back({{"kind", kind}, {"look", {look.r, look.g, look.b, look.a}}, {"points", std::move(points)}});

@@ -1,10 +1,10 @@
 #pragma once
 // Where the things a colour-blind player must tell apart sit in a screenshot: the colour-safe bodies
-// that carry a pictogram (the weapons on the board, the deck's pictures), each named by its pictogram,
-// (with the tint it is drawn in: an unpowered piece is dimmed), and the bars, each with a point on its fill
-// and one on its back. Points are picture pixels from the top left, taken beside a pictogram, between
-// its edge and its body's rim, where only the body's colour shows. tools/style/colour_check.py reads them beside the
-// picture.
+// that carry a pictogram (the weapons and enemies on the battlefield, the deck's pictures), each named
+// by its pictogram and with the tint it is drawn in, and the part-filled bars, each with a point on its
+// fill and one on its back. Points are picture pixels from the top left, taken beside a pictogram,
+// between its edge and its body's rim, where only the body's colour shows; a point that another body,
+// or a mask, may hide is left out. tools/style/colour_check.py reads them beside the picture.
 #include <string>
 
 #include <nlohmann/json.hpp>

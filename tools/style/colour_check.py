@@ -164,8 +164,9 @@ def problems():
     return found
 
 
-# The pictures the sim paints for the check, each a script of docs/screenshots/scripts/.
-SHOTS = ["colour-safe-battle", "colour-safe-deck"]
+# The pictures the sim paints for the check, each a script of docs/screenshots/scripts/, with the kinds
+# each must show whole somewhere: the six weapons and six enemies, the six weapons.
+SHOTS = {"colour-safe-battle": 12, "colour-safe-deck": 6}
 
 
 def hex_of(rgb):
@@ -226,10 +227,12 @@ def shot_problems(sim, folder):
         if run.returncode != 0:
             found.append("%s: the sim could not paint it: %s" % (name, run.stdout + run.stderr))
             continue
-        marked = json.loads(marks.read_text())
-        if not marked["bodies"]:
-            found.append("%s: no colour-safe piece is on the screen" % name)
-        found += picture_problems(name, png_pixels.read(png), marked)
+        marked, picture = json.loads(marks.read_text()), png_pixels.read(png)
+        shown = {body["kind"] for body in marked["bodies"] if seen_whole(picture, body["points"])}
+        if len(shown) < SHOTS[name]:
+            found.append("%s: only %d kinds show whole (%s), not %d: the picture no longer shows what it should" %
+                         (name, len(shown), ", ".join(sorted(shown)), SHOTS[name]))
+        found += picture_problems(name, picture, marked)
     if not any(json.loads((folder / (n + ".marks.json")).read_text())["bars"] for n in SHOTS
                if (folder / (n + ".marks.json")).exists()):
         found.append("no bar is part filled on any picture")
