@@ -233,6 +233,7 @@ TEST(RecordingFile, WhatIsWrongIsNamed) {
       {"/world", 7, "\"world\" and \"prefs\" must be digests"},
       {"/unsafe", {0, 0, 90}, "\"unsafe\" must be [left, right, top, bottom], pixels from 0 to 16384"},
       {"/unsafe", {0, 0, -1, 0}, "\"unsafe\" must be [left, right, top, bottom], pixels from 0 to 16384"},
+      {"/reduced_motion", 1, "\"reduced_motion\" must be true or false"},
       {"/keys", 5, "\"keys\" must be a list of the keys and text"},
       {"/keys/1/frame", 4, "keys[1] names frame 4, out of order or past the frames recorded"},
       {"/keys/0/frame", 0, "keys[0] needs a \"frame\": a whole number from 1"},
