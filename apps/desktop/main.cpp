@@ -20,6 +20,7 @@
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
 #include "engine/view/screen.h"
+#include "engine/view/view_settings.h"
 #include "game/game.h"
 #include "game_window.h"
 #include "headless_run.h"
@@ -67,6 +68,7 @@ int replay_in_window(const desktop::Options& options) {
         driver::start_recording_services(world);
         // A phone's recording lays the game out within the safe area it had.
         world.service<engine::Screen>().unsafe = recording->unsafe;
+        world.service<engine::ViewSettings>().reduced_motion = recording->reduced_motion;
         game::boot(world, recording->scene);
         desktop::WindowSettings settings{std::nullopt, options.exit_after, std::nullopt, &*recording};
         driver::RunResult failure;

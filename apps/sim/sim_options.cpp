@@ -11,7 +11,7 @@ namespace sim {
 const char* const kSimUsage =
     "usage: hexbastion-sim [--data-dir DIR] [--assets DIR] [--seed N] [--set KEY=VALUE ...] [--scene N]\n"
     "                      [--script FILE] [--run SECONDS] [--bot] [--record FILE] [--dump prefs|PATH ...]\n"
-    "                      [--screenshot FILE.png]\n"
+    "                      [--screenshot FILE.png [--marks FILE.json]]\n"
     "       hexbastion-sim --balance FIRST-LAST [--runs N] [--seed N] [--jobs N] [--json]\n"
     "       hexbastion-sim --match-balance RUNS [--seed N]\n"
     "       hexbastion-sim --campaign N [--seed N] [--json]\n"
@@ -69,6 +69,13 @@ void add_play_options(driver::CommandLine& line, SimOptions& o) {
   line.add({"--bot", "", "", "", "the auto-player plays after the script: --run long, else one battle",
             [&o](const std::string&) -> Problem {
               o.bot = true;
+              return std::nullopt;
+            }});
+  line.add({"--marks", "", "FILE.json", "a file",
+            "with --screenshot: write where its colour-safe bodies and its bars\nsit, for tools/style/colour_check.py",
+            [&o](const std::string& v) -> Problem {
+              if (v.empty()) return std::string("--marks takes a file");
+              o.marks = v;
               return std::nullopt;
             }});
   line.add({"--dump", "", "prefs|PATH", "prefs or a PATH",
@@ -130,8 +137,8 @@ bool check_modes(const driver::CommandLine& line, std::string* error) {
          line.only_with("--balance", "", {"--runs", "--seed", "--jobs", "--json", "--assets"}, error) &&
          line.only_with("--match-balance", "", {"--seed", "--assets"}, error) &&
          line.only_with("--campaign", "", {"--seed", "--json", "--assets"}, error) &&
-         line.goes_with("--runs", "--balance", error) && line.goes_with("--jobs", "--balance", error) &&
-         json_has_a_table(line, error);
+         line.goes_with("--runs", "--balance", error) && line.goes_with("--marks", "--screenshot", error) &&
+         line.goes_with("--jobs", "--balance", error) && json_has_a_table(line, error);
 }
 
 }  // namespace

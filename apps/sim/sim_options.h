@@ -13,6 +13,7 @@ struct SimOptions : driver::RunOptions {
   std::vector<std::string> set;
   std::vector<std::string> dumps;
   bool bot = false;
+  std::string marks;                           // beside the screenshot: where its bodies and bars sit, as JSON
   std::optional<std::pair<int, int>> balance;  // first and last level
   int runs = 100;
   int jobs = 1;

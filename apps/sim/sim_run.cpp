@@ -13,6 +13,7 @@
 #include "driver/pref_assignment.h"
 #include "driver/progress_line.h"
 #include "driver/replay.h"
+#include "driver/screen_marks.h"
 #include "driver/screenshot.h"
 #include "driver/script_player.h"
 #include "driver/sound_setup.h"
@@ -129,7 +130,7 @@ int run_world(const SimOptions& o, const driver::Script& script, std::ostream& o
     std::string error, notice;
     bool written = save_png(driver::screenshot_of(world), o.screenshot, &error, &notice);
     if (!notice.empty()) err << "hexbastion-sim: " << notice << "\n";
-    if (!written) {
+    if (!written || (!o.marks.empty() && !driver::write_screen_marks(world, o.marks, &error))) {
       err << "hexbastion-sim: " << error << "\n";
       return kBadInput;
     }

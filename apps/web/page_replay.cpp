@@ -5,6 +5,7 @@
 #include "driver/frame_recorder.h"
 #include "engine/store/memory_preference_store.h"
 #include "engine/view/screen.h"
+#include "engine/view/view_settings.h"
 #include "game/game.h"
 
 namespace web {
@@ -36,6 +37,7 @@ bool PageReplay::boot(std::string* error) {
     screen.width = recording_.screen.x;
     screen.height = recording_.screen.y;
     screen.unsafe = recording_.unsafe;
+    world_->service<engine::ViewSettings>().reduced_motion = recording_.reduced_motion;
     game::boot(*world_, recording_.scene);
   } catch (const std::exception& problem) {
     *error = problem.what();

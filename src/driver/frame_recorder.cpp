@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/store/preference_store.h"
 #include "engine/view/screen.h"
+#include "engine/view/view_settings.h"
 
 namespace driver {
 
@@ -44,6 +45,8 @@ FrameRecorder& start_recording(engine::World& world, uint64_t seed, int scene) {
   const engine::Screen& screen = world.service<engine::Screen>();
   recording.screen = {screen.width, screen.height};
   recording.unsafe = screen.unsafe;
+  // The device's wish, before the stored settings are read over it: the store alone would not say it.
+  recording.reduced_motion = world.service<engine::ViewSettings>().reduced_motion;
   return recorder;
 }
 

@@ -28,7 +28,8 @@ class FrameRecorder : public engine::Service {
 };
 
 // A recording run's services (start_recording_services) and its recording begun with the run's seed and
-// scene, the installed store as the run found it and the screen's size. Before the scene's first frame.
+// scene, the installed store as the run found it, the screen's size and the device's reduced motion.
+// Before the scene's first frame and before the stored settings are read.
 FrameRecorder& start_recording(engine::World& world, uint64_t seed, int scene);
 
 }  // namespace driver

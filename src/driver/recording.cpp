@@ -185,6 +185,17 @@ bool read_margins(const json& j, Recording* r, std::string* error) {
   return true;
 }
 
+// Optional: recordings of devices that asked for full motion leave it out.
+bool read_device_motion(const json& j, Recording* r, std::string* error) {
+  if (!j.contains("reduced_motion")) return true;
+  if (!j["reduced_motion"].is_boolean()) {
+    *error = "\"reduced_motion\" must be true or false, whether the device asked for reduced motion";
+    return false;
+  }
+  r->reduced_motion = j["reduced_motion"].get<bool>();
+  return true;
+}
+
 }  // namespace
 
 json recording_json(const Recording& r) {
@@ -210,6 +221,7 @@ json recording_json(const Recording& r) {
     for (const RecordedKey& k : r.keys) keys.push_back({{"frame", k.frame}, {key_kind_name(k.kind), k.value}});
     out["keys"] = keys;
   }
+  if (r.reduced_motion) out["reduced_motion"] = true;
   return out;
 }
 
@@ -242,6 +254,7 @@ std::optional<Recording> recording_from_json(const json& j, std::string* error) 
   }
   r.screen = point_of(j["screen"]);
   if (!read_margins(j, &r, error)) return std::nullopt;
+  if (!read_device_motion(j, &r, error)) return std::nullopt;
   if (!read_frames(j, &r, error)) return std::nullopt;
   // A recording without its events would replay as a run in which nobody touched the screen.
   if (!j.contains("events") || !j["events"].is_array()) {

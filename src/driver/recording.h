@@ -39,6 +39,8 @@ struct Recording {
   nlohmann::json store = nlohmann::json::object();
   engine::Vec2 screen{720, 1280};
   engine::Screen::Margins unsafe;  // what a phone's notch and bars took off each edge; written when any did
+  // The device asked for reduced motion (the browser does); a stored setting overrides it. Written when true.
+  bool reduced_motion = false;
   std::vector<RecordedEvent> events;
   std::vector<RecordedKey> keys;     // written when there are any
   std::vector<float> frame_seconds;  // the real time of each frame, first frame first

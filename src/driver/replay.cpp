@@ -11,6 +11,7 @@
 #include "engine/store/memory_preference_store.h"
 #include "engine/store/preference_store.h"
 #include "engine/view/screen.h"
+#include "engine/view/view_settings.h"
 #include "game/game.h"
 
 namespace driver {
@@ -83,6 +84,7 @@ ReplayCheck replay_headless(const Recording& recording, std::string* error) {
     screen.height = recording.screen.y;
     screen.unsafe = recording.unsafe;
     screen.shown = false;
+    world.service<engine::ViewSettings>().reduced_motion = recording.reduced_motion;
     game::boot(world, recording.scene);
     ReplayFeed feed(recording);
     while (!feed.done(world)) {

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
+#include "engine/view/view_settings.h"
 
 namespace effects {
 
@@ -40,12 +41,23 @@ void OJig::jiggle(float seconds) {
   rotationTime += seconds * rotationFrequency;
   scaleTime += seconds * scaleFrequency;
   engine::Transform& t = transform();
+  // The phases run on, so a jiggle switched back on carries on where it would have been.
+  if (const auto* view = world().find_service<engine::ViewSettings>(); view && view->reduced_motion) {
+    rest(t);
+    return;
+  }
   if (jigPosition) t.local_position = basePosition + positionJigAmount * (engine::sine(positionTime) * power);
   if (jigRotation) {
     engine::Vec3 degrees = rotationJigAmount * (engine::sine(rotationTime) * power);
     t.local_rotation = baseRotation * engine::Quat::euler(degrees);
   }
   if (jigScale) t.local_scale = baseScale + scaleJigAmount * (engine::sine(scaleTime) * power);
+}
+
+void OJig::rest(engine::Transform& t) const {
+  if (jigPosition) t.local_position = basePosition;
+  if (jigRotation) t.local_rotation = baseRotation;
+  if (jigScale) t.local_scale = baseScale;
 }
 
 }  // namespace effects

@@ -1,6 +1,7 @@
 #pragma once
 // A sine jiggle of an object's local position, rotation and scale around the pose it started in, so
 // the jiggle never drifts. It runs in the physics steps, which keep their length whatever the frame.
+// Under reduced motion the object holds the pose it started in.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/reflection_fwd.h"
@@ -34,6 +35,9 @@ class OJig : public engine::Component {
 
   // One jiggle step of `seconds`.
   void jiggle(float seconds);
+
+ private:
+  void rest(engine::Transform& t) const;
 };
 
 }  // namespace effects

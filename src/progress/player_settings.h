@@ -1,6 +1,7 @@
 #pragma once
 // The player's look-and-feel settings in the preference store, under the settings.* keys: reduced
-// motion, haptics, the text size and colour-safe colours. None of them changes what the game computes.
+// motion, haptics, the text size and colour-safe colours. None of them changes how a battle plays out;
+// reduced motion changes how things move on the way.
 #include <string_view>
 
 #include "engine/store/preference_store.h"

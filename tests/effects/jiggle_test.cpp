@@ -6,6 +6,7 @@
 
 #include "effects/OJig.h"
 #include "engine/core/world.h"
+#include "engine/view/view_settings.h"
 
 using effects::OJig;
 
@@ -109,6 +110,28 @@ TEST_F(Jiggle, TheRotationTurnsAboutZThenXThenYAfterTheStartRotation) {
     world.destroy(jig.object());
     world.step(0);
   }
+}
+
+// Reduced motion holds every jiggling part at its start pose; the phases run on, so switching it off
+// picks the jiggle up where it would have been.
+TEST_F(Jiggle, ReducedMotionHoldsTheStartPoseUntilItIsSwitchedOff) {
+  OJig& jig = jig_on({1, 2, 3}, {2, 2, 2});
+  jig.power = 1;
+  jig.positionJigAmount = {1, 1, 1};
+  jig.rotationJigAmount = {30, 30, 30};
+  engine::ViewSettings& view = world.service<engine::ViewSettings>();
+  view.reduced_motion = true;
+  for (int step = 0; step < 7; ++step) {
+    jig.jiggle(kQuarterPeriod / 3);
+    expect_near(jig.transform().local_position, {1, 2, 3});
+    expect_near(jig.transform().local_scale, {2, 2, 2});
+    EXPECT_EQ(jig.transform().local_rotation, engine::Quat::identity());
+  }
+  EXPECT_NEAR(jig.positionTime, 7 * std::numbers::pi_v<float> / 6, 1e-4f);
+  view.reduced_motion = false;
+  jig.jiggle(kQuarterPeriod / 3);  // the phase now stands at 4/3 pi, where the sine is -0.866
+  expect_near(jig.transform().local_position, {1 - 0.866025f, 2 - 0.866025f, 3 - 0.866025f});
+  expect_near(jig.transform().local_scale, {2 - 0.0866025f, 2 + 0.0866025f, 2 - 0.0866025f});
 }
 
 TEST_F(Jiggle, NeverDriftsFromTheStartPose) {

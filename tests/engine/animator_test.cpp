@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/draw/tintable.h"
 #include "engine/engine_types.h"
+#include "engine/view/view_settings.h"
 
 using namespace engine;
 
@@ -76,6 +77,26 @@ TEST_F(AnimatorTest, ALoopingClipWrapsWhileItsTimeKeepsCounting) {
   animator.play("spin");
   frames(75);
   EXPECT_NEAR(animator.state_time(), 1.25f, kNear);
+  EXPECT_NEAR(panel.transform().local_euler_angles().z, 22.5f, 1e-2f);
+}
+
+// Reduced motion halves a one-off scale: the 0.5 s pop is whole after 0.25 s, while the clip's offset
+// and its length, which transitions wait for, keep their time. A looping clip keeps its pace.
+TEST_F(AnimatorTest, ReducedMotionRunsAPopsScaleInHalfTheTime) {
+  world.service<ViewSettings>().reduced_motion = true;
+  animator.states = states(kPop);
+  animator.play("scale");
+  frames(9);
+  EXPECT_NEAR(panel.transform().local_scale.x, 1.6f, kNear) << "0.15 s of 0.25 s";
+  frames(6);
+  EXPECT_EQ(panel.transform().local_scale, (Vec3{2, 3, 1}));
+  EXPECT_NEAR(panel.transform().local_position.y, 0.5f, kNear);
+  EXPECT_FALSE(animator.state_time() >= 0.5f);
+  frames(15);
+  EXPECT_NEAR(panel.transform().local_position.y, 1.0f, kNear);
+
+  animator.play("spin");
+  frames(15);
   EXPECT_NEAR(panel.transform().local_euler_angles().z, 22.5f, 1e-2f);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/store/scoped_preference_store.h"
 #include "engine/view/screen.h"
+#include "engine/view/view_settings.h"
 #include "game/auto_player.h"
 #include "game/game.h"
 
@@ -157,6 +158,40 @@ TEST(KeyReplays, KeysPressedBetweenFramesReplayAtTheSameMoments) {
   EXPECT_FALSE(check.parted_at) << check.message;
 }
 
+// Reduced motion shortens the pieces' pops, so it reaches the digests: the browser's wish, which the
+// store does not hold, travels in the recording; a stored setting travels in its store.
+TEST(ReducedMotionReplays, ARecordingKeepsTheMotionItWasPlayedWith) {
+  struct Case {
+    const char* what;
+    bool device_wish;
+    const char* stored;  // the setting's value in the store, or nothing
+  } cases[] = {{"the device asks for it", true, nullptr}, {"the player chose it", false, "1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::ScopedPreferenceStore prefs;
+    if (c.stored) engine::prefs().set_int("settings.reduced_motion", std::stoi(c.stored));
+    engine::World world(6);
+    driver::FrameRecorder& recorder = driver::start_recording_services(world);
+    world.service<engine::ViewSettings>().reduced_motion = c.device_wish;
+    driver::start_recording(world, 6, game::kBattleScene);
+    game::boot(world, game::kBattleScene);
+    game::AutoPlayer player(world);
+    driver::play_with_bot(world, player, {60L * 20, 1, {}});
+    recorder.finish(engine::prefs());
+    std::string error;
+    std::optional<driver::Recording> read =
+        driver::recording_from_json(driver::recording_json(recorder.recording()), &error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->reduced_motion, c.device_wish);
+    driver::ReplayCheck check = driver::replay_headless(*read, &error);
+    EXPECT_TRUE(check.same) << check.message;
+    EXPECT_EQ(check.frames, 60u * 20);
+    read->reduced_motion = false;
+    read->store = nlohmann::json::object();
+    EXPECT_TRUE(driver::replay_headless(*read, &error).parted_at) << "the pops reach the world's frames";
+  }
+}
+
 TEST(RecordingFile, WhatIsWrongIsNamed) {
   engine::ScopedPreferenceStore prefs;
   driver::Recording small;
@@ -198,6 +233,7 @@ TEST(RecordingFile, WhatIsWrongIsNamed) {
       {"/world", 7, "\"world\" and \"prefs\" must be digests"},
       {"/unsafe", {0, 0, 90}, "\"unsafe\" must be [left, right, top, bottom], pixels from 0 to 16384"},
       {"/unsafe", {0, 0, -1, 0}, "\"unsafe\" must be [left, right, top, bottom], pixels from 0 to 16384"},
+      {"/reduced_motion", 1, "\"reduced_motion\" must be true or false"},
       {"/keys", 5, "\"keys\" must be a list of the keys and text"},
       {"/keys/1/frame", 4, "keys[1] names frame 4, out of order or past the frames recorded"},
       {"/keys/0/frame", 0, "keys[0] needs a \"frame\": a whole number from 1"},

@@ -162,6 +162,7 @@ TEST_F(SimProcess, BadArgumentsAndDataExitTwoWithAMessage) {
       {"--replay " + bad_json, "not valid JSON"},
       {"--replay x.json --bot", "--replay plays the recording alone: it takes only --assets"},
       {"--record", "--record needs a file"},
+      {"--scene 1 --marks m.json", "--marks goes with --screenshot"},
       {"--balance 40-40 --runs 1", "the battle scene has no layout for level 40 (it has 0 to 16)"},
       {"--campaign 0", "--campaign takes a count from 1 to 10000, got \"0\""},
       {"--campaign 10001", "--campaign takes a count from 1 to 10000, got \"10001\""},
@@ -335,20 +336,38 @@ TEST_F(SimProcess, ACampaignPrintsItsTableByStretches) {
   EXPECT_EQ(nlohmann::json::parse(written), table) << "the table is the same";
 }
 
-// The player's text size, motion, vibration and colours change how the game looks and feels, never what it
+// The player's text size, vibration and colours change how the game looks and feels, never what it
 // computes: a battle played by the same hands gives the same world at every frame.
 TEST_F(SimProcess, TheLookAndFeelSettingsLeaveEveryFrameOfABattleAsItWas) {
   const std::string plain = (dir / "plain.json").string(), chosen = (dir / "chosen.json").string();
   ASSERT_EQ(sim("--scene 1 --seed 4 --bot --run 40 --record " + plain).code, 0);
   SimRun r =
-      sim("--scene 1 --seed 4 --bot --run 40 --set settings.text_size=150 --set settings.reduced_motion=1 "
-          "--set settings.haptics=0 --set settings.colour_safe=1 --record " +
+      sim("--scene 1 --seed 4 --bot --run 40 --set settings.text_size=150 --set settings.haptics=0 "
+          "--set settings.colour_safe=1 --record " +
           chosen);
   ASSERT_EQ(r.code, 0) << r.out;
   nlohmann::json a = nlohmann::json::parse(std::ifstream(plain)), b = nlohmann::json::parse(std::ifstream(chosen));
   ASSERT_FALSE(a["digests"].empty());
   EXPECT_EQ(a["digests"], b["digests"]);
   EXPECT_EQ(a["world"], b["world"]);
+}
+
+// Reduced motion calms the pops and jiggles, which the world's frames see, but the battle comes to the
+// same coins, health and waves, and its recording replays frame for frame.
+TEST_F(SimProcess, ReducedMotionChangesHowTheBattleMovesNotWhatItComesTo) {
+  const std::string calm = (dir / "calm.json").string();
+  const std::string battle = "--scene 1 --seed 4 --bot --run 40 --dump '#starter' --dump prefs";
+  SimRun full = sim(battle), reduced = sim(battle + " --set settings.reduced_motion=1 --record " + calm);
+  ASSERT_EQ(full.code, 0) << full.out;
+  ASSERT_EQ(reduced.code, 0) << reduced.out;
+  nlohmann::json a = nlohmann::json::parse(full.out), b = nlohmann::json::parse(reduced.out);
+  EXPECT_EQ(a["#starter"], b["#starter"]);
+  b["prefs"].erase("settings.reduced_motion");
+  a["prefs"].erase("settings.reduced_motion");
+  EXPECT_EQ(a["prefs"], b["prefs"]);
+  SimRun replay = sim("--replay " + calm);
+  EXPECT_EQ(replay.code, 0) << replay.out;
+  EXPECT_NE(replay.out.find("reached the recorded state in all 2400 frames"), std::string::npos) << replay.out;
 }
 
 }  // namespace

@@ -8,20 +8,23 @@
 #include "driver/replay.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/scoped_preference_store.h"
+#include "engine/view/view_settings.h"
 #include "game/game.h"
 
 namespace {
 
-// Two seconds of a battle at level 2 with a tap on the chest, as the page records it.
-driver::Recording short_battle() {
+// Two seconds of a battle at level 2 with a tap at `tap`, as the page records it; `calm` as a browser
+// that prefers reduced motion starts it.
+driver::Recording short_battle(bool calm = false, engine::Vec2 tap = {360, 400}) {
   engine::ScopedPreferenceStore store;
   engine::prefs().set_int("level", 2);
   engine::World world(5);
+  world.service<engine::ViewSettings>().reduced_motion = calm;
   driver::FrameRecorder& recorder = driver::start_recording(world, 5, game::kBattleScene);
   game::boot(world, game::kBattleScene);
   for (int frame = 0; frame < 120; ++frame) {
-    if (frame == 30) engine::apply(world, {engine::PointerStep::Kind::Down, {360, 400}});
-    if (frame == 32) engine::apply(world, {engine::PointerStep::Kind::Up, {360, 400}});
+    if (frame == 30) engine::apply(world, {engine::PointerStep::Kind::Down, tap});
+    if (frame == 32) engine::apply(world, {engine::PointerStep::Kind::Up, tap});
     world.step();
   }
   recorder.finish(engine::prefs());
@@ -55,6 +58,22 @@ TEST(PageReplay, PlaysOnAStoreOfItsOwnAndPutsThePlayersBack) {
   EXPECT_EQ(&engine::prefs(), &player.store());
   EXPECT_EQ(engine::prefs().get_int("gem"), 7);
   EXPECT_FALSE(engine::prefs().has_key("level")) << "nothing of the replay reached the player's store";
+}
+
+// The browser's wish is not in the store: the recording carries it, and the replay takes it from there.
+// The chest, at (60, 370), lays out the offers, which pop in.
+TEST(PageReplay, PlaysARunTheBrowserAskedToCalmAsItWasPlayed) {
+  driver::Recording recording = short_battle(true, {60, 370});
+  ASSERT_TRUE(recording.reduced_motion);
+  std::string error;
+  std::unique_ptr<web::PageReplay> replay = web::PageReplay::open(text_of(recording), &error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_TRUE(play_through(*replay).same);
+  replay.reset();
+  recording.reduced_motion = false;
+  replay = web::PageReplay::open(text_of(recording), &error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_TRUE(play_through(*replay).parted_at) << "the pieces' pops reach the frames";
 }
 
 TEST(PageReplay, SaysAtWhichFrameItPartsFromTheRecording) {

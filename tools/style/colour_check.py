@@ -6,16 +6,27 @@ matrices of Machado, Oliveira and Fernandes, 2009, at full severity, on linear s
 else does; two colours are apart when their CIE76 distance in CIELAB reaches the one docs/style.md sets.
 Checked, as the committed files hold them:
   - the weapons' colour-safe colours (safe_fill of each weapon template), every pair;
+  - the enemies' colour-safe colours (their bodies' safe_fill), every pair of enemies and every pair of
+    bosses (a boss is told from the rest by its crown and size too);
   - every bar (Slider) of the battle scene and the enemy templates: its fill against its back;
   - the menu's weapon pictures: each weapon's colour-safe colour there is the one its piece has.
+With --sim, also what the screen shows with colour-safe colours on: the sim paints the battle (every
+weapon placed, enemies hit) and the deck, and writes beside each picture where its pieces and bars sit
+(--marks); the pixels there, as each viewer sees them, must keep the pieces of two kinds and a bar's
+fill and back apart.
 
-    tools/style/colour_check.py     # exits 1 naming each pair that comes too close, 0 when none does
+    tools/style/colour_check.py [--sim SIM]  # exits 1 naming each pair that comes too close, 0 when none does
 """
+import argparse
 import itertools
 import json
 import math
 import pathlib
+import subprocess
 import sys
+import tempfile
+
+import png_pixels
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 TEMPLATES = ROOT / "assets" / "templates"
@@ -31,11 +42,13 @@ VIEWERS = {
 }
 
 
+def linear_channel(value):
+    c = value / 255
+    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+
 def linear(hex_colour):
-    def channel(value):
-        c = value / 255
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    return [channel(int(hex_colour[i:i + 2], 16)) for i in (1, 3, 5)]
+    return [linear_channel(int(hex_colour[i:i + 2], 16)) for i in (1, 3, 5)]
 
 
 def seen(rgb, matrix):
@@ -73,6 +86,26 @@ def safe_weapon_colours():
         shape = next(c for c in weapon["components"] if c["type"] == "Shape")
         colours[weapon["name"]] = shape["safe_fill"][:7]
     return colours
+
+
+def safe_enemy_colours():
+    """{icon: colour-safe colour} of every enemy's body; the grunt is the base itself."""
+    base = json.loads((TEMPLATES / "enemy_base.json").read_text())
+    sprite = next(c for c in components(base) if c["type"] == "Shape" and "icon" in c and "safe_fill" in c)
+    colours = {}
+    for path in sorted(TEMPLATES.glob("enemy_*.json")):
+        data = json.loads(path.read_text())
+        fields = data.get("set", {})
+        if path.stem in ("enemy_base", "enemy_shot") or "template" not in data:
+            continue
+        icon = fields.get("Body/Sprite#Shape.icon", sprite["icon"])
+        colours[icon] = fields.get("Body/Sprite#Shape.safe_fill", sprite["safe_fill"])[:7]
+    return colours
+
+
+def family(icon):
+    """Kinds that must be told apart by colour share a family: the weapons, the enemies, the bosses."""
+    return icon.split("-")[0]
 
 
 def bars():
@@ -123,13 +156,97 @@ def problems():
             found.append("%s: %s's picture is %s where its piece is %s" % (where, weapon, safe, weapons[weapon]))
     for (a, ca), (b, cb) in itertools.combinations(weapons.items(), 2):
         found += too_close("colour-safe %s and %s" % (a, b), ca, cb)
+    for (a, ca), (b, cb) in itertools.combinations(sorted(safe_enemy_colours().items()), 2):
+        if family(a) == family(b):
+            found += too_close("colour-safe %s and %s" % (a, b), ca, cb)
     for name, fill, back in bars():
         found += too_close("a bar of %s" % name, fill, back)
     return found
 
 
+# The pictures the sim paints for the check, each a script of docs/screenshots/scripts/, with the kinds
+# each must show whole somewhere: the six weapons and six enemies, the six weapons.
+SHOTS = {"colour-safe-battle": 12, "colour-safe-deck": 6}
+
+
+def hex_of(rgb):
+    return "#%02X%02X%02X" % tuple(rgb)
+
+
+def median_colour(pixels):
+    """Per channel, so that a stray pixel (a spark, a pictogram's rim) does not move it."""
+    return hex_of(sorted(p[channel] for p in pixels)[len(pixels) // 2] for channel in range(3))
+
+
+# A body whose samples differ by more than this is partly covered (a damage number, a spark).
+AGREEING = 8.0
+
+
+def seen_at(picture, points):
+    return median_colour([picture.pixel(x, y) for x, y in points])
+
+
+def seen_whole(picture, points):
+    """The body's colour, or None where its samples disagree."""
+    colours = [hex_of(picture.pixel(x, y)) for x, y in points]
+    middle = median_colour([picture.pixel(x, y) for x, y in points])
+    usual = VIEWERS["usual vision"]
+    return middle if all(distance(c, middle, usual) <= AGREEING for c in colours) else None
+
+
+def picture_problems(name, picture, marks):
+    found = []
+    if (marks["width"], marks["height"]) != (picture.width, picture.height):
+        return ["%s: the marks are for %dx%d, the picture is %dx%d" %
+                (name, marks["width"], marks["height"], picture.width, picture.height)]
+    # Bodies of one family in one look side by side: a dimmed, unpowered piece is told by its unplugged
+    # mark, an enemy from a weapon by where it stands.
+    looks = {}
+    for body in marks["bodies"]:
+        colour = seen_whole(picture, body["points"])
+        if colour:
+            kinds = looks.setdefault((family(body["kind"]),) + tuple(body["look"]), {})
+            kinds.setdefault(body["kind"], set()).add(colour)
+    for kinds in looks.values():
+        for (a, seen_a), (b, seen_b) in itertools.combinations(sorted(kinds.items()), 2):
+            for ca, cb in itertools.product(sorted(seen_a), sorted(seen_b)):
+                found += too_close("%s: %s and %s" % (name, a, b), ca, cb)
+    for bar in marks["bars"]:
+        found += too_close("%s: the bar %s" % (name, bar["where"]), seen_at(picture, bar["fill"]),
+                           seen_at(picture, bar["back"]))
+    return found
+
+
+def shot_problems(sim, folder):
+    found = []
+    for name in SHOTS:
+        script = ROOT / "docs" / "screenshots" / "scripts" / (name + ".json")
+        png, marks = folder / (name + ".png"), folder / (name + ".marks.json")
+        run = subprocess.run([sim, "--script", str(script), "--screenshot", str(png), "--marks", str(marks)],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            found.append("%s: the sim could not paint it: %s" % (name, run.stdout + run.stderr))
+            continue
+        marked, picture = json.loads(marks.read_text()), png_pixels.read(png)
+        shown = {body["kind"] for body in marked["bodies"] if seen_whole(picture, body["points"])}
+        if len(shown) < SHOTS[name]:
+            found.append("%s: only %d kinds show whole (%s), not %d: the picture no longer shows what it should" %
+                         (name, len(shown), ", ".join(sorted(shown)), SHOTS[name]))
+        found += picture_problems(name, picture, marked)
+    if not any(json.loads((folder / (n + ".marks.json")).read_text())["bars"] for n in SHOTS
+               if (folder / (n + ".marks.json")).exists()):
+        found.append("no bar is part filled on any picture")
+    return found
+
+
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sim", help="hexbastion-sim, to check what the screen shows too")
+    args = parser.parse_args()
     found = problems()
+    if args.sim:
+        with tempfile.TemporaryDirectory() as folder:
+            found += shot_problems(args.sim, pathlib.Path(folder))
     for line in found:
         print(line)
     return 1 if found else 0

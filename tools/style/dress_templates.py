@@ -4,7 +4,7 @@ behind projectiles."""
 import json
 import pathlib
 
-from colour_safe import give_safe_colours
+from colour_safe import give_enemy_safe_colours, give_safe_colours
 from creatures import dress_creature
 from json_tree import child, component, find, layout_of, put_child
 from look import INK, dress_shape, outline_text
@@ -76,6 +76,7 @@ def dress_enemy(name, enemy):
         outline_text(text, INK, 0.04)
     outline_text(component(child(enemy, "Crit"), "Text"), "#7A4A00", 0.04)
     dress_creature(name, enemy, component(enemy, "enemy").get("fly", False))
+    give_enemy_safe_colours(enemy, name)
 
 
 def dress_weapon(name, weapon):

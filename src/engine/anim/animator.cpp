@@ -4,6 +4,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
+#include "engine/view/view_settings.h"
 
 namespace engine {
 
@@ -77,6 +78,8 @@ void Animator::update() {
   // from the next.
   if (seconds <= 0 || player_.started_in(world().frame())) return;
   bool was_finished = player_.finished();
+  const ViewSettings* view = world().find_service<ViewSettings>();
+  player_.hurry_scale(view && view->reduced_motion ? ViewSettings::kReducedPopSpeed : 1);
   player_.advance(seconds, world().frame());
   // A finished state's transitions were checked when it finished; only new parameters can change them.
   if (was_finished && !parameters_changed_) return;

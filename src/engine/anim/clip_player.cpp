@@ -12,7 +12,7 @@ void ClipPlayer::play(GameObject& root, ClipHandle clip, bool loop, uint64_t fra
   started_frame_ = frame;
   if (!clip_) return;
   pose_.bind(root, *clip_);
-  pose_.apply(*clip_, 0);
+  pose_.apply(*clip_, 0, 0);
 }
 
 void ClipPlayer::advance(float seconds, uint64_t frame) {
@@ -22,12 +22,17 @@ void ClipPlayer::advance(float seconds, uint64_t frame) {
   if (pose_is_final) return;
   // A hook run by the pose may start another clip; this one has to outlive the write.
   ClipHandle playing = clip_;
-  pose_.apply(*playing, clip_time());
+  pose_.apply(*playing, clip_time(), scale_time());
 }
 
 float ClipPlayer::clip_time() const {
   if (!loop_) return static_cast<float>(std::min(time_, static_cast<double>(clip_->length)));
   return static_cast<float>(std::fmod(time_, static_cast<double>(clip_->length)));
+}
+
+float ClipPlayer::scale_time() const {
+  if (loop_) return clip_time();
+  return static_cast<float>(std::min(time_ * scale_speed_, static_cast<double>(clip_->length)));
 }
 
 }  // namespace engine

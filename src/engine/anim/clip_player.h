@@ -16,6 +16,10 @@ class ClipPlayer {
   // `frame` waits for the next frame, so a play counts from the same point whoever in the frame asked.
   void advance(float seconds, uint64_t frame);
 
+  // The scale tracks of a clip played once run `speed` times as fast while the rest keeps its time:
+  // a shorter pop that leaves the clip's length, and what waits for its end, as they were.
+  void hurry_scale(float speed) { scale_speed_ = speed; }
+
   bool started_in(uint64_t frame) const { return clip_ && started_frame_ == frame; }
   const AnimationClip* clip() const { return clip_.get(); }
   bool loop() const { return loop_; }
@@ -26,11 +30,13 @@ class ClipPlayer {
 
  private:
   float clip_time() const;
+  float scale_time() const;
 
   ClipHandle clip_;
   bool loop_ = false;
   double time_ = 0;  // double: a loop may run for hours
   uint64_t started_frame_ = 0;
+  float scale_speed_ = 1;
   ClipPose pose_;
 };
 

@@ -57,13 +57,13 @@ Vec3& ClipPose::applied_offset(GameObject& object) {
   return offsets_.back().offset;
 }
 
-void ClipPose::apply(const AnimationClip& clip, float time) {
+void ClipPose::apply(const AnimationClip& clip, float time, float scale_time) {
   const uint64_t binding = binding_;
   for (size_t i = 0; i < clip.tracks.size() && i < targets_.size() && binding == binding_; ++i) {
     GameObject* target = targets_[i].get();
     if (!target) continue;
     const AnimationTrack& track = clip.tracks[i];
-    TrackValue v = track.sample(time);
+    TrackValue v = track.sample(track.property == TrackProperty::Scale ? scale_time : time);
     Transform& t = target->transform();
     switch (track.property) {
       case TrackProperty::Scale: t.local_scale = as_vec3(v); break;

@@ -17,8 +17,9 @@ class ClipPose {
  public:
   // Finds the clip's targets under `root`, inactive ones included; a track whose target is missing is skipped.
   void bind(GameObject& root, const AnimationClip& clip);
-  // `clip` must be the one last bound.
-  void apply(const AnimationClip& clip, float time);
+  // `clip` must be the one last bound. Scale tracks are read at `scale_time`, which a hurried pop
+  // runs ahead of the rest of the clip.
+  void apply(const AnimationClip& clip, float time, float scale_time);
 
  private:
   struct AppliedOffset {

@@ -59,9 +59,12 @@ test('battles recorded in the page replay natively with every digest equal', asy
     // A later battle, begun from the menu: a fresh recording with a seed of its own.
     { name: 'page-level3.json', address: '?seed=9', stored: { level: 3, flevel: 3, tut: 1 }, level: 3, frames: 900,
       keys: ['f', 'Escape', 'Escape'] },
+    // A browser that prefers reduced motion: its wish is in no stored key, so the recording carries it.
+    { name: 'page-calm.json', address: '?seed=6&scene=1', stored: {}, level: 0, frames: 600, reducedMotion: 'reduce' },
   ];
   for (const c of cases) {
-    const context = await browser.newContext({ ...PHONE, hasTouch: false, isMobile: false });
+    const context = await browser.newContext({ ...PHONE, hasTouch: false, isMobile: false,
+                                               reducedMotion: c.reducedMotion || 'no-preference' });
     await context.addInitScript((stored) => {
       if (sessionStorage.getItem('seeded')) return;
       sessionStorage.setItem('seeded', '1');
@@ -88,6 +91,7 @@ test('battles recorded in the page replay natively with every digest equal', asy
     assert.equal(recording.scene, 1, c.name + ' begins with its battle');
     assert.ok(recording.events.length > 0, c.name + ' holds the auto-player\'s pointer events');
     if (c.keys) assert.equal(recording.keys.length, c.keys.length, c.name + ' holds the keys pressed');
+    assert.equal(recording.reduced_motion, c.reducedMotion ? true : undefined, c.name + ' carries the browser\'s motion');
     const replay = sim(['--replay', saved.file]);
     assert.equal(replay.code, 0, c.name + ': ' + replay.said);
     assert.match(replay.said, /reached the recorded state in all \d+ frames/);
