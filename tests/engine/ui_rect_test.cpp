@@ -206,6 +206,85 @@ TEST(RectTransform, TheFramesLayoutFollowsWhateverChanged) {
   }
 }
 
+// The layout keeps its order of rectangles between frames and mends it as rectangles come and go and
+// objects change places: whatever happened, every rectangle is still placed in its parent's.
+TEST(RectTransform, TheLayoutFollowsRectanglesThatComeAndGo) {
+  struct Scene {
+    World world;
+    Canvas& canvas = add_canvas(world);
+    // 200 x 100 across the canvas' middle; it grows to 300 wide once the change is laid out.
+    RectTransform& panel = add_rect(world, canvas.object(), "panel", {0, 0}, {-520, 100});
+    RectTransform& corner = add_rect(world, panel.object(), "corner", {0, 0}, {10, 10});
+    RectTransform& sibling = add_rect(world, panel.object(), "sibling", {0, 0}, {10, 10});
+    GameObject& holder = world.create("holder", &canvas.object());  // no rectangle yet
+    RectTransform& loose = add_rect(world, holder, "loose", {0, 0}, {10, 10});
+    Scene() {
+      panel.anchor_min = {0, 0.5f};
+      panel.anchor_max = {1, 0.5f};
+      corner.anchor_min = corner.anchor_max = {1, 1};
+      loose.anchor_min = loose.anchor_max = {1, 1};
+    }
+  };
+  struct Case {
+    const char* name;
+    // Changes the scene between two frames and names the rectangle to look at.
+    RectTransform& (*change)(Scene&);
+    Vec3 wanted;  // its local position once the panel has grown
+  } cases[] = {
+      {"nothing", [](Scene& s) -> RectTransform& { return s.corner; }, {150, 50, 0}},
+      {"a sibling is destroyed",
+       [](Scene& s) -> RectTransform& {
+         s.world.destroy(s.sibling.object());
+         return s.corner;
+       },
+       {150, 50, 0}},
+      {"the panel is hidden and shown again",
+       [](Scene& s) -> RectTransform& {
+         s.panel.object().set_active(false);
+         s.world.step();
+         s.panel.object().set_active(true);
+         return s.corner;
+       },
+       {150, 50, 0}},
+      {"a rectangle joins the panel",
+       [](Scene& s) -> RectTransform& {
+         RectTransform& low = add_rect(s.world, s.panel.object(), "low", {0, 0}, {10, 10});
+         low.anchor_min = low.anchor_max = {0, 0};
+         return low;
+       },
+       {-150, -50, 0}},
+      {"the holder gets a rectangle",
+       [](Scene& s) -> RectTransform& {
+         s.holder.add_component<RectTransform>().size_delta = {200, 100};
+         return s.loose;
+       },
+       {100, 50, 0}},
+      {"the corner moves onto the canvas",
+       [](Scene& s) -> RectTransform& {
+         s.corner.object().set_parent(&s.canvas.object(), false);
+         return s.corner;
+       },
+       {360, 640, 0}},
+      // Framed by nothing, the panel is just its size delta: -420 wide.
+      {"the panel moves under the holder",
+       [](Scene& s) -> RectTransform& {
+         s.panel.object().set_parent(&s.holder, false);
+         return s.corner;
+       },
+       {-210, 50, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    scene.world.step();
+    RectTransform& watched = c.change(scene);
+    scene.world.step();
+    scene.panel.size_delta = {-420, 100};
+    scene.world.step();
+    expect_near(watched.transform().local_position, c.wanted);
+  }
+}
+
 // A frame's updates read the layout of the screen and the rectangles the frame starts with: a window
 // resized or a rectangle made between frames is laid out before them.
 struct PlaceReader : Component {

@@ -57,18 +57,26 @@ void UiParts::add(Component& c) {
   if (!kinds || !enabled_.insert(key(c.id())).second) return;
   place(objects_[key(c.object().id())], c, kinds);
   if (kinds & kCanvas) canvases_.add(c, static_cast<Canvas&>(c));
-  if (kinds & kRect) rects_.add(c, static_cast<RectTransform&>(c));
+  if (kinds & kRect) {
+    rects_.add(c, static_cast<RectTransform&>(c));
+    layout_plan_.rect_joined(*this, static_cast<RectTransform&>(c));
+  }
   if (kinds & kStack) stacks_.add(c, static_cast<VerticalLayout&>(c));
   if (kinds & kView) views_.add(c, static_cast<ScrollView&>(c));
 }
 
 void UiParts::remove(Component& c) {
   if (!enabled_.erase(key(c.id()))) return;
+  uint64_t rects_before = rects_.version();
   canvases_.remove(c);
   rects_.remove(c);
   stacks_.remove(c);
   views_.remove(c);
-  const GameObject& object = c.object();
+  forget_on_object(c.object());
+  if (rects_.version() != rects_before) layout_plan_.rect_left(*this, static_cast<RectTransform&>(c));
+}
+
+void UiParts::forget_on_object(const GameObject& object) {
   auto it = objects_.find(key(object.id()));
   if (it == objects_.end()) return;
   fill_from_others(it->second, object);
@@ -100,10 +108,8 @@ void UiParts::find_root_canvases() {
   roots_found_for_ = canvases_.version();
   roots_found_in_order_ = world_.hierarchy_order_version();
   root_canvases_.clear();
-  const auto& members = canvases_.ordered(world_);
-  for (size_t i = 0; i < members.size(); ++i) {
-    if (!members[i].live) continue;
-    const Canvas& canvas = *members[i].item;
+  for (const Canvas* member : canvases_.items()) {
+    const Canvas& canvas = *member;
     bool below_another = false;
     for (const GameObject* o = canvas.object().parent(); o && !below_another; o = o->parent()) {
       const OnObject* above = on(*o);

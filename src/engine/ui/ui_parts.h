@@ -7,6 +7,9 @@
 #include <unordered_set>
 
 #include "engine/core/hierarchy_list.h"
+#include "engine/ui/canvas_order.h"
+#include "engine/ui/component_set.h"
+#include "engine/ui/layout_plan.h"
 
 namespace engine {
 
@@ -45,8 +48,18 @@ class UiParts {
   // A canvas with no canvas above it: it is fitted to the screen.
   bool is_root(const Canvas& canvas);
 
-  HierarchyList<Canvas>& canvases() { return canvases_; }
-  HierarchyList<RectTransform>& rects() { return rects_; }
+  const ComponentSet<Canvas>& canvases() const { return canvases_; }
+  const std::vector<Canvas*>& canvases_in_hierarchy_order() {
+    return canvas_order_.in_hierarchy_order(canvases_, world_);
+  }
+  // By sort order, ties in hierarchy order.
+  const std::vector<Canvas*>& canvases_in_drawing_order() { return canvas_order_.in_drawing_order(canvases_, world_); }
+  const ComponentSet<RectTransform>& rects() const { return rects_; }
+  // Up to date with the rectangles and canvases there are now.
+  LayoutPlan& layout_plan() {
+    layout_plan_.refresh(*this);
+    return layout_plan_;
+  }
   HierarchyList<VerticalLayout>& stacks() { return stacks_; }
   HierarchyList<ScrollView>& views() { return views_; }
 
@@ -64,6 +77,8 @@ class UiParts {
   static uint64_t key(SlotId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
   uint8_t kinds_of(Component& component);
   void place(OnObject& on, Component& component, uint8_t kinds);
+  // The object's entry without the component that left.
+  void forget_on_object(const GameObject& object);
   void fill_from_others(OnObject& on, const GameObject& object);
   void find_root_canvases();
 
@@ -71,12 +86,14 @@ class UiParts {
   std::unordered_map<std::type_index, uint8_t> kinds_by_class_;
   std::unordered_set<uint64_t> enabled_;  // every enabled UI component, by handle
   std::unordered_map<uint64_t, OnObject> objects_;
-  HierarchyList<Canvas> canvases_;
-  HierarchyList<RectTransform> rects_;
+  ComponentSet<Canvas> canvases_;
+  CanvasOrder canvas_order_;
+  ComponentSet<RectTransform> rects_;
+  LayoutPlan layout_plan_;
   HierarchyList<VerticalLayout> stacks_;
   HierarchyList<ScrollView> views_;
   std::unordered_set<const Canvas*> root_canvases_;
-  uint64_t roots_found_for_ = ~uint64_t{0};  // canvas list version
+  uint64_t roots_found_for_ = ~uint64_t{0};  // canvas set version
   uint64_t roots_found_in_order_ = ~uint64_t{0};
 };
 
