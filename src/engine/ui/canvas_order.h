@@ -27,7 +27,7 @@ class CanvasOrder {
   std::vector<int> drawn_sort_orders_;  // hierarchy_'s sort orders when drawing_ was made
   bool sorted_ = false;
   bool drawing_sorted_ = false;
-  uint64_t sorted_for_ = 0;  // canvas set version
+  uint64_t sorted_for_ = 0;       // canvas set version
   uint64_t sorted_in_order_ = 0;  // world hierarchy order version
 };
 

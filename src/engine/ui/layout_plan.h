@@ -25,7 +25,7 @@ class LayoutPlan {
     uint64_t creation_order = 0;
     // Set when the rectangle's own object is a root canvas, which the rectangle then fills.
     const Canvas* own_root_canvas = nullptr;
-    int frame_canvas = -1;                     // in the canvases measured, when the parent object is a root canvas
+    int frame_canvas = -1;                      // in the canvases measured, when the parent object is a root canvas
     const RectTransform* frame_rect = nullptr;  // else the parent's rectangle, laid out earlier
   };
 
