@@ -34,7 +34,8 @@ struct Hud {
     canvas.add_component<Canvas>();
     for (int row = 0; row < kRows; ++row) {
       RectTransform& panel = add_rect(world, canvas, {0, 100.0f * row}, {600, 90});
-      for (int label = 0; label < kLabelsPerRow; ++label) add_rect(world, panel.object(), {120.0f * label, 0}, {100, 40});
+      for (int label = 0; label < kLabelsPerRow; ++label)
+        add_rect(world, panel.object(), {120.0f * label, 0}, {100, 40});
     }
     for (int i = 0; i < kOtherObjects; ++i) others.push_back(&world.create("other"));
     world.step();

@@ -71,13 +71,17 @@ const Canvas& Canvas::root() const {
   return *top;
 }
 
-Vec2 Canvas::world_to_screen(Vec3 world_point) const {
+Canvas::Projection Canvas::projection() const {
   const Canvas& top = root();
-  Vec3 local = top.transform().world_to_local(world_point);
-  Vec2 middle = top.safe_middle();
-  float s = top.scale_factor();
-  return {middle.x + local.x * s, middle.y + local.y * s};
+  return {&top, top.safe_middle(), top.scale_factor()};
 }
+
+Vec2 Canvas::Projection::to_screen(Vec3 world_point) const {
+  Vec3 local = top->transform().world_to_local(world_point);
+  return {middle.x + local.x * scale, middle.y + local.y * scale};
+}
+
+Vec2 Canvas::world_to_screen(Vec3 world_point) const { return projection().to_screen(world_point); }
 
 Vec3 Canvas::screen_to_world(Vec2 screen_point) const {
   const Canvas& top = root();

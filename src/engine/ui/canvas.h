@@ -31,6 +31,15 @@ class Canvas : public Component {
   Vec2 world_to_screen(Vec3 world_point) const;
   Vec3 screen_to_world(Vec2 screen_point) const;
 
+  // The root canvas' mapping to the screen, found once for many points (a rectangle's corners).
+  struct Projection {
+    const Canvas* top;
+    Vec2 middle;
+    float scale;
+    Vec2 to_screen(Vec3 world_point) const;
+  };
+  Projection projection() const;
+
  private:
   // The safe area's size and its middle, in screen pixels.
   Vec2 safe_size() const;
