@@ -107,6 +107,39 @@ TEST(Canvas, LaysOutInTheSafeArea) {
   }
 }
 
+// One canvas through a run of changes, each to one thing its size depends on.
+TEST(Canvas, ItsSizeFollowsTheScreenAndItsReferenceSize) {
+  World world;
+  Screen& screen = world.service<Screen>();
+  Canvas& canvas = add_canvas(world);
+  struct Step {
+    const char* name;
+    void (*change)(Screen&, Canvas&);
+    Vec2 size;
+  } steps[] = {
+      {"as made", [](Screen&, Canvas&) {}, {720, 1280}},
+      {"a wider screen", [](Screen& s, Canvas&) { s.width = 1080; }, {1080, 1280}},
+      {"a cut-out on the left", [](Screen& s, Canvas&) { s.unsafe.left = 180; }, {900, 1280}},
+      // 900 x 1152 of safe area: the height limits the scale to 0.9.
+      {"a home bar", [](Screen& s, Canvas&) { s.unsafe.bottom = 128; }, {1000, 1280}},
+      {"a shorter reference", [](Screen&, Canvas& c) { c.reference_height = 640; }, {720, 921.6f}},
+      {"no reference width", [](Screen&, Canvas& c) { c.reference_width = 0; }, {900, 1152}},
+      {"all as it was",
+       [](Screen& s, Canvas& c) {
+         s.width = 720;
+         s.unsafe = {};
+         c.reference_width = 720;
+         c.reference_height = 1280;
+       },
+       {720, 1280}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(screen, canvas);
+    expect_near(canvas.size(), step.size, 1e-2f);
+  }
+}
+
 TEST(RectTransform, ScreenPointsIntoLocalSpace) {
   World world;
   world.service<Screen>().width = 1440;

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
@@ -53,6 +54,19 @@ float Canvas::scale_factor() const {
 }
 
 Vec2 Canvas::size() const {
+  const Screen& screen = world().service<Screen>();
+  const Screen::Margins& m = screen.unsafe;
+  SizeInputs now{screen.width, screen.height, m.left, m.right, m.top, m.bottom, reference_width, reference_height};
+  // Compared bit for bit: the same bits give the same size, whatever the floats hold.
+  if (!measured_ || std::memcmp(&now, &measured_for_, sizeof now) != 0) {
+    measured_size_ = measure();
+    measured_for_ = now;
+    measured_ = true;
+  }
+  return measured_size_;
+}
+
+Vec2 Canvas::measure() const {
   Vec2 screen = safe_size();
   float s = scale_factor();
   return {screen.x / s, screen.y / s};

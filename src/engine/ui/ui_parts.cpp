@@ -23,7 +23,7 @@ void keep_first(T*& slot, Component& candidate) {
 
 // Worked out once per class; the casts below are then plain.
 uint8_t UiParts::kinds_of(Component& c) {
-  auto [known, fresh] = kinds_by_class_.try_emplace(std::type_index(typeid(c)), uint8_t{0});
+  auto [known, fresh] = kinds_by_class_.try_emplace(&typeid(c), uint8_t{0});
   if (fresh) {
     uint8_t kinds = 0;
     if (dynamic_cast<Canvas*>(&c)) kinds |= kCanvas;

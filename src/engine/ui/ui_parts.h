@@ -2,7 +2,7 @@
 // The enabled UI components: by kind in hierarchy order, and on each object the first of each kind (as
 // GameObject::get would find it), so the layout, the pointer and the drawing never search the world.
 #include <cstdint>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -83,7 +83,9 @@ class UiParts {
   void find_root_canvases();
 
   const World& world_;
-  std::unordered_map<std::type_index, uint8_t> kinds_by_class_;
+  // By the class's type_info: every component the world enables passes here, and a pointer hashes for
+  // nothing where a type's name would not. Two type_infos for one class only cost a second entry.
+  std::unordered_map<const std::type_info*, uint8_t> kinds_by_class_;
   std::unordered_set<uint64_t> enabled_;  // every enabled UI component, by handle
   std::unordered_map<uint64_t, OnObject> objects_;
   ComponentSet<Canvas> canvases_;
