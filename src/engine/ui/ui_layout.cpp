@@ -8,17 +8,14 @@
 namespace engine {
 
 void lay_out_ui(UiParts& parts) {
-  const World& world = parts.world();
   LayoutPlan& plan = parts.layout_plan();
   plan.measure_canvases();
   for (const LayoutPlan::Step& step : plan.steps()) step.rect->lay_out(plan.frame_of(step), step.own_root_canvas);
-  const auto& stacks = parts.stacks().ordered(world);
-  for (size_t i = 0; i < stacks.size(); ++i) {
-    if (stacks[i].live && stacks[i].item->enabled) stacks[i].item->arrange();
+  for (VerticalLayout* stack : parts.stacks_in_hierarchy_order()) {
+    if (stack->enabled) stack->arrange();
   }
-  const auto& views = parts.views().ordered(world);
-  for (size_t i = 0; i < views.size(); ++i) {
-    if (views[i].live && views[i].item->enabled) views[i].item->apply();
+  for (ScrollView* view : parts.views_in_hierarchy_order()) {
+    if (view->enabled) view->apply();
   }
 }
 

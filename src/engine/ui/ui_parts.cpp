@@ -93,6 +93,10 @@ void UiParts::fill_from_others(OnObject& on, const GameObject& object) {
   }
 }
 
+const std::vector<VerticalLayout*>& UiParts::stacks_in_hierarchy_order() { return stack_order_.of(stacks_, world_); }
+
+const std::vector<ScrollView*>& UiParts::views_in_hierarchy_order() { return view_order_.of(views_, world_); }
+
 const UiParts::OnObject* UiParts::on(const GameObject& object) const {
   auto it = objects_.find(key(object.id()));
   return it == objects_.end() ? nullptr : &it->second;

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/core/hierarchy_list.h"
 #include "engine/ui/canvas_order.h"
 #include "engine/ui/component_set.h"
+#include "engine/ui/hierarchy_order.h"
 #include "engine/ui/layout_plan.h"
 
 namespace engine {
@@ -60,8 +60,11 @@ class UiParts {
     layout_plan_.refresh(*this);
     return layout_plan_;
   }
-  HierarchyList<VerticalLayout>& stacks() { return stacks_; }
-  HierarchyList<ScrollView>& views() { return views_; }
+  const ComponentSet<VerticalLayout>& stacks() const { return stacks_; }
+  const ComponentSet<ScrollView>& views() const { return views_; }
+  // Lists inside lists are arranged outside in, and scroll views after them.
+  const std::vector<VerticalLayout*>& stacks_in_hierarchy_order();
+  const std::vector<ScrollView*>& views_in_hierarchy_order();
 
  private:
   enum Kind : uint8_t {
@@ -92,8 +95,10 @@ class UiParts {
   CanvasOrder canvas_order_;
   ComponentSet<RectTransform> rects_;
   LayoutPlan layout_plan_;
-  HierarchyList<VerticalLayout> stacks_;
-  HierarchyList<ScrollView> views_;
+  ComponentSet<VerticalLayout> stacks_;
+  HierarchyOrder<VerticalLayout> stack_order_;
+  ComponentSet<ScrollView> views_;
+  HierarchyOrder<ScrollView> view_order_;
   std::unordered_set<const Canvas*> root_canvases_;
   uint64_t roots_found_for_ = ~uint64_t{0};  // canvas set version
   uint64_t roots_found_in_order_ = ~uint64_t{0};
