@@ -292,6 +292,18 @@ TEST(RectTransform, TheLayoutFollowsRectanglesThatComeAndGo) {
          return s.loose;
        },
        {100, 50, 0}},
+      {"objects elsewhere change places",
+       [](Scene& s) -> RectTransform& {
+         s.world.create("elsewhere").set_sibling_index(0);
+         return s.corner;
+       },
+       {150, 50, 0}},
+      {"the panel moves to the front of the canvas",
+       [](Scene& s) -> RectTransform& {
+         s.panel.object().set_sibling_index(0);
+         return s.corner;
+       },
+       {150, 50, 0}},
       {"the corner moves onto the canvas",
        [](Scene& s) -> RectTransform& {
          s.corner.object().set_parent(&s.canvas.object(), false);

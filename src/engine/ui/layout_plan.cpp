@@ -30,20 +30,31 @@ const Canvas* root_canvas_on(UiParts& parts, const GameObject& object) {
 }  // namespace
 
 LayoutPlan::Stamp LayoutPlan::stamp_of(UiParts& parts) {
-  return {parts.rects().version(), parts.canvases().version(), parts.world().hierarchy_order_version()};
+  return {parts.rects().version(), parts.canvases().version(), parts.world().hierarchy_order_version(),
+          parts.root_canvases_version()};
 }
 
 void LayoutPlan::refresh(UiParts& parts) {
   Stamp now = stamp_of(parts);
   if (made_ && now == made_for_) return;
-  make(parts);
+  bool only_moved =
+      made_ && now.rects == made_for_.rects && now.canvases == made_for_.canvases && now.roots == made_for_.roots;
+  if (!only_moved || !still_in_place()) make(parts);
   made_ = true;
   made_for_ = now;
 }
 
+bool LayoutPlan::still_in_place() const {
+  for (const Step& step : steps_) {
+    const GameObject& object = step.rect->object();
+    if (object.parent() != step.above || depth_of(object) != step.depth) return false;
+  }
+  return true;
+}
+
 bool LayoutPlan::follows_one_change(UiParts& parts) const {
   Stamp now = stamp_of(parts);
-  return made_ && now.canvases == made_for_.canvases && now.order == made_for_.order &&
+  return made_ && now.canvases == made_for_.canvases && now.order == made_for_.order && now.roots == made_for_.roots &&
          now.rects == made_for_.rects + 1;
 }
 

@@ -3,8 +3,9 @@
 // parent object, the parent's rectangle, or nothing. A rectangle depends on nothing but its frame, so
 // any order with each rectangle after its parent's gives the same layout; by depth is one, and it
 // needs no ranking of the whole world. A rectangle that comes or goes (a coin flying to its counter)
-// is put in or taken out where it stands; the whole plan is made again only when canvases come or go
-// or objects change places.
+// is put in or taken out where it stands; objects that change places elsewhere (a piece dropped on
+// the board) leave the plan as it is; it is made again only when canvases come or go or a rectangle
+// changes parent or depth.
 #include <cstdint>
 #include <vector>
 
@@ -42,10 +43,13 @@ class LayoutPlan {
 
  private:
   struct Stamp {
-    uint64_t rects = 0, canvases = 0, order = 0;
+    uint64_t rects = 0, canvases = 0, order = 0, roots = 0;
     bool operator==(const Stamp&) const = default;
   };
   static Stamp stamp_of(UiParts& parts);
+  // Whether objects changed places without moving any rectangle in the tree or changing which
+  // canvases are roots.
+  bool still_in_place() const;
   // Whether the plan is up to date but for the one rectangle that just came or went.
   bool follows_one_change(UiParts& parts) const;
   void make(UiParts& parts);

@@ -103,14 +103,25 @@ const UiParts::OnObject* UiParts::on(const GameObject& object) const {
 }
 
 bool UiParts::is_root(const Canvas& canvas) {
-  if (roots_found_for_ != canvases_.version() || roots_found_in_order_ != world_.hierarchy_order_version())
-    find_root_canvases();
+  refresh_root_canvases();
   return root_canvases_.count(&canvas) != 0;
 }
 
-void UiParts::find_root_canvases() {
+uint64_t UiParts::root_canvases_version() {
+  refresh_root_canvases();
+  return roots_version_;
+}
+
+void UiParts::refresh_root_canvases() {
+  if (roots_found_for_ == canvases_.version() && roots_found_in_order_ == world_.hierarchy_order_version()) return;
   roots_found_for_ = canvases_.version();
   roots_found_in_order_ = world_.hierarchy_order_version();
+  std::unordered_set<const Canvas*> before = std::move(root_canvases_);
+  find_root_canvases();
+  if (root_canvases_ != before) ++roots_version_;
+}
+
+void UiParts::find_root_canvases() {
   root_canvases_.clear();
   for (const Canvas* member : canvases_.items()) {
     const Canvas& canvas = *member;

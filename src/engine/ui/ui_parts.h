@@ -47,6 +47,8 @@ class UiParts {
   Image* as_image(Component& component);
   // A canvas with no canvas above it: it is fitted to the screen.
   bool is_root(const Canvas& canvas);
+  // Grows whenever the set of root canvases changes.
+  uint64_t root_canvases_version();
 
   const ComponentSet<Canvas>& canvases() const { return canvases_; }
   const std::vector<Canvas*>& canvases_in_hierarchy_order() {
@@ -83,6 +85,7 @@ class UiParts {
   // The object's entry without the component that left.
   void forget_on_object(const GameObject& object);
   void fill_from_others(OnObject& on, const GameObject& object);
+  void refresh_root_canvases();
   void find_root_canvases();
 
   const World& world_;
@@ -102,6 +105,7 @@ class UiParts {
   std::unordered_set<const Canvas*> root_canvases_;
   uint64_t roots_found_for_ = ~uint64_t{0};  // canvas set version
   uint64_t roots_found_in_order_ = ~uint64_t{0};
+  uint64_t roots_version_ = 0;
 };
 
 }  // namespace engine
