@@ -1,6 +1,7 @@
 #pragma once
-// The enabled UI components: by kind in hierarchy order, and on each object the first of each kind (as
-// GameObject::get would find it), so the layout, the pointer and the drawing never search the world.
+// The enabled UI components: by kind (in hierarchy order where the order matters, and the layout's
+// plan of the rectangles), and on each object the first of each kind (as GameObject::get would find
+// it), so the layout, the pointer and the drawing never search the world.
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
