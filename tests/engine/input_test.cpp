@@ -162,6 +162,38 @@ TEST_F(PointerScene, OnlyElementsThatTakePointerEventsCoverTheWorld) {
   EXPECT_EQ(world_hook.presses, 1);
 }
 
+// The topmost canvas takes the press: the higher sort order, else the later in the hierarchy, however
+// the canvases are moved about between presses.
+TEST(UiInput, ThePressGoesToTheTopmostCanvasAsCanvasesMove) {
+  World world;
+  auto cover = [&](const char* name) -> Canvas& {
+    Canvas& canvas = add_canvas(world, name);
+    add_rect(world, canvas.object(), name, {0, 0}, {400, 400}).object().add_component<Image>().blocks_pointer = true;
+    return canvas;
+  };
+  Canvas& a = cover("a");
+  Canvas& b = cover("b");
+  GameObject& frame = world.create("frame");
+  auto top = [&] {
+    GameObject* hit = world.service<EventSystem>().press_target_at({360, 640});
+    return hit ? hit->name : std::string("none");
+  };
+  EXPECT_EQ(top(), "b");
+  b.object().set_sibling_index(0);
+  EXPECT_EQ(top(), "a");
+  a.sort_order = -1;
+  EXPECT_EQ(top(), "b");
+  a.sort_order = 0;
+  a.object().set_parent(&frame);  // the frame comes last among the roots
+  EXPECT_EQ(top(), "a");
+  frame.set_sibling_index(0);
+  EXPECT_EQ(top(), "b");
+  b.object().set_active(false);
+  EXPECT_EQ(top(), "a");
+  b.object().set_active(true);
+  EXPECT_EQ(top(), "b");
+}
+
 TEST_F(PointerScene, AClickIsAPressAndAReleaseOverTheSameButton) {
   CallCounter& target = counter();
   Button& left = button_at({-200, 0}, target, 1);

@@ -107,6 +107,39 @@ TEST(Canvas, LaysOutInTheSafeArea) {
   }
 }
 
+// One canvas through a run of changes, each to one thing its size depends on.
+TEST(Canvas, ItsSizeFollowsTheScreenAndItsReferenceSize) {
+  World world;
+  Screen& screen = world.service<Screen>();
+  Canvas& canvas = add_canvas(world);
+  struct Step {
+    const char* name;
+    void (*change)(Screen&, Canvas&);
+    Vec2 size;
+  } steps[] = {
+      {"as made", [](Screen&, Canvas&) {}, {720, 1280}},
+      {"a wider screen", [](Screen& s, Canvas&) { s.width = 1080; }, {1080, 1280}},
+      {"a cut-out on the left", [](Screen& s, Canvas&) { s.unsafe.left = 180; }, {900, 1280}},
+      // 900 x 1152 of safe area: the height limits the scale to 0.9.
+      {"a home bar", [](Screen& s, Canvas&) { s.unsafe.bottom = 128; }, {1000, 1280}},
+      {"a shorter reference", [](Screen&, Canvas& c) { c.reference_height = 640; }, {720, 921.6f}},
+      {"no reference width", [](Screen&, Canvas& c) { c.reference_width = 0; }, {900, 1152}},
+      {"all as it was",
+       [](Screen& s, Canvas& c) {
+         s.width = 720;
+         s.unsafe = {};
+         c.reference_width = 720;
+         c.reference_height = 1280;
+       },
+       {720, 1280}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(screen, canvas);
+    expect_near(canvas.size(), step.size, 1e-2f);
+  }
+}
+
 TEST(RectTransform, ScreenPointsIntoLocalSpace) {
   World world;
   world.service<Screen>().width = 1440;
@@ -203,6 +236,97 @@ TEST(RectTransform, TheFramesLayoutFollowsWhateverChanged) {
     c.change(scene);
     scene.world.step();
     expect_near(scene.corner.transform().local_position, c.wanted);
+  }
+}
+
+// The layout keeps its order of rectangles between frames and mends it as rectangles come and go and
+// objects change places: whatever happened, every rectangle is still placed in its parent's.
+TEST(RectTransform, TheLayoutFollowsRectanglesThatComeAndGo) {
+  struct Scene {
+    World world;
+    Canvas& canvas = add_canvas(world);
+    // 200 x 100 across the canvas' middle; it grows to 300 wide once the change is laid out.
+    RectTransform& panel = add_rect(world, canvas.object(), "panel", {0, 0}, {-520, 100});
+    RectTransform& corner = add_rect(world, panel.object(), "corner", {0, 0}, {10, 10});
+    RectTransform& sibling = add_rect(world, panel.object(), "sibling", {0, 0}, {10, 10});
+    GameObject& holder = world.create("holder", &canvas.object());  // no rectangle yet
+    RectTransform& loose = add_rect(world, holder, "loose", {0, 0}, {10, 10});
+    Scene() {
+      panel.anchor_min = {0, 0.5f};
+      panel.anchor_max = {1, 0.5f};
+      corner.anchor_min = corner.anchor_max = {1, 1};
+      loose.anchor_min = loose.anchor_max = {1, 1};
+    }
+  };
+  struct Case {
+    const char* name;
+    // Changes the scene between two frames and names the rectangle to look at.
+    RectTransform& (*change)(Scene&);
+    Vec3 wanted;  // its local position once the panel has grown
+  } cases[] = {
+      {"nothing", [](Scene& s) -> RectTransform& { return s.corner; }, {150, 50, 0}},
+      {"a sibling is destroyed",
+       [](Scene& s) -> RectTransform& {
+         s.world.destroy(s.sibling.object());
+         return s.corner;
+       },
+       {150, 50, 0}},
+      {"the panel is hidden and shown again",
+       [](Scene& s) -> RectTransform& {
+         s.panel.object().set_active(false);
+         s.world.step();
+         s.panel.object().set_active(true);
+         return s.corner;
+       },
+       {150, 50, 0}},
+      {"a rectangle joins the panel",
+       [](Scene& s) -> RectTransform& {
+         RectTransform& low = add_rect(s.world, s.panel.object(), "low", {0, 0}, {10, 10});
+         low.anchor_min = low.anchor_max = {0, 0};
+         return low;
+       },
+       {-150, -50, 0}},
+      {"the holder gets a rectangle",
+       [](Scene& s) -> RectTransform& {
+         s.holder.add_component<RectTransform>().size_delta = {200, 100};
+         return s.loose;
+       },
+       {100, 50, 0}},
+      {"objects elsewhere change places",
+       [](Scene& s) -> RectTransform& {
+         s.world.create("elsewhere").set_sibling_index(0);
+         return s.corner;
+       },
+       {150, 50, 0}},
+      {"the panel moves to the front of the canvas",
+       [](Scene& s) -> RectTransform& {
+         s.panel.object().set_sibling_index(0);
+         return s.corner;
+       },
+       {150, 50, 0}},
+      {"the corner moves onto the canvas",
+       [](Scene& s) -> RectTransform& {
+         s.corner.object().set_parent(&s.canvas.object(), false);
+         return s.corner;
+       },
+       {360, 640, 0}},
+      // Framed by nothing, the panel is just its size delta: -420 wide.
+      {"the panel moves under the holder",
+       [](Scene& s) -> RectTransform& {
+         s.panel.object().set_parent(&s.holder, false);
+         return s.corner;
+       },
+       {-210, 50, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    scene.world.step();
+    RectTransform& watched = c.change(scene);
+    scene.world.step();
+    scene.panel.size_delta = {-420, 100};
+    scene.world.step();
+    expect_near(watched.transform().local_position, c.wanted);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
@@ -53,6 +54,19 @@ float Canvas::scale_factor() const {
 }
 
 Vec2 Canvas::size() const {
+  const Screen& screen = world().service<Screen>();
+  const Screen::Margins& m = screen.unsafe;
+  SizeInputs now{screen.width, screen.height, m.left, m.right, m.top, m.bottom, reference_width, reference_height};
+  // Compared bit for bit: the same bits give the same size, whatever the floats hold.
+  if (!measured_ || std::memcmp(&now, &measured_for_, sizeof now) != 0) {
+    measured_size_ = measure();
+    measured_for_ = now;
+    measured_ = true;
+  }
+  return measured_size_;
+}
+
+Vec2 Canvas::measure() const {
   Vec2 screen = safe_size();
   float s = scale_factor();
   return {screen.x / s, screen.y / s};
@@ -71,13 +85,17 @@ const Canvas& Canvas::root() const {
   return *top;
 }
 
-Vec2 Canvas::world_to_screen(Vec3 world_point) const {
+Canvas::Projection Canvas::projection() const {
   const Canvas& top = root();
-  Vec3 local = top.transform().world_to_local(world_point);
-  Vec2 middle = top.safe_middle();
-  float s = top.scale_factor();
-  return {middle.x + local.x * s, middle.y + local.y * s};
+  return {&top, top.safe_middle(), top.scale_factor()};
 }
+
+Vec2 Canvas::Projection::to_screen(Vec3 world_point) const {
+  Vec3 local = top->transform().world_to_local(world_point);
+  return {middle.x + local.x * scale, middle.y + local.y * scale};
+}
+
+Vec2 Canvas::world_to_screen(Vec3 world_point) const { return projection().to_screen(world_point); }
 
 Vec3 Canvas::screen_to_world(Vec2 screen_point) const {
   const Canvas& top = root();

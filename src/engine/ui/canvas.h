@@ -31,10 +31,30 @@ class Canvas : public Component {
   Vec2 world_to_screen(Vec3 world_point) const;
   Vec3 screen_to_world(Vec2 screen_point) const;
 
+  // The root canvas' mapping to the screen, found once for many points (a rectangle's corners).
+  struct Projection {
+    const Canvas* top;
+    Vec2 middle;
+    float scale;
+    Vec2 to_screen(Vec3 world_point) const;
+  };
+  Projection projection() const;
+
  private:
   // The safe area's size and its middle, in screen pixels.
   Vec2 safe_size() const;
   Vec2 safe_middle() const;
+  Vec2 measure() const;
+
+  // What size() was last worked out from: the layout asks for it for every rectangle on the canvas.
+  struct SizeInputs {
+    float screen_width, screen_height;
+    float unsafe_left, unsafe_right, unsafe_top, unsafe_bottom;
+    float reference_width, reference_height;
+  };
+  mutable SizeInputs measured_for_{};
+  mutable Vec2 measured_size_{};
+  mutable bool measured_ = false;
 };
 
 }  // namespace engine

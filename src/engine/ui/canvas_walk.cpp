@@ -53,14 +53,10 @@ void for_each_ui_object(World& world, const Visit& visit) {
 }
 
 void for_each_ui_object(UiParts& parts, const Visit& visit) {
-  std::vector<Canvas*> canvases;
-  const auto& members = parts.canvases().ordered(parts.world());
-  for (size_t i = 0; i < members.size(); ++i) {
-    if (members[i].live && members[i].item->enabled) canvases.push_back(members[i].item);
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+  // A copy: a visit may walk the UI again (a probe asking what a press would reach).
+  const std::vector<Canvas*> canvases = parts.canvases_in_drawing_order();
   for (Canvas* c : canvases) {
+    if (!c->enabled) continue;
     UiRegion region;
     region.canvas = c;
     region.layer = kUiLayerBase + std::clamp(c->sort_order, -kUiLayerBase / 2, kUiLayerBase);

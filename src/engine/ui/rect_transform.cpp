@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
@@ -143,9 +144,14 @@ ScreenRect RectTransform::screen_rect() const {
   const_cast<RectTransform*>(this)->sync();
   LocalRect r = rect();
   const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}};
+  // The canvas above is found once for the four corners.
+  const Canvas* c = canvas();
+  std::optional<Canvas::Projection> projection;
+  if (c) projection = c->projection();
   Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (Vec2 corner : corners) {
-    Vec2 p = to_screen(transform().local_to_world({corner.x, corner.y, 0}));
+    Vec3 world_point = transform().local_to_world({corner.x, corner.y, 0});
+    Vec2 p = projection ? projection->to_screen(world_point) : to_screen(world_point);
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }

@@ -33,10 +33,7 @@ bool may_show(const DrawCommand& command, const ScreenRect& clip) {
 
 // Every canvas's subtree, enabled or not: a disabled canvas hides its tree rather than leaving it to the world.
 void UiDrawPass::claim(std::vector<const GameObject*>& roots) {
-  const auto& canvases = parts_.canvases().ordered(parts_.world());
-  for (size_t i = 0; i < canvases.size(); ++i) {
-    if (canvases[i].live) roots.push_back(&canvases[i].item->object());
-  }
+  for (const Canvas* canvas : parts_.canvases_in_hierarchy_order()) roots.push_back(&canvas->object());
 }
 
 void UiDrawPass::draw(DrawContext& context) {

@@ -23,7 +23,7 @@ void keep_first(T*& slot, Component& candidate) {
 
 // Worked out once per class; the casts below are then plain.
 uint8_t UiParts::kinds_of(Component& c) {
-  auto [known, fresh] = kinds_by_class_.try_emplace(std::type_index(typeid(c)), uint8_t{0});
+  auto [known, fresh] = kinds_by_class_.try_emplace(&typeid(c), uint8_t{0});
   if (fresh) {
     uint8_t kinds = 0;
     if (dynamic_cast<Canvas*>(&c)) kinds |= kCanvas;
@@ -57,18 +57,26 @@ void UiParts::add(Component& c) {
   if (!kinds || !enabled_.insert(key(c.id())).second) return;
   place(objects_[key(c.object().id())], c, kinds);
   if (kinds & kCanvas) canvases_.add(c, static_cast<Canvas&>(c));
-  if (kinds & kRect) rects_.add(c, static_cast<RectTransform&>(c));
+  if (kinds & kRect) {
+    rects_.add(c, static_cast<RectTransform&>(c));
+    layout_plan_.rect_joined(*this, static_cast<RectTransform&>(c));
+  }
   if (kinds & kStack) stacks_.add(c, static_cast<VerticalLayout&>(c));
   if (kinds & kView) views_.add(c, static_cast<ScrollView&>(c));
 }
 
 void UiParts::remove(Component& c) {
   if (!enabled_.erase(key(c.id()))) return;
+  uint64_t rects_before = rects_.version();
   canvases_.remove(c);
   rects_.remove(c);
   stacks_.remove(c);
   views_.remove(c);
-  const GameObject& object = c.object();
+  forget_on_object(c.object());
+  if (rects_.version() != rects_before) layout_plan_.rect_left(*this, static_cast<RectTransform&>(c));
+}
+
+void UiParts::forget_on_object(const GameObject& object) {
   auto it = objects_.find(key(object.id()));
   if (it == objects_.end()) return;
   fill_from_others(it->second, object);
@@ -85,25 +93,38 @@ void UiParts::fill_from_others(OnObject& on, const GameObject& object) {
   }
 }
 
+const std::vector<VerticalLayout*>& UiParts::stacks_in_hierarchy_order() { return stack_order_.of(stacks_, world_); }
+
+const std::vector<ScrollView*>& UiParts::views_in_hierarchy_order() { return view_order_.of(views_, world_); }
+
 const UiParts::OnObject* UiParts::on(const GameObject& object) const {
   auto it = objects_.find(key(object.id()));
   return it == objects_.end() ? nullptr : &it->second;
 }
 
 bool UiParts::is_root(const Canvas& canvas) {
-  if (roots_found_for_ != canvases_.version() || roots_found_in_order_ != world_.hierarchy_order_version())
-    find_root_canvases();
+  refresh_root_canvases();
   return root_canvases_.count(&canvas) != 0;
 }
 
-void UiParts::find_root_canvases() {
+uint64_t UiParts::root_canvases_version() {
+  refresh_root_canvases();
+  return roots_version_;
+}
+
+void UiParts::refresh_root_canvases() {
+  if (roots_found_for_ == canvases_.version() && roots_found_in_order_ == world_.hierarchy_order_version()) return;
   roots_found_for_ = canvases_.version();
   roots_found_in_order_ = world_.hierarchy_order_version();
+  std::unordered_set<const Canvas*> before = std::move(root_canvases_);
+  find_root_canvases();
+  if (root_canvases_ != before) ++roots_version_;
+}
+
+void UiParts::find_root_canvases() {
   root_canvases_.clear();
-  const auto& members = canvases_.ordered(world_);
-  for (size_t i = 0; i < members.size(); ++i) {
-    if (!members[i].live) continue;
-    const Canvas& canvas = *members[i].item;
+  for (const Canvas* member : canvases_.items()) {
+    const Canvas& canvas = *member;
     bool below_another = false;
     for (const GameObject* o = canvas.object().parent(); o && !below_another; o = o->parent()) {
       const OnObject* above = on(*o);
