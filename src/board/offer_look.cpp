@@ -21,12 +21,17 @@ void OfferLook::describe(engine::Describe<OfferLook>& d) {
 }
 
 void OfferLook::update() {
-  const itemui* piece = get<itemui>();
+  const itemui* piece = this->piece();
   if (!piece || piece->tile) return;
   const board::mover* controller = piece->mover.get();
   const bool locked = piece->no;
   const bool affordable = controller && controller->coins() >= price(*piece);
   show(affordable, locked);
+}
+
+itemui* OfferLook::piece() {
+  if (!piece_) piece_ = get<itemui>();
+  return piece_.get();
 }
 
 int OfferLook::price(const itemui& piece) const {

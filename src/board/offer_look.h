@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/core/reflection_fwd.h"
 
 namespace board {
@@ -32,7 +33,10 @@ class OfferLook : public engine::Component {
   void show(bool affordable, bool locked);
   void colour_price(bool plain);
   int price(const itemui& piece) const;
+  itemui* piece();
 
+  // Its own piece, looked for until found: a component added later comes after it.
+  engine::Ref<itemui> piece_;
   std::optional<bool> shown_locked_;
   std::optional<bool> shown_affordable_;
   std::optional<engine::Color> price_colour_;  // the label's own, kept while it shows the shortfall

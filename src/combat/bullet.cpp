@@ -1,5 +1,6 @@
 #include "combat/bullet.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,10 +74,20 @@ void bullet::update() {
   float step = speed * world().delta_time();
   if (!object().parent()) {
     // Launched, it is a scene root: local is world.
-    t.local_position += t.local_rotation.rotate(engine::Vec3::forward()) * step;
+    t.local_position += heading() * step;
     return;
   }
   t.set_position(t.position() + t.forward() * step);
+}
+
+// Bit for bit, so that a rotation the aim wrote again gives the very direction it gave before.
+engine::Vec3 bullet::heading() {
+  const engine::Quat& rotation = transform().local_rotation;
+  if (std::memcmp(&rotation, &heading_rotation_, sizeof rotation) != 0) {
+    heading_rotation_ = rotation;
+    heading_ = rotation.rotate(engine::Vec3::forward());
+  }
+  return heading_;
 }
 
 void bullet::on_disable() {

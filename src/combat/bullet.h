@@ -63,6 +63,12 @@ class bullet : public engine::Component {
   void hit(enemy& target);
   void show_explosion();
   void set_body_shown(bool shown);
+  // The direction of flight, turned anew only when the rotation it was turned from changes: a
+  // projectile is aimed once and flies straight.
+  engine::Vec3 heading();
+
+  engine::Quat heading_rotation_;
+  engine::Vec3 heading_ = engine::Vec3::forward();
 };
 
 }  // namespace combat

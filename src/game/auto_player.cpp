@@ -218,7 +218,7 @@ void AutoPlayer::build(battle::starter& battle) {
     }
     chest_opened_ = true;
   }
-  if (moves_this_phase_ < kMostMovesAPhase && (merge_on_board(battle) || take_offer(battle) || reroll(battle))) {
+  if (moves_this_phase_ < kMostMovesAPhase && make_a_move(battle)) {
     ++moves_this_phase_;
     return;
   }
@@ -230,11 +230,16 @@ void AutoPlayer::build(battle::starter& battle) {
   wait(kAfterPress);
 }
 
+// One look at the board serves every move it weighs: none is made before the decision ends.
+bool AutoPlayer::make_a_move(battle::starter& battle) {
+  const AutoPlayerBoard board(world_, battle);
+  return merge_on_board(board) || take_offer(battle, board) || reroll(battle);
+}
+
 // A placed piece dropped on an equal powered one frees its cell and raises the other's level; it is
 // done only where taking the piece away cuts no other piece off the network. A piece the network does
 // not reach moves to a cell where it does.
-bool AutoPlayer::merge_on_board(battle::starter& battle) {
-  AutoPlayerBoard board(world_, battle);
+bool AutoPlayer::merge_on_board(const AutoPlayerBoard& board) {
   const std::vector<board::itemui*> network = board.powered();
   for (board::itemui* piece : board.placed()) {
     if (piece->no) continue;
@@ -259,8 +264,7 @@ bool AutoPlayer::merge_on_board(battle::starter& battle) {
 
 // A merge first, since it doubles a weapon for the price of a piece; else the first offer it can pay
 // for that lands linked to the network.
-bool AutoPlayer::take_offer(battle::starter& battle) {
-  AutoPlayerBoard board(world_, battle);
+bool AutoPlayer::take_offer(battle::starter& battle, const AutoPlayerBoard& board) {
   for (engine::GameObject* offer : offers_of(battle)) {
     board::itemui* lead = lead_of(*offer);
     if (lead->no || price_of(*offer, *lead) > battle.coins()) continue;

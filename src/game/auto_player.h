@@ -29,6 +29,8 @@ class tile;
 
 namespace game {
 
+class AutoPlayerBoard;
+
 class AutoPlayer {
  public:
   // A single piece dragged onto a free cell.
@@ -66,8 +68,9 @@ class AutoPlayer {
   bool leave_finished_battle();
   bool choose_card(battle::starter& battle);
   void build(battle::starter& battle);
-  bool merge_on_board(battle::starter& battle);
-  bool take_offer(battle::starter& battle);
+  bool make_a_move(battle::starter& battle);
+  bool merge_on_board(const AutoPlayerBoard& board);
+  bool take_offer(battle::starter& battle, const AutoPlayerBoard& board);
   bool reroll(battle::starter& battle);
   bool start_menu_battle();
   void decide_in_menu();

@@ -37,11 +37,17 @@ bool AutoPlayerBoard::takes_drop(const board::tile& cell) {
   return collider && collider->enabled && cell.object().active_in_hierarchy();
 }
 
-AutoPlayerBoard::AutoPlayerBoard(engine::World& world, battle::starter& battle) : world_(world), battle_(battle) {
-  for (board::tile* cell : world_.all_of_type<board::tile>()) {
-    if (cell->object().active_in_hierarchy()) cells_.push_back(cell);
+// The hidden layouts hold most of the scene's cells: walking only the active objects passes them by.
+std::vector<board::tile*> open_cells(const engine::World& world) {
+  std::vector<board::tile*> open;
+  for (engine::GameObject* root : world.roots()) {
+    for (board::tile* cell : root->all_in_children<board::tile>()) open.push_back(cell);
   }
+  return open;
 }
+
+AutoPlayerBoard::AutoPlayerBoard(engine::World& world, battle::starter& battle)
+    : world_(world), battle_(battle), cells_(open_cells(world)) {}
 
 std::vector<board::itemui*> AutoPlayerBoard::powered(const board::itemui* without) const {
   std::vector<board::itemui*> reached;

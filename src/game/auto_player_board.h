@@ -58,5 +58,7 @@ class AutoPlayerBoard {
 };
 
 bool same_weapon(const board::itemui& a, const board::itemui& b);
+// The cells on active objects, in hierarchy order: the open layout's.
+std::vector<board::tile*> open_cells(const engine::World& world);
 
 }  // namespace game

@@ -68,5 +68,23 @@ TEST_F(CreatureTest, AHitThatTakesHealthMakesTheBodyFlinch) {
   EXPECT_EQ(body(hit).transform().local_scale, (engine::Vec3{1, 1, 1})) << "and springs back";
 }
 
+// The flinch follows the health of the enemy the body stands under now, not the one it was made with.
+TEST_F(CreatureTest, ABodyMovedToAnotherEnemyFlinchesAtThatEnemysHits) {
+  enemy& first = spawn("grunt", {-1, 0, kLaneTop}, 6);
+  enemy& second = spawn("grunt", {1, 0, kLaneTop}, 6);
+  run(1);
+  GameObject& moved = body(first);
+  moved.set_parent(&second.object());
+  frame();
+  first.adddamage(2);
+  frame();
+  run(0.04f);
+  EXPECT_EQ(moved.get<engine::Animator>()->current_state(), "") << "its old enemy's hit";
+  second.adddamage(2);
+  frame();
+  run(0.04f);
+  EXPECT_EQ(moved.get<engine::Animator>()->current_state(), "recoil") << "its new enemy's hit";
+}
+
 }  // namespace
 }  // namespace combat_test

@@ -88,6 +88,22 @@ TEST_F(ProjectileTest, AFlightEndsAfterFiveSecondsAndItIsBackAtRestHalfASecondLa
   EXPECT_FALSE(shot.object().active_self());
 }
 
+// A projectile flies the way it faces now: one turned in flight, or launched again the other way.
+TEST_F(ProjectileTest, AShotFliesTheWayItFacesEvenWhenTurnedInFlight) {
+  bullet& shot = fire("blaster", {0, 0.1f, 0}, {0, 0.1f, 10});
+  frame();
+  const float speed = shot.speed;
+  ASSERT_GT(speed, 0);
+  const Vec3 before = shot.transform().position();
+  frame();
+  EXPECT_NEAR(shot.transform().position().z - before.z, speed * engine::World::kDefaultFrame, 1e-4f) << "along +z";
+  shot.transform().local_rotation = engine::Quat::look_rotation({1, 0, 0});
+  const Vec3 turned = shot.transform().position();
+  frame();
+  EXPECT_NEAR(shot.transform().position().x - turned.x, speed * engine::World::kDefaultFrame, 1e-4f) << "along +x";
+  EXPECT_NEAR(shot.transform().position().z, turned.z, 1e-4f);
+}
+
 TEST_F(ProjectileTest, APlainShotHitsOnceAndEnds) {
   enemy& front = standing("grunt", {0, 0, 3}, kHealth);
   enemy& behind = standing("grunt", {0, 0, 5}, kHealth);

@@ -156,6 +156,21 @@ TEST_F(AnimatorTest, TracksDriveDescendantsByPath) {
   EXPECT_NEAR(swatch.color.a, 0.5f, 0.02f);  // the alpha track comes after the colour one
 }
 
+// A colour track keeps writing its target's Tintables while they stay the same, and takes in one that
+// comes while the clip plays.
+TEST_F(AnimatorTest, AColourTrackTintsATintableAddedWhileItPlays) {
+  Swatch& first = body.add_component<Swatch>();
+  animator.states = states(R"([{"name": "fade", "length": 1, "loop": true, "tracks": [
+    {"target": "Body", "property": "alpha", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}]}])");
+  animator.play("fade");
+  frames(15);
+  EXPECT_NEAR(first.color.a, 0.75f, 0.02f);
+  Swatch& second = body.add_component<Swatch>();
+  frames(15);
+  EXPECT_NEAR(first.color.a, 0.5f, 0.02f);
+  EXPECT_NEAR(second.color.a, 0.5f, 0.02f) << "the one added while the clip played";
+}
+
 TEST_F(AnimatorTest, AnActiveTrackOnItsOwnObjectCanBeReplayed) {
   animator.states = states(R"([{"name": "flash", "length": 0.2, "tracks": [
     {"property": "active", "keys": [{"time": 0, "value": true}, {"time": 0.2, "value": false}]}]}])");

@@ -29,14 +29,26 @@ int track_value_width(TrackProperty property) {
 }
 
 TrackValue AnimationTrack::sample(float time) const {
+  size_t later = 0;
+  return sample(time, later);
+}
+
+// Where upper_bound would land, walked to from `near`: keys are in time order.
+size_t AnimationTrack::first_key_after(float time, size_t near) const {
+  size_t later = std::min(near, keys.size());
+  while (later > 0 && time < keys[later - 1].time) --later;
+  while (later < keys.size() && !(time < keys[later].time)) ++later;
+  return later;
+}
+
+TrackValue AnimationTrack::sample(float time, size_t& later) const {
   if (keys.empty()) return {};
-  auto later =
-      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimationKey& key) { return t < key.time; });
-  if (later == keys.begin()) return keys.front().value;
-  if (later == keys.end()) return keys.back().value;
-  const AnimationKey& a = *(later - 1);
+  later = first_key_after(time, later);
+  if (later == 0) return keys.front().value;
+  if (later == keys.size()) return keys.back().value;
+  const AnimationKey& a = keys[later - 1];
   if (property == TrackProperty::Active) return a.value;
-  const AnimationKey& b = *later;
+  const AnimationKey& b = keys[later];
   float span = b.time - a.time;
   float t = span > 0 ? (time - a.time) / span : 1.0f;
   TrackValue out;

@@ -2,6 +2,7 @@
 // A clip: named keyframe tracks over a length of time, each driving one property of an object or of a
 // descendant named by a relative path. Clips are data; ClipPose writes them onto objects.
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ struct AnimationTrack {
 
   // Linear between keys (stepped for Active); the first key's value before it, the last one's after.
   TrackValue sample(float time) const;
+  // The same, with `later` the index of the first key after `time`: a player keeps it between frames,
+  // so that time moving on by a frame costs a step or two instead of a search.
+  TrackValue sample(float time, size_t& later) const;
+  size_t first_key_after(float time, size_t near) const;
 };
 
 struct AnimationClip {

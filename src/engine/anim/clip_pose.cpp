@@ -1,6 +1,7 @@
 #include "engine/anim/clip_pose.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/world.h"
 #include "engine/draw/tintable.h"
@@ -9,7 +10,7 @@ namespace engine {
 
 namespace {
 
-GameObject* find_child(const GameObject& parent, const std::string& name) {
+GameObject* find_child(const GameObject& parent, std::string_view name) {
   for (int i = 0; i < parent.child_count(); ++i) {
     GameObject* c = parent.child(i);
     if (c && c->name == name) return c;
@@ -17,7 +18,8 @@ GameObject* find_child(const GameObject& parent, const std::string& name) {
   return nullptr;
 }
 
-GameObject* find_descendant(GameObject& root, const std::string& path) {
+// A view of each name in the path: a bind runs at every play, and a copy of each would cost more.
+GameObject* find_descendant(GameObject& root, std::string_view path) {
   GameObject* at = &root;
   size_t start = 0;
   while (at && start < path.size()) {
@@ -32,16 +34,11 @@ Vec3 as_vec3(const TrackValue& v) { return {v[0], v[1], v[2]}; }
 
 }  // namespace
 
-template <class Fn>
-void ClipPose::for_each_tintable(GameObject& object, Fn fn) {
-  for (const auto& c : object.components()) {
-    if (Tintable* tintable = as_tintable_(*c)) fn(*tintable);
-  }
-}
-
 void ClipPose::bind(GameObject& root, const AnimationClip& clip) {
   ++binding_;
   targets_.clear();
+  next_keys_.assign(clip.tracks.size(), 0);
+  tintables_.assign(clip.tracks.size(), TintablesOf{});
   for (const AnimationTrack& track : clip.tracks) {
     targets_.emplace_back(track.target.empty() ? &root : find_descendant(root, track.target));
   }
@@ -63,7 +60,7 @@ void ClipPose::apply(const AnimationClip& clip, float time, float scale_time) {
     GameObject* target = targets_[i].get();
     if (!target) continue;
     const AnimationTrack& track = clip.tracks[i];
-    TrackValue v = track.sample(track.property == TrackProperty::Scale ? scale_time : time);
+    TrackValue v = track.sample(track.property == TrackProperty::Scale ? scale_time : time, next_keys_[i]);
     Transform& t = target->transform();
     switch (track.property) {
       case TrackProperty::Scale: t.local_scale = as_vec3(v); break;
@@ -75,9 +72,11 @@ void ClipPose::apply(const AnimationClip& clip, float time, float scale_time) {
         break;
       }
       case TrackProperty::Color:
-        for_each_tintable(*target, [&](Tintable& x) { x.set_tint({v[0], v[1], v[2], v[3]}); });
+        tintables_[i].for_each(*target, as_tintable_, [&](Tintable& x) { x.set_tint({v[0], v[1], v[2], v[3]}); });
         break;
-      case TrackProperty::Alpha: for_each_tintable(*target, [&](Tintable& x) { x.set_alpha(v[0]); }); break;
+      case TrackProperty::Alpha:
+        tintables_[i].for_each(*target, as_tintable_, [&](Tintable& x) { x.set_alpha(v[0]); });
+        break;
       case TrackProperty::Active: target->set_active(v[0] != 0); break;
     }
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/tintables_of.h"
 #include "engine/core/interface_cast.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -27,10 +28,10 @@ class ClipPose {
     Vec3 offset;
   };
   Vec3& applied_offset(GameObject& object);
-  template <class Fn>
-  void for_each_tintable(GameObject& object, Fn fn);
 
-  std::vector<ObjectRef> targets_;  // by track index
+  std::vector<ObjectRef> targets_;      // by track index
+  std::vector<size_t> next_keys_;       // by track index: the key after the last time written
+  std::vector<TintablesOf> tintables_;  // by track index, for colour and alpha tracks
   std::vector<AppliedOffset> offsets_;
   // An active track can run hooks that start another clip here; the older write then stops.
   uint64_t binding_ = 0;

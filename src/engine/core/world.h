@@ -60,6 +60,8 @@ class World {
   std::vector<T*> all_of_type() const;
   std::vector<Component*> all_components_in_hierarchy_order() const;
   size_t object_count() const { return objects_.size(); }
+  // Grows with every component added: a list of components found by type stays whole while it holds.
+  uint64_t components_added() const { return next_creation_order_; }
 
   // Hierarchy order: a walk of the scene from its roots, each object before its children, children in
   // order. An object's rank is its place in that walk; its descendants take the ranks up to `end`.
