@@ -74,6 +74,7 @@ BroadPhase::GroupMask Physics::groups_in(uint32_t layer_mask) const {
 const BroadPhase::MeetTable& Physics::meet_table() {
   if (!group_meets_stale_) return group_meets_;
   group_meets_stale_ = false;
+  resting_pairs_stale_ = true;
   group_meets_.fill(0);
   for (int g = 0; g < BroadPhase::kGroups; ++g) {
     for (int h = 0; h < BroadPhase::kGroups; ++h) {
@@ -118,8 +119,9 @@ void Physics::file(bool for_step) {
     const WorldShape& shape = r.shape.shape(*c, r.object->transform());
     const Aabb box = r.shape.bounds();
     uint32_t group = group_of(r.object->layer, c->trigger);
-    bool unchanged = c->was_live_ && shape.center == c->previous_center_ && box == r.rest.filed_bounds &&
-                     group == r.rest.filed_group;
+    // The shape itself too: a box turned in place may keep its centre and bounds.
+    bool unchanged = c->was_live_ && !r.shape.changed() && shape.center == c->previous_center_ &&
+                     box == r.rest.filed_bounds && group == r.rest.filed_group;
     Vec3 motion{};
     if (for_step) {
       // A collider that was not live last step appears where it is, without sweeping from afar.
@@ -176,6 +178,7 @@ void Physics::file_resting() {
   }
   resting_.build();
   resting_changed_ = false;
+  resting_pairs_stale_ = true;
 }
 
 void Physics::prefetch_filing(const Registered& r) {
@@ -375,13 +378,23 @@ void Physics::physics_step(float) {
 void Physics::find_pairs() {
   const BroadPhase::MeetTable& meets = meet_table();
   current_.clear();
-  broad_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(bodies_[i], bodies_[j]); });
-  resting_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], resting_bodies_[j]); });
+  broad_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(bodies_[i], bodies_[j], current_); });
+  const std::vector<Pair>& resting = resting_pairs(meets);
+  current_.insert(current_.end(), resting.begin(), resting.end());
   resting_.for_each_pair_with(broad_, meets,
-                              [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], bodies_[j]); });
+                              [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], bodies_[j], current_); });
 }
 
-void Physics::consider_pair(const Body& a, const Body& b) {
+const std::vector<Physics::Pair>& Physics::resting_pairs(const BroadPhase::MeetTable& meets) {
+  if (!resting_pairs_stale_) return resting_pairs_;
+  resting_pairs_stale_ = false;
+  resting_pairs_.clear();
+  resting_.for_each_pair(
+      meets, [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], resting_bodies_[j], resting_pairs_); });
+  return resting_pairs_;
+}
+
+void Physics::consider_pair(const Body& a, const Body& b, std::vector<Pair>& touching) {
   if (a.object == b.object) return;
   bool a_first = a.sequence < b.sequence;
   const Body& lo = a_first ? a : b;
@@ -391,9 +404,9 @@ void Physics::consider_pair(const Body& a, const Body& b) {
   WorldShape sa = shape_of(a), sb = shape_of(b);
   // Touching now; or, for a new contact only, touched at some moment of the step's motion, so that a
   // fast collider cannot cross another unseen. A contact that merely moved apart ends now.
-  bool touching = swept_overlap(sa, sb, Vec3{});
-  if (!touching && relative.length_squared() > 0 && swept_overlap(sa, sb, relative)) touching = !was_touching(key);
-  if (touching) current_.push_back({key, lo.collider, hi.collider});
+  bool touches = swept_overlap(sa, sb, Vec3{});
+  if (!touches && relative.length_squared() > 0 && swept_overlap(sa, sb, relative)) touches = !was_touching(key);
+  if (touches) touching.push_back({key, lo.collider, hi.collider});
 }
 
 WorldShape Physics::shape_of(const Body& body) {

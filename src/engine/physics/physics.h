@@ -19,9 +19,10 @@
 // and test every collider registered, switched on or teleported since directly. A collider moved
 // further than its own speed by hand needs teleport() or sync() to be found in the same step.
 //
-// A collider found unchanged (place, bounds, layer) for kStepsToRest steps in a row is kept filed in a
-// grid of its own, which is built again only when one of its colliders changes or another joins: the
-// cells and pieces of a board cost a look at their place each step, not a filing.
+// A collider found unchanged (shape, layer) for kStepsToRest steps in a row is kept filed in a grid of
+// its own, which is built again only when one of its colliders changes or another joins, and so are
+// the contacts among them: the cells and pieces of a board cost a look at their place each step, not a
+// filing.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -133,8 +134,11 @@ class Physics : public Service {
   bool settle(Rest& rest, bool unchanged);
   void leave_rest(Rest& rest);
   void file_resting();
-  // Adds the pair to current_ if the two touch, or crossed in this step as a new contact.
-  void consider_pair(const Body& a, const Body& b);
+  // Adds the pair to `touching` if the two touch, or crossed in this step as a new contact.
+  void consider_pair(const Body& a, const Body& b, std::vector<Pair>& touching);
+  // The pairs among the colliders at rest, found again only when their grid or the layer matrix changed:
+  // nothing of theirs moves between.
+  const std::vector<Pair>& resting_pairs(const BroadPhase::MeetTable& meets);
   void find_pairs();
   void ensure_filed();
   void list_unfiled(Collider& collider);
@@ -174,6 +178,8 @@ class Physics : public Service {
   BroadPhase resting_;        // the colliders at rest, filed when one of them changes
   std::vector<Body> resting_bodies_;
   bool resting_changed_ = false;
+  std::vector<Pair> resting_pairs_;
+  bool resting_pairs_stale_ = true;
   struct Filing {
     Aabb box, reach;
     uint32_t group;

@@ -18,6 +18,8 @@ class ShapeMemo {
   const WorldShape& shape(const Collider& collider, const Transform& t);
   // The bounds of the last shape given.
   const Aabb& bounds() const { return bounds_; }
+  // Whether the last shape given differs by any bit from the one given before it (or is the first).
+  bool changed() const { return changed_; }
 
  private:
   struct LocalPose {
@@ -35,6 +37,7 @@ class ShapeMemo {
   WorldShape shape_;
   Aabb bounds_;
   bool known_ = false;
+  bool changed_ = true;
 };
 
 }  // namespace engine
