@@ -97,7 +97,6 @@ void Physics::set_cell_size(float size) {
 void Physics::file(bool for_step) {
   broad_.clear();
   bodies_.clear();
-  at_rest_.clear();
   for (SlotId id : unfiled_) {
     if (Collider* c = resolve(id)) c->unfiled_ = false;
   }
@@ -131,25 +130,27 @@ void Physics::file(bool for_step) {
       r.rest.filed_bounds = box;
       r.rest.filed_group = uint8_t(group);
     }
+    // Between steps only what rests already and has not changed stays at rest. Those at rest are
+    // filed below, and only if their grid must be built again.
+    bool rests = for_step ? settle(r.rest, unchanged) : r.rest.resting && unchanged;
+    if (rests) continue;
+    leave_rest(r.rest);
     // Pairs are looked for over the step's path. Queries until the next step, which may be two
     // frames away, look twice as far ahead, so that they still find it at the same speed.
     Aabb path = box.merged(box.moved(-motion));
     Aabb reach = path.merged(box.moved(motion * 2)).expanded(kFiledMargin);
-    float radius = shape.kind == ShapeKind::Sphere ? shape.radius : -1.0f;
-    Body body{r.id, r.object->id(), c->sequence_, radius, shape.center, motion};
-    // Between steps only what rests already and has not changed stays at rest.
-    bool rests = for_step ? settle(r.rest, unchanged) : r.rest.resting && unchanged;
-    if (!rests) leave_rest(r.rest);
-    if (rests) {
-      at_rest_.push_back({path, reach, group, body});
-      continue;
-    }
     broad_.add(path, reach, group);
-    bodies_.push_back(body);
+    bodies_.push_back(body_of(r, motion));
   }
   broad_.build();
   if (resting_changed_) file_resting();
   filed_ = true;
+}
+
+Physics::Body Physics::body_of(const Registered& r, Vec3 motion) {
+  const WorldShape& shape = r.shape.last_shape();
+  float radius = shape.kind == ShapeKind::Sphere ? shape.radius : -1.0f;
+  return {r.id, r.object->id(), r.collider->sequence_, radius, shape.center, motion};
 }
 
 bool Physics::settle(Rest& rest, bool unchanged) {
@@ -172,9 +173,12 @@ void Physics::leave_rest(Rest& rest) {
 void Physics::file_resting() {
   resting_.clear();
   resting_bodies_.clear();
-  for (const Filing& f : at_rest_) {
-    resting_.add(f.box, f.reach, f.group);
-    resting_bodies_.push_back(f.body);
+  for (const Registered& r : registry_) {
+    if (!r.rest.resting) continue;
+    // Unchanged since the last step: its path is its box, and it reaches no further ahead.
+    const Aabb& box = r.shape.bounds();
+    resting_.add(box, box.expanded(kFiledMargin), r.rest.filed_group);
+    resting_bodies_.push_back(body_of(r, Vec3{}));
   }
   resting_.build();
   resting_changed_ = false;

@@ -172,6 +172,8 @@ class Physics : public Service {
   };
   std::vector<Registered> registry_;
   static void prefetch_filing(const Registered& r);
+  // Its body as filed by its last shape.
+  static Body body_of(const Registered& r, Vec3 motion);
   uint32_t next_sequence_ = 1;
   BroadPhase broad_;          // the colliders not at rest, filed every step
   std::vector<Body> bodies_;  // by proxy index
@@ -180,12 +182,6 @@ class Physics : public Service {
   bool resting_changed_ = false;
   std::vector<Pair> resting_pairs_;
   bool resting_pairs_stale_ = true;
-  struct Filing {
-    Aabb box, reach;
-    uint32_t group;
-    Body body;
-  };
-  std::vector<Filing> at_rest_;  // scratch: this step's resting colliders
   std::vector<SlotId> unfiled_;  // registered since the last filing, not live then, or teleported
   bool filed_ = false;
   uint32_t query_mark_ = 0;
