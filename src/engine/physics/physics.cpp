@@ -94,6 +94,12 @@ void Physics::set_cell_size(float size) {
 
 // --- filing
 
+inline Physics::Body Physics::body_of(const Registered& r, Vec3 motion) {
+  const WorldShape& shape = r.shape.last_shape();
+  float radius = shape.kind == ShapeKind::Sphere ? shape.radius : -1.0f;
+  return {r.id, r.object, r.collider->sequence_, radius, shape.center, motion};
+}
+
 void Physics::file(bool for_step) {
   broad_.clear();
   bodies_.clear();
@@ -145,12 +151,6 @@ void Physics::file(bool for_step) {
   broad_.build();
   if (resting_changed_) file_resting();
   filed_ = true;
-}
-
-Physics::Body Physics::body_of(const Registered& r, Vec3 motion) {
-  const WorldShape& shape = r.shape.last_shape();
-  float radius = shape.kind == ShapeKind::Sphere ? shape.radius : -1.0f;
-  return {r.id, r.object->id(), r.collider->sequence_, radius, shape.center, motion};
 }
 
 bool Physics::settle(Rest& rest, bool unchanged) {

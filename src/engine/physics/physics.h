@@ -101,7 +101,7 @@ class Physics : public Service {
   // a box (radius below 0) by its collider, whose shape is read again when one of its pairs is tested.
   struct Body {
     SlotId collider;
-    SlotId object;
+    const GameObject* object;  // its address, not its id: the id lies outside the line filing reads
     uint32_t sequence;
     float radius;
     Vec3 center;
