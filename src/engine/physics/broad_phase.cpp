@@ -24,6 +24,14 @@ void BroadPhase::build() {
   oversized_.clear();
   any_filed_ = false;
   groups_ = 0;
+  direct_ = proxies_.size() < kFiledFrom;
+  if (direct_) {
+    for (Proxy& p : proxies_) {
+      groups_ |= GroupMask{1} << p.group;
+      p.oversized = false;
+    }
+    return;
+  }
   size_t total = 0;
   std::array<uint32_t, kGroups + 1> group_start{};
   for (uint32_t i = 0; i < proxies_.size(); ++i) {
