@@ -41,18 +41,19 @@ inline bool ShapeMemo::same_pose(const LocalPose& was, const Transform& t) {
 
 // The object's own pose first: what moves is most often the object itself.
 bool ShapeMemo::still_holds(const Collider& collider, const Transform& t) const {
-  if (!known_) return false;
+  if (!known_ || !same_pose(own_, t)) return false;
   size_t level = 0;
-  for (const Transform* up = &t; up; up = parent_of(*up), ++level) {
-    if (level == chain_.size() || !same_pose(chain_[level], *up)) return false;
+  for (const Transform* up = parent_of(t); up; up = parent_of(*up), ++level) {
+    if (level == ancestors_.size() || !same_pose(ancestors_[level], *up)) return false;
   }
-  return level == chain_.size() && same_bits(center_, collider.center) && same_bits(size_, collider.shape_size());
+  return level == ancestors_.size() && same_bits(center_, collider.center) && same_bits(size_, collider.shape_size());
 }
 
 void ShapeMemo::remember(const Collider& collider, const Transform& t) {
-  chain_.clear();
-  for (const Transform* up = &t; up; up = parent_of(*up)) {
-    chain_.push_back({up->local_position, up->local_rotation, up->local_scale});
+  own_ = {t.local_position, t.local_rotation, t.local_scale};
+  ancestors_.clear();
+  for (const Transform* up = parent_of(t); up; up = parent_of(*up)) {
+    ancestors_.push_back({up->local_position, up->local_rotation, up->local_scale});
   }
   center_ = collider.center;
   size_ = collider.shape_size();

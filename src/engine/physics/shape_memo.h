@@ -32,7 +32,10 @@ class ShapeMemo {
   static bool same_pose(const LocalPose& was, const Transform& t);
   void remember(const Collider& collider, const Transform& t);
 
-  std::vector<LocalPose> chain_;  // the object's first, then up to the root's
+  // The object's own pose here, what moves most often, so that a moved object is told apart without
+  // reading the ancestors' poses elsewhere in memory.
+  LocalPose own_;
+  std::vector<LocalPose> ancestors_;  // the parent's first, then up to the root's
   Vec3 center_;
   Vec3 size_;
   WorldShape shape_;
