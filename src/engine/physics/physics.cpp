@@ -216,7 +216,7 @@ void Physics::teleport(GameObject& object, Vec3 world_position) {
 
 void Physics::forget_motion(GameObject& object) {
   for (const auto& component : object.components()) {
-    auto* c = dynamic_cast<Collider*>(component.get());
+    Collider* c = as_collider_(*component);
     if (!c || c->sequence_ == 0) continue;
     c->previous_center_ = c->world_shape().center;
     list_unfiled(*c);

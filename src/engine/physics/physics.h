@@ -158,7 +158,7 @@ class Physics : public Service {
 
   World& world_;
   std::array<uint32_t, 32> meets_;
-  InterfaceCast<Collider> as_collider_;  // most components of a dying object are none
+  InterfaceCast<Collider> as_collider_;  // most components are none
   BroadPhase::MeetTable group_meets_{};
   bool group_meets_stale_ = true;
   // Every registered collider, with its object. The pointers hold until object_destroyed removes the
