@@ -46,7 +46,8 @@ class BroadPhase {
   uint32_t group(uint32_t proxy) const { return proxies_[proxy].group; }
   size_t oversized_count() const { return oversized_.size(); }
 
-  // fn(a, b) once for every pair whose boxes overlap and whose groups meet (a table that is symmetric).
+  // fn(a, b) once for every pair whose boxes overlap and whose groups meet. Meeting goes both ways:
+  // `meets` must be symmetric.
   template <class Fn>
   void for_each_pair(const MeetTable& meets, Fn&& fn) const;
   // The same for the pairs of a proxy here (a) with one of `other` (b), a grid of the same cell size:
@@ -297,7 +298,8 @@ void BroadPhase::for_each_pair_with(const BroadPhase& other, const MeetTable& me
 
 template <class Fn>
 void BroadPhase::pair_directly_with(const BroadPhase& other, const MeetTable& meets, Fn& fn) const {
-  // A query by the pair box finds every proxy whose pair box overlaps it: their reach holds it.
+  // A query by the pair box finds every proxy whose pair box overlaps it: their reach holds it. The
+  // second half reads the meeting table by the other's group, which symmetry allows.
   if (direct_) {
     for (uint32_t a = 0; a < proxies_.size(); ++a) {
       const Proxy& pa = proxies_[a];
