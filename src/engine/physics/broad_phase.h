@@ -163,6 +163,7 @@ class BroadPhase {
   // Scratch kept between builds so a build allocates nothing once warm.
   std::vector<uint32_t> by_group_;
   std::vector<uint32_t> cursor_;
+  std::vector<uint32_t> entry_buckets_;
   std::vector<uint32_t> stamps_;
   uint32_t stamp_ = 0;
   struct Start {
