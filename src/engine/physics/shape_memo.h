@@ -16,6 +16,7 @@ class ShapeMemo {
  public:
   // The collider's shape on `t`, its object's transform, worked out again only when it may differ.
   const WorldShape& shape(const Collider& collider, const Transform& t);
+  // The last shape given, without looking at the collider again.
   const WorldShape& last_shape() const { return shape_; }
   // The bounds of the last shape given.
   const Aabb& bounds() const { return bounds_; }
