@@ -66,10 +66,16 @@ struct Case {
   int big_every;
 };
 const Case kCases[] = {
-    {"sparse small", 1, 400, 50, 0.8f, 2, 0},      {"dense", 2, 600, 8, 1.5f, 2, 0},
-    {"with oversized", 3, 300, 30, 1, 2, 25},      {"tiny cells", 4, 200, 10, 1, 0.25f, 0},
-    {"huge cells", 5, 200, 10, 1, 50, 0},          {"far from the origin", 6, 200, 1e5f, 500, 2, 0},
+    {"sparse small", 1, 400, 50, 0.8f, 2, 0},
+    {"dense", 2, 600, 8, 1.5f, 2, 0},
+    {"with oversized", 3, 300, 30, 1, 2, 25},
+    {"tiny cells", 4, 200, 10, 1, 0.25f, 0},
+    {"huge cells", 5, 200, 10, 1, 50, 0},
+    {"far from the origin", 6, 200, 1e5f, 500, 2, 0},
     {"crowded cells, swept", 7, 3000, 6, 1, 4, 0},
+    // Too few to file: tested each against each, and against a filed grid by queries.
+    {"a handful", 8, 12, 3, 1.5f, 2, 0},
+    {"a few dozen", 9, 45, 6, 1.5f, 2, 0},
 };
 
 // Groups 0..4: 0 meets everything, 1 meets 2, 3 meets only itself, 4 meets nothing but 0.
@@ -155,9 +161,17 @@ TEST(BroadPhase, PairsBetweenTwoGridsCompleteThePairsWithinThem) {
     for (int g = 0; g < 2; ++g) {
       grids[g].for_each_pair(meets, [&](uint32_t a, uint32_t b) { add(whole[g][a], whole[g][b]); });
     }
+    PairSet within = got;
     grids[0].for_each_pair_with(grids[1], meets, [&](uint32_t a, uint32_t b) { add(whole[0][a], whole[1][b]); });
     EXPECT_EQ(calls, got.size()) << c.name << ": a pair was reported twice";
     EXPECT_EQ(got, brute_force_pairs(w, meets)) << c.name;
+
+    // The other way round, the smaller grid looking into the larger.
+    got = within;
+    calls = within.size();
+    grids[1].for_each_pair_with(grids[0], meets, [&](uint32_t a, uint32_t b) { add(whole[1][a], whole[0][b]); });
+    EXPECT_EQ(calls, got.size()) << c.name << ": a pair was reported twice, the other way";
+    EXPECT_EQ(got, brute_force_pairs(w, meets)) << c.name << ", the other way";
   }
 }
 

@@ -180,6 +180,38 @@ TEST(PhysicsRestChanges, WhateverChangesAnAncestorOfARestingColliderTakesItOut) 
   }
 }
 
+// Contacts among resting colliders are kept between steps; whatever could change one must be seen.
+TEST_F(PhysicsRest, ABoxTurnedInPlaceKeepingItsBoundsChangesItsContacts) {
+  auto& bar = make<BoxCollider>("bar", {0, 0, 0}, true);
+  bar.size = {4, 1, 0.4f};
+  bar.object().transform().local_rotation = engine::Quat::euler({0, 30, 0});
+  // Inside the bar's far end; turned to -30 degrees, the bar passes 1.5 away from it.
+  auto& ball = make("ball", bar.object().transform().local_to_world({1.8f, 0, 0}), false);
+  ball.radius = 0.1f;
+  EXPECT_EQ(step(), (Log{"bar: enter ball", "ball: enter bar"}));
+  steps(10);
+  ASSERT_EQ(physics.resting_count(), 2u);
+
+  bar.object().transform().local_rotation = engine::Quat::euler({0, -30, 0});
+  EXPECT_EQ(step(), (Log{"bar: exit ball", "ball: exit bar"}));
+  steps(10);
+  bar.object().transform().local_rotation = engine::Quat::euler({0, 30, 0});
+  EXPECT_EQ(step(), (Log{"bar: enter ball", "ball: enter bar"}));
+}
+
+TEST_F(PhysicsRest, LayersMadeToMeetJoinRestingColliders) {
+  make<BoxCollider>("zone", {0, 0, 0}, true, 5);
+  make<BoxCollider>("wall", {0.2f, 0, 0}, false);
+  physics.set_layers_meet(5, 0, false);
+  steps(10);
+  ASSERT_EQ(physics.resting_count(), 2u);
+  EXPECT_EQ(step(), Log{});
+  physics.set_layers_meet(5, 0, true);
+  EXPECT_EQ(step(), (Log{"zone: enter wall", "wall: enter zone"}));
+  physics.set_layers_meet(5, 0, false);
+  EXPECT_EQ(step(), (Log{"zone: exit wall", "wall: exit zone"}));
+}
+
 TEST_F(PhysicsRest, ARestingColliderLeavesItsContactsWhenSwitchedOffOrDestroyed) {
   auto& zone = make<BoxCollider>("zone", {0, 0, 0}, true);
   auto& wall = make<BoxCollider>("wall", {0.2f, 0, 0}, false);

@@ -24,6 +24,14 @@ void BroadPhase::build() {
   oversized_.clear();
   any_filed_ = false;
   groups_ = 0;
+  direct_ = proxies_.size() < kFiledFrom;
+  if (direct_) {
+    for (Proxy& p : proxies_) {
+      groups_ |= GroupMask{1} << p.group;
+      p.oversized = false;
+    }
+    return;
+  }
   size_t total = 0;
   std::array<uint32_t, kGroups + 1> group_start{};
   for (uint32_t i = 0; i < proxies_.size(); ++i) {
@@ -62,16 +70,24 @@ void BroadPhase::build() {
       for (int32_t y = p.lo[1]; y <= p.hi[1]; ++y)
         for (int32_t z = p.lo[2]; z <= p.hi[2]; ++z) fn(x, y, z);
   };
+  // The first pass keeps each cell's bucket, in the order the second pass meets the cells again.
+  entry_buckets_.resize(total);
+  size_t n = 0;
   for (uint32_t i : by_group_) {
-    for_each_cell(proxies_[i], [&](int32_t x, int32_t y, int32_t z) { ++bucket_start_[bucket_of(x, y, z) + 1]; });
+    for_each_cell(proxies_[i], [&](int32_t x, int32_t y, int32_t z) {
+      uint32_t b = bucket_of(x, y, z);
+      entry_buckets_[n++] = b;
+      ++bucket_start_[b + 1];
+    });
   }
   for (size_t b = 0; b < buckets; ++b) bucket_start_[b + 1] += bucket_start_[b];
   entries_.resize(total);
   cursor_.assign(bucket_start_.begin(), bucket_start_.end() - 1);
+  n = 0;
   for (uint32_t i : by_group_) {
     const Proxy& p = proxies_[i];
     for_each_cell(p, [&](int32_t x, int32_t y, int32_t z) {
-      entries_[cursor_[bucket_of(x, y, z)]++] = {pack(x, y, z), i, p.group, p.pair_box};
+      entries_[cursor_[entry_buckets_[n++]]++] = {pack(x, y, z), i, p.group, p.pair_box};
     });
   }
 }

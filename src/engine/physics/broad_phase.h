@@ -5,7 +5,8 @@
 // A proxy may reach further for queries than for pairs (a moving collider filed ahead of itself): it is
 // filed in the cells of its reach, and its pair box travels in each entry, so testing a crowded cell
 // reads one array in order. Building is linear in the number of (proxy, cell) entries: two counting
-// sorts, no comparisons.
+// sorts, no comparisons. A handful of proxies is not filed at all but tested each against each: for
+// the few colliders that move in a quiet step, laying out the cells costs more than it saves.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,6 +26,8 @@ class BroadPhase {
   static constexpr GroupMask kAllGroups = ~GroupMask{0};
   // A proxy spanning more cells than this is kept aside and tested against everything.
   static constexpr int64_t kMaxCellsPerProxy = 64;
+  // Fewer proxies than this are tested each against each, not filed.
+  static constexpr size_t kFiledFrom = 20;
 
   explicit BroadPhase(float cell_size = 2.0f) { set_cell_size(cell_size); }
   void set_cell_size(float size);
@@ -43,7 +46,8 @@ class BroadPhase {
   uint32_t group(uint32_t proxy) const { return proxies_[proxy].group; }
   size_t oversized_count() const { return oversized_.size(); }
 
-  // fn(a, b) once for every pair whose boxes overlap and whose groups meet.
+  // fn(a, b) once for every pair whose boxes overlap and whose groups meet. Meeting goes both ways:
+  // `meets` must be symmetric.
   template <class Fn>
   void for_each_pair(const MeetTable& meets, Fn&& fn) const;
   // The same for the pairs of a proxy here (a) with one of `other` (b), a grid of the same cell size:
@@ -105,6 +109,11 @@ class BroadPhase {
     return (dx * dense_dim_[1] + dy) * dense_dim_[2] + dz;
   }
   void choose_layout(size_t entries);
+  // Pairs with `other` where one of the two is not filed: each of its proxies queries the other.
+  template <class Fn>
+  void pair_directly_with(const BroadPhase& other, const MeetTable& meets, Fn& fn) const;
+  template <class Fn>
+  void raycast_every_proxy(Vec3 origin, Vec3 unit_direction, float limit, GroupMask groups, Fn& visit) const;
   // Two runs of a crowded bucket, or one run with itself, whose every pair would cost more than this are
   // swept instead, along the axis where their boxes overlap least.
   static constexpr uint64_t kSweepAbove = 256;
@@ -149,10 +158,12 @@ class BroadPhase {
   std::vector<uint32_t> oversized_;
   Aabb bounds_{};  // of the filed proxies
   bool any_filed_ = false;
+  bool direct_ = false;   // too few proxies to file
   GroupMask groups_ = 0;  // of every proxy
   // Scratch kept between builds so a build allocates nothing once warm.
   std::vector<uint32_t> by_group_;
   std::vector<uint32_t> cursor_;
+  std::vector<uint32_t> entry_buckets_;
   std::vector<uint32_t> stamps_;
   uint32_t stamp_ = 0;
   struct Start {
@@ -199,6 +210,16 @@ void BroadPhase::sweep_runs(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, 
 
 template <class Fn>
 void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
+  if (direct_) {
+    for (uint32_t a = 0; a < proxies_.size(); ++a) {
+      const Proxy& pa = proxies_[a];
+      for (uint32_t b = a + 1; b < proxies_.size(); ++b) {
+        const Proxy& pb = proxies_[b];
+        if (((meets[pa.group] >> pb.group) & 1) && pa.pair_box.overlaps(pb.pair_box)) fn(a, b);
+      }
+    }
+    return;
+  }
   const size_t buckets = bucket_start_.empty() ? 0 : bucket_start_.size() - 1;
   struct Run {
     uint32_t begin, end, group;
@@ -245,6 +266,10 @@ void BroadPhase::for_each_pair(const MeetTable& meets, Fn&& fn) const {
 template <class Fn>
 void BroadPhase::for_each_pair_with(const BroadPhase& other, const MeetTable& meets, Fn&& fn) const {
   if (other.proxies_.empty()) return;
+  if (direct_ || other.direct_) {
+    pair_directly_with(other, meets, fn);
+    return;
+  }
   for (const Entry& ea : entries_) {
     if ((meets[ea.group] & other.groups_) == 0) continue;
     uint32_t b = other.bucket_of(ea.key);
@@ -273,6 +298,27 @@ void BroadPhase::for_each_pair_with(const BroadPhase& other, const MeetTable& me
 }
 
 template <class Fn>
+void BroadPhase::pair_directly_with(const BroadPhase& other, const MeetTable& meets, Fn& fn) const {
+  // A query by the pair box finds every proxy whose pair box overlaps it: their reach holds it. The
+  // second half reads the meeting table by the other's group, which symmetry allows.
+  if (direct_) {
+    for (uint32_t a = 0; a < proxies_.size(); ++a) {
+      const Proxy& pa = proxies_[a];
+      other.query(pa.pair_box, meets[pa.group], [&](uint32_t b) {
+        if (pa.pair_box.overlaps(other.proxies_[b].pair_box)) fn(a, b);
+      });
+    }
+    return;
+  }
+  for (uint32_t b = 0; b < other.proxies_.size(); ++b) {
+    const Proxy& pb = other.proxies_[b];
+    query(pb.pair_box, meets[pb.group], [&](uint32_t a) {
+      if (proxies_[a].pair_box.overlaps(pb.pair_box)) fn(a, b);
+    });
+  }
+}
+
+template <class Fn>
 void BroadPhase::for_each_entry_in_cell(int32_t x, int32_t y, int32_t z, GroupMask groups, Fn&& fn) const {
   uint64_t key = pack(x, y, z);
   uint32_t b = bucket_of(x, y, z);
@@ -289,6 +335,13 @@ void BroadPhase::query(const Aabb& box, GroupMask groups, Fn&& fn) const {
   for (uint32_t p : oversized_) {
     const Proxy& px = proxies_[p];
     if (((groups >> px.group) & 1) && px.box.overlaps(box)) fn(p);
+  }
+  if (direct_) {
+    for (uint32_t p = 0; p < proxies_.size(); ++p) {
+      const Proxy& px = proxies_[p];
+      if (((groups >> px.group) & 1) && px.box.overlaps(box)) fn(p);
+    }
+    return;
   }
   if (!any_filed_ || !box.overlaps(bounds_)) return;
   // Only the cells that can hold something: a tall query over a flat world stays flat.
@@ -320,6 +373,10 @@ void BroadPhase::query(const Aabb& box, GroupMask groups, Fn&& fn) const {
 template <class Fn>
 void BroadPhase::raycast(Vec3 origin, Vec3 dir, float max_distance, GroupMask groups, Fn&& visit) {
   if (proxies_.empty()) return;
+  if (direct_) {
+    raycast_every_proxy(origin, dir, max_distance, groups, visit);
+    return;
+  }
   float limit = max_distance;
   for (uint32_t p : oversized_) {
     const Proxy& px = proxies_[p];
@@ -349,12 +406,7 @@ void BroadPhase::raycast(Vec3 origin, Vec3 dir, float max_distance, GroupMask gr
   int64_t walk = int64_t(std::abs(cell_of(end.x) - cell_of(start.x))) + std::abs(cell_of(end.y) - cell_of(start.y)) +
                  std::abs(cell_of(end.z) - cell_of(start.z)) + 1;
   if (walk > int64_t(proxies_.size())) {
-    for (uint32_t p = 0; p < proxies_.size(); ++p) {
-      const Proxy& px = proxies_[p];
-      float entry;
-      if (px.oversized || !((groups >> px.group) & 1)) continue;
-      if (ray_hits_aabb(px.box, origin, dir, limit, entry)) limit = visit(p);
-    }
+    raycast_every_proxy(origin, dir, limit, groups, visit);
     return;
   }
   if (stamps_.size() < proxies_.size()) stamps_.assign(proxies_.size(), 0);
@@ -394,6 +446,16 @@ void BroadPhase::raycast(Vec3 origin, Vec3 dir, float max_distance, GroupMask gr
     if (cell[axis] == last[axis] && cell[0] == last[0] && cell[1] == last[1] && cell[2] == last[2]) break;
     cell[axis] += step[axis];
     next[axis] += delta[axis];
+  }
+}
+
+template <class Fn>
+void BroadPhase::raycast_every_proxy(Vec3 origin, Vec3 dir, float limit, GroupMask groups, Fn& visit) const {
+  for (uint32_t p = 0; p < proxies_.size(); ++p) {
+    const Proxy& px = proxies_[p];
+    float entry;
+    if (px.oversized || !((groups >> px.group) & 1)) continue;
+    if (ray_hits_aabb(px.box, origin, dir, limit, entry)) limit = visit(p);
   }
 }
 

@@ -74,6 +74,7 @@ BroadPhase::GroupMask Physics::groups_in(uint32_t layer_mask) const {
 const BroadPhase::MeetTable& Physics::meet_table() {
   if (!group_meets_stale_) return group_meets_;
   group_meets_stale_ = false;
+  resting_pairs_stale_ = true;
   group_meets_.fill(0);
   for (int g = 0; g < BroadPhase::kGroups; ++g) {
     for (int h = 0; h < BroadPhase::kGroups; ++h) {
@@ -93,10 +94,15 @@ void Physics::set_cell_size(float size) {
 
 // --- filing
 
+inline Physics::Body Physics::body_of(const Registered& r, Vec3 motion) {
+  const WorldShape& shape = r.shape.last_shape();
+  float radius = shape.kind == ShapeKind::Sphere ? shape.radius : -1.0f;
+  return {r.id, r.object, r.collider->sequence_, radius, shape.center, motion};
+}
+
 void Physics::file(bool for_step) {
   broad_.clear();
   bodies_.clear();
-  at_rest_.clear();
   for (SlotId id : unfiled_) {
     if (Collider* c = resolve(id)) c->unfiled_ = false;
   }
@@ -118,8 +124,9 @@ void Physics::file(bool for_step) {
     const WorldShape& shape = r.shape.shape(*c, r.object->transform());
     const Aabb box = r.shape.bounds();
     uint32_t group = group_of(r.object->layer, c->trigger);
-    bool unchanged = c->was_live_ && shape.center == c->previous_center_ && box == r.rest.filed_bounds &&
-                     group == r.rest.filed_group;
+    // The shape itself too: a box turned in place may keep its centre and bounds.
+    bool unchanged = c->was_live_ && !r.shape.changed() && shape.center == c->previous_center_ &&
+                     box == r.rest.filed_bounds && group == r.rest.filed_group;
     Vec3 motion{};
     if (for_step) {
       // A collider that was not live last step appears where it is, without sweeping from afar.
@@ -129,21 +136,17 @@ void Physics::file(bool for_step) {
       r.rest.filed_bounds = box;
       r.rest.filed_group = uint8_t(group);
     }
+    // Between steps only what rests already and has not changed stays at rest. Those at rest are
+    // filed below, and only if their grid must be built again.
+    bool rests = for_step ? settle(r.rest, unchanged) : r.rest.resting && unchanged;
+    if (rests) continue;
+    leave_rest(r.rest);
     // Pairs are looked for over the step's path. Queries until the next step, which may be two
     // frames away, look twice as far ahead, so that they still find it at the same speed.
     Aabb path = box.merged(box.moved(-motion));
     Aabb reach = path.merged(box.moved(motion * 2)).expanded(kFiledMargin);
-    float radius = shape.kind == ShapeKind::Sphere ? shape.radius : -1.0f;
-    Body body{r.id, r.object->id(), c->sequence_, radius, shape.center, motion};
-    // Between steps only what rests already and has not changed stays at rest.
-    bool rests = for_step ? settle(r.rest, unchanged) : r.rest.resting && unchanged;
-    if (!rests) leave_rest(r.rest);
-    if (rests) {
-      at_rest_.push_back({path, reach, group, body});
-      continue;
-    }
     broad_.add(path, reach, group);
-    bodies_.push_back(body);
+    bodies_.push_back(body_of(r, motion));
   }
   broad_.build();
   if (resting_changed_) file_resting();
@@ -170,12 +173,16 @@ void Physics::leave_rest(Rest& rest) {
 void Physics::file_resting() {
   resting_.clear();
   resting_bodies_.clear();
-  for (const Filing& f : at_rest_) {
-    resting_.add(f.box, f.reach, f.group);
-    resting_bodies_.push_back(f.body);
+  for (const Registered& r : registry_) {
+    if (!r.rest.resting) continue;
+    // Unchanged since the last step: its path is its box, and it reaches no further ahead.
+    const Aabb& box = r.shape.bounds();
+    resting_.add(box, box.expanded(kFiledMargin), r.rest.filed_group);
+    resting_bodies_.push_back(body_of(r, Vec3{}));
   }
   resting_.build();
   resting_changed_ = false;
+  resting_pairs_stale_ = true;
 }
 
 void Physics::prefetch_filing(const Registered& r) {
@@ -209,7 +216,7 @@ void Physics::teleport(GameObject& object, Vec3 world_position) {
 
 void Physics::forget_motion(GameObject& object) {
   for (const auto& component : object.components()) {
-    auto* c = dynamic_cast<Collider*>(component.get());
+    Collider* c = as_collider_(*component);
     if (!c || c->sequence_ == 0) continue;
     c->previous_center_ = c->world_shape().center;
     list_unfiled(*c);
@@ -375,13 +382,23 @@ void Physics::physics_step(float) {
 void Physics::find_pairs() {
   const BroadPhase::MeetTable& meets = meet_table();
   current_.clear();
-  broad_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(bodies_[i], bodies_[j]); });
-  resting_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], resting_bodies_[j]); });
+  broad_.for_each_pair(meets, [&](uint32_t i, uint32_t j) { consider_pair(bodies_[i], bodies_[j], current_); });
+  const std::vector<Pair>& resting = resting_pairs(meets);
+  current_.insert(current_.end(), resting.begin(), resting.end());
   resting_.for_each_pair_with(broad_, meets,
-                              [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], bodies_[j]); });
+                              [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], bodies_[j], current_); });
 }
 
-void Physics::consider_pair(const Body& a, const Body& b) {
+const std::vector<Physics::Pair>& Physics::resting_pairs(const BroadPhase::MeetTable& meets) {
+  if (!resting_pairs_stale_) return resting_pairs_;
+  resting_pairs_stale_ = false;
+  resting_pairs_.clear();
+  resting_.for_each_pair(
+      meets, [&](uint32_t i, uint32_t j) { consider_pair(resting_bodies_[i], resting_bodies_[j], resting_pairs_); });
+  return resting_pairs_;
+}
+
+void Physics::consider_pair(const Body& a, const Body& b, std::vector<Pair>& touching) {
   if (a.object == b.object) return;
   bool a_first = a.sequence < b.sequence;
   const Body& lo = a_first ? a : b;
@@ -391,9 +408,9 @@ void Physics::consider_pair(const Body& a, const Body& b) {
   WorldShape sa = shape_of(a), sb = shape_of(b);
   // Touching now; or, for a new contact only, touched at some moment of the step's motion, so that a
   // fast collider cannot cross another unseen. A contact that merely moved apart ends now.
-  bool touching = swept_overlap(sa, sb, Vec3{});
-  if (!touching && relative.length_squared() > 0 && swept_overlap(sa, sb, relative)) touching = !was_touching(key);
-  if (touching) current_.push_back({key, lo.collider, hi.collider});
+  bool touches = swept_overlap(sa, sb, Vec3{});
+  if (!touches && relative.length_squared() > 0 && swept_overlap(sa, sb, relative)) touches = !was_touching(key);
+  if (touches) touching.push_back({key, lo.collider, hi.collider});
 }
 
 WorldShape Physics::shape_of(const Body& body) {

@@ -19,9 +19,10 @@
 // and test every collider registered, switched on or teleported since directly. A collider moved
 // further than its own speed by hand needs teleport() or sync() to be found in the same step.
 //
-// A collider found unchanged (place, bounds, layer) for kStepsToRest steps in a row is kept filed in a
-// grid of its own, which is built again only when one of its colliders changes or another joins: the
-// cells and pieces of a board cost a look at their place each step, not a filing.
+// A collider found unchanged (shape, layer) for kStepsToRest steps in a row is kept filed in a grid of
+// its own, which is built again only when one of its colliders changes or another joins, and so are
+// the contacts among them: the cells and pieces of a board cost a look at their place each step, not a
+// filing.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -100,7 +101,7 @@ class Physics : public Service {
   // a box (radius below 0) by its collider, whose shape is read again when one of its pairs is tested.
   struct Body {
     SlotId collider;
-    SlotId object;
+    const GameObject* object;  // its address, not its id: the id lies outside the line filing reads
     uint32_t sequence;
     float radius;
     Vec3 center;
@@ -133,8 +134,11 @@ class Physics : public Service {
   bool settle(Rest& rest, bool unchanged);
   void leave_rest(Rest& rest);
   void file_resting();
-  // Adds the pair to current_ if the two touch, or crossed in this step as a new contact.
-  void consider_pair(const Body& a, const Body& b);
+  // Adds the pair to `touching` if the two touch, or crossed in this step as a new contact.
+  void consider_pair(const Body& a, const Body& b, std::vector<Pair>& touching);
+  // The pairs among the colliders at rest, found again only when their grid or the layer matrix changed:
+  // nothing of theirs moves between.
+  const std::vector<Pair>& resting_pairs(const BroadPhase::MeetTable& meets);
   void find_pairs();
   void ensure_filed();
   void list_unfiled(Collider& collider);
@@ -154,7 +158,7 @@ class Physics : public Service {
 
   World& world_;
   std::array<uint32_t, 32> meets_;
-  InterfaceCast<Collider> as_collider_;  // most components of a dying object are none
+  InterfaceCast<Collider> as_collider_;  // most components are none
   BroadPhase::MeetTable group_meets_{};
   bool group_meets_stale_ = true;
   // Every registered collider, with its object. The pointers hold until object_destroyed removes the
@@ -168,18 +172,16 @@ class Physics : public Service {
   };
   std::vector<Registered> registry_;
   static void prefetch_filing(const Registered& r);
+  // Its body as filed by its last shape.
+  static Body body_of(const Registered& r, Vec3 motion);
   uint32_t next_sequence_ = 1;
   BroadPhase broad_;          // the colliders not at rest, filed every step
   std::vector<Body> bodies_;  // by proxy index
   BroadPhase resting_;        // the colliders at rest, filed when one of them changes
   std::vector<Body> resting_bodies_;
   bool resting_changed_ = false;
-  struct Filing {
-    Aabb box, reach;
-    uint32_t group;
-    Body body;
-  };
-  std::vector<Filing> at_rest_;  // scratch: this step's resting colliders
+  std::vector<Pair> resting_pairs_;
+  bool resting_pairs_stale_ = true;
   std::vector<SlotId> unfiled_;  // registered since the last filing, not live then, or teleported
   bool filed_ = false;
   uint32_t query_mark_ = 0;

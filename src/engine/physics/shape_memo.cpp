@@ -16,6 +16,11 @@ bool same_bits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+bool same_shape(const WorldShape& a, const WorldShape& b) {
+  return a.kind == b.kind && same_bits(a.center, b.center) && same_bits(a.radius, b.radius) &&
+         same_bits(a.axis, b.axis) && same_bits(a.half, b.half);
+}
+
 const Transform* parent_of(const Transform& t) {
   GameObject* parent = t.object().parent();
   return parent ? &parent->transform() : nullptr;
@@ -24,33 +29,37 @@ const Transform* parent_of(const Transform& t) {
 }  // namespace
 
 const WorldShape& ShapeMemo::shape(const Collider& collider, const Transform& t) {
+  changed_ = false;
   if (!still_holds(collider, t)) remember(collider, t);
   return shape_;
 }
 
-// The object's own pose first: what moves is most often the object itself.
-bool ShapeMemo::still_holds(const Collider& collider, const Transform& t) const {
-  if (!known_) return false;
-  size_t level = 0;
-  for (const Transform* up = &t; up; up = parent_of(*up), ++level) {
-    if (level == chain_.size() || !same_pose(chain_[level], *up)) return false;
-  }
-  return level == chain_.size() && same_bits(center_, collider.center) && same_bits(size_, collider.shape_size());
-}
-
-bool ShapeMemo::same_pose(const LocalPose& was, const Transform& t) {
+inline bool ShapeMemo::same_pose(const LocalPose& was, const Transform& t) {
   return same_bits(was.position, t.local_position) && same_bits(was.rotation, t.local_rotation) &&
          same_bits(was.scale, t.local_scale);
 }
 
+// The object's own pose first: what moves is most often the object itself.
+bool ShapeMemo::still_holds(const Collider& collider, const Transform& t) const {
+  if (!known_ || !same_pose(own_, t)) return false;
+  size_t level = 0;
+  for (const Transform* up = parent_of(t); up; up = parent_of(*up), ++level) {
+    if (level == ancestors_.size() || !same_pose(ancestors_[level], *up)) return false;
+  }
+  return level == ancestors_.size() && same_bits(center_, collider.center) && same_bits(size_, collider.shape_size());
+}
+
 void ShapeMemo::remember(const Collider& collider, const Transform& t) {
-  chain_.clear();
-  for (const Transform* up = &t; up; up = parent_of(*up)) {
-    chain_.push_back({up->local_position, up->local_rotation, up->local_scale});
+  own_ = {t.local_position, t.local_rotation, t.local_scale};
+  ancestors_.clear();
+  for (const Transform* up = parent_of(t); up; up = parent_of(*up)) {
+    ancestors_.push_back({up->local_position, up->local_rotation, up->local_scale});
   }
   center_ = collider.center;
   size_ = collider.shape_size();
-  shape_ = collider.shape_in(t);
+  WorldShape shape = collider.shape_in(t);
+  changed_ = !known_ || !same_shape(shape, shape_);
+  shape_ = shape;
   bounds_ = shape_.bounds();
   known_ = true;
 }

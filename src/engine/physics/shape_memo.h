@@ -16,8 +16,12 @@ class ShapeMemo {
  public:
   // The collider's shape on `t`, its object's transform, worked out again only when it may differ.
   const WorldShape& shape(const Collider& collider, const Transform& t);
+  // The last shape given, without looking at the collider again.
+  const WorldShape& last_shape() const { return shape_; }
   // The bounds of the last shape given.
   const Aabb& bounds() const { return bounds_; }
+  // Whether the last shape given differs by any bit from the one given before it (or is the first).
+  bool changed() const { return changed_; }
 
  private:
   struct LocalPose {
@@ -29,12 +33,16 @@ class ShapeMemo {
   static bool same_pose(const LocalPose& was, const Transform& t);
   void remember(const Collider& collider, const Transform& t);
 
-  std::vector<LocalPose> chain_;  // the object's first, then up to the root's
+  // The object's own pose here, what moves most often, so that a moved object is told apart without
+  // reading the ancestors' poses elsewhere in memory.
+  LocalPose own_;
+  std::vector<LocalPose> ancestors_;  // the parent's first, then up to the root's
   Vec3 center_;
   Vec3 size_;
   WorldShape shape_;
   Aabb bounds_;
   bool known_ = false;
+  bool changed_ = true;
 };
 
 }  // namespace engine
