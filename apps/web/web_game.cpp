@@ -9,6 +9,7 @@
 #include "driver/keyboard.h"
 #include "driver/recording.h"
 #include "driver/replay_name.h"
+#include "engine/core/random.h"
 #include "engine/draw/drawing.h"
 #include "engine/input/input.h"
 #include "engine/store/preference_store.h"
@@ -30,7 +31,13 @@ void WebGame::use_device(const PageOptions& device) { reduced_motion_ = device.r
 
 bool WebGame::start(int scene) {
   try {
-    begin_world(seed_, scene);
+    if (scene < 0 && game::opening_scene() == game::kBattleScene) {
+      // A new player: the guided battle at once, with the seed the menu would have handed it, so that
+      // the first frame waits for no menu the player would never see.
+      begin_world(engine::Random(seed_).next_u64(), game::kBattleScene);
+    } else {
+      begin_world(seed_, scene);
+    }
     return true;
   } catch (const std::exception& problem) {
     page_fatal(problem.what());

@@ -10,6 +10,7 @@
 #include "engine/draw/drawing.h"
 #include "engine/engine_types.h"
 #include "game/component_list.h"
+#include "progress/level_loader.h"
 
 namespace game {
 
@@ -30,6 +31,12 @@ std::string scene_file(int build_index) {
 
 // The menu sends a new player on to the guided battle itself.
 int first_scene() { return kMenuScene; }
+
+int opening_scene() {
+  progress::LevelLoader progress;
+  progress.LoadLevel();
+  return progress.level == 0 ? kBattleScene : kMenuScene;
+}
 
 namespace {
 std::string& chosen_asset_dir() {

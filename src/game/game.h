@@ -20,6 +20,10 @@ inline constexpr int kTimedMatchScene = 2;
 std::string scene_file(int build_index);
 // The scene a fresh start opens.
 int first_scene();
+// Where a fresh start ends up by its first frame, from the stored progress: the menu sends a player who
+// has won no battle yet straight on to the guided one, without drawing a frame or a random number. A
+// frontend may open that battle itself rather than build a menu no one sees.
+int opening_scene();
 
 // The folder holding scenes/ and templates/: the one a frontend found (use_asset_dir), else HB_ASSETS in
 // the environment, else the build's.

@@ -2,7 +2,7 @@
 
 #include <climits>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 #include <string_view>
 
 namespace progress {
@@ -23,11 +23,14 @@ const char* kind_words(ValueKind kind) {
   return "";
 }
 
-template <typename T>
-std::string shown(const T& value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
+std::string shown(int value) { return std::to_string(value); }
+
+// Six significant digits, as a stream writes it; without a stream, whose locale code the browser
+// would have to download.
+std::string shown(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
 }
 
 std::string shown(const std::string& value) { return "\"" + value + "\""; }

@@ -42,6 +42,8 @@ const Unusable kUnusable[] = {
      "The stored hp is -1, at or below 0; the game goes on with 75 and leaves the stored value as it is."},
     {"HealthZero", [](engine::PreferenceStore& s) { s.set_float("hp", 0.0f); }, &LevelLoader::Loadhp,
      "The stored hp is 0, at or below 0"},
+    {"HealthFarBelowZero", [](engine::PreferenceStore& s) { s.set_float("hp", -1234.5678f); }, &LevelLoader::Loadhp,
+     "The stored hp is -1234.57, at or below 0"},
     {"HealthAsAString", [](engine::PreferenceStore& s) { s.set_string("hp", "full"); }, &LevelLoader::Loadhp,
      "The stored hp is a string where the game keeps a number"},
     {"GemsAsAString", [](engine::PreferenceStore& s) { s.set_string("gem", "lots"); }, &LevelLoader::Loadgem,

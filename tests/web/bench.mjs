@@ -1,7 +1,7 @@
 // Figures of the web build: download sizes raw, gzipped and in brotli; the cold first frame of a first
-// visit (the tutorial battle) unthrottled and on a phone's network, with when its loading screen showed;
-// a second visit from the service worker's cache; and the frame times of a busy battle, logic and
-// painting apart.
+// visit (the tutorial battle) unthrottled and on a phone's network, with when its loading screen showed
+// and each file the phone waited for; a second visit from the service worker's cache; and the frame
+// times of a busy battle, logic and painting apart.
 //   node tests/web/bench.mjs            (after cmake --build --preset web)
 //   node tests/web/bench.mjs --brief    one load of each kind and a short fight: ./test runs it so that it
 //                                       cannot break unseen
@@ -74,6 +74,8 @@ function measure(page) {
       marks: names.map((m) => at('hexbastion-' + m)),
       downloaded: fetched.reduce((sum, entry) => sum + entry.encodedBodySize, 0),
       files: fetched.length,
+      each: fetched.map((entry) => ({ url: entry.name, bytes: entry.encodedBodySize, asked: entry.startTime,
+                                      arrived: entry.responseEnd })),
     };
   }, MARKS);
 }
@@ -96,18 +98,35 @@ function report(what, loads, goals = {}) {
               (goals.downloaded ? '   goal ' + goals.downloaded + ' KB' : ''));
 }
 
+// Where a first frame's time goes: each file it waited for, in the coding it came in, from when it was
+// asked for to when its last byte was in.
+function reportFiles(load) {
+  const ms = (value) => (value.toFixed(0) + ' ms').padStart(9);
+  console.log('  the files of its median load, before its first frame at ' + load.marks[2].toFixed(0) + ' ms:');
+  for (const file of load.each) {
+    const name = new URL(file.url).pathname.slice(1) || 'index.html';
+    console.log('    ' + name.padEnd(22) + (load.codings.get(file.url) ?? 'none').padEnd(6) + kb(file.bytes) +
+                '   asked' + ms(file.asked) + ', in' + ms(file.arrived));
+  }
+}
+
 async function coldLoad(browser, url, phone) {
   const context = await browser.newContext(PHONE);
   const page = await openPage(context);
+  const codings = new Map();
   if (phone) {
     const session = await context.newCDPSession(page);
+    session.on('Network.responseReceived', ({ response }) => {
+      const coding = Object.entries(response.headers).find(([name]) => name.toLowerCase() === 'content-encoding');
+      codings.set(response.url, coding ? coding[1] : 'none');
+    });
     await session.send('Network.enable');
     await session.send('Network.emulateNetworkConditions', PHONE_NETWORK);
     await session.send('Emulation.setCPUThrottlingRate', { rate: PHONE_CPU_SLOWDOWN });
   }
   await page.goto(url, { waitUntil: 'commit' });
   await waitForGame(page, 1);
-  return { context, page, figures: await measure(page) };
+  return { context, page, figures: { ...await measure(page), codings } };
 }
 
 // Cold loads in fresh browser profiles: no cache, no service worker. Then a second visit from the
@@ -132,6 +151,7 @@ async function firstFrame(browser, url) {
   report(LOADS + ' cold loads, unthrottled', cold, { downloaded: 600 });
   report(PHONE_LOADS + ' cold loads on a phone (150 ms round trip, 1.6 Mbps down, 750 Kbps up, CPU x ' +
          PHONE_CPU_SLOWDOWN + ' slower)', phone, { screen: 1000, frame: 2500, downloaded: 600 });
+  reportFiles(phone.find((load) => load.marks[2] === median(phone.map((l) => l.marks[2]))));
   // From the service worker's cache, whose sizes are the unpacked ones.
   report(LOADS + ' second visits, unthrottled', warm);
 }

@@ -1,7 +1,7 @@
 // Starts the game: checks for WebAssembly, downloads the module and its packed scenes (saying which file
 // failed, with a reload) while the loading screen follows them, sizes the canvas to the screen, and hands
 // the module its page. What the first frame does not draw comes after: the fonts and icons once the
-// module is in, the service worker once the game is on the screen.
+// module is in, the tab's icon and the service worker once the game is on the screen.
 (function (page) {
   'use strict';
 
@@ -41,6 +41,12 @@
     navigator.serviceWorker.register('sw.js').catch((error) => {
       console.warn('Hex Bastion will not play offline: ' + error.message);
     });
+  }
+
+  function showTabIcon() {
+    const icon = document.getElementById('tab-icon');
+    icon.type = 'image/png';
+    icon.href = 'icon-192.png';
   }
 
   function downloadFailed(file, reason) {
@@ -246,6 +252,7 @@
         state.firstFrameMs = performance.now();
         performance.mark('hexbastion-first-frame');
         loading.hide();
+        showTabIcon();
         keepOffline();
       }
       state.frameTimes.push({ logicMs, paintMs });

@@ -15,6 +15,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/field_checks.h"
 #include "engine/core/field_traits.h"
 #include "engine/core/frame_hooks.h"
@@ -27,9 +28,9 @@ class Component;
 struct FieldInfo {
   std::string name;
   std::string kind;  // "int", "float", "list<ref>", ... for dumps and messages
-  std::function<void(const Component&, Json& out)> read_into;
-  std::function<void(Component&, const Json&, RefReader&)> write;
-  std::function<void(const Component& from, Component& to, const RefRemap&)> copy;
+  Callback<void(const Component&, Json& out)> read_into;
+  Callback<void(Component&, const Json&, RefReader&)> write;
+  Callback<void(const Component& from, Component& to, const RefRemap&)> copy;
 
   Json read(const Component& component) const;
 };
@@ -40,7 +41,7 @@ using OperationKey = std::array<unsigned char, 2 * sizeof(void*)>;
 struct OpInfo {
   std::string name;
   bool takes_int = false;
-  std::function<void(Component&, int)> call;
+  Callback<void(Component&, int)> call;
   OperationKey key{};
 };
 
@@ -48,7 +49,7 @@ struct TypeInfo {
   std::string name;
   uint32_t index = 0;  // its place in its registry
   std::type_index type = typeid(void);
-  std::function<std::unique_ptr<Component>()> create;
+  Callback<std::unique_ptr<Component>()> create;
   uint8_t frame_hooks = kUpdateHook | kFixedUpdateHook;
   uint8_t trigger_hooks = kAllTriggerHooks;
   std::vector<FieldInfo> fields;

@@ -1,6 +1,6 @@
 // The first load: the code's size on the wire, what serve.py sends to whom, the loading screen the page
 // shows before any script runs, its bar following the bytes, and the first frame fetching each file once,
-// in its compressed form, before the fonts, icons and the service worker.
+// in its compressed form, before the fonts, icons and the service worker; the tab's icon after it.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -187,6 +187,11 @@ describe('the loading screen', () => {
     assert.ok(share > 0.25 && share < 0.75, 'the bar was halfway at ' + (100 * share).toFixed(0) +
               ' % of its time: ' + JSON.stringify(values));
     await page.waitForSelector('#loading', { state: 'hidden' });
+    // On a slow network the tab's icon would take its share of the bytes from the code.
+    const firstFrame = await page.evaluate(() => performance.getEntriesByName('hexbastion-first-frame')[0].startTime);
+    const tabIcon = await (await page.waitForFunction(() => performance.getEntriesByType('resource')
+      .find((e) => new URL(e.name).pathname === '/icon-192.png')?.startTime)).jsonValue();
+    assert.ok(tabIcon >= firstFrame, 'the tab\'s icon was asked for at ' + tabIcon + ' ms, before the first frame');
     assert.deepEqual(page.problems, []);
     await context.close();
   });
