@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/show.h"
 #include "engine/core/world.h"
@@ -55,6 +57,25 @@ void expect_ranked_in_order(const World& world) {
     EXPECT_GE(world.hierarchy_span(*root).rank, previous_end) << root->name << ": past the span before";
     visit(*root);
     previous_end = world.hierarchy_span(*root).end;
+  }
+}
+
+// Each object's span holds the ranks of itself and its descendants, and of no other object.
+void expect_spans_hold_exactly_their_subtrees(const World& world) {
+  std::vector<const GameObject*> all;
+  std::function<void(const GameObject&)> gather = [&](const GameObject& o) {
+    all.push_back(&o);
+    for (int i = 0; i < o.child_count(); ++i) {
+      if (const GameObject* c = o.child(i)) gather(*c);
+    }
+  };
+  for (const GameObject* root : world.roots()) gather(*root);
+  for (const GameObject* holder : all) {
+    const World::HierarchySpan span = world.hierarchy_span(*holder);
+    for (const GameObject* other : all) {
+      const bool inside = other == holder || other->is_descendant_of(*holder);
+      EXPECT_EQ(span.contains(world.hierarchy_rank(*other)), inside) << holder->name << " and " << other->name;
+    }
   }
 }
 
@@ -156,6 +177,28 @@ TEST_F(Hierarchy, RanksFollowTheTreeOrderAsObjectsComeAndGo) {
   world.create("e12", &e1);
   world.create("f");
   expect_ranked_in_order(world);
+}
+
+// Shots and coins come as last children of objects in the middle of the tree, move to the roots or
+// under another parent, and nest: far more than the room a walk leaves, so that room runs out too.
+TEST_F(Hierarchy, RanksStayInOrderAsNewcomersFillTheRoomOfMidTreeParents) {
+  GameObject& a = world.create("a");
+  GameObject& a1 = world.create("a1", &a);
+  world.create("a11", &a1);
+  GameObject& a2 = world.create("a2", &a);
+  world.create("b");
+  expect_ranked_in_order(world);
+  GameObject* nest = &a2;
+  for (int i = 0; i < 300; ++i) {
+    GameObject& shot = world.create("shot" + std::to_string(i), &a1);
+    world.hierarchy_span(shot);  // ranks fresh before the next newcomer
+    if (i % 7 == 3) shot.set_parent(nullptr);
+    if (i % 11 == 5) shot.set_parent(&a2);
+    if (i % 5 == 0) nest = &world.create("nest" + std::to_string(i), nest);
+    if (i % 50 == 49) expect_spans_hold_exactly_their_subtrees(world);
+  }
+  expect_ranked_in_order(world);
+  expect_spans_hold_exactly_their_subtrees(world);
 }
 
 TEST_F(Hierarchy, SiblingIndex) {

@@ -53,7 +53,7 @@ GameObject& World::new_object(const std::string& name, GameObject* parent, bool 
   } else {
     (object.is_template_ ? templates_ : roots_).push_back(object.id_);
   }
-  if (!rank_at_end(object)) hierarchy_changed(false);
+  if (!rank_in_room(object)) hierarchy_changed(false);
   if (batch_depth_ > 0 && !object.is_template_) {
     object.pending_activation_ = true;
     if (!parent || !parent->pending_activation_) batch_roots_.push_back(object.id_);
@@ -224,7 +224,8 @@ void World::set_parent(GameObject& object, GameObject* parent, bool keep_world_p
   old_siblings.erase(std::remove(old_siblings.begin(), old_siblings.end(), object.id_), old_siblings.end());
   object.parent_ = parent;
   siblings_of(object).push_back(object.id_);
-  hierarchy_changed(true);
+  ++order_version_;
+  if (!rank_in_room(object)) hierarchy_changed(false);
 
   if (keep_world_position) {
     object.transform_.set_position(world_position);
@@ -249,51 +250,6 @@ void World::set_sibling_index(GameObject& object, int index) {
 void World::hierarchy_changed(bool order_too) {
   ++structure_version_;
   if (order_too) ++order_version_;
-}
-
-World::HierarchySpan World::hierarchy_span(const GameObject& object) const {
-  if (ranked_version_ != structure_version_) refresh_ranks();
-  return {object.rank_, object.rank_end_};
-}
-
-// One walk ranks every object; a service that needs the order asks at most once a frame, and only
-// after the hierarchy changed.
-void World::refresh_ranks() const {
-  ranked_version_ = structure_version_;
-  uint32_t next = 0;
-  std::vector<RankVisit>& stack = rank_stack_;
-  stack.clear();
-  for (SlotId root_id : roots_) {
-    GameObject* root = find(root_id);
-    if (!root) continue;
-    root->rank_ = next++;
-    stack.push_back({root, 0});
-    while (!stack.empty()) {
-      RankVisit& top = stack.back();
-      if (top.child == top.object->children_.size()) {
-        top.object->rank_end_ = next;
-        stack.pop_back();
-        continue;
-      }
-      GameObject* child = find(top.object->children_[top.child++]);
-      if (!child) continue;
-      child->rank_ = next++;
-      stack.push_back({child, 0});
-    }
-  }
-  next_rank_ = next;
-}
-
-// A new object that comes last in the hierarchy's order (a new root, or a last child of the subtree
-// that ends it, as every object of a fresh copy is) takes the next rank: no walk of every object.
-bool World::rank_at_end(GameObject& object) {
-  if (ranked_version_ != structure_version_ || object.is_template_ || next_rank_ == ~uint32_t{0}) return false;
-  GameObject* parent = object.parent_;
-  if (parent && parent->rank_end_ != next_rank_) return false;
-  object.rank_ = next_rank_++;
-  object.rank_end_ = next_rank_;
-  for (GameObject* up = parent; up; up = up->parent_) up->rank_end_ = next_rank_;
-  return true;
 }
 
 GameObject* World::find_path(const std::string& path) const {

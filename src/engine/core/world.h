@@ -159,7 +159,10 @@ class World {
   void for_each_live_component(const std::function<void(Component&)>& fn) const;
   void hierarchy_changed(bool order_too);
   void refresh_ranks() const;
-  bool rank_at_end(GameObject& object);
+  // Ranks `object`, last among its siblings, and its subtree in the room its parent's span kept,
+  // without a walk of every object; false if the ranks are stale or there is no room.
+  bool rank_in_room(GameObject& object);
+  uint32_t rank_subtree(GameObject& top, uint32_t next, uint32_t room) const;
   void queue_start(Component& component);
   void run_pending_starts();
   void run_physics_steps();
@@ -191,7 +194,7 @@ class World {
   uint64_t structure_version_ = 0;
   uint64_t order_version_ = 0;
   mutable uint64_t ranked_version_ = ~uint64_t{0};
-  mutable uint32_t next_rank_ = 0;  // one past the last rank given
+  mutable uint32_t rank_room_ = 0;  // the room each object's span kept at the last walk
   struct RankVisit {
     GameObject* object;
     size_t child;
