@@ -268,6 +268,29 @@ TEST_F(Hierarchy, TemplateCopyRemapsInnerHandlesAndKeepsOuterOnes) {
   EXPECT_TRUE(copy->active_in_hierarchy());
 }
 
+// A copy put inside the tree it copies holds the tree as it was, once, with its handles pointing into
+// the copy: a copy that copied itself again never ended.
+TEST_F(Hierarchy, CopyUnderItsOwnTreeCopiesTheTreeAsItWas) {
+  for (const char* path : {"/group", "/group/left", "/group/left/leaf"}) {
+    World here{1, types};
+    GameObject& group = here.create("group");
+    GameObject& left = here.create("left", &group);
+    GameObject& leaf = here.create("leaf", &left);
+    mark(leaf, 7).target = ObjectRef(group);
+    GameObject* parent = here.find_path(path);
+    ASSERT_NE(parent, nullptr) << path;
+    GameObject* copy = here.instantiate(group, {}, Quat::identity(), parent);
+    ASSERT_NE(copy, nullptr) << path;
+    EXPECT_EQ(here.object_count(), 6u) << path;
+    ASSERT_EQ(copy->child_count(), 1) << path;
+    GameObject* copied_left = copy->child(0);
+    ASSERT_EQ(copied_left->child_count(), 1) << path;
+    Marker* copied = copied_left->child(0)->get<Marker>();
+    ASSERT_NE(copied, nullptr) << path;
+    EXPECT_EQ(copied->target.get(), copy) << path;
+  }
+}
+
 TEST_F(Hierarchy, AllOfTypeIsInHierarchyOrderIncludingInactive) {
   GameObject& b = world.create("b");
   GameObject& a = world.create("a");

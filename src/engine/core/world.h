@@ -26,6 +26,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/service.h"
 #include "engine/core/slot_table.h"
+#include "engine/core/tree_remap.h"
 
 namespace engine {
 
@@ -144,6 +145,8 @@ class World {
   GameObject& new_object(const std::string& name, GameObject* parent, bool is_template);
   // Copies `original` and its subtree under `parent` (or as a template root), handles remapped into the copy.
   GameObject* copy_tree(const GameObject& original, GameObject* parent, bool as_template);
+  GameObject* copy_shape(const GameObject& original, GameObject* parent, bool as_template, TreeRemap& remap);
+  GameObject& copy_object(const GameObject& from, GameObject* parent, bool as_template, TreeRemap& remap);
   class SceneRemap;
   void copy_objects(const World& built, SceneRemap& remap);
   void copy_hierarchy(const World& built, const SceneRemap& remap);
@@ -200,6 +203,7 @@ class World {
     size_t child;
   };
   mutable std::vector<RankVisit> rank_stack_;  // kept so that ranking allocates nothing once warm
+  TreeRemap copy_remap_;                       // kept so that copying a tree allocates little once warm
 
   double time_ = 0;
   double physics_time_ = 0;
