@@ -354,6 +354,7 @@ void World::free_tree(GameObject& object) {
   for_each_service([&](Service& s) { s.object_destroyed(object); });
   free_late_children(object);
   for (auto& c : object.components_) components_.take(c->id_);
+  components_freed_ += object.components_.size();
   freed_since_compaction_ = true;
   // The others keep their ranks: with a gap where this one was, they are in the same order.
   // The object and its components go once no slot names them.

@@ -63,6 +63,8 @@ class World {
   size_t object_count() const { return objects_.size(); }
   // Grows with every component added: a list of components found by type stays whole while it holds.
   uint64_t components_added() const { return next_creation_order_; }
+  // Grows with every component freed: what holds pointers to components knows when to check them.
+  uint64_t components_freed() const { return components_freed_; }
 
   // Hierarchy order: a walk of the scene from its roots, each object before its children, children in
   // order. An object's rank is its place in that walk; its descendants take the ranks up to `end`.
@@ -189,6 +191,7 @@ class World {
   HookList updaters_{kUpdateHook};
   HookList fixed_updaters_{kFixedUpdateHook};
   bool freed_since_compaction_ = false;
+  uint64_t components_freed_ = 0;
   std::vector<SlotId> pending_starts_;
   std::vector<SlotId> marked_;
   int batch_depth_ = 0;
