@@ -291,6 +291,34 @@ TEST_F(Hierarchy, CopyUnderItsOwnTreeCopiesTheTreeAsItWas) {
   }
 }
 
+// A class's answer is kept by each registered type: worlds whose registries give the same place to
+// different classes must each get their own answer, whichever asks first.
+TEST_F(Hierarchy, GetFindsTheKindAskedForInEveryRegistry) {
+  TypeRegistry others;
+  others.add<Other>("Other");  // the place Marker has in `types`
+  others.add<Special>("Special");
+  World elsewhere{1, others};
+  GameObject& here = world.create("here");
+  mark(here, 1);
+  GameObject& there = elsewhere.create("there");
+  there.add_component<Other>();
+  there.add_component<Unlisted>().id = 2;
+  there.add_component<Special>().id = 3;
+  struct Case {
+    const GameObject* object;
+    int marker;  // id of the first Marker, 0 for none
+    bool listener;
+  };
+  for (const Case& c : {Case{&here, 1, false}, Case{&there, 2, true}, Case{&here, 1, false}}) {
+    const Marker* marker = c.object->get<Marker>();
+    EXPECT_EQ(marker ? marker->id : 0, c.marker) << c.object->name;
+    EXPECT_EQ(c.object->get<Listener>() != nullptr, c.listener) << c.object->name;
+  }
+  EXPECT_NE(there.get<Other>(), nullptr);
+  EXPECT_EQ(here.get<Other>(), nullptr);
+  EXPECT_EQ(dynamic_cast<Marker*>(there.get<Listener>())->id, 3);
+}
+
 TEST_F(Hierarchy, AllOfTypeIsInHierarchyOrderIncludingInactive) {
   GameObject& b = world.create("b");
   GameObject& a = world.create("a");

@@ -254,26 +254,11 @@ S* World::find_service() const {
   return slot < service_slots_.size() ? static_cast<S*>(service_slots_[slot]) : nullptr;
 }
 
-// Whether a registered type's components are T's is asked of its first one only and kept by the
-// type's index: a scene of thousands of components has a few dozen types.
 template <class T>
 std::vector<T*> World::all_of_type() const {
   std::vector<T*> out;
-  std::vector<signed char> verdicts(types_.all().size(), -1);
   for (Component* c : all_components_in_hierarchy_order()) {
-    const TypeInfo* type = c->type();
-    if (!type || type->index >= verdicts.size() || types_.all()[type->index].get() != type) {
-      if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
-      continue;
-    }
-    signed char& verdict = verdicts[type->index];
-    if (verdict < 0) verdict = dynamic_cast<T*>(c) != nullptr;
-    if (!verdict) continue;
-    if constexpr (std::is_base_of_v<Component, T>) {
-      out.push_back(static_cast<T*>(c));
-    } else {
-      out.push_back(dynamic_cast<T*>(c));
-    }
+    if (T* typed = component_cast<T>(*c)) out.push_back(typed);
   }
   return out;
 }
