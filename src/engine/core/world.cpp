@@ -287,18 +287,7 @@ std::vector<GameObject*> World::roots() const {
 
 std::vector<Component*> World::all_components_in_hierarchy_order() const {
   std::vector<Component*> out;
-  std::vector<const GameObject*> stack;
-  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
-    if (GameObject* o = find(*it)) stack.push_back(o);
-  }
-  while (!stack.empty()) {
-    const GameObject* o = stack.back();
-    stack.pop_back();
-    for (const auto& c : o->components_) out.push_back(c.get());
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) {
-      if (GameObject* child = find(*it)) stack.push_back(child);
-    }
-  }
+  for_each_component_in_hierarchy_order([&out](Component& c) { out.push_back(&c); });
   return out;
 }
 

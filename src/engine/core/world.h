@@ -60,6 +60,9 @@ class World {
   template <class T>
   std::vector<T*> all_of_type() const;
   std::vector<Component*> all_components_in_hierarchy_order() const;
+  // The same without gathering them: a search of a few among thousands keeps only what it wants.
+  template <class Fn>
+  void for_each_component_in_hierarchy_order(Fn&& fn) const;
   size_t object_count() const { return objects_.size(); }
   // Grows with every component added: a list of components found by type stays whole while it holds.
   uint64_t components_added() const { return next_creation_order_; }
@@ -258,10 +261,26 @@ S* World::find_service() const {
 template <class T>
 std::vector<T*> World::all_of_type() const {
   std::vector<T*> out;
-  for (Component* c : all_components_in_hierarchy_order()) {
-    if (T* typed = component_cast<T>(*c)) out.push_back(typed);
-  }
+  for_each_component_in_hierarchy_order([&out](Component& c) {
+    if (T* typed = component_cast<T>(c)) out.push_back(typed);
+  });
   return out;
+}
+
+template <class Fn>
+void World::for_each_component_in_hierarchy_order(Fn&& fn) const {
+  std::vector<const GameObject*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
+    if (GameObject* o = find(*it)) stack.push_back(o);
+  }
+  while (!stack.empty()) {
+    const GameObject* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->components_) fn(*c);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) {
+      if (GameObject* child = find(*it)) stack.push_back(child);
+    }
+  }
 }
 
 // --- GameObject and Component templates that need the world
