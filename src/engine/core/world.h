@@ -70,7 +70,8 @@ class World {
   uint64_t components_freed() const { return components_freed_; }
 
   // Hierarchy order: a walk of the scene from its roots, each object before its children, children in
-  // order. An object's rank is its place in that walk; its descendants take the ranks up to `end`.
+  // order. Ranks grow along that walk, with room between them; an object's descendants, and no other
+  // object, have ranks after its own and before its `end`.
   // Templates have none.
   struct HierarchySpan {
     uint32_t rank = 0;
