@@ -332,15 +332,9 @@ void World::deactivate_tree(GameObject& object) {
 }
 
 void World::free_tree(GameObject& object) {
-  // The children as they were, should a hook below move one; kept on a stack the world keeps, so that
-  // freeing a tree allocates nothing.
-  const size_t first = free_stack_.size();
-  free_stack_.insert(free_stack_.end(), object.children_.begin(), object.children_.end());
-  const size_t end = free_stack_.size();
-  for (size_t i = first; i < end; ++i) {
-    if (GameObject* child = find(free_stack_[i])) free_tree(*child);
+  for (SlotId child_id : std::vector<SlotId>(object.children_)) {
+    if (GameObject* child = find(child_id)) free_tree(*child);
   }
-  free_stack_.resize(first);
   for (auto& c : object.components_) {
     scheduler_.stop_all(c->id_);
     if (c->live_) disable(*c);

@@ -210,7 +210,6 @@ class World {
     size_t child;
   };
   mutable std::vector<RankVisit> rank_stack_;  // kept so that ranking allocates nothing once warm
-  std::vector<SlotId> free_stack_;             // the children of the trees being freed
   TreeRemap copy_remap_;                       // kept so that copying a tree allocates little once warm
 
   double time_ = 0;
