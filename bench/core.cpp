@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
@@ -162,5 +163,48 @@ void CopiesOfATemplate(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(CopiesOfATemplate)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A battle's churn: a world of `range` objects in branches, where every frame a small template (a shot:
+// three objects, a handle between them) is copied under a branch in the middle of the tree, something
+// asks for the hierarchy order as the interface's lists do, and last frame's copy is freed.
+void ShotsCopiedAndFreedInAFullWorld(benchmark::State& state) {
+  register_types();
+  World world;
+  GameObject& shot = world.create_template("shot");
+  GameObject& trail = world.create("trail", &shot);
+  world.create("spark", &trail).add_component<Spinner>();
+  shot.add_component<Spinner>();
+  std::vector<GameObject*> branches;
+  for (int i = 0; i < state.range(0) / 10; ++i) {
+    GameObject& branch = world.create("branch" + std::to_string(i));
+    for (int j = 0; j < 9; ++j) world.create("leaf" + std::to_string(j), &branch).add_component<Spinner>();
+    branches.push_back(&branch);
+  }
+  GameObject* middle = branches[branches.size() / 2];
+  GameObject* last = nullptr;
+  for (auto _ : state) {
+    GameObject* copy = world.instantiate(shot, {}, Quat::identity(), middle);
+    benchmark::DoNotOptimize(world.hierarchy_span(*copy));
+    if (last) world.destroy(*last);
+    last = copy;
+    world.step();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ShotsCopiedAndFreedInAFullWorld)->Arg(2500)->Unit(benchmark::kMicrosecond);
+
+// Building a battle-sized world and freeing it, as every battle does.
+void WorldsBuiltAndFreed(benchmark::State& state) {
+  register_types();
+  for (auto _ : state) {
+    World world;
+    for (int i = 0; i < state.range(0) / 10; ++i) {
+      GameObject& branch = world.create("branch" + std::to_string(i));
+      for (int j = 0; j < 9; ++j) world.create("leaf" + std::to_string(j), &branch).add_component<Spinner>();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(WorldsBuiltAndFreed)->Arg(2500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/show.h"
 #include "engine/core/world.h"
@@ -55,6 +57,25 @@ void expect_ranked_in_order(const World& world) {
     EXPECT_GE(world.hierarchy_span(*root).rank, previous_end) << root->name << ": past the span before";
     visit(*root);
     previous_end = world.hierarchy_span(*root).end;
+  }
+}
+
+// Each object's span holds the ranks of itself and its descendants, and of no other object.
+void expect_spans_hold_exactly_their_subtrees(const World& world) {
+  std::vector<const GameObject*> all;
+  std::function<void(const GameObject&)> gather = [&](const GameObject& o) {
+    all.push_back(&o);
+    for (int i = 0; i < o.child_count(); ++i) {
+      if (const GameObject* c = o.child(i)) gather(*c);
+    }
+  };
+  for (const GameObject* root : world.roots()) gather(*root);
+  for (const GameObject* holder : all) {
+    const World::HierarchySpan span = world.hierarchy_span(*holder);
+    for (const GameObject* other : all) {
+      const bool inside = other == holder || other->is_descendant_of(*holder);
+      EXPECT_EQ(span.contains(world.hierarchy_rank(*other)), inside) << holder->name << " and " << other->name;
+    }
   }
 }
 
@@ -158,6 +179,28 @@ TEST_F(Hierarchy, RanksFollowTheTreeOrderAsObjectsComeAndGo) {
   expect_ranked_in_order(world);
 }
 
+// Shots and coins come as last children of objects in the middle of the tree, move to the roots or
+// under another parent, and nest: far more than the room a walk leaves, so that room runs out too.
+TEST_F(Hierarchy, RanksStayInOrderAsNewcomersFillTheRoomOfMidTreeParents) {
+  GameObject& a = world.create("a");
+  GameObject& a1 = world.create("a1", &a);
+  world.create("a11", &a1);
+  GameObject& a2 = world.create("a2", &a);
+  world.create("b");
+  expect_ranked_in_order(world);
+  GameObject* nest = &a2;
+  for (int i = 0; i < 300; ++i) {
+    GameObject& shot = world.create("shot" + std::to_string(i), &a1);
+    world.hierarchy_span(shot);  // ranks fresh before the next newcomer
+    if (i % 7 == 3) shot.set_parent(nullptr);
+    if (i % 11 == 5) shot.set_parent(&a2);
+    if (i % 5 == 0) nest = &world.create("nest" + std::to_string(i), nest);
+    if (i % 50 == 49) expect_spans_hold_exactly_their_subtrees(world);
+  }
+  expect_ranked_in_order(world);
+  expect_spans_hold_exactly_their_subtrees(world);
+}
+
 TEST_F(Hierarchy, SiblingIndex) {
   GameObject& root = world.create("root");
   GameObject& a = world.create("a", &root);
@@ -223,6 +266,57 @@ TEST_F(Hierarchy, TemplateCopyRemapsInnerHandlesAndKeepsOuterOnes) {
   EXPECT_EQ(copied->targets[1].get(), copy);
   EXPECT_FALSE(copy->is_template());
   EXPECT_TRUE(copy->active_in_hierarchy());
+}
+
+// A copy put inside the tree it copies holds the tree as it was, once, with its handles pointing into
+// the copy: a copy that copied itself again never ended.
+TEST_F(Hierarchy, CopyUnderItsOwnTreeCopiesTheTreeAsItWas) {
+  for (const char* path : {"/group", "/group/left", "/group/left/leaf"}) {
+    World here{1, types};
+    GameObject& group = here.create("group");
+    GameObject& left = here.create("left", &group);
+    GameObject& leaf = here.create("leaf", &left);
+    mark(leaf, 7).target = ObjectRef(group);
+    GameObject* parent = here.find_path(path);
+    ASSERT_NE(parent, nullptr) << path;
+    GameObject* copy = here.instantiate(group, {}, Quat::identity(), parent);
+    ASSERT_NE(copy, nullptr) << path;
+    EXPECT_EQ(here.object_count(), 6u) << path;
+    ASSERT_EQ(copy->child_count(), 1) << path;
+    GameObject* copied_left = copy->child(0);
+    ASSERT_EQ(copied_left->child_count(), 1) << path;
+    Marker* copied = copied_left->child(0)->get<Marker>();
+    ASSERT_NE(copied, nullptr) << path;
+    EXPECT_EQ(copied->target.get(), copy) << path;
+  }
+}
+
+// A class's answer is kept by each registered type: worlds whose registries give the same place to
+// different classes must each get their own answer, whichever asks first.
+TEST_F(Hierarchy, GetFindsTheKindAskedForInEveryRegistry) {
+  TypeRegistry others;
+  others.add<Other>("Other");  // the place Marker has in `types`
+  others.add<Special>("Special");
+  World elsewhere{1, others};
+  GameObject& here = world.create("here");
+  mark(here, 1);
+  GameObject& there = elsewhere.create("there");
+  there.add_component<Other>();
+  there.add_component<Unlisted>().id = 2;
+  there.add_component<Special>().id = 3;
+  struct Case {
+    const GameObject* object;
+    int marker;  // id of the first Marker, 0 for none
+    bool listener;
+  };
+  for (const Case& c : {Case{&here, 1, false}, Case{&there, 2, true}, Case{&here, 1, false}}) {
+    const Marker* marker = c.object->get<Marker>();
+    EXPECT_EQ(marker ? marker->id : 0, c.marker) << c.object->name;
+    EXPECT_EQ(c.object->get<Listener>() != nullptr, c.listener) << c.object->name;
+  }
+  EXPECT_NE(there.get<Other>(), nullptr);
+  EXPECT_EQ(here.get<Other>(), nullptr);
+  EXPECT_EQ(dynamic_cast<Marker*>(there.get<Listener>())->id, 3);
 }
 
 TEST_F(Hierarchy, AllOfTypeIsInHierarchyOrderIncludingInactive) {

@@ -62,6 +62,17 @@ struct Adopter : Component {
   }
 };
 
+// Unloads the scene from inside its own update, once: every component, its own too, is freed mid-run.
+struct Unloader : Component {
+  bool done = false;
+  static void describe(Describe<Unloader>&) {}
+  void update() override {
+    if (done) return;
+    done = true;
+    world().load_scene_now(0);
+  }
+};
+
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -234,6 +245,25 @@ TEST_F(Lifecycle, HandlesToFreedSlotsStayEmptyWhenTheSlotIsReused) {
   EXPECT_FALSE(old_component);
   EXPECT_EQ(world.find_component(old_component.id()), nullptr);
   EXPECT_TRUE(fresh_component);
+}
+
+// The frame loop holds on to its members between frames; those freed during a run must not be called,
+// and those made after must be.
+TEST_F(Lifecycle, ComponentsFreedDuringUpdatesAreNotCalledAndNewcomersAre) {
+  world.create("first").add_component<Recorder>();
+  world.create("unloader").add_component<Unloader>();
+  world.create("last").add_component<Recorder>();
+  journal.clear();
+  world.step();
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"first.start(value=0)", "last.start(value=0)", "first.update", "first.on_disable",
+                                      "first.on_destroy", "last.on_disable", "last.on_destroy"}));
+  journal.clear();
+  world.create("next").add_component<Recorder>();
+  world.step();
+  world.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"next.awake", "next.on_enable", "next.start(value=0)", "next.update",
+                                               "next.update"}));
 }
 
 TEST_F(Lifecycle, KeptObjectsSurviveASceneUnload) {

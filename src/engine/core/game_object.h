@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
@@ -100,7 +101,7 @@ class GameObject {
 template <class T>
 T* GameObject::get() const {
   for (const auto& c : components_) {
-    if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    if (T* typed = component_cast<T>(*c)) return typed;
   }
   return nullptr;
 }
@@ -109,7 +110,7 @@ template <class T>
 void GameObject::collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const {
   if (!include_inactive && !active_in_hierarchy_) return;
   for (const auto& c : components_) {
-    if (auto* typed = dynamic_cast<T*>(c.get())) {
+    if (T* typed = component_cast<T>(*c)) {
       out.push_back(typed);
       if (first_only) return;
     }

@@ -21,7 +21,7 @@ bool later(const Entry& a, const Entry& b) {
 void HookList::join(Component& c) {
   if (c.hook_listed_ & hook_) return;  // its place from before it left is still here
   c.hook_listed_ |= hook_;
-  const Entry entry{c.id_, c.creation_order_};
+  const Entry entry{&c, c.id_, c.creation_order_};
   joiners_.push_back(entry);
   if (!running_ || !earlier(run_position_, entry.creation_order)) return;
   still_to_come_.push_back(entry);
@@ -52,15 +52,21 @@ void HookList::call(Component& c) const {
   }
 }
 
+// A look-up of each member's slot a call costs more than the call of a small update: the pointers are
+// used as long as no component was freed since the members were last checked.
+Component* HookList::resolve(const World& world, const Entry& entry) const {
+  return world.components_freed() == checked_at_frees_ ? entry.component : world.find_component(entry.id);
+}
+
 // A crowd's components and objects lie wherever they were allocated: each is asked for a few calls
 // ahead, the component first and its object once the component is at hand.
 void HookList::prefetch(const World& world, size_t index) const {
   constexpr size_t kComponentAhead = 8, kObjectAhead = 4;
   if (index + kComponentAhead < entries_.size()) {
-    if (Component* c = world.find_component(entries_[index + kComponentAhead].id)) __builtin_prefetch(c);
+    if (Component* c = resolve(world, entries_[index + kComponentAhead])) __builtin_prefetch(c);
   }
   if (index + kObjectAhead < entries_.size()) {
-    if (Component* c = world.find_component(entries_[index + kObjectAhead].id)) __builtin_prefetch(&c->object());
+    if (Component* c = resolve(world, entries_[index + kObjectAhead])) __builtin_prefetch(&c->object());
   }
 }
 
@@ -90,7 +96,7 @@ void HookList::run(const World& world) {
   while (next_of_run(index, entry)) {
     prefetch(world, index);
     run_position_ = entry.creation_order;
-    Component* c = world.find_component(entry.id);
+    Component* c = resolve(world, entry);
     if (!c || !c->live_ || !c->started_ || !c->enabled || !c->object().active_in_hierarchy()) continue;
     call(*c);
   }
@@ -99,7 +105,7 @@ void HookList::run(const World& world) {
 }
 
 void HookList::compact(const World& world) {
-  if (!has_leavers_) return;
+  if (!has_leavers_ && world.components_freed() == checked_at_frees_) return;
   has_leavers_ = false;
   file_joiners();
   auto gone = [&](const Entry& e) {
@@ -109,6 +115,8 @@ void HookList::compact(const World& world) {
     return true;
   };
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), gone), entries_.end());
+  // Every member left is live, so its pointer is good.
+  checked_at_frees_ = world.components_freed();
 }
 
 }  // namespace engine

@@ -25,9 +25,11 @@ class HookList {
 
  private:
   struct Entry {
+    Component* component;  // good while no component was freed since the members were last checked
     SlotId id;
     uint64_t creation_order;
   };
+  Component* resolve(const World& world, const Entry& entry) const;
   // Puts the members that joined since into their places among the others.
   void file_joiners();
   bool next_of_run(size_t& index, Entry& next);
@@ -42,6 +44,7 @@ class HookList {
   bool running_ = false;
   uint64_t run_position_ = 0;
   bool has_leavers_ = false;
+  uint64_t checked_at_frees_ = 0;  // the world's count of freed components when every member was live
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 //     d.field("basehp", &starter::basehp).op("fight", &starter::fight).op("addcoin", &starter::addcoin);
 //   }
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -55,6 +56,9 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
   std::vector<ComponentRule<Component>> rules;
+  // Whether its components are each class asked about, by cast_slot (see component_cast.h).
+  static constexpr int8_t kNotAsked = -1;
+  mutable std::vector<int8_t> is_a;
 
   const FieldInfo* field(const std::string& field_name) const;
   const OpInfo* op(const std::string& op_name) const;

@@ -53,7 +53,7 @@ GameObject& World::new_object(const std::string& name, GameObject* parent, bool 
   } else {
     (object.is_template_ ? templates_ : roots_).push_back(object.id_);
   }
-  if (!rank_at_end(object)) hierarchy_changed(false);
+  if (!rank_in_room(object)) hierarchy_changed(false);
   if (batch_depth_ > 0 && !object.is_template_) {
     object.pending_activation_ = true;
     if (!parent || !parent->pending_activation_) batch_roots_.push_back(object.id_);
@@ -224,7 +224,8 @@ void World::set_parent(GameObject& object, GameObject* parent, bool keep_world_p
   old_siblings.erase(std::remove(old_siblings.begin(), old_siblings.end(), object.id_), old_siblings.end());
   object.parent_ = parent;
   siblings_of(object).push_back(object.id_);
-  hierarchy_changed(true);
+  ++order_version_;
+  if (!rank_in_room(object)) hierarchy_changed(false);
 
   if (keep_world_position) {
     object.transform_.set_position(world_position);
@@ -249,51 +250,6 @@ void World::set_sibling_index(GameObject& object, int index) {
 void World::hierarchy_changed(bool order_too) {
   ++structure_version_;
   if (order_too) ++order_version_;
-}
-
-World::HierarchySpan World::hierarchy_span(const GameObject& object) const {
-  if (ranked_version_ != structure_version_) refresh_ranks();
-  return {object.rank_, object.rank_end_};
-}
-
-// One walk ranks every object; a service that needs the order asks at most once a frame, and only
-// after the hierarchy changed.
-void World::refresh_ranks() const {
-  ranked_version_ = structure_version_;
-  uint32_t next = 0;
-  std::vector<RankVisit>& stack = rank_stack_;
-  stack.clear();
-  for (SlotId root_id : roots_) {
-    GameObject* root = find(root_id);
-    if (!root) continue;
-    root->rank_ = next++;
-    stack.push_back({root, 0});
-    while (!stack.empty()) {
-      RankVisit& top = stack.back();
-      if (top.child == top.object->children_.size()) {
-        top.object->rank_end_ = next;
-        stack.pop_back();
-        continue;
-      }
-      GameObject* child = find(top.object->children_[top.child++]);
-      if (!child) continue;
-      child->rank_ = next++;
-      stack.push_back({child, 0});
-    }
-  }
-  next_rank_ = next;
-}
-
-// A new object that comes last in the hierarchy's order (a new root, or a last child of the subtree
-// that ends it, as every object of a fresh copy is) takes the next rank: no walk of every object.
-bool World::rank_at_end(GameObject& object) {
-  if (ranked_version_ != structure_version_ || object.is_template_ || next_rank_ == ~uint32_t{0}) return false;
-  GameObject* parent = object.parent_;
-  if (parent && parent->rank_end_ != next_rank_) return false;
-  object.rank_ = next_rank_++;
-  object.rank_end_ = next_rank_;
-  for (GameObject* up = parent; up; up = up->parent_) up->rank_end_ = next_rank_;
-  return true;
 }
 
 GameObject* World::find_path(const std::string& path) const {
@@ -331,18 +287,7 @@ std::vector<GameObject*> World::roots() const {
 
 std::vector<Component*> World::all_components_in_hierarchy_order() const {
   std::vector<Component*> out;
-  std::vector<const GameObject*> stack;
-  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
-    if (GameObject* o = find(*it)) stack.push_back(o);
-  }
-  while (!stack.empty()) {
-    const GameObject* o = stack.back();
-    stack.pop_back();
-    for (const auto& c : o->components_) out.push_back(c.get());
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) {
-      if (GameObject* child = find(*it)) stack.push_back(child);
-    }
-  }
+  for_each_component_in_hierarchy_order([&out](Component& c) { out.push_back(&c); });
   return out;
 }
 
@@ -398,6 +343,7 @@ void World::free_tree(GameObject& object) {
   for_each_service([&](Service& s) { s.object_destroyed(object); });
   free_late_children(object);
   for (auto& c : object.components_) components_.take(c->id_);
+  components_freed_ += object.components_.size();
   freed_since_compaction_ = true;
   // The others keep their ranks: with a gap where this one was, they are in the same order.
   // The object and its components go once no slot names them.

@@ -26,6 +26,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/service.h"
 #include "engine/core/slot_table.h"
+#include "engine/core/tree_remap.h"
 
 namespace engine {
 
@@ -59,12 +60,18 @@ class World {
   template <class T>
   std::vector<T*> all_of_type() const;
   std::vector<Component*> all_components_in_hierarchy_order() const;
+  // The same without gathering them: a search of a few among thousands keeps only what it wants.
+  template <class Fn>
+  void for_each_component_in_hierarchy_order(Fn&& fn) const;
   size_t object_count() const { return objects_.size(); }
   // Grows with every component added: a list of components found by type stays whole while it holds.
   uint64_t components_added() const { return next_creation_order_; }
+  // Grows with every component freed: what holds pointers to components knows when to check them.
+  uint64_t components_freed() const { return components_freed_; }
 
   // Hierarchy order: a walk of the scene from its roots, each object before its children, children in
-  // order. An object's rank is its place in that walk; its descendants take the ranks up to `end`.
+  // order. Ranks grow along that walk, with room between them; an object's descendants, and no other
+  // object, have ranks after its own and before its `end`.
   // Templates have none.
   struct HierarchySpan {
     uint32_t rank = 0;
@@ -144,6 +151,8 @@ class World {
   GameObject& new_object(const std::string& name, GameObject* parent, bool is_template);
   // Copies `original` and its subtree under `parent` (or as a template root), handles remapped into the copy.
   GameObject* copy_tree(const GameObject& original, GameObject* parent, bool as_template);
+  GameObject* copy_shape(const GameObject& original, GameObject* parent, bool as_template, TreeRemap& remap);
+  GameObject& copy_object(const GameObject& from, GameObject* parent, bool as_template, TreeRemap& remap);
   class SceneRemap;
   void copy_objects(const World& built, SceneRemap& remap);
   void copy_hierarchy(const World& built, const SceneRemap& remap);
@@ -159,7 +168,10 @@ class World {
   void for_each_live_component(const std::function<void(Component&)>& fn) const;
   void hierarchy_changed(bool order_too);
   void refresh_ranks() const;
-  bool rank_at_end(GameObject& object);
+  // Ranks `object`, last among its siblings, and its subtree in the room its parent's span kept,
+  // without a walk of every object; false if the ranks are stale or there is no room.
+  bool rank_in_room(GameObject& object);
+  uint32_t rank_subtree(GameObject& top, uint32_t next, uint32_t room) const;
   void queue_start(Component& component);
   void run_pending_starts();
   void run_physics_steps();
@@ -183,6 +195,7 @@ class World {
   HookList updaters_{kUpdateHook};
   HookList fixed_updaters_{kFixedUpdateHook};
   bool freed_since_compaction_ = false;
+  uint64_t components_freed_ = 0;
   std::vector<SlotId> pending_starts_;
   std::vector<SlotId> marked_;
   int batch_depth_ = 0;
@@ -191,12 +204,13 @@ class World {
   uint64_t structure_version_ = 0;
   uint64_t order_version_ = 0;
   mutable uint64_t ranked_version_ = ~uint64_t{0};
-  mutable uint32_t next_rank_ = 0;  // one past the last rank given
+  mutable uint32_t rank_room_ = 0;  // the room each object's span kept at the last walk
   struct RankVisit {
     GameObject* object;
     size_t child;
   };
   mutable std::vector<RankVisit> rank_stack_;  // kept so that ranking allocates nothing once warm
+  TreeRemap copy_remap_;                       // kept so that copying a tree allocates little once warm
 
   double time_ = 0;
   double physics_time_ = 0;
@@ -244,28 +258,29 @@ S* World::find_service() const {
   return slot < service_slots_.size() ? static_cast<S*>(service_slots_[slot]) : nullptr;
 }
 
-// Whether a registered type's components are T's is asked of its first one only and kept by the
-// type's index: a scene of thousands of components has a few dozen types.
 template <class T>
 std::vector<T*> World::all_of_type() const {
   std::vector<T*> out;
-  std::vector<signed char> verdicts(types_.all().size(), -1);
-  for (Component* c : all_components_in_hierarchy_order()) {
-    const TypeInfo* type = c->type();
-    if (!type || type->index >= verdicts.size() || types_.all()[type->index].get() != type) {
-      if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
-      continue;
-    }
-    signed char& verdict = verdicts[type->index];
-    if (verdict < 0) verdict = dynamic_cast<T*>(c) != nullptr;
-    if (!verdict) continue;
-    if constexpr (std::is_base_of_v<Component, T>) {
-      out.push_back(static_cast<T*>(c));
-    } else {
-      out.push_back(dynamic_cast<T*>(c));
+  for_each_component_in_hierarchy_order([&out](Component& c) {
+    if (T* typed = component_cast<T>(c)) out.push_back(typed);
+  });
+  return out;
+}
+
+template <class Fn>
+void World::for_each_component_in_hierarchy_order(Fn&& fn) const {
+  std::vector<const GameObject*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
+    if (GameObject* o = find(*it)) stack.push_back(o);
+  }
+  while (!stack.empty()) {
+    const GameObject* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->components_) fn(*c);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) {
+      if (GameObject* child = find(*it)) stack.push_back(child);
     }
   }
-  return out;
 }
 
 // --- GameObject and Component templates that need the world
