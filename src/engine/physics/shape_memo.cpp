@@ -35,8 +35,8 @@ const WorldShape& ShapeMemo::shape(const Collider& collider, const Transform& t)
 }
 
 inline bool ShapeMemo::same_pose(const LocalPose& was, const Transform& t) {
-  return same_bits(was.position, t.local_position) && same_bits(was.rotation, t.local_rotation) &&
-         same_bits(was.scale, t.local_scale);
+  return same_bits(was.position, t.local_position()) && same_bits(was.rotation, t.local_rotation()) &&
+         same_bits(was.scale, t.local_scale());
 }
 
 // The object's own pose first: what moves is most often the object itself.
@@ -50,10 +50,10 @@ bool ShapeMemo::still_holds(const Collider& collider, const Transform& t) const 
 }
 
 void ShapeMemo::remember(const Collider& collider, const Transform& t) {
-  own_ = {t.local_position, t.local_rotation, t.local_scale};
+  own_ = {t.local_position(), t.local_rotation(), t.local_scale()};
   ancestors_.clear();
   for (const Transform* up = parent_of(t); up; up = parent_of(*up)) {
-    ancestors_.push_back({up->local_position, up->local_rotation, up->local_scale});
+    ancestors_.push_back({up->local_position(), up->local_rotation(), up->local_scale()});
   }
   center_ = collider.center;
   size_ = collider.shape_size();
