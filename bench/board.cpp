@@ -46,7 +46,7 @@ struct FullBoard {
     game::register_game_components(engine::TypeRegistry::global());
     GameObject& eye = world.create("Main Camera");
     eye.tag = "MainCamera";
-    eye.transform().local_position = {0, 20, 0.5f};
+    eye.transform().set_local_position({0, 20, 0.5f});
     eye.add_component<engine::Camera>().view_width = 12;
     waves = &world.create("WaveGen").add_component<wavegen>();
     waves->itemavail = {0, 5};
@@ -61,7 +61,7 @@ struct FullBoard {
         HexCoord at{q - kColumns / 2, r - q / 2};
         GameObject& o = world.create("Cell" + std::to_string(cells.size()), &cells_root);
         o.tag = "Tile";
-        o.transform().local_position = engine::Vec3{0, 0, -6} + test_support::cell_offset(at);
+        o.transform().set_local_position(engine::Vec3{0, 0, -6} + test_support::cell_offset(at));
         o.add_component<engine::BoxCollider>().size = {1.2f, 0.02f, 1.1f};
         cells.emplace_back(at, &o.add_component<tile>());
       }

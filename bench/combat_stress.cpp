@@ -87,7 +87,7 @@ struct Stress {
   enemy& make_enemy() {
     GameObject& o = world.create("Enemy", wave);
     o.layer = kEnemyLayer;
-    o.transform().local_position = {across(rng), 0, along(rng) - wave->transform().position().z};
+    o.transform().set_local_position({across(rng), 0, along(rng) - wave->transform().position().z});
     auto& body = o.add_component<SphereCollider>();
     body.radius = kEnemyRadius;
     body.trigger = true;
@@ -100,7 +100,7 @@ struct Stress {
   bullet& make_shot() {
     GameObject& o = world.create("Shot");
     o.layer = kShotLayer;
-    o.transform().local_position = spawn_point();
+    o.transform().set_local_position(spawn_point());
     auto& body = o.add_component<SphereCollider>();
     body.radius = kShotRadius;
     body.trigger = true;
@@ -137,7 +137,7 @@ void Lane::update() {
       o.set_active(true);
     }
     Transform& t = o.transform();
-    if (t.local_position.z > kFarEdge) s.put_back(o);
+    if (t.local_position().z > kFarEdge) s.put_back(o);
     t.look_at(target);
   }
 }

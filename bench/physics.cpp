@@ -88,7 +88,7 @@ struct Scene {
     if (!shots_meet_shots) physics.set_layers_meet(kShotLayer, kShotLayer, false);
     for (int i = 0; i < moving + still; ++i) {
       GameObject& o = world.create(i < moving ? "shot" : "enemy");
-      o.transform().local_position = field.position[size_t(i)];
+      o.transform().set_local_position(field.position[size_t(i)]);
       if (i < moving) {
         o.layer = kShotLayer;
         auto& c = o.add_component<SphereCollider>();
@@ -96,7 +96,7 @@ struct Scene {
         c.trigger = true;
       } else {
         o.layer = kEnemyLayer;
-        o.transform().local_rotation = Quat::euler({0, field.turn[size_t(i)], 0});
+        o.transform().set_local_rotation(Quat::euler({0, field.turn[size_t(i)], 0}));
         o.add_component<BoxCollider>().size = field.size[size_t(i)];
       }
       transforms.push_back(&o.transform());
@@ -106,7 +106,7 @@ struct Scene {
   void move_and_step() {
     for (int i = 0; i < field.moving; ++i) {
       field.advance(i);
-      transforms[size_t(i)]->local_position = field.position[size_t(i)];
+      transforms[size_t(i)]->set_local_position(field.position[size_t(i)]);
     }
     physics.physics_step(kStep);
   }

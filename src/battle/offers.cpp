@@ -28,7 +28,7 @@ engine::GameObject* create_offer(starter& battle, const engine::Template& origin
   engine::World& world = battle.world();
   engine::GameObject* offer =
       world.instantiate(original, spot->transform().position(), engine::Quat::identity(), container);
-  offer->transform().local_rotation = engine::Quat::identity();
+  offer->transform().set_local_rotation(engine::Quat::identity());
   board::mover* controller = battle.get<board::mover>();
   for (board::itemui* piece : offer->all_in_children<board::itemui>(true)) {
     piece->wavegen = battle.wavegen.get();

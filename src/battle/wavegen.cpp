@@ -221,7 +221,7 @@ void wavegen::prepare(engine::GameObject& spawned) {
   combat::enemy* foe = spawned.get<combat::enemy>();
   if (foe) foe->starter = in_parents<starter>();
   if (engine::GameObject* body = spawned.child(0)) {
-    body->transform().local_scale = {world().random().range(0, 2) == 0 ? -1.0f : 1.0f, 1, 1};
+    body->transform().set_local_scale({world().random().range(0, 2) == 0 ? -1.0f : 1.0f, 1, 1});
   }
   if (foe) foe->hp = raised_health(foe->hp);
 }

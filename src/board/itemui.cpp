@@ -128,12 +128,12 @@ void itemui::checkprice() {
 
 engine::Routine itemui::scaleup() {
   for (;;) {
-    engine::Vec3& scale = transform().local_scale;
+    engine::Vec3 scale = transform().local_scale();
     engine::Vec3 gap = fullscale - scale;
     if (gap.length_squared() < 1e-10f) co_return;
     float distance = gap.length();
     float step = std::min(kPopInSpeed * world().delta_time(), distance);
-    scale = scale + gap * (step / distance);
+    transform().set_local_scale(scale + gap * (step / distance));
     co_await engine::next_frame();
   }
 }

@@ -74,7 +74,7 @@ void bullet::update() {
   float step = speed * world().delta_time();
   if (!object().parent()) {
     // Launched, it is a scene root: local is world.
-    t.local_position += heading() * step;
+    t.set_local_position(t.local_position() + heading() * step);
     return;
   }
   t.set_position(t.position() + t.forward() * step);
@@ -82,7 +82,7 @@ void bullet::update() {
 
 // Bit for bit, so that a rotation the aim wrote again gives the very direction it gave before.
 engine::Vec3 bullet::heading() {
-  const engine::Quat& rotation = transform().local_rotation;
+  const engine::Quat& rotation = transform().local_rotation();
   if (std::memcmp(&rotation, &heading_rotation_, sizeof rotation) != 0) {
     heading_rotation_ = rotation;
     heading_ = rotation.rotate(engine::Vec3::forward());

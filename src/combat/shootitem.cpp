@@ -154,8 +154,8 @@ engine::GameObject* shootitem::launch() {
   engine::GameObject* shot = bullet[size_t(bulletnum)].get();
   if (!shot) return nullptr;
   shot->set_parent(nullptr, true);
-  shot->transform().local_rotation = engine::Quat{};
-  shot->transform().local_scale = engine::Vec3::one();
+  shot->transform().set_local_rotation(engine::Quat{});
+  shot->transform().set_local_scale(engine::Vec3::one());
   shot->set_active(true);
   return shot;
 }

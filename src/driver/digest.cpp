@@ -51,9 +51,9 @@ void hash_tree(Hash& hash, const engine::GameObject& object) {
   // The local place, turn and size: a world position differs only where one of these does along the
   // chain, and needs no walk up it for every object of every frame.
   const engine::Transform& t = object.transform();
-  const float place[] = {t.local_position.x, t.local_position.y, t.local_position.z, t.local_rotation.w,
-                         t.local_rotation.x, t.local_rotation.y, t.local_rotation.z, t.local_scale.x,
-                         t.local_scale.y,    t.local_scale.z};
+  const float place[] = {t.local_position().x, t.local_position().y, t.local_position().z, t.local_rotation().w,
+                         t.local_rotation().x, t.local_rotation().y, t.local_rotation().z, t.local_scale().x,
+                         t.local_scale().y,    t.local_scale().z};
   hash.add(place);
   hash.add(object.child_count());
   for (int i = 0; i < object.child_count(); ++i) {

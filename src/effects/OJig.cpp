@@ -29,9 +29,9 @@ void OJig::describe(engine::Describe<OJig>& d) {
 }
 
 void OJig::start() {
-  basePosition = transform().local_position;
-  baseRotation = transform().local_rotation;
-  baseScale = transform().local_scale;
+  basePosition = transform().local_position();
+  baseRotation = transform().local_rotation();
+  baseScale = transform().local_scale();
 }
 
 void OJig::fixed_update() { jiggle(engine::World::kPhysicsStep); }
@@ -46,18 +46,18 @@ void OJig::jiggle(float seconds) {
     rest(t);
     return;
   }
-  if (jigPosition) t.local_position = basePosition + positionJigAmount * (engine::sine(positionTime) * power);
+  if (jigPosition) t.set_local_position(basePosition + positionJigAmount * (engine::sine(positionTime) * power));
   if (jigRotation) {
     engine::Vec3 degrees = rotationJigAmount * (engine::sine(rotationTime) * power);
-    t.local_rotation = baseRotation * engine::Quat::euler(degrees);
+    t.set_local_rotation(baseRotation * engine::Quat::euler(degrees));
   }
-  if (jigScale) t.local_scale = baseScale + scaleJigAmount * (engine::sine(scaleTime) * power);
+  if (jigScale) t.set_local_scale(baseScale + scaleJigAmount * (engine::sine(scaleTime) * power));
 }
 
 void OJig::rest(engine::Transform& t) const {
-  if (jigPosition) t.local_position = basePosition;
-  if (jigRotation) t.local_rotation = baseRotation;
-  if (jigScale) t.local_scale = baseScale;
+  if (jigPosition) t.set_local_position(basePosition);
+  if (jigRotation) t.set_local_rotation(baseRotation);
+  if (jigScale) t.set_local_scale(baseScale);
 }
 
 }  // namespace effects

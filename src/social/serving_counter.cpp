@@ -237,12 +237,14 @@ void ServingCounter::take_order(MatchCustomer& who) {
 // The slots in use sit in the middle of the tray, as far apart as the tray's first two.
 void ServingCounter::centre_slots(MatchCustomer& who, int used) const {
   if (used < 1 || who.slots.size() < 2 || !who.slots[0] || !who.slots[1]) return;
-  float first = who.slots[0].get()->transform().local_position.x;
-  float spacing = who.slots[1].get()->transform().local_position.x - first;
+  float first = who.slots[0].get()->transform().local_position().x;
+  float spacing = who.slots[1].get()->transform().local_position().x - first;
   float middle = first + spacing * (static_cast<float>(who.slots.size()) - 1) / 2;
   for (int slot = 0; slot < used; ++slot) {
     if (engine::Shape* plate = who.slots[slot].get()) {
-      plate->transform().local_position.x = middle + spacing * (slot - (used - 1) / 2.0f);
+      engine::Vec3 at = plate->transform().local_position();
+      at.x = middle + spacing * (slot - (used - 1) / 2.0f);
+      plate->transform().set_local_position(at);
     }
   }
 }

@@ -62,7 +62,7 @@ void BattleWorld::build_battle_objects() {
   waves->coinstart = 20;
   waves->itemavail = {0};
   wave_parent = &world.create("WavePos");
-  wave_parent->transform().local_position = {0, 0, 12};
+  wave_parent->transform().set_local_position({0, 0, 12});
   waves->wavepos = wave_parent;
 }
 
@@ -76,7 +76,7 @@ void BattleWorld::build_board() {
     auto& plan = layout.add_component<LevelLayout>();
     for (int c = 0; c < kCellsPerLayout; ++c) {
       GameObject& cell = child(layout, "Cell" + std::to_string(c));
-      cell.transform().local_position = {1.125f * static_cast<float>(c) - 4, 0, -4};
+      cell.transform().set_local_position({1.125f * static_cast<float>(c) - 4, 0, -4});
       child(cell, "Closed", false);
       cell.add_component<engine::BoxCollider>();
       auto& t = cell.add_component<tile>();
@@ -87,7 +87,7 @@ void BattleWorld::build_board() {
   }
   for (int k = 0; k < kCorePieces; ++k) {
     GameObject& core = child(*board, "Propel" + std::to_string(k), false);
-    core.transform().local_position = {0, 0.1f, 0};
+    core.transform().set_local_position({0, 0.1f, 0});
     auto& piece = core.add_component<itemui>();
     piece.propel = true;
     child(core, "Body");
@@ -98,7 +98,7 @@ void BattleWorld::build_board() {
   GameObject& spots = world.create("OfferPoints");
   for (int p = 0; p < 4; ++p) {
     GameObject& spot = child(spots, "Point" + std::to_string(p));
-    spot.transform().local_position = {p == 3 ? 1.5f : -3.0f + 3.0f * static_cast<float>(p), 0.1f, -9.2f};
+    spot.transform().set_local_position({p == 3 ? 1.5f : -3.0f + 3.0f * static_cast<float>(p), 0.1f, -9.2f});
     points.push_back(&spot);
     battle->genpoints.emplace_back(&spot);
   }

@@ -27,7 +27,7 @@ class CoinIcons : public ::testing::Test {
     test_support::register_types();
     GameObject& eye = world.create("Main Camera");
     eye.tag = "MainCamera";
-    eye.transform().local_position = {0, 20, 0.5f};
+    eye.transform().set_local_position({0, 20, 0.5f});
     camera = &eye.add_component<engine::Camera>();
     camera->view_width = 12;
     camera->set_background("#123456");

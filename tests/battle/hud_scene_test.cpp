@@ -108,7 +108,7 @@ TEST_F(HudScene, EveryOfferSitsWhollyOnScreenAndClearOfTheButtons) {
       GameObject* copy = world.instantiate(offer, battle->genpoints[point]->transform().position(),
                                            engine::Quat::identity(), battle->genparent.get());
       for (itemui* piece : copy->all_in_children<itemui>()) {
-        piece->transform().local_scale = piece->fullscale;
+        piece->transform().set_local_scale(piece->fullscale);
         Box body = screen_box(camera, *piece->object().get<engine::BoxCollider>());
         EXPECT_GE(body.left, 0);
         EXPECT_GE(body.bottom, 0);

@@ -55,7 +55,7 @@ TEST_F(Offers, EveryOfferedPieceIsBoundToTheBattle) {
     battle->genrandom();
     for (engine::GameObject* offer : live_offers()) {
       EXPECT_EQ(offer->parent(), offers);
-      EXPECT_EQ(offer->transform().local_rotation, engine::Quat::identity());
+      EXPECT_EQ(offer->transform().local_rotation(), engine::Quat::identity());
       for (itemui* piece : offer->all_in_children<itemui>(true)) {
         EXPECT_EQ(piece->wavegen.get(), waves);
         EXPECT_EQ(piece->mover.get(), drag);

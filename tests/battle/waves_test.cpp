@@ -77,7 +77,7 @@ TEST_F(Waves, AWaveSpawnsItsCountOneDelayApartAroundTheWaveParent) {
     EXPECT_LE(std::fabs(at.x), wavegen::kSpawnSpread);
     EXPECT_FLOAT_EQ(at.z, 12);
     EXPECT_EQ(spawned.transform().rotation(), engine::Quat::identity());
-    float facing = spawned.child(0)->transform().local_scale.x;
+    float facing = spawned.child(0)->transform().local_scale().x;
     EXPECT_TRUE(facing == 1 || facing == -1) << facing;
     (facing < 0 ? mirrored : straight) = true;
   }

@@ -58,7 +58,7 @@ BoardWorld::BoardWorld() {
   coin_warning = made.warnings.at(2);
 
   landing_marker = &world.create("LandingMarker");
-  landing_marker->transform().local_position = {0, 0.05f, 0};
+  landing_marker->transform().set_local_position({0, 0.05f, 0});
   landing_marker->set_active(false);
   drag->landing_marker = landing_marker;
   wear_power_look(*landing_marker, *landing_marker);
@@ -84,7 +84,7 @@ void BoardWorld::lay_board(const std::vector<HexCoord>& coords, const std::vecto
   for (HexCoord at : coords) {
     GameObject& o = world.create("Cell" + std::to_string(cells_.size()), cells_root);
     o.tag = "Tile";
-    o.transform().local_position = cell_position(at);
+    o.transform().set_local_position(cell_position(at));
     child(o, "Closed", false);
     GameObject& glow = child(o, "Glow", false);
     auto& box = o.add_component<engine::BoxCollider>();

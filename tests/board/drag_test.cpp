@@ -157,7 +157,7 @@ TEST_F(DragTest, EveryDropThatFitsNoCaseSendsTheOfferBackUncharged) {
       {"a placed piece of another number", &other_number.object()},
       {"empty ground", &world.create("Nowhere")},
   };
-  cases[5].over->transform().local_position = {5, 0, 8};
+  cases[5].over->transform().set_local_position({5, 0, 8});
   Vec3 start = position_of(offer);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -232,26 +232,26 @@ TEST_F(SetupTest, TheOfferPopsInAtFifteenUnitsASecondWithoutOvershooting) {
   set_allowed({0});
   itemui& piece = offer_piece(kOfferPoint, {5});
   piece.fullscale = {1, 1, 1};
-  piece.transform().local_scale = {1, 1, 0.05f};
+  piece.transform().set_local_scale({1, 1, 0.05f});
   run(0.15f);  // before its set-up
   std::vector<float> grown;
   for (int frame = 0; frame < 12; ++frame) {
     world.step();
-    float depth = piece.transform().local_scale.z;
+    float depth = piece.transform().local_scale().z;
     if (depth != 0.05f) grown.push_back(depth);
   }
   // A quarter of a unit a frame at 60 frames a second, the last step cut short at the full scale.
   const float wanted[] = {0.3f, 0.55f, 0.8f, 1.0f, 1.0f};
   ASSERT_GE(grown.size(), std::size(wanted));
   for (size_t i = 0; i < std::size(wanted); ++i) EXPECT_NEAR(grown[i], wanted[i], 1e-5f) << "frame " << i;
-  EXPECT_FLOAT_EQ(piece.transform().local_scale.x, 1.0f);
+  EXPECT_FLOAT_EQ(piece.transform().local_scale().x, 1.0f);
   EXPECT_EQ(world.scheduler().running_routines(), 0u);
 }
 
 TEST_F(SetupTest, AnOfferAlreadyAtFullScaleEndsItsPopInAtOnce) {
   set_allowed({0});
   itemui& piece = offer_piece(kOfferPoint, {5});
-  piece.fullscale = piece.transform().local_scale;
+  piece.fullscale = piece.transform().local_scale();
   run(0.25f);
   EXPECT_EQ(world.scheduler().running_routines(), 0u);
 }

@@ -96,7 +96,7 @@ TEST_F(TemplateTest, GroupsHaveTheirLeaderFirstAndLinkedMembers) {
     for (size_t k = 1; k < members.size(); ++k) {
       bool linked = false;
       for (size_t other = 0; other < k; ++other) {
-        engine::Vec3 gap = members[k]->transform().local_position - members[other]->transform().local_position;
+        engine::Vec3 gap = members[k]->transform().local_position() - members[other]->transform().local_position();
         for (int d = 0; d < 6; ++d) {
           engine::Vec3 step = test_support::cell_offset(test_support::step({0, 0}, d));
           bool beside = (gap - step).length() < 1e-3f;
@@ -117,7 +117,7 @@ TEST_F(TemplateTest, ACopiedOfferPopsInShowsItsPriceAndLandsWhereItIsDropped) {
   GameObject& made = copy("$templates/piece.json", {0, 0, -9.2f});
   itemui& piece = *made.get<itemui>();
   run(0.8f);
-  EXPECT_FLOAT_EQ(made.transform().local_scale.x, 1.0f);
+  EXPECT_FLOAT_EQ(made.transform().local_scale().x, 1.0f);
   EXPECT_EQ(piece.pricetext->text, std::to_string(piece.pricenum));
   ASSERT_NE(piece.weapon(), nullptr);
   EXPECT_EQ(piece.pricenum, piece.itemsprice[piece.weapon()->weapon_number()]);

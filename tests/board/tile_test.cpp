@@ -66,7 +66,7 @@ class ProbeTest : public ::testing::Test {
   GameObject& visitor(int layer, engine::Vec3 at) {
     GameObject& o = world.create("Visitor");
     o.layer = layer;
-    o.transform().local_position = at;
+    o.transform().set_local_position(at);
     o.add_component<engine::SphereCollider>().radius = 0.3f;
     return o;
   }
@@ -84,7 +84,7 @@ TEST_F(ProbeTest, OnlyLayerSixSetsAndClearsTheMark) {
     GameObject& o = visitor(c.layer, {0, 0, 0});
     world.advance(0.1f);
     EXPECT_EQ(probe->notplaced, c.marks);
-    o.transform().local_position = {5, 0, 0};
+    o.transform().set_local_position({5, 0, 0});
     world.advance(0.1f);
     EXPECT_FALSE(probe->notplaced);
     world.destroy(o);
@@ -97,7 +97,7 @@ TEST_F(ProbeTest, AnotherLayerLeavingDoesNotClearTheMark) {
   GameObject& other = visitor(2, {0, 0.1f, 0});
   world.advance(0.1f);
   ASSERT_TRUE(probe->notplaced);
-  other.transform().local_position = {5, 0, 0};
+  other.transform().set_local_position({5, 0, 0});
   world.advance(0.1f);
   EXPECT_TRUE(probe->notplaced);
   (void)six;

@@ -21,7 +21,7 @@ class CoinTest : public CombatWorld {
  protected:
   engine::Ref<GameObject> icon(Vec3 at, Vec3 counter) {
     GameObject& o = world.create("Coin");
-    o.transform().local_position = at;
+    o.transform().set_local_position(at);
     o.add_component<coingo>().pos = counter;
     return &o;
   }

@@ -21,17 +21,17 @@ CombatWorld::CombatWorld() {
 
   GameObject& eye = world.create("Main Camera");
   eye.tag = "MainCamera";
-  eye.transform().local_position = {0, 20, 0.5f};
+  eye.transform().set_local_position({0, 20, 0.5f});
   eye.add_component<engine::Camera>().view_width = 12;
 
   GameObject& battle = world.create("Battle");
   host = &battle.add_component<test_support::SpyCombatHost>();
   cards = &battle.add_component<upgradecards>();
   wave = &world.create("WavePos");
-  wave->transform().local_position = {0, 0, kLaneTop};
+  wave->transform().set_local_position({0, 0, kLaneTop});
   base = &world.create("Base");
   base->tag = "base";
-  base->transform().local_position = {0, 0, 1};
+  base->transform().set_local_position({0, 0, 1});
   base->add_component<engine::BoxCollider>().size = {12, 1, 1};
   board = &world.create("Hex");
   host->wave = wave;

@@ -60,12 +60,12 @@ TEST_F(CreatureTest, AHitThatTakesHealthMakesTheBodyFlinch) {
   run(0.04f);
   engine::Animator& flinch = *body(hit).get<engine::Animator>();
   EXPECT_EQ(flinch.current_state(), "recoil");
-  const engine::Vec3 squashed = body(hit).transform().local_scale;
+  const engine::Vec3 squashed = body(hit).transform().local_scale();
   EXPECT_GT(squashed.x, 1.05f);
   EXPECT_LT(squashed.z, 0.95f);
   EXPECT_EQ(body(spared).get<engine::Animator>()->current_state(), "");
   run(0.3f);
-  EXPECT_EQ(body(hit).transform().local_scale, (engine::Vec3{1, 1, 1})) << "and springs back";
+  EXPECT_EQ(body(hit).transform().local_scale(), (engine::Vec3{1, 1, 1})) << "and springs back";
 }
 
 // The flinch follows the health of the enemy the body stands under now, not the one it was made with.

@@ -203,7 +203,7 @@ TEST_F(EnemyTest, ARangedEnemyFiresProjectilesThatCostTheBase035) {
 TEST_F(EnemyTest, OnlyTheFirstContactWithTheBaseStartsAnAttack) {
   enemy& grunt = standing("grunt", {0, 0, 6});
   engine::GameObject& other = world.create("Wall");
-  other.transform().local_position = {0, 0, 6};
+  other.transform().set_local_position({0, 0, 6});
   other.add_component<engine::BoxCollider>().size = {2, 1, 2};
   run(0.5f);
   EXPECT_FALSE(grunt.once) << "a collider not tagged base starts nothing";

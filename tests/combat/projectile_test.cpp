@@ -97,7 +97,7 @@ TEST_F(ProjectileTest, AShotFliesTheWayItFacesEvenWhenTurnedInFlight) {
   const Vec3 before = shot.transform().position();
   frame();
   EXPECT_NEAR(shot.transform().position().z - before.z, speed * engine::World::kDefaultFrame, 1e-4f) << "along +z";
-  shot.transform().local_rotation = engine::Quat::look_rotation({1, 0, 0});
+  shot.transform().set_local_rotation(engine::Quat::look_rotation({1, 0, 0}));
   const Vec3 turned = shot.transform().position();
   frame();
   EXPECT_NEAR(shot.transform().position().x - turned.x, speed * engine::World::kDefaultFrame, 1e-4f) << "along +x";
@@ -282,7 +282,7 @@ TEST_F(ProjectileTest, ADynamiteFlightCutShortStillLeavesItReadyForTheNext) {
 TEST_F(ProjectileTest, AnEnemyProjectileCostsTheBaseAndIgnoresEverythingElse) {
   engine::Template t = loader.load_template("$templates/enemy_shot.json");
   engine::GameObject& wall = world.create("Wall");
-  wall.transform().local_position = {3, 0, 5};
+  wall.transform().set_local_position({3, 0, 5});
   wall.add_component<engine::BoxCollider>().size = {1, 1, 1};
   engine::GameObject* past_wall = world.instantiate(t, {3, 0, 6}, engine::Quat::euler({0, 180, 0}), nullptr);
   engine::Ref<engine::GameObject> flying = past_wall;

@@ -27,7 +27,7 @@ class ScreenMarks : public ::testing::Test {
   // A weapon as the templates make it: a dressed disc of 0.36 with a 0.05 rim and a 0.5 pictogram.
   Shape& weapon(const char* icon, Vec3 at) {
     Shape& shape = world.create(icon).add_component<Shape>();
-    shape.transform().local_position = at;
+    shape.transform().set_local_position(at);
     shape.radius = 0.36f;
     shape.outline_width = 0.05f;
     shape.glyph_size = 0.5f;

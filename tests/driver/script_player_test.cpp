@@ -37,10 +37,10 @@ class Player : public ::testing::Test {
   void SetUp() override {
     engine::GameObject& eye = world.create("Main Camera");
     eye.tag = "MainCamera";
-    eye.transform().local_position = {0, 20, 0};
+    eye.transform().set_local_position({0, 20, 0});
     eye.add_component<engine::Camera>().view_width = 12;
     for (const char* name : {"A", "B"}) world.create(name).add_component<Marker>();
-    world.find_path("/B")->transform().local_position = {3, 0, 2};
+    world.find_path("/B")->transform().set_local_position({3, 0, 2});
     log = &world.create("Log").add_component<FrameLog>();
     world.step();
     log->frames.clear();

@@ -19,9 +19,9 @@ class Jiggle : public ::testing::Test {
   OJig& jig_on(engine::Vec3 position = {}, engine::Vec3 scale = engine::Vec3::one(),
                engine::Quat rotation = engine::Quat::identity()) {
     engine::GameObject& o = world.create("Jiggler");
-    o.transform().local_position = position;
-    o.transform().local_scale = scale;
-    o.transform().local_rotation = rotation;
+    o.transform().set_local_position(position);
+    o.transform().set_local_scale(scale);
+    o.transform().set_local_rotation(rotation);
     OJig& jig = o.add_component<OJig>();
     world.step(0);
     return jig;
@@ -39,7 +39,7 @@ TEST_F(Jiggle, ScaleAloneAtAQuarterPeriodGrowsInXAndZAndShrinksInY) {
   OJig& jig = jig_on();
   jig.jigPosition = jig.jigRotation = false;
   jig.jiggle(kQuarterPeriod);
-  expect_near(jig.transform().local_scale, {1.01f, 0.99f, 1.01f});
+  expect_near(jig.transform().local_scale(), {1.01f, 0.99f, 1.01f});
 }
 
 TEST_F(Jiggle, PowerZeroHoldsTheStartPoseWhileThePhasesAdvance) {
@@ -48,9 +48,9 @@ TEST_F(Jiggle, PowerZeroHoldsTheStartPoseWhileThePhasesAdvance) {
   jig.positionJigAmount = {1, 1, 1};
   jig.rotationJigAmount = {30, 30, 30};
   world.advance(1.0f);
-  expect_near(jig.transform().local_position, {1, 2, 3});
-  expect_near(jig.transform().local_scale, {2, 2, 2});
-  EXPECT_EQ(jig.transform().local_rotation, engine::Quat::identity());
+  expect_near(jig.transform().local_position(), {1, 2, 3});
+  expect_near(jig.transform().local_scale(), {2, 2, 2});
+  EXPECT_EQ(jig.transform().local_rotation(), engine::Quat::identity());
   EXPECT_NEAR(jig.positionTime, 10.0f, 1e-3f) << "50 steps of 0.02 s at 10 radians a second";
   EXPECT_NEAR(jig.rotationTime, 10.0f, 1e-3f);
   EXPECT_NEAR(jig.scaleTime, 10.0f, 1e-3f);
@@ -60,9 +60,9 @@ TEST_F(Jiggle, SwitchedOffPartsKeepTheirPoseButTheirPhaseStillRuns) {
   OJig& jig = jig_on({0, 0, 5});
   jig.jigPosition = jig.jigScale = false;
   jig.positionJigAmount = {1, 0, 0};
-  jig.transform().local_position = {9, 9, 9};
+  jig.transform().set_local_position({9, 9, 9});
   jig.jiggle(0.5f);
-  expect_near(jig.transform().local_position, {9, 9, 9});
+  expect_near(jig.transform().local_position(), {9, 9, 9});
   EXPECT_FLOAT_EQ(jig.positionTime, 5.0f);
 }
 
@@ -73,10 +73,10 @@ TEST_F(Jiggle, PositionAndRotationFollowTheSineOfTheirPhase) {
   jig.positionJigAmount = {0, 0, 2};
   jig.rotationJigAmount = {0, 90, 0};
   jig.jiggle(kQuarterPeriod);
-  expect_near(jig.transform().local_position, {0, 1, 2});
-  expect_near(jig.transform().local_rotation.rotate(engine::Vec3::forward()), {1, 0, 0});
+  expect_near(jig.transform().local_position(), {0, 1, 2});
+  expect_near(jig.transform().local_rotation().rotate(engine::Vec3::forward()), {1, 0, 0});
   jig.jiggle(2 * kQuarterPeriod);
-  expect_near(jig.transform().local_position, {0, 1, -2});
+  expect_near(jig.transform().local_position(), {0, 1, -2});
 }
 
 // At the top of the sine, with power 1, the jiggle turns by its whole amount: about z, then x, then y,
@@ -106,7 +106,7 @@ TEST_F(Jiggle, TheRotationTurnsAboutZThenXThenYAfterTheStartRotation) {
     jig.power = 1;
     jig.rotationJigAmount = c.amount;
     jig.jiggle(kQuarterPeriod);
-    expect_near(jig.transform().local_rotation.rotate(c.axis), c.turned_to);
+    expect_near(jig.transform().local_rotation().rotate(c.axis), c.turned_to);
     world.destroy(jig.object());
     world.step(0);
   }
@@ -123,15 +123,15 @@ TEST_F(Jiggle, ReducedMotionHoldsTheStartPoseUntilItIsSwitchedOff) {
   view.reduced_motion = true;
   for (int step = 0; step < 7; ++step) {
     jig.jiggle(kQuarterPeriod / 3);
-    expect_near(jig.transform().local_position, {1, 2, 3});
-    expect_near(jig.transform().local_scale, {2, 2, 2});
-    EXPECT_EQ(jig.transform().local_rotation, engine::Quat::identity());
+    expect_near(jig.transform().local_position(), {1, 2, 3});
+    expect_near(jig.transform().local_scale(), {2, 2, 2});
+    EXPECT_EQ(jig.transform().local_rotation(), engine::Quat::identity());
   }
   EXPECT_NEAR(jig.positionTime, 7 * std::numbers::pi_v<float> / 6, 1e-4f);
   view.reduced_motion = false;
   jig.jiggle(kQuarterPeriod / 3);  // the phase now stands at 4/3 pi, where the sine is -0.866
-  expect_near(jig.transform().local_position, {1 - 0.866025f, 2 - 0.866025f, 3 - 0.866025f});
-  expect_near(jig.transform().local_scale, {2 - 0.0866025f, 2 + 0.0866025f, 2 - 0.0866025f});
+  expect_near(jig.transform().local_position(), {1 - 0.866025f, 2 - 0.866025f, 3 - 0.866025f});
+  expect_near(jig.transform().local_scale(), {2 - 0.0866025f, 2 + 0.0866025f, 2 - 0.0866025f});
 }
 
 TEST_F(Jiggle, NeverDriftsFromTheStartPose) {
@@ -139,7 +139,7 @@ TEST_F(Jiggle, NeverDriftsFromTheStartPose) {
   jig.positionJigAmount = {1, 1, 1};
   world.advance(10.0f);
   const float s = std::sin(jig.positionTime) * jig.power;
-  expect_near(jig.transform().local_position, {4 + s, s, s});
+  expect_near(jig.transform().local_position(), {4 + s, s, s});
 }
 
 }  // namespace

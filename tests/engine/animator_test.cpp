@@ -53,23 +53,23 @@ const char* kPop = R"([
 
 TEST_F(AnimatorTest, AClipRunsThenHoldsItsLastFrame) {
   animator.states = states(kPop);
-  panel.transform().local_position = {5, 0, 0};
+  panel.transform().set_local_position({5, 0, 0});
   ASSERT_TRUE(animator.play("scale"));
   EXPECT_EQ(animator.current_state(), "scale");
-  EXPECT_EQ(panel.transform().local_scale, Vec3::one());
+  EXPECT_EQ(panel.transform().local_scale(), Vec3::one());
 
   frames(15);
   EXPECT_NEAR(animator.state_time(), 0.25f, kNear);
-  EXPECT_NEAR(panel.transform().local_scale.x, 1.5f, kNear);
-  EXPECT_NEAR(panel.transform().local_scale.y, 2.0f, kNear);
-  EXPECT_NEAR(panel.transform().local_position.y, 0.5f, kNear);
-  EXPECT_NEAR(panel.transform().local_position.x, 5.0f, kNear);
+  EXPECT_NEAR(panel.transform().local_scale().x, 1.5f, kNear);
+  EXPECT_NEAR(panel.transform().local_scale().y, 2.0f, kNear);
+  EXPECT_NEAR(panel.transform().local_position().y, 0.5f, kNear);
+  EXPECT_NEAR(panel.transform().local_position().x, 5.0f, kNear);
 
   frames(60);
   EXPECT_NEAR(animator.state_time(), 1.25f, kNear);
   EXPECT_EQ(animator.current_state(), "scale");
-  EXPECT_EQ(panel.transform().local_scale, (Vec3{2, 3, 1}));
-  EXPECT_NEAR(panel.transform().local_position.y, 1.0f, kNear);
+  EXPECT_EQ(panel.transform().local_scale(), (Vec3{2, 3, 1}));
+  EXPECT_NEAR(panel.transform().local_position().y, 1.0f, kNear);
 }
 
 TEST_F(AnimatorTest, ALoopingClipWrapsWhileItsTimeKeepsCounting) {
@@ -87,13 +87,13 @@ TEST_F(AnimatorTest, ReducedMotionRunsAPopsScaleInHalfTheTime) {
   animator.states = states(kPop);
   animator.play("scale");
   frames(9);
-  EXPECT_NEAR(panel.transform().local_scale.x, 1.6f, kNear) << "0.15 s of 0.25 s";
+  EXPECT_NEAR(panel.transform().local_scale().x, 1.6f, kNear) << "0.15 s of 0.25 s";
   frames(6);
-  EXPECT_EQ(panel.transform().local_scale, (Vec3{2, 3, 1}));
-  EXPECT_NEAR(panel.transform().local_position.y, 0.5f, kNear);
+  EXPECT_EQ(panel.transform().local_scale(), (Vec3{2, 3, 1}));
+  EXPECT_NEAR(panel.transform().local_position().y, 0.5f, kNear);
   EXPECT_FALSE(animator.state_time() >= 0.5f);
   frames(15);
-  EXPECT_NEAR(panel.transform().local_position.y, 1.0f, kNear);
+  EXPECT_NEAR(panel.transform().local_position().y, 1.0f, kNear);
 
   animator.play("spin");
   frames(15);
@@ -106,8 +106,8 @@ TEST_F(AnimatorTest, PlayStartsOverEvenWhenTheStateIsPlaying) {
   frames(20);
   animator.play("scale");
   EXPECT_EQ(animator.state_time(), 0);
-  EXPECT_EQ(panel.transform().local_scale, Vec3::one());
-  EXPECT_NEAR(panel.transform().local_position.y, 0.0f, kNear);
+  EXPECT_EQ(panel.transform().local_scale(), Vec3::one());
+  EXPECT_NEAR(panel.transform().local_position().y, 0.0f, kNear);
 }
 
 TEST_F(AnimatorTest, AnUnknownStateChangesNothing) {
@@ -123,14 +123,15 @@ TEST_F(AnimatorTest, OffsetsAddToWhereverTheGameMovesTheObject) {
   animator.states = states(kPop);
   animator.play("scale");
   frames(15);
-  panel.transform().local_position.x += 2;  // the game moves the panel mid-clip
+  panel.transform().set_local_position(panel.transform().local_position() +
+                                       Vec3{2, 0, 0});  // the game moves the panel mid-clip
   frames(30);
-  EXPECT_NEAR(panel.transform().local_position.x, 2.0f, kNear);
-  EXPECT_NEAR(panel.transform().local_position.y, 1.0f, kNear);
+  EXPECT_NEAR(panel.transform().local_position().x, 2.0f, kNear);
+  EXPECT_NEAR(panel.transform().local_position().y, 1.0f, kNear);
   // Starting again returns to the rest height, still where the game put it.
   animator.play("scale");
-  EXPECT_NEAR(panel.transform().local_position.x, 2.0f, kNear);
-  EXPECT_NEAR(panel.transform().local_position.y, 0.0f, kNear);
+  EXPECT_NEAR(panel.transform().local_position().x, 2.0f, kNear);
+  EXPECT_NEAR(panel.transform().local_position().y, 0.0f, kNear);
 }
 
 TEST_F(AnimatorTest, TracksDriveDescendantsByPath) {
@@ -144,8 +145,8 @@ TEST_F(AnimatorTest, TracksDriveDescendantsByPath) {
     {"target": "Body/Missing", "property": "scale", "keys": [{"time": 0, "value": 5}]}]}])");
   animator.play("lit");
   EXPECT_FALSE(glow.active_self());
-  EXPECT_EQ(body.transform().local_scale, (Vec3{2, 2, 2}));
-  EXPECT_EQ(panel.transform().local_scale, Vec3::one());
+  EXPECT_EQ(body.transform().local_scale(), (Vec3{2, 2, 2}));
+  EXPECT_EQ(panel.transform().local_scale(), Vec3::one());
 
   frames(29);
   EXPECT_FALSE(glow.active_self());
@@ -248,7 +249,7 @@ TEST_F(AnimatorTest, TimeScaleZeroFreezesAnimationUnlessItRunsOnRealTime) {
   animator.set_bool("anything", true);
   frames(30);
   EXPECT_NEAR(animator.state_time(), 0.1f, kNear);
-  EXPECT_NEAR(panel.transform().local_scale.x, 1.2f, kNear);
+  EXPECT_NEAR(panel.transform().local_scale().x, 1.2f, kNear);
 
   animator.unscaled_time = true;
   frames(6);
@@ -273,8 +274,8 @@ TEST_F(AnimatorTest, TemplateCopiesCarryTheStatesAndAnimateThemselves) {
   Animator* copied = copy->get<Animator>();
   ASSERT_NE(copied, nullptr);
   EXPECT_EQ(copied->current_state(), "on");
-  EXPECT_EQ(copy->child(0)->transform().local_scale, (Vec3{3, 3, 3}));
-  EXPECT_EQ(original_glow.transform().local_scale, Vec3::one());
+  EXPECT_EQ(copy->child(0)->transform().local_scale(), (Vec3{3, 3, 3}));
+  EXPECT_EQ(original_glow.transform().local_scale(), Vec3::one());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(Camera, ConversionsRoundTripWhateverTheTurnAndScreen) {
     world.service<Screen>().width = c.screen_width;
     world.service<Screen>().height = c.screen_height;
     Camera& camera = add_battle_camera(world);
-    camera.transform().local_rotation = Quat::euler(c.euler);
+    camera.transform().set_local_rotation(Quat::euler(c.euler));
     for (Vec3 p : {Vec3{0, 0, 0}, Vec3{3, -1, 2}, Vec3{-5, 2, -7}}) {
       Vec3 s = camera.world_to_screen(p);
       expect_near(camera.screen_to_world({s.x, s.y}, s.z), p);

@@ -47,7 +47,7 @@ struct DrawScene : ::testing::Test {
 
   Shape& shape(const char* name, Shape::Kind kind, Vec3 at, int layer = 0) {
     GameObject& o = world.create(name);
-    o.transform().local_position = at;
+    o.transform().set_local_position(at);
     Shape& s = o.add_component<Shape>();
     s.kind = kind;
     s.layer = layer;
@@ -100,8 +100,8 @@ TEST_F(DrawScene, ASmallSceneInLayersThenCanvases) {
 TEST_F(DrawScene, ShapesFollowTurnScaleTintAndTheDrawnCamera) {
   Shape& box = shape("Base", Shape::Kind::Box, {1, 0, 0.5f});
   box.size = {2, 1};
-  box.transform().local_rotation = Quat::euler({0, 90, 0});
-  box.transform().local_scale = {2, 1, 1};
+  box.transform().set_local_rotation(Quat::euler({0, 90, 0}));
+  box.transform().set_local_scale({2, 1, 1});
   box.fill = {1, 0.5f, 0.5f, 1};
   box.tint = {0.5f, 1, 1, 1};
   box.alpha = 0.5f;
@@ -180,7 +180,7 @@ TEST_F(DrawScene, CanvasesPaintOverTheWorldBySortOrder) {
 TEST_F(DrawScene, UiInTheWorldDrawsOnItsRectanglesLayer) {
   shape("Road", Shape::Kind::Box, {}, 1).size = {12, 20};
   GameObject& marks = world.create("Marks");
-  marks.transform().local_rotation = Quat::euler({90, 0, 0});
+  marks.transform().set_local_rotation(Quat::euler({90, 0, 0}));
   RectTransform& bar = add_rect(world, marks, "Bar", {0, 0}, {1, 0.12f});
   bar.draw_layer = 7;
   bar.draw_order = 2;
@@ -409,7 +409,7 @@ TEST_F(DrawScene, ACarriedShapeIsLargerAndCastsADeeperShadow) {
     here.service<Drawing>().set_dressing(test_dressing());
     add_battle_camera(here);
     GameObject& o = here.create("Piece");
-    o.transform().local_position = {0, test.height, 0};
+    o.transform().set_local_position({0, test.height, 0});
     Shape& s = o.add_component<Shape>();
     s.kind = Shape::Kind::Circle;
     s.radius = 0.5f;

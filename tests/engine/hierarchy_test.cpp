@@ -128,18 +128,18 @@ TEST_F(Hierarchy, InParentsLooksAtSelfThenAncestors) {
 
 TEST_F(Hierarchy, SetParentKeepsWorldPositionUnlessAsked) {
   GameObject& parent = world.create("parent");
-  parent.transform().local_position = {10, 0, 0};
-  parent.transform().local_scale = {2, 2, 2};
+  parent.transform().set_local_position({10, 0, 0});
+  parent.transform().set_local_scale({2, 2, 2});
   GameObject& child = world.create("child");
-  child.transform().local_position = {1, 2, 3};
+  child.transform().set_local_position({1, 2, 3});
   child.set_parent(&parent);
   Vec3 p = child.transform().position();
   EXPECT_NEAR(p.x, 1, 1e-5);
   EXPECT_NEAR(p.y, 2, 1e-5);
   EXPECT_NEAR(p.z, 3, 1e-5);
-  EXPECT_NEAR(child.transform().local_position.x, -4.5f, 1e-5);
+  EXPECT_NEAR(child.transform().local_position().x, -4.5f, 1e-5);
   GameObject& other = world.create("other");
-  other.transform().local_position = {1, 0, 0};
+  other.transform().set_local_position({1, 0, 0});
   other.set_parent(&parent, false);
   EXPECT_NEAR(other.transform().position().x, 12, 1e-5);
 }

@@ -81,7 +81,7 @@ struct PointerScene : ::testing::Test {
 
   GameObject& box(const char* name, float height) {
     GameObject& o = world.create(name);
-    o.transform().local_position = {0, height, 0.5f};
+    o.transform().set_local_position({0, height, 0.5f});
     o.add_component<BoxCollider>().size = {1, 0.2f, 1};
     return o;
   }
@@ -280,7 +280,7 @@ TEST_F(PointerScene, AKeyClicksTheTopmostButtonBoundToIt) {
 
 TEST_F(PointerScene, PressActionsFindUiAndWorldObjectsOnScreen) {
   GameObject& piece = box("piece", 0);
-  piece.transform().local_position = {-3, 0, -4};
+  piece.transform().set_local_position({-3, 0, -4});
   PressCounter& hook = piece.add_component<PressCounter>();
   std::optional<Vec2> at = screen_point_of(world, piece);
   ASSERT_TRUE(at);

@@ -101,13 +101,13 @@ TEST_F(ParticlesTest, ALoopingEffectBurstsEveryCycle) {
 }
 
 TEST_F(ParticlesTest, ParticlesLeaveFromTheObjectAndFlyInWorldSpace) {
-  spot.transform().local_position = {2, 0, 3};
+  spot.transform().set_local_position({2, 0, 3});
   effect.burst = 3;
   effect.spread = 0;
   effect.speed_min = effect.speed_max = 2;
   effect.play();
   for (const auto& p : effect.particles()) EXPECT_EQ(p.position, (Vec3{2, 0, 3}));
-  spot.transform().local_position = {-10, 0, 0};  // moving the emitter leaves them where they are
+  spot.transform().set_local_position({-10, 0, 0});  // moving the emitter leaves them where they are
   frames(30);
   for (const auto& p : effect.particles()) {
     EXPECT_NEAR(p.position.x, 2, 1e-4f);
@@ -169,7 +169,7 @@ TEST(Particles, PlayingTakesNoDrawFromTheWorldsRandomSource) {
 
 TEST_F(ParticlesTest, ParticlesDrawAsCirclesFadingFromTheStartColour) {
   GameObject& eye = world.create("camera");
-  eye.transform().local_position = {0, 10, 0};
+  eye.transform().set_local_position({0, 10, 0});
   Camera& camera = eye.add_component<Camera>();
   effect.burst = 2;
   effect.start_size = 0.5f;
@@ -200,7 +200,7 @@ TEST_F(ParticlesTest, ParticlesDrawAsCirclesFadingFromTheStartColour) {
 // first, thinning and fading out over a lifetime.
 TEST_F(ParticlesTest, ARingSpreadsFlatAndEvenlyWithAShockRingThatGrowsAndFades) {
   GameObject& eye = world.create("camera");
-  eye.transform().local_position = {0, 10, 0};
+  eye.transform().set_local_position({0, 10, 0});
   Camera& camera = eye.add_component<Camera>();
   effect.shape = EmitShape::Ring;
   effect.burst = 8;

@@ -26,7 +26,7 @@ TEST(PathAgent, WalksStraightAndStopsOnTheDestination) {
   for (const Case& c : cases) {
     World world;
     GameObject& o = world.create("walker");
-    o.transform().local_position = c.start;
+    o.transform().set_local_position(c.start);
     auto& agent = o.add_component<PathAgent>();
     agent.speed = c.speed;
     agent.set_destination(c.destination);
@@ -74,8 +74,8 @@ TEST(PathAgent, StoppedOrPausedOrWithoutDestinationStaysPut) {
 TEST(PathAgent, MovesItsObjectInWorldSpaceUnderAParent) {
   World world;
   GameObject& parent = world.create("parent");
-  parent.transform().local_position = {100, 0, 0};
-  parent.transform().local_scale = {2, 2, 2};
+  parent.transform().set_local_position({100, 0, 0});
+  parent.transform().set_local_scale({2, 2, 2});
   GameObject& o = world.create("walker", &parent);
   auto& agent = o.add_component<PathAgent>();
   agent.speed = 6;

@@ -33,7 +33,7 @@ struct Fixture : ::testing::Test {
   SphereCollider& sphere(const std::string& name, Vec3 at, float radius, int layer = 0, bool trigger = false) {
     GameObject& o = world.create(name);
     o.layer = layer;
-    o.transform().local_position = at;
+    o.transform().set_local_position(at);
     auto& c = o.add_component<SphereCollider>();
     c.radius = radius;
     c.trigger = trigger;
@@ -42,8 +42,8 @@ struct Fixture : ::testing::Test {
   BoxCollider& box(const std::string& name, Vec3 at, Vec3 size, Quat rotation = {}, int layer = 0) {
     GameObject& o = world.create(name);
     o.layer = layer;
-    o.transform().local_position = at;
-    o.transform().local_rotation = rotation;
+    o.transform().set_local_position(at);
+    o.transform().set_local_rotation(rotation);
     auto& c = o.add_component<BoxCollider>();
     c.size = size;
     return c;
@@ -136,7 +136,7 @@ TEST_F(PhysicsQuery, DisabledCollidersAndInactiveObjectsAreNeverFound) {
   GameObject& never = world.create("never_active");
   never.set_active(false);
   auto& late = never.add_component<SphereCollider>();  // not even awake yet
-  never.transform().local_position = {8, 0, 0};
+  never.transform().set_local_position({8, 0, 0});
   late.radius = 0.5f;
 
   for (int frame = 0; frame < 3; ++frame) {  // before and after the grid is filed
@@ -216,8 +216,8 @@ TEST_F(PhysicsQuery, RotatedAndScaledBoxesAreHitWhereTheyAre) {
   }
   // Scaled through its parent: a unit box under a parent scaled 4 x 1 x 1 and moved to x = 20.
   GameObject& parent = world.create("parent");
-  parent.transform().local_position = {20, 0, 0};
-  parent.transform().local_scale = {4, 1, 1};
+  parent.transform().set_local_position({20, 0, 0});
+  parent.transform().set_local_scale({4, 1, 1});
   auto& scaled = box("scaled", {0, 0, 0}, {1, 1, 1});
   scaled.object().set_parent(&parent, false);
   scaled.center = {0.25f, 0, 0};  // local offsets scale too: world centre x = 21
@@ -229,7 +229,7 @@ TEST_F(PhysicsQuery, RotatedAndScaledBoxesAreHitWhereTheyAre) {
   EXPECT_EQ(physics.overlap_sphere({19.05f, 0, 0}, 0.1f).size(), 1u);
   // A scaled sphere takes the largest axis of the scale.
   auto& big = sphere("big", {0, 0, 20}, 0.5f);
-  big.object().transform().local_scale = {1, 6, 2};
+  big.object().transform().set_local_scale({1, 6, 2});
   auto down = physics.raycast({{0, 10, 20}, {0, -1, 0}}, kEndless);
   ASSERT_TRUE(down);
   EXPECT_NEAR(down->distance, 7, 1e-4f);
@@ -280,8 +280,8 @@ TEST_F(PhysicsQuery, GridAgreesWithBruteForce) {
     }
     // Move a third of them a little, as a frame of play would.
     for (size_t i = 0; i < all.size(); i += 3) {
-      auto& p = all[i]->object().transform().local_position;
-      p = p + Vec3{unit(rng) * 0.1f, 0, unit(rng) * 0.1f};
+      engine::Transform& t = all[i]->object().transform();
+      t.set_local_position(t.local_position() + Vec3{unit(rng) * 0.1f, 0, unit(rng) * 0.1f});
     }
   }
 }

@@ -47,7 +47,7 @@ struct Scene {
   C& make(const std::string& name, Vec3 at, bool trigger, int layer = 0) {
     GameObject& o = world.create(name);
     o.layer = layer;
-    o.transform().local_position = at;
+    o.transform().set_local_position(at);
     auto& c = o.add_component<C>();
     c.trigger = trigger;
     o.add_component<Recorder>().log = &log;
@@ -61,7 +61,7 @@ struct Scene {
   void steps(int n) {
     for (int i = 0; i < n; ++i) step();
   }
-  static void move(Collider& c, Vec3 to) { c.object().transform().local_position = to; }
+  static void move(Collider& c, Vec3 to) { c.object().transform().set_local_position(to); }
 };
 
 struct PhysicsRest : Scene, ::testing::Test {};
@@ -124,7 +124,7 @@ TEST(PhysicsRestChanges, WhateverChangesARestingColliderTakesItOut) {
        {"zone: enter ball", "ball: enter zone"}},
       {"scaled to reach it",
        [](BoxCollider& c) {
-         c.object().transform().local_scale = {7, 1, 1};
+         c.object().transform().set_local_scale({7, 1, 1});
        },
        {"zone: enter ball", "ball: enter zone"}},
       {"put on a layer that does not meet", [](BoxCollider& c) { c.object().layer = 5; }, {}},
@@ -153,15 +153,31 @@ TEST(PhysicsRestChanges, WhateverChangesAnAncestorOfARestingColliderTakesItOut) 
   const Change changes[] = {
       {"moved onto the ball",
        [](engine::Transform& t) {
-         t.local_position = {3, 0, 0};
+         t.set_local_position({3, 0, 0});
        }},
       {"scaled to reach it",
        [](engine::Transform& t) {
-         t.local_scale = {7, 1, 1};
+         t.set_local_scale({7, 1, 1});
        }},
       {"turned to point at it",
        [](engine::Transform& t) {
-         t.local_rotation = engine::Quat::euler({0, 90, 0});
+         t.set_local_rotation(engine::Quat::euler({0, 90, 0}));
+       }},
+      {"placed onto the ball in world space",
+       [](engine::Transform& t) {
+         t.set_position({3, 0, 0});
+       }},
+      {"turned in world space",
+       [](engine::Transform& t) {
+         t.set_rotation(engine::Quat::euler({0, 90, 0}));
+       }},
+      {"turned by its angles",
+       [](engine::Transform& t) {
+         t.set_local_euler_angles({0, 90, 0});
+       }},
+      {"made to look along the ball's line",
+       [](engine::Transform& t) {
+         t.look_at({5, 0, 0});
        }},
   };
   for (const Change& change : changes) {
@@ -180,11 +196,34 @@ TEST(PhysicsRestChanges, WhateverChangesAnAncestorOfARestingColliderTakesItOut) 
   }
 }
 
+// Two rows written alike, the same number of times, at different places: moving the zone from one to the
+// other changes nothing in its own transform, yet its shape must follow its new ancestors.
+TEST(PhysicsRestChanges, ARestingColliderMovedUnderAnotherParentFollowsIt) {
+  for (bool keep_world_position : {false, true}) {
+    SCOPED_TRACE(keep_world_position ? "keeping its world position" : "keeping its local position");
+    Scene scene;
+    GameObject& far_board = scene.world.create("far board");
+    GameObject& far_row = scene.world.create("far row", &far_board);
+    GameObject& near_board = scene.world.create("near board");
+    GameObject& near_row = scene.world.create("near row", &near_board);
+    far_board.transform().set_local_position({-20, 0, 0});
+    near_board.transform().set_local_position({3, 0, 0});
+    auto& zone = scene.make<BoxCollider>("zone", {0, 0, 0}, true);
+    zone.object().set_parent(&far_row, false);
+    scene.make("ball", {3, 0, 0}, false);
+    scene.steps(10);
+    ASSERT_EQ(scene.physics.resting_count(), 2u);
+    zone.object().set_parent(&near_row, keep_world_position);
+    Log expected = keep_world_position ? Log{} : Log{"zone: enter ball", "ball: enter zone"};
+    EXPECT_EQ(scene.step(), expected);
+  }
+}
+
 // Contacts among resting colliders are kept between steps; whatever could change one must be seen.
 TEST_F(PhysicsRest, ABoxTurnedInPlaceKeepingItsBoundsChangesItsContacts) {
   auto& bar = make<BoxCollider>("bar", {0, 0, 0}, true);
   bar.size = {4, 1, 0.4f};
-  bar.object().transform().local_rotation = engine::Quat::euler({0, 30, 0});
+  bar.object().transform().set_local_rotation(engine::Quat::euler({0, 30, 0}));
   // Inside the bar's far end; turned to -30 degrees, the bar passes 1.5 away from it.
   auto& ball = make("ball", bar.object().transform().local_to_world({1.8f, 0, 0}), false);
   ball.radius = 0.1f;
@@ -192,10 +231,10 @@ TEST_F(PhysicsRest, ABoxTurnedInPlaceKeepingItsBoundsChangesItsContacts) {
   steps(10);
   ASSERT_EQ(physics.resting_count(), 2u);
 
-  bar.object().transform().local_rotation = engine::Quat::euler({0, -30, 0});
+  bar.object().transform().set_local_rotation(engine::Quat::euler({0, -30, 0}));
   EXPECT_EQ(step(), (Log{"bar: exit ball", "ball: exit bar"}));
   steps(10);
-  bar.object().transform().local_rotation = engine::Quat::euler({0, 30, 0});
+  bar.object().transform().set_local_rotation(engine::Quat::euler({0, 30, 0}));
   EXPECT_EQ(step(), (Log{"bar: enter ball", "ball: enter bar"}));
 }
 

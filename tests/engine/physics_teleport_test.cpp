@@ -44,7 +44,9 @@ class InheritedListener : public Listener {
 class Flyer : public Component {
  public:
   Vec3 velocity;
-  void fixed_update() override { transform().local_position += velocity * World::kPhysicsStep; }
+  void fixed_update() override {
+    transform().set_local_position(transform().local_position() + velocity * World::kPhysicsStep);
+  }
 };
 
 struct Teleport : ::testing::Test {
@@ -56,14 +58,14 @@ struct Teleport : ::testing::Test {
   GameObject& enemy(const std::string& name, Vec3 at) {
     GameObject& o = world.create(name);
     o.layer = 8;
-    o.transform().local_position = at;
+    o.transform().set_local_position(at);
     o.add_component<SphereCollider>().radius = 0.5f;
     o.add_component<Listener>().log = &log;
     return o;
   }
   GameObject& shot(Vec3 at) {
     GameObject& o = world.create("shot");
-    o.transform().local_position = at;
+    o.transform().set_local_position(at);
     auto& c = o.add_component<SphereCollider>();
     c.radius = 0.1f;
     c.trigger = true;
@@ -95,7 +97,7 @@ TEST_F(Teleport, AJumpAcrossAnEnemyIsSweptButATeleportIsNot) {
     e.add_component<SphereCollider>().radius = 0.5f;
     e.add_component<Listener>().log = &log;
     GameObject& s = fresh.create("shot");
-    s.transform().local_position = {-3, 0, 0};
+    s.transform().set_local_position({-3, 0, 0});
     auto& body = s.add_component<SphereCollider>();
     body.radius = 0.1f;
     body.trigger = true;
@@ -168,7 +170,7 @@ TEST_F(Teleport, QueriesFindItAtOnceWhereItNowIs) {
 TEST_F(Teleport, ChildrenTravelWithTheirParent) {
   enemy("enemy", {0, 0, 0});
   GameObject& holder = world.create("holder");
-  holder.transform().local_position = {-3, 0, 0};
+  holder.transform().set_local_position({-3, 0, 0});
   GameObject& s = shot({-3, 0, 0});
   s.set_parent(&holder);
   step();

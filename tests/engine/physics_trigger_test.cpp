@@ -46,7 +46,9 @@ class Recorder : public Component {
 class Mover : public Component {
  public:
   Vec3 velocity;
-  void fixed_update() override { transform().local_position += velocity * World::kPhysicsStep; }
+  void fixed_update() override {
+    transform().set_local_position(transform().local_position() + velocity * World::kPhysicsStep);
+  }
 };
 
 struct PhysicsTrigger : ::testing::Test {
@@ -59,7 +61,7 @@ struct PhysicsTrigger : ::testing::Test {
   C& make(const std::string& name, Vec3 at, bool trigger, int layer = 0) {
     GameObject& o = world.create(name);
     o.layer = layer;
-    o.transform().local_position = at;
+    o.transform().set_local_position(at);
     auto& c = o.add_component<C>();
     c.trigger = trigger;
     o.add_component<Recorder>().log = &log;
@@ -79,7 +81,7 @@ TEST_F(PhysicsTrigger, EnterStayExitInOrder) {
   zone.radius = 1;
   auto& ball = make("ball", {5, 0, 0}, false);
   ball.radius = 0.5f;
-  Vec3& at = ball.object().transform().local_position;
+  engine::Transform& ball_at = ball.object().transform();
   struct Frame {
     float x;
     std::vector<std::string> expected;
@@ -94,7 +96,7 @@ TEST_F(PhysicsTrigger, EnterStayExitInOrder) {
       {0.5f, {"zone: enter ball", "ball: enter zone"}},  // a second visit starts again
   };
   for (const Frame& f : frames) {
-    at.x = f.x;
+    ball_at.set_local_position({f.x, ball_at.local_position().y, ball_at.local_position().z});
     EXPECT_EQ(step(), f.expected) << "at x = " << f.x;
   }
 }
@@ -207,7 +209,7 @@ TEST_F(PhysicsTrigger, FastSphereCrossingAThinEnemyInOneStepStillEnters) {
     }
     enemy.add_component<Recorder>().log = &log;
     GameObject& shot = fresh.create("shot");
-    shot.transform().local_position = {c.start_x, 0, c.lateral};
+    shot.transform().set_local_position({c.start_x, 0, c.lateral});
     auto& body = shot.add_component<SphereCollider>();
     body.radius = 0.1f;
     body.trigger = true;
@@ -216,7 +218,7 @@ TEST_F(PhysicsTrigger, FastSphereCrossingAThinEnemyInOneStepStillEnters) {
     fresh.step(World::kPhysicsStep);
     EXPECT_EQ(log, Log{}) << c.name;
     fresh.step(World::kPhysicsStep);
-    EXPECT_NEAR(shot.transform().local_position.x, 0.6f, 1e-4f);
+    EXPECT_NEAR(shot.transform().local_position().x, 0.6f, 1e-4f);
     bool entered = std::find(log.begin(), log.end(), "enemy: enter shot") != log.end();
     EXPECT_EQ(entered, c.enters) << c.name;
     log.clear();
@@ -228,18 +230,18 @@ TEST_F(PhysicsTrigger, FastSphereCrossingAThinEnemyInOneStepStillEnters) {
 TEST_F(PhysicsTrigger, FastBoxSweptAgainstABox) {
   auto& enemy = make<BoxCollider>("enemy", {0, 0, 0}, false);
   enemy.size = {0.5f, 0.5f, 0.5f};
-  enemy.object().transform().local_rotation = engine::Quat::euler({0, 30, 0});
+  enemy.object().transform().set_local_rotation(engine::Quat::euler({0, 30, 0}));
   auto& shot = make<BoxCollider>("shot", {-1, 0, 0}, true);
   shot.size = {0.2f, 0.2f, 0.2f};
   step();
-  shot.object().transform().local_position = {1, 0, 0};
+  shot.object().transform().set_local_position({1, 0, 0});
   EXPECT_EQ(step(), (Log{"enemy: enter shot", "shot: enter enemy"}));
-  shot.object().transform().local_position = {3, 0, 0};
+  shot.object().transform().set_local_position({3, 0, 0});
   EXPECT_EQ(step(), (Log{"enemy: exit shot", "shot: exit enemy"}));
   // Well above the enemy, the same sweep finds nothing.
-  shot.object().transform().local_position = {-1, 1, 0};
+  shot.object().transform().set_local_position({-1, 1, 0});
   step();
-  shot.object().transform().local_position = {1, 1, 0};
+  shot.object().transform().set_local_position({1, 1, 0});
   EXPECT_EQ(step(), Log{});
 }
 

@@ -48,11 +48,11 @@ TEST_F(SkeletonTest, APlayPosesThePartsAndHoldsTheLastPoseWhenNotLooping) {
   EXPECT_EQ(skeleton.current_animation(), "FlyIdle");
   frames(30);
   EXPECT_NEAR(skeleton.animation_time(), 0.5f, kNear);
-  EXPECT_NEAR(body.transform().local_position.y, 0.2f, kNear);
+  EXPECT_NEAR(body.transform().local_position().y, 0.2f, kNear);
   EXPECT_FALSE(skeleton.is_complete());
   frames(45);
   EXPECT_TRUE(skeleton.is_complete());
-  EXPECT_NEAR(body.transform().local_position.y, 0.0f, kNear);
+  EXPECT_NEAR(body.transform().local_position().y, 0.0f, kNear);
 }
 
 TEST_F(SkeletonTest, ALoopingPlayWrapsAndARepeatedPlayStartsOver) {
@@ -60,7 +60,7 @@ TEST_F(SkeletonTest, ALoopingPlayWrapsAndARepeatedPlayStartsOver) {
   frames(75);
   EXPECT_TRUE(skeleton.is_looping());
   EXPECT_FALSE(skeleton.is_complete());
-  EXPECT_NEAR(body.transform().local_position.y, 0.1f, kNear);
+  EXPECT_NEAR(body.transform().local_position().y, 0.1f, kNear);
   skeleton.play("FlyIdle", true);
   EXPECT_EQ(skeleton.animation_time(), 0);
 }

@@ -90,7 +90,7 @@ TEST_F(SceneFiles, ObjectsFieldsAndReferences) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(battle.tag, "base");
   EXPECT_EQ(battle.layer, 6);
-  EXPECT_EQ(battle.transform().local_position, (Vec3{1, 2, 3}));
+  EXPECT_EQ(battle.transform().local_position(), (Vec3{1, 2, 3}));
   EXPECT_EQ(p->count, 5);
   EXPECT_FLOAT_EQ(p->speed, 2.5f);
   EXPECT_EQ(p->label, "hi");
@@ -277,9 +277,9 @@ Json dump_tree(const GameObject& object) {
           {"tag", object.tag},
           {"layer", object.layer},
           {"active", object.active_self()},
-          {"position", json_of(t.local_position)},
-          {"rotation", json_of(t.local_rotation)},
-          {"scale", json_of(t.local_scale)},
+          {"position", json_of(t.local_position())},
+          {"rotation", json_of(t.local_rotation())},
+          {"scale", json_of(t.local_scale())},
           {"components", components},
           {"children", children}};
 }

@@ -59,7 +59,7 @@ TEST_F(ShakeTest, StressWearsOffWithGameTime) {
 }
 
 TEST_F(ShakeTest, TheShakeMovesTheDrawnCameraNeverItsTransform) {
-  eye.transform().local_position = {1, 10, 2};
+  eye.transform().set_local_position({1, 10, 2});
   shake.induce_stress(0.5f);
   float most = 0;
   for (int i = 0; i < 10; ++i) {
@@ -71,7 +71,7 @@ TEST_F(ShakeTest, TheShakeMovesTheDrawnCameraNeverItsTransform) {
     most = std::max(most, shake.offset().length());
   }
   EXPECT_GT(most, 0.0f);
-  EXPECT_EQ(eye.transform().local_position, (Vec3{1, 10, 2}));
+  EXPECT_EQ(eye.transform().local_position(), (Vec3{1, 10, 2}));
 }
 
 TEST_F(ShakeTest, DeactivatingTheCameraPutsItsDrawnViewBack) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/world.h"
 
 using namespace engine;
@@ -15,17 +17,84 @@ void expect_near(Vec3 a, Vec3 b) {
 TEST(Transforms, WorldAndLocalThroughARotatedScaledParent) {
   World world;
   GameObject& parent = world.create("p");
-  parent.transform().local_position = {1, 0, 0};
-  parent.transform().local_rotation = Quat::euler({0, 90, 0});
-  parent.transform().local_scale = {2, 2, 2};
+  parent.transform().set_local_position({1, 0, 0});
+  parent.transform().set_local_rotation(Quat::euler({0, 90, 0}));
+  parent.transform().set_local_scale({2, 2, 2});
   GameObject& child = world.create("c", &parent);
-  child.transform().local_position = {0, 0, 1};
+  child.transform().set_local_position({0, 0, 1});
   // +z rotated 90 degrees about y is +x.
   expect_near(child.transform().position(), {3, 0, 0});
   expect_near(parent.transform().world_to_local({3, 0, 0}), {0, 0, 1});
   child.transform().set_position({1, 4, 0});
   expect_near(child.transform().position(), {1, 4, 0});
   expect_near(child.transform().forward(), {1, 0, 0});
+}
+
+// Readers keep a pose stamp instead of the pose: every way of writing a pose must move it, to a value
+// no other transform holds, and a copy of a pose may keep it.
+TEST(Transforms, EveryPoseWriteMovesThePoseStamp) {
+  struct Write {
+    const char* what;
+    std::function<void(Transform&)> apply;
+  };
+  const Write writes[] = {
+      {"local position",
+       [](Transform& t) {
+         t.set_local_position({1, 2, 3});
+       }},
+      {"local rotation",
+       [](Transform& t) {
+         t.set_local_rotation(Quat::euler({0, 45, 0}));
+       }},
+      {"local scale",
+       [](Transform& t) {
+         t.set_local_scale({2, 2, 2});
+       }},
+      {"local angles",
+       [](Transform& t) {
+         t.set_local_euler_angles({10, 0, 0});
+       }},
+      {"world position",
+       [](Transform& t) {
+         t.set_position({4, 0, 0});
+       }},
+      {"world rotation",
+       [](Transform& t) {
+         t.set_rotation(Quat::euler({0, 0, 30}));
+       }},
+      {"a look",
+       [](Transform& t) {
+         t.look_at({0, 0, -5});
+       }},
+      {"the same position again", [](Transform& t) { t.set_local_position(t.local_position()); }},
+  };
+  World world;
+  GameObject& other = world.create("other");
+  for (const Write& write : writes) {
+    SCOPED_TRACE(write.what);
+    GameObject& o = world.create("o");
+    EXPECT_EQ(o.transform().pose_stamp(), 0u);  // the default pose
+    write.apply(o.transform());
+    uint64_t first = o.transform().pose_stamp();
+    EXPECT_NE(first, 0u);
+    write.apply(o.transform());
+    EXPECT_NE(o.transform().pose_stamp(), first);
+    write.apply(other.transform());
+    EXPECT_NE(other.transform().pose_stamp(), o.transform().pose_stamp());
+  }
+}
+
+TEST(Transforms, ACopiedObjectKeepsThePoseAndItsStamp) {
+  World world;
+  GameObject& o = world.create("o");
+  o.transform().set_local_position({1, 2, 3});
+  o.transform().set_local_scale({2, 1, 1});
+  GameObject* copy = &world.copy_as_template(o);
+  EXPECT_EQ(copy->transform().local_position(), (Vec3{1, 2, 3}));
+  EXPECT_EQ(copy->transform().local_scale(), (Vec3{2, 1, 1}));
+  EXPECT_EQ(copy->transform().pose_stamp(), o.transform().pose_stamp());
+  copy->transform().set_local_position({0, 0, 0});
+  EXPECT_NE(copy->transform().pose_stamp(), o.transform().pose_stamp());
 }
 
 TEST(Transforms, LookAtKeepsUpTowardWorldUp) {

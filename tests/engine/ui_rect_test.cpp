@@ -44,7 +44,7 @@ TEST(RectTransform, ChildrenLayOutInTheirParentsRectangle) {
   // Panel: bottom left at the canvas centre moved 100 right.
   expect_rect(panel.screen_rect(), {460, 640, 200, 400});
   expect_rect(corner.screen_rect(), {645, 1025, 20, 20});
-  panel.transform().local_scale = {2, 2, 1};
+  panel.transform().set_local_scale({2, 2, 1});
   expect_rect(corner.screen_rect(), {830, 1410, 40, 40});
 }
 
@@ -172,14 +172,14 @@ TEST(RectTransform, TransformAndAnchoredPositionMoveTogether) {
   RectTransform& rect = add_rect(world, canvas.object(), "r", {10, 20}, {50, 50});
   rect.anchor_min = rect.anchor_max = {0, 0};  // the reference point is the canvas' bottom left
   rect.sync();
-  expect_near(rect.transform().local_position, {-350, -620, 0});
+  expect_near(rect.transform().local_position(), {-350, -620, 0});
   // Moving the object (a flight, an animation) moves its anchored position.
   rect.transform().set_position(rect.transform().position() + Vec3{5, -5, 0});
   rect.sync();
   expect_near(rect.anchored_position, {15, 15});
   // Setting the anchored position moves the object at once.
   rect.set_anchored_position({0, 0});
-  expect_near(rect.transform().local_position, {-360, -640, 0});
+  expect_near(rect.transform().local_position(), {-360, -640, 0});
   expect_near(rect.screen_center(), {0, 0});
   // A field written directly is taken up by the next query.
   rect.anchored_position = {100, 100};
@@ -222,7 +222,11 @@ TEST(RectTransform, TheFramesLayoutFollowsWhateverChanged) {
        },
        {200, 100, 0}},
       {"the screen widens", [](Scene& s) { s.world.service<Screen>().width = 1080; }, {280, 50, 0}},
-      {"an animation moves it", [](Scene& s) { s.corner.transform().local_position.x += 7; }, {107, 50, 0}},
+      {"an animation moves it",
+       [](Scene& s) {
+         s.corner.transform().set_local_position(s.corner.transform().local_position() + Vec3{7, 0, 0});
+       },
+       {107, 50, 0}},
       {"its anchored position is set",
        [](Scene& s) {
          s.corner.anchored_position = {-5, 0};
@@ -235,7 +239,7 @@ TEST(RectTransform, TheFramesLayoutFollowsWhateverChanged) {
     scene.world.step();
     c.change(scene);
     scene.world.step();
-    expect_near(scene.corner.transform().local_position, c.wanted);
+    expect_near(scene.corner.transform().local_position(), c.wanted);
   }
 }
 
@@ -326,7 +330,7 @@ TEST(RectTransform, TheLayoutFollowsRectanglesThatComeAndGo) {
     scene.world.step();
     scene.panel.size_delta = {-420, 100};
     scene.world.step();
-    expect_near(watched.transform().local_position, c.wanted);
+    expect_near(watched.transform().local_position(), c.wanted);
   }
 }
 
@@ -335,7 +339,7 @@ TEST(RectTransform, TheLayoutFollowsRectanglesThatComeAndGo) {
 struct PlaceReader : Component {
   Ref<RectTransform> rect;
   Vec3 seen{};
-  void update() override { seen = rect->transform().local_position; }
+  void update() override { seen = rect->transform().local_position(); }
   static void describe(Describe<PlaceReader>&) {}
 };
 

@@ -49,7 +49,7 @@ inline void expect_rect(const ScreenRect& r, ScreenRect wanted, float tolerance 
 inline Camera& add_battle_camera(World& world) {
   GameObject& o = world.create("Main Camera");
   o.tag = "MainCamera";
-  o.transform().local_position = {0, 20, 0.5f};
+  o.transform().set_local_position({0, 20, 0.5f});
   Camera& camera = o.add_component<Camera>();
   camera.view_width = 12;
   return camera;

@@ -30,7 +30,7 @@ BattleObjects build_battle_objects(engine::World& world) {
   BattleObjects made;
   engine::GameObject& eye = world.create("Main Camera");
   eye.tag = "MainCamera";
-  eye.transform().local_position = {0, 20, 0.5f};
+  eye.transform().set_local_position({0, 20, 0.5f});
   made.camera = &eye.add_component<engine::Camera>();
   made.camera->view_width = 12;
   made.shake = &eye.add_component<engine::CameraShake>();

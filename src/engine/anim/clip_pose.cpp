@@ -63,11 +63,11 @@ void ClipPose::apply(const AnimationClip& clip, float time, float scale_time) {
     TrackValue v = track.sample(track.property == TrackProperty::Scale ? scale_time : time, next_keys_[i]);
     Transform& t = target->transform();
     switch (track.property) {
-      case TrackProperty::Scale: t.local_scale = as_vec3(v); break;
+      case TrackProperty::Scale: t.set_local_scale(as_vec3(v)); break;
       case TrackProperty::Rotation: t.set_local_euler_angles(as_vec3(v)); break;
       case TrackProperty::Offset: {
         Vec3& applied = applied_offset(*target);
-        t.local_position += as_vec3(v) - applied;
+        t.set_local_position(t.local_position() + (as_vec3(v) - applied));
         applied = as_vec3(v);
         break;
       }

@@ -1,5 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent.
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -8,16 +10,26 @@ class GameObject;
 
 class Transform {
  public:
-  Vec3 local_position{};
-  Quat local_rotation{};
-  Vec3 local_scale = Vec3::one();
+  const Vec3& local_position() const { return local_position_; }
+  const Quat& local_rotation() const { return local_rotation_; }
+  const Vec3& local_scale() const { return local_scale_; }
+  void set_local_position(Vec3 position);
+  void set_local_rotation(Quat rotation);
+  void set_local_scale(Vec3 scale);
+  // Takes `from`'s local pose and its stamp, which stays true of the copy until either is written.
+  void copy_local_pose(const Transform& from);
+
+  // Changes on every write of the local pose. Two transforms with the same stamp hold the same local
+  // pose bit for bit, so a reader that kept the stamps of a chain of transforms knows the chain's world
+  // pose is unchanged while they match, without reading a pose. Every default pose has stamp 0.
+  uint64_t pose_stamp() const { return pose_stamp_; }
 
   Vec3 position() const;
   void set_position(Vec3 world_position);
   Quat rotation() const;
   void set_rotation(Quat world_rotation);
-  Vec3 local_euler_angles() const { return local_rotation.to_euler(); }
-  void set_local_euler_angles(Vec3 degrees) { local_rotation = Quat::euler(degrees); }
+  Vec3 local_euler_angles() const { return local_rotation_.to_euler(); }
+  void set_local_euler_angles(Vec3 degrees) { set_local_rotation(Quat::euler(degrees)); }
   // The product of the scales up the hierarchy, ignoring rotation.
   Vec3 lossy_scale() const;
 
@@ -37,6 +49,12 @@ class Transform {
  private:
   friend class GameObject;
   const Transform* parent() const;
+  void restamp();
+
+  Vec3 local_position_{};
+  Quat local_rotation_{};
+  Vec3 local_scale_ = Vec3::one();
+  uint64_t pose_stamp_ = 0;
   GameObject* object_ = nullptr;
 };
 

@@ -232,8 +232,8 @@ void World::set_parent(GameObject& object, GameObject* parent, bool keep_world_p
     object.transform_.set_rotation(world_rotation);
     Vec3 parent_scale = parent ? parent->transform_.lossy_scale() : Vec3::one();
     auto divide = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
-    object.transform_.local_scale = {divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
-                                     divide(world_scale.z, parent_scale.z)};
+    object.transform_.set_local_scale({divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
+                                       divide(world_scale.z, parent_scale.z)});
   }
   if (object.pending_activation_ && (!parent || !parent->pending_activation_)) batch_roots_.push_back(object.id_);
   refresh_activity(object, true);

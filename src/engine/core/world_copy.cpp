@@ -64,9 +64,7 @@ GameObject& World::copy_object(const GameObject& from, GameObject* parent, bool 
   copy.tag = from.tag;
   copy.layer = from.layer;
   copy.active_self_ = from.active_self_;
-  copy.transform_.local_position = from.transform_.local_position;
-  copy.transform_.local_rotation = from.transform_.local_rotation;
-  copy.transform_.local_scale = from.transform_.local_scale;
+  copy.transform_.copy_local_pose(from.transform_);
   remap.add_object(from.id_, copy.id_);
   for (const auto& c : from.components_) {
     const TypeInfo* type = c->type_;

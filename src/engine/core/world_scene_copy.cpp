@@ -72,9 +72,7 @@ void World::copy_objects(const World& built, SceneRemap& remap) {
     copy.name = from->name;
     copy.tag = from->tag;
     copy.layer = from->layer;
-    copy.transform_.local_position = from->transform_.local_position;
-    copy.transform_.local_rotation = from->transform_.local_rotation;
-    copy.transform_.local_scale = from->transform_.local_scale;
+    copy.transform_.copy_local_pose(from->transform_);
     copy.active_self_ = from->active_self_;
     copy.active_in_hierarchy_ = from->active_in_hierarchy_;
     copy.pending_activation_ = batch_depth_ > 0;

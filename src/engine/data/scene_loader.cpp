@@ -47,6 +47,14 @@ void run_checks(const SceneChecks& checks, World& world, const std::vector<GameO
   }
 }
 
+// A pose field read over a copy of the current value, so the transform is written, and its stamp moved,
+// through its setter.
+template <typename T>
+T read_as(T current, const Json& value, RefReader& refs) {
+  FieldTraits<T>::from_json(current, value, refs);
+  return current;
+}
+
 }  // namespace
 
 // One file's worth of loading: builds its objects, collects its references, resolves them at the end.
@@ -183,8 +191,8 @@ LoadPass::Built LoadPass::build_alone(const Json& j, GameObject* parent, bool as
     // A template file's root built on another template is a variant of it, and a template itself.
     object = as_template && !parent ? &world_.copy_as_template(*t.get())
                                     : world_.instantiate(*t.get(), {}, Quat::identity(), parent);
-    object->transform().local_position = t.get()->transform().local_position;
-    object->transform().local_rotation = t.get()->transform().local_rotation;
+    object->transform().set_local_position(t.get()->transform().local_position());
+    object->transform().set_local_rotation(t.get()->transform().local_rotation());
   } else {
     object = as_template && !parent ? &world_.create_template(name) : &world_.create(name, parent);
   }
@@ -219,9 +227,9 @@ void LoadPass::read_transform(const std::string& key, const Json& value, Transfo
     Template read_template(const std::string&) override { return {}; }
   } no_refs;
   try {
-    if (key == "position") FieldTraits<Vec3>::from_json(t.local_position, value, no_refs);
-    if (key == "rotation") FieldTraits<Quat>::from_json(t.local_rotation, value, no_refs);
-    if (key == "scale") FieldTraits<Vec3>::from_json(t.local_scale, value, no_refs);
+    if (key == "position") t.set_local_position(read_as(t.local_position(), value, no_refs));
+    if (key == "rotation") t.set_local_rotation(read_as(t.local_rotation(), value, no_refs));
+    if (key == "scale") t.set_local_scale(read_as(t.local_scale(), value, no_refs));
   } catch (const DataError& e) {
     fail(where, e.what());
   }

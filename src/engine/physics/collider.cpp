@@ -22,8 +22,8 @@ WorldShape SphereCollider::shape_in(const Transform& t) const {
   Vec3 s;
   if (!t.object().parent() && center == Vec3{}) {
     // The common case of a projectile: a sphere on the origin of a scene root.
-    s = t.local_scale;
-    shape.center = t.local_position;
+    s = t.local_scale();
+    shape.center = t.local_position();
   } else {
     s = t.lossy_scale();
     shape.center = t.local_to_world(center);

@@ -34,27 +34,21 @@ const WorldShape& ShapeMemo::shape(const Collider& collider, const Transform& t)
   return shape_;
 }
 
-inline bool ShapeMemo::same_pose(const LocalPose& was, const Transform& t) {
-  return same_bits(was.position, t.local_position) && same_bits(was.rotation, t.local_rotation) &&
-         same_bits(was.scale, t.local_scale);
-}
-
-// The object's own pose first: what moves is most often the object itself.
+// The object's own stamp first: what moves is most often the object itself.
 bool ShapeMemo::still_holds(const Collider& collider, const Transform& t) const {
-  if (!known_ || !same_pose(own_, t)) return false;
+  if (!known_ || own_stamp_ != t.pose_stamp()) return false;
   size_t level = 0;
   for (const Transform* up = parent_of(t); up; up = parent_of(*up), ++level) {
-    if (level == ancestors_.size() || !same_pose(ancestors_[level], *up)) return false;
+    if (level == ancestor_stamps_.size() || ancestor_stamps_[level] != up->pose_stamp()) return false;
   }
-  return level == ancestors_.size() && same_bits(center_, collider.center) && same_bits(size_, collider.shape_size());
+  return level == ancestor_stamps_.size() && same_bits(center_, collider.center) &&
+         same_bits(size_, collider.shape_size());
 }
 
 void ShapeMemo::remember(const Collider& collider, const Transform& t) {
-  own_ = {t.local_position, t.local_rotation, t.local_scale};
-  ancestors_.clear();
-  for (const Transform* up = parent_of(t); up; up = parent_of(*up)) {
-    ancestors_.push_back({up->local_position, up->local_rotation, up->local_scale});
-  }
+  own_stamp_ = t.pose_stamp();
+  ancestor_stamps_.clear();
+  for (const Transform* up = parent_of(t); up; up = parent_of(*up)) ancestor_stamps_.push_back(up->pose_stamp());
   center_ = collider.center;
   size_ = collider.shape_size();
   WorldShape shape = collider.shape_in(t);

@@ -1,7 +1,8 @@
 #pragma once
-// A collider's world shape, kept with the local poses of its object and every ancestor and the
-// collider's own sizes it was worked out from. While none of them has changed by a single bit the shape
-// is the same, so the cells and pieces of a board cost a comparison each step, not a walk of rotations.
+// A collider's world shape, kept with the pose stamps of its object and every ancestor and the
+// collider's own sizes it was worked out from. While none of them has changed the shape is the same, so
+// the cells and pieces of a board cost a few comparisons each step, not a walk of rotations.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,19 +25,13 @@ class ShapeMemo {
   bool changed() const { return changed_; }
 
  private:
-  struct LocalPose {
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale;
-  };
   bool still_holds(const Collider& collider, const Transform& t) const;
-  static bool same_pose(const LocalPose& was, const Transform& t);
   void remember(const Collider& collider, const Transform& t);
 
-  // The object's own pose here, what moves most often, so that a moved object is told apart without
-  // reading the ancestors' poses elsewhere in memory.
-  LocalPose own_;
-  std::vector<LocalPose> ancestors_;  // the parent's first, then up to the root's
+  // The pose stamps of the object and its ancestors the shape was worked out from: while each is the
+  // same the chain holds the same poses, bit for bit, without a pose being read.
+  uint64_t own_stamp_ = 0;
+  std::vector<uint64_t> ancestor_stamps_;  // the parent's first, then up to the root's
   Vec3 center_;
   Vec3 size_;
   WorldShape shape_;

@@ -89,12 +89,13 @@ void RectTransform::sync() {
 
 void RectTransform::place_in(const Frame& parent) {
   Vec2 reference = anchor_reference(parent);
-  Vec3& local = transform().local_position;
+  Vec3 local = transform().local_position();
   bool transform_moved = synced_ && !(local == written_local_);
   bool anchored_changed = synced_ && !(anchored_position == synced_anchored_);
   if (transform_moved && !anchored_changed) anchored_position = {local.x - reference.x, local.y - reference.y};
   local.x = reference.x + anchored_position.x;
   local.y = reference.y + anchored_position.y;
+  transform().set_local_position(local);
   written_local_ = local;
   synced_anchored_ = anchored_position;
   synced_ = true;
@@ -106,7 +107,7 @@ void RectTransform::place_in(const Frame& parent) {
 
 // Placing again with the same inputs would write what is already there.
 bool RectTransform::placed_in(const Frame& parent) const {
-  return synced_ && transform().local_position == written_local_ && anchored_position == synced_anchored_ &&
+  return synced_ && transform().local_position() == written_local_ && anchored_position == synced_anchored_ &&
          parent == placed_parent_ && anchor_min == placed_anchor_min_ && anchor_max == placed_anchor_max_ &&
          pivot == placed_pivot_;
 }

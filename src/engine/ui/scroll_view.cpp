@@ -53,7 +53,7 @@ void ScrollView::apply() {
   // The content's anchored position is in its parent's units, which its own scale does not change.
   float parent_pixels =
       pixels_per_unit /
-      (std::fabs(c->transform().local_scale.y) > 1e-6f ? std::fabs(c->transform().local_scale.y) : 1.0f);
+      (std::fabs(c->transform().local_scale().y) > 1e-6f ? std::fabs(c->transform().local_scale().y) : 1.0f);
   c->set_anchored_position({c->anchored_position.x, c->anchored_position.y + shift_pixels / parent_pixels});
 }
 
@@ -74,7 +74,7 @@ void ScrollView::keep_over_viewport() {
 void ScrollView::move_content(RectTransform& c, Vec2 pixels) {
   float pixels_per_unit = c.screen_scale();
   if ((std::fabs(pixels.x) < 1e-4f && std::fabs(pixels.y) < 1e-4f) || pixels_per_unit <= 0) return;
-  Vec3 scale = c.transform().local_scale;
+  Vec3 scale = c.transform().local_scale();
   float across = pixels_per_unit / (std::fabs(scale.x) > 1e-6f ? std::fabs(scale.x) : 1.0f);
   float down = pixels_per_unit / (std::fabs(scale.y) > 1e-6f ? std::fabs(scale.y) : 1.0f);
   c.set_anchored_position({c.anchored_position.x + pixels.x / across, c.anchored_position.y + pixels.y / down});
