@@ -19,8 +19,8 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
  private:
-  // What every frame reads of every object, its place, its parent and whether it is active, shares one
-  // cache line: a crowd of thousands is walked several times a frame.
+  // What every frame reads of every object comes first: its place and its parent fill one cache line,
+  // its layer and whether it is active open the next. A crowd of thousands is walked several times a frame.
   alignas(64) Transform transform_;
   GameObject* parent_ = nullptr;  // freed after its children
 
