@@ -398,9 +398,7 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
   }
   ChainUnwind unwind(chain_);
   chain_.push_back({file, false});
-  world_.begin_batch();
-  std::vector<ObjectRef> roots;
-  try {
+  return in_batch([&](std::vector<ObjectRef>& roots) {
     LoadPass pass(*this, file);
     std::set<std::string> names;
     for (const Json& object : j["objects"]) {
@@ -414,6 +412,17 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
     for (const ObjectRef& r : roots) loaded.push_back(r.get());
     pass.check_rules(loaded);
     if (const SceneChecks* checks = world_.find_service<SceneChecks>()) run_checks(*checks, world_, loaded, file);
+  });
+}
+
+// A scene's objects come in one batch: a failure takes back all of them, and the roots still there when
+// the batch ends (their start may free some) are the scene.
+template <class Fill>
+std::vector<GameObject*> SceneLoader::in_batch(Fill fill) {
+  world_.begin_batch();
+  std::vector<ObjectRef> roots;
+  try {
+    fill(roots);
   } catch (...) {
     world_.abort_batch();
     throw;
@@ -428,24 +437,13 @@ std::vector<GameObject*> SceneLoader::load_scene_json(const Json& j, const std::
 
 std::vector<GameObject*> SceneLoader::copy_scene(const std::shared_ptr<const World>& built, const std::string& file) {
   world_.hold(built);
-  world_.begin_batch();
-  std::vector<ObjectRef> roots;
-  try {
+  return in_batch([&](std::vector<ObjectRef>& roots) {
     std::vector<GameObject*> copied = world_.copy_scene(*built);
     for (GameObject* root : copied) roots.emplace_back(root);
     const SceneChecks* checks = world_.find_service<SceneChecks>();
     const SceneChecks* passed = built->find_service<SceneChecks>();
     if (checks && !(passed && passed->same_as(*checks))) run_checks(*checks, world_, copied, file);
-  } catch (...) {
-    world_.abort_batch();
-    throw;
-  }
-  world_.end_batch();
-  std::vector<GameObject*> loaded;
-  for (const ObjectRef& r : roots) {
-    if (GameObject* o = r.get()) loaded.push_back(o);
-  }
-  return loaded;
+  });
 }
 
 // The parsed document of an asset file; parsed again only when its text changed.

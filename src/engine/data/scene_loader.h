@@ -62,6 +62,8 @@ class SceneLoader {
   };
 
   std::vector<GameObject*> load_scene_json(const Json& scene, const std::string& file);
+  template <class Fill>
+  std::vector<GameObject*> in_batch(Fill fill);
   Template loaded(const std::string& file) const;
   // Throws DataError if using `file` now would close a cycle or go deeper than kTemplateMaxDepth.
   void check_use(const std::string& file) const;
