@@ -131,19 +131,13 @@ struct Figure {
   int flying = 0;
 };
 
-double thread_cpu_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
-
 Figure run_once(int enemies, int frames) {
   Crowd crowd(enemies);
-  double cpu0 = thread_cpu_ms();
+  double cpu0 = bench_support::thread_cpu_ms();
   auto t0 = std::chrono::steady_clock::now();
   for (int f = 0; f < frames; ++f) crowd.world.step();
   auto t1 = std::chrono::steady_clock::now();
-  double cpu1 = thread_cpu_ms();
+  double cpu1 = bench_support::thread_cpu_ms();
   return {std::chrono::duration<double, std::milli>(t1 - t0).count() / frames, (cpu1 - cpu0) / frames,
           crowd.world.service<engine::Physics>().touching_pair_count(), crowd.flying()};
 }

@@ -149,21 +149,15 @@ struct Figure {
   long hits;
 };
 
-double thread_cpu_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
-}
-
 Figure run_once(int n, int frames) {
   Stress stress(n);
   for (int i = 0; i < kWarmUpFrames; ++i) stress.world.step(World::kDefaultFrame);
   long hits_before = stress.hits;
-  double cpu0 = thread_cpu_ms();
+  double cpu0 = bench_support::thread_cpu_ms();
   auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) stress.world.step(World::kDefaultFrame);
   auto t1 = std::chrono::steady_clock::now();
-  double cpu1 = thread_cpu_ms();
+  double cpu1 = bench_support::thread_cpu_ms();
   return {n, std::chrono::duration<double, std::milli>(t1 - t0).count() / frames, (cpu1 - cpu0) / frames,
           stress.hits - hits_before};
 }

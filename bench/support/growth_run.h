@@ -16,4 +16,7 @@ struct GrowthRun {
 // does not know.
 std::optional<GrowthRun> read_growth_run(int argc, char** argv, GrowthRun defaults);
 
+// This thread's processor time in milliseconds: what a shared machine's other work leaves out of a figure.
+double thread_cpu_ms();
+
 }  // namespace bench_support
