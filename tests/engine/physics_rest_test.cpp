@@ -9,12 +9,12 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
+#include "support/trigger_recorder.h"
 
 namespace {
 
 using engine::BoxCollider;
 using engine::Collider;
-using engine::Component;
 using engine::GameObject;
 using engine::Physics;
 using engine::SphereCollider;
@@ -23,18 +23,7 @@ using engine::World;
 
 using Log = std::vector<std::string>;
 
-class Recorder : public Component {
- public:
-  Log* log = nullptr;
-  void on_trigger_enter(Collider& other) override { write("enter", other); }
-  void on_trigger_stay(Collider& other) override { write("stay", other); }
-  void on_trigger_exit(Collider& other) override { write("exit", other); }
-
- private:
-  void write(const char* what, Collider& other) {
-    log->push_back(object().name + ": " + what + " " + other.object().name);
-  }
-};
+using Recorder = test_support::TriggerRecorder;
 
 // A world of a few colliders, each with a recorder.
 struct Scene {

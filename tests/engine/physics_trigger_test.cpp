@@ -11,6 +11,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
+#include "support/trigger_recorder.h"
 
 namespace {
 
@@ -24,23 +25,7 @@ using engine::SphereCollider;
 using engine::Vec3;
 using engine::World;
 
-// Writes "enter other", "stay other", "exit other" into a shared log, prefixed with its object's name.
-class Recorder : public Component {
- public:
-  std::vector<std::string>* log = nullptr;
-  std::function<void(Recorder&, Collider&)> on_enter;
-  void on_trigger_enter(Collider& other) override {
-    write("enter", other);
-    if (on_enter) on_enter(*this, other);
-  }
-  void on_trigger_stay(Collider& other) override { write("stay", other); }
-  void on_trigger_exit(Collider& other) override { write("exit", other); }
-
- private:
-  void write(const char* what, Collider& other) {
-    if (log) log->push_back(object().name + ": " + what + " " + other.object().name);
-  }
-};
+using Recorder = test_support::TriggerRecorder;
 
 // Moves its object each physics step, as a projectile would.
 class Mover : public Component {
